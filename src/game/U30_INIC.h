@@ -3,9 +3,11 @@
 
 #include "game/U60_DATA.h"
 
+// Game and Encounter from their templates: day 1, 00:00, Standard colouring, welcome, Speed 1.
 void NewGameReset();
-void ClearCargoAndStations();
-void ClearMarketList();
-void ClearFilteredMarketList();
-void ClearAgencyUnits();
+void ClearCargoAndStations();    // cargo list emptied and every station record freed
+void ClearMarketList();          // RZ
+void ClearFilteredMarketList();  // RZT
+void ClearAgencyUnits();         // every MOPR slot, the character's too
+void ClearEnemyGroups();         // keeps each record's HomeArea
 void ClearMissionLog();

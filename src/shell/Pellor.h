@@ -1,4 +1,7 @@
 // The program's main module: start-up, the screens in their order of creation, the message loop.
 #pragma once
 
-int RunGame(int argc, char** argv);
+// Creates the 31 screens once, in their fixed order (the main menu first: it is the main window).
+void CreateAllScreens();
+
+int RunGame();

@@ -1,0 +1,221 @@
+// Message boxes, file dialogs, the desktop shell and screen metrics: the Qt implementations and the scripted ones.
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStringList>
+#include <cstdio>
+
+#include "platform/Form.h"
+
+namespace {
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QString WithoutCR(const std::string& s) {
+  std::string r;
+  for (char c : s)
+    if (c != '\r') r += c;
+  return ToQ(r);
+}
+
+// Without a screen (the offscreen platform of the tests) nobody could answer a dialog: it is written
+// to the error stream and answered with its default button instead of waiting forever.
+bool Headless() { return QGuiApplication::platformName() == QLatin1String("offscreen") || !qApp; }
+
+int DefaultAnswer(TMsgDlgButtons buttons) {
+  return buttons == TMsgDlgButtons::mbOK ? mrOk : buttons == TMsgDlgButtons::mbYesNo ? mrNo : mrCancel;
+}
+
+class QtDialogs : public IDialogs {
+ public:
+  int MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type,
+                 TMsgDlgButtons buttons) override {
+    if (Headless()) {
+      std::fprintf(stderr, "[message box] %s: %s\n", caption.c_str(), text.c_str());
+      return DefaultAnswer(buttons);
+    }
+    FlushScreen();
+    QMessageBox box(Application().Host());
+    box.setWindowTitle(ToQ(caption.empty() ? Application().Title() : caption));
+    box.setText(WithoutCR(text));
+    switch (type) {
+      case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
+      case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
+      case TMsgDlgType::mtInformation: box.setIcon(QMessageBox::Information); break;
+      case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+      case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+      case TMsgDlgButtons::mbOK:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+      case TMsgDlgButtons::mbOKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+      case TMsgDlgButtons::mbYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+      case TMsgDlgButtons::mbYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (box.standardButton(clicked)) {
+      case QMessageBox::Ok: return mrOk;
+      case QMessageBox::Yes: return mrYes;
+      case QMessageBox::No: return mrNo;
+      case QMessageBox::Cancel: return mrCancel;
+      default:
+        return DefaultAnswer(buttons);
+    }
+  }
+  std::string OpenFileDialog(const TFileDialogRequest& req) override {
+    if (Headless()) return std::string();
+    QString dir = ToQ(req.InitialDir);
+    if (!req.FileName.empty()) dir += "/" + ToQ(req.FileName);
+    QString r = QFileDialog::getOpenFileName(Application().Host(), ToQ(req.Title), dir, ToQ(req.Filter));
+    return r.toStdString();
+  }
+  std::string SaveFileDialog(const TFileDialogRequest& req) override {
+    if (Headless()) return std::string();
+    QString dir = ToQ(req.InitialDir);
+    if (!req.FileName.empty()) dir += "/" + ToQ(req.FileName);
+    // The game asks its own questions: no overwrite prompt from the dialog.
+    QString r = QFileDialog::getSaveFileName(Application().Host(), ToQ(req.Title), dir, ToQ(req.Filter), nullptr,
+                                             QFileDialog::DontConfirmOverwrite);
+    return r.toStdString();
+  }
+};
+
+class QtShell : public IShell {
+ public:
+  bool OpenDocument(const std::string& path) override {
+    return QProcess::startDetached("xdg-open", QStringList{ToQ(path)});
+  }
+  bool SendMail(const std::string& to, const std::string& subject, const std::string& body,
+                const std::vector<std::string>& attachments) override {
+    QStringList args{"--utf8", "--subject", ToQ(subject), "--body", ToQ(body)};
+    for (const std::string& a : attachments) args << "--attach" << ToQ(a);
+    if (!to.empty()) args << ToQ(to);
+    return QProcess::startDetached("xdg-email", args);
+  }
+  bool RunScript(const std::string& path, const std::vector<std::string>& args) override {
+    QStringList a{ToQ(path)};
+    for (const std::string& s : args) a << ToQ(s);
+    return QProcess::startDetached("/bin/sh", a);
+  }
+};
+
+class QtScreenInfo : public IScreenInfo {
+ public:
+  TScreenMetrics Metrics() override {
+    TScreenMetrics m;
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return m;
+    m.Width = s->size().width();
+    m.Height = s->size().height();
+    m.BitsPerPixel = s->depth();
+    m.PixelsPerInch = static_cast<int>(s->logicalDotsPerInch() + 0.5);
+    return m;
+  }
+};
+
+IDialogs* g_dialogs = nullptr;
+IShell* g_shell = nullptr;
+IScreenInfo* g_screen = nullptr;
+
+}  // namespace
+
+IDialogs& Dialogs() {
+  static QtDialogs real;
+  return g_dialogs ? *g_dialogs : real;
+}
+void SetDialogs(IDialogs* d) { g_dialogs = d; }
+
+IShell& Shell() {
+  static QtShell real;
+  return g_shell ? *g_shell : real;
+}
+void SetShell(IShell* s) { g_shell = s; }
+
+IScreenInfo& ScreenInfo() {
+  static QtScreenInfo real;
+  return g_screen ? *g_screen : real;
+}
+void SetScreenInfo(IScreenInfo* s) { g_screen = s; }
+
+void ShowMessage(const std::string& text) {
+  Dialogs().MessageDlg(text, Application().Title(), TMsgDlgType::mtCustom, TMsgDlgButtons::mbOK);
+}
+
+int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  return Dialogs().MessageDlg(text, "", type, buttons);
+}
+
+int MessageBoxCaption(const std::string& text, const std::string& caption, TMsgDlgType type,
+                      TMsgDlgButtons buttons) {
+  return Dialogs().MessageDlg(text, caption, type, buttons);
+}
+
+// ---------------------------------------------------------------- scripted
+
+int ScriptedDialogs::MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type,
+                                TMsgDlgButtons buttons) {
+  Messages.push_back(TAskedMessage{text, caption, type, buttons});
+  if (!Answers.empty()) {
+    int a = Answers.front();
+    Answers.pop_front();
+    return a;
+  }
+  return buttons == TMsgDlgButtons::mbOK || buttons == TMsgDlgButtons::mbOKCancel ? mrOk : mrYes;
+}
+
+std::string ScriptedDialogs::OpenFileDialog(const TFileDialogRequest& req) {
+  OpenRequests.push_back(req);
+  if (FileAnswers.empty()) return std::string();
+  std::string a = FileAnswers.front();
+  FileAnswers.pop_front();
+  return a;
+}
+
+std::string ScriptedDialogs::SaveFileDialog(const TFileDialogRequest& req) {
+  SaveRequests.push_back(req);
+  if (FileAnswers.empty()) return std::string();
+  std::string a = FileAnswers.front();
+  FileAnswers.pop_front();
+  return a;
+}
+
+std::vector<std::string> ScriptedDialogs::Texts() const {
+  std::vector<std::string> r;
+  for (const auto& m : Messages) r.push_back(m.Text);
+  return r;
+}
+
+bool ScriptedShell::OpenDocument(const std::string& path) {
+  Calls.push_back(TShellCall{"open", path, {}});
+  return Result;
+}
+
+bool ScriptedShell::SendMail(const std::string& to, const std::string& subject, const std::string& body,
+                             const std::vector<std::string>& attachments) {
+  TShellCall c{"mail", to, {subject, body}};
+  c.Args.insert(c.Args.end(), attachments.begin(), attachments.end());
+  Calls.push_back(c);
+  return Result;
+}
+
+bool ScriptedShell::RunScript(const std::string& path, const std::vector<std::string>& args) {
+  Calls.push_back(TShellCall{"run", path, args});
+  return Result;
+}

@@ -1,0 +1,600 @@
+// The application object and forms on Qt widgets: one 800 x 600 window, modal loops, activation and painting.
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QWidget>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QEvent::Type PaintRequestEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+int VirtualKeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+  if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+Qt::CursorShape CursorOf(TCursor c) {
+  switch (c) {
+    case crCross: return Qt::CrossCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// The window of one form: shows its canvas and hands input to its handlers.
+class FormWidget : public QWidget {
+ public:
+  FormWidget(TForm* f, QImage* img, QWidget* parent) : QWidget(parent), form(f), image(img) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  TForm* form;
+  QImage* image;
+  bool dirty = false;
+  bool pressed = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    dirty = false;
+    QPainter p(this);
+    p.drawImage(e->rect().topLeft(), *image, e->rect());
+  }
+  bool event(QEvent* e) override {
+    if (e->type() == PaintRequestEvent) {
+      form->PaintPosted();
+      form->DoPendingPaint();
+      return true;
+    }
+    return QWidget::event(e);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) pressed = true;
+    Application().Guard([&] { form->FormMouseDown(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    // The second press of a double click counts as one more click.
+    mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && pressed) {
+      pressed = false;
+      if (rect().contains(p)) Application().Guard([&] { form->FormClick(); });
+    }
+    Application().Guard([&] { form->FormMouseUp(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    QPoint p = e->position().toPoint();
+    Application().Guard([&] { form->FormMouseMove(ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y()); });
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    int key = VirtualKeyOf(e->key());
+    TShiftState s = ShiftOf(e->modifiers());
+    if (key) Application().Guard([&] { form->FormKeyDown(key, s); });
+    QByteArray t = e->text().toLatin1();
+    if (t.size() == 1) {
+      char c = t[0];
+      Application().Guard([&] { form->FormKeyPress(c); });
+    }
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    int key = VirtualKeyOf(e->key());
+    if (key) Application().Guard([&] { form->FormKeyUp(key, ShiftOf(e->modifiers())); });
+  }
+};
+
+// The program's one window: the 800 x 600 screen the forms are placed on.
+class HostWidget : public QWidget {
+ public:
+  HostWidget() {
+    setFixedSize(TApplication::ScreenWidth, TApplication::ScreenHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    // Closing the window is closing the main form: the program ends.
+    e->ignore();
+    if (TForm* m = Application().MainForm())
+      m->Close();
+    else
+      Application().Terminate();
+  }
+};
+
+// Swallows input meant for forms that are disabled, by the program or by a modal form above them.
+class InputFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ContextMenu: {
+        if (!o->isWidgetType()) return false;
+        for (QWidget* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+          if (auto* fw = dynamic_cast<FormWidget*>(w)) return !fw->form->Enabled();
+        }
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+};
+
+TRect IntersectRects(const TRect& a, const TRect& b) {
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return TRect{};
+  return r;
+}
+
+TRect UnionRects(const TRect& a, const TRect& b) {
+  return TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- application
+
+struct TApplication::Impl {
+  std::vector<TForm*> forms;
+  std::vector<TForm*> modalStack;
+  TForm* mainForm = nullptr;
+  TForm* active = nullptr;
+  QPointer<QWidget> host;
+  std::vector<QPointer<QWidget>> dirty;
+  InputFilter* filter = nullptr;
+
+  bool Alive(TForm* f) const { return std::find(forms.begin(), forms.end(), f) != forms.end(); }
+  // The visible, enabled form highest in the stacking order.
+  TForm* TopForm() const {
+    if (!host) return nullptr;
+    const QObjectList& kids = host->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      auto* fw = dynamic_cast<FormWidget*>(*it);
+      if (fw && fw->form->Visible() && fw->form->Enabled()) return fw->form;
+    }
+    return nullptr;
+  }
+};
+
+TApplication::TApplication() : impl_(std::make_unique<Impl>()) {}
+TApplication::~TApplication() = default;
+
+TApplication& Application() {
+  // Lives to the end of the process: forms may outlive any static order.
+  static TApplication* app = new TApplication;
+  return *app;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+  title_ = title;
+  if (impl_->host) impl_->host->setWindowTitle(QString::fromStdString(title));
+}
+
+TForm* TApplication::MainForm() const { return impl_->mainForm; }
+void TApplication::SetMainForm(TForm* f) { impl_->mainForm = f; }
+TForm* TApplication::ActiveForm() const { return impl_->active; }
+const std::vector<TForm*>& TApplication::Forms() const { return impl_->forms; }
+
+QWidget* TApplication::Host() {
+  if (!impl_->host) {
+    impl_->host = new HostWidget;
+    impl_->host->setWindowTitle(QString::fromStdString(title_));
+    if (!impl_->filter && qApp) {
+      impl_->filter = new InputFilter(qApp);
+      qApp->installEventFilter(impl_->filter);
+    }
+  }
+  return impl_->host;
+}
+
+int TApplication::Run() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  if (terminated_) return 0;
+  if (impl_->mainForm && !impl_->mainForm->Visible()) impl_->mainForm->Show();
+  if (terminated_) return 0;
+  return QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (TForm* f : impl_->modalStack) f->SetModalResult(mrCancel);
+  QCoreApplication::quit();
+}
+
+void TApplication::Minimize() {
+  if (impl_->host) impl_->host->showMinimized();
+}
+
+void TApplication::HandleException(const std::exception& e) {
+  try {
+    Dialogs().MessageDlg(e.what(), title_, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+  } catch (...) {
+    // A failing message box must not take the program down with it.
+  }
+}
+
+void TApplication::Guard(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    HandleException(e);
+  }
+}
+
+void MarkScreenDirty(QWidget* w) {
+  if (!w) return;
+  w->update();
+  Application().impl().dirty.push_back(w);
+}
+
+void FlushScreen() {
+  auto& d = Application().impl().dirty;
+  std::vector<QPointer<QWidget>> list;
+  list.swap(d);
+  for (auto& w : list)
+    if (w && w->isVisible()) w->repaint();
+}
+
+// ---------------------------------------------------------------- forms
+
+TForm::TForm() : canvas_(&image_) {
+  auto& app = Application().impl();
+  Font.Name = "MS Sans Serif";
+  Font.Size = 8;
+  image_ = QImage(width_, height_, QImage::Format_RGB32);
+  image_.fill(ToQRgb(Color));
+  auto* w = new FormWidget(this, &image_, Application().Host());
+  widget_ = w;
+  w->hide();
+  w->setGeometry(left_, top_, width_, height_);
+  canvas_.OnChange = [this, w] {
+    if (!w->dirty) {
+      w->dirty = true;
+      w->update();
+      Application().impl().dirty.push_back(widget_);
+    }
+  };
+  app.forms.push_back(this);
+  if (!app.mainForm) app.mainForm = this;
+}
+
+TForm::~TForm() {
+  auto& app = Application().impl();
+  app.forms.erase(std::remove(app.forms.begin(), app.forms.end(), this), app.forms.end());
+  app.modalStack.erase(std::remove(app.modalStack.begin(), app.modalStack.end(), this), app.modalStack.end());
+  if (app.active == this) app.active = nullptr;
+  if (app.mainForm == this) app.mainForm = nullptr;
+  if (loop_) loop_->exit();
+  if (widget_) {
+    delete widget_.data();
+  }
+}
+
+QWidget* TForm::ContainerWidget() const { return widget_; }
+
+void TForm::ResizeCanvas() {
+  if (image_.width() == width_ && image_.height() == height_) return;
+  QImage n(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
+  n.fill(ToQRgb(Color));
+  QPainter p(&n);
+  p.drawImage(0, 0, image_);
+  p.end();
+  image_ = n;
+  canvas_.SetTarget(&image_);
+}
+
+void TForm::ApplyGeometry() {
+  ResizeCanvas();
+  if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TForm::Centre() {
+  left_ = (TApplication::ScreenWidth - width_) / 2;
+  top_ = (TApplication::ScreenHeight - height_) / 2;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  position_ = poDesigned;
+  state_ = wsNormal;
+  ApplyGeometry();
+}
+
+void TForm::SetClientSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+  if (state_ == wsMaximized) {
+    width_ = TApplication::ScreenWidth;
+    height_ = TApplication::ScreenHeight;
+  }
+  if (position_ == poScreenCenter) Centre();
+  ApplyGeometry();
+}
+
+void TForm::SetPos(int left, int top) {
+  left_ = left;
+  top_ = top;
+  position_ = poDesigned;
+  ApplyGeometry();
+}
+
+void TForm::SetPosition(TPosition p) {
+  position_ = p;
+  if (p == poScreenCenter) Centre();
+  ApplyGeometry();
+}
+
+void TForm::SetWindowState(TWindowState s) {
+  state_ = s;
+  if (s == wsMaximized) {
+    left_ = 0;
+    top_ = 0;
+    width_ = TApplication::ScreenWidth;
+    height_ = TApplication::ScreenHeight;
+    ApplyGeometry();
+  } else if (s == wsMinimized) {
+    Application().Minimize();
+  }
+}
+
+bool TForm::Active() const { return Application().impl().active == this; }
+
+void TForm::BringToFront() {
+  if (widget_) widget_->raise();
+}
+
+void TForm::SetCursor(TCursor c) {
+  if (widget_) widget_->setCursor(CursorOf(c));
+}
+
+void TForm::Show() {
+  auto& app = Application().impl();
+  bool wasVisible = visible_;
+  if (!wasVisible) {
+    if (position_ == poScreenCenter) Centre();
+    ApplyGeometry();
+    visible_ = true;
+    if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
+    widget_->show();
+  }
+  widget_->raise();
+  if (!wasVisible) {
+    Application().Guard([this] { FormShow(); });
+    Invalidate();
+  }
+  // A form under a modal form in force does not take the focus; nor does the active one again.
+  if (visible_ && Enabled() && app.active != this) {
+    app.active = this;
+    widget_->setFocus();
+    Application().Guard([this] { FormActivate(); });
+  }
+}
+
+int TForm::ShowModal() {
+  auto& app = Application().impl();
+  if (modal_ || Application().Terminated()) return mrCancel;
+  // Every form on the screen waits while this one is up.
+  std::vector<TForm*> disabled;
+  for (TForm* f : app.forms)
+    if (f != this && f->visible_) {
+      f->ModalDisable(+1);
+      disabled.push_back(f);
+    }
+  TForm* previous = app.active;
+  modal_ = true;
+  modalEnding_ = false;
+  modalResult_ = mrNone;
+  app.modalStack.push_back(this);
+
+  bool wasVisible = visible_;
+  if (!wasVisible) {
+    if (position_ == poScreenCenter) Centre();
+    ApplyGeometry();
+    visible_ = true;
+    if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
+    widget_->show();
+  }
+  widget_->raise();
+  if (!wasVisible) {
+    Application().Guard([this] { FormShow(); });
+    Invalidate();
+  }
+  app.active = this;
+  widget_->setFocus();
+  Application().Guard([this] { FormActivate(); });
+
+  if (!modalEnding_ && visible_ && !Application().Terminated()) {
+    QEventLoop loop;
+    loop_ = &loop;
+    loop.exec();
+    loop_ = nullptr;
+  }
+  // The modal showing ends: close handler, hide, and the focus goes straight back.
+  FinishModal();
+  for (TForm* f : disabled)
+    if (app.Alive(f)) f->ModalDisable(-1);
+  app.modalStack.erase(std::remove(app.modalStack.begin(), app.modalStack.end(), this), app.modalStack.end());
+  modal_ = false;
+  if (previous && app.Alive(previous) && previous->visible_ && previous->Enabled()) {
+    app.active = previous;
+    previous->widget_->setFocus();
+  } else {
+    app.active = app.TopForm();
+  }
+  int r = modalResult_ == mrNone ? mrCancel : modalResult_;
+  modalResult_ = r;
+  return r;
+}
+
+void TForm::FinishModal() {
+  if (visible_) {
+    closing_ = true;
+    Application().Guard([this] { FormClose(); });
+    closing_ = false;
+    HideNow();
+  }
+}
+
+void TForm::SetModalResult(int r) {
+  modalResult_ = r;
+  if (modal_ && r != mrNone) {
+    modalEnding_ = true;
+    if (loop_) loop_->exit();
+  }
+}
+
+void TForm::Close() {
+  if (closing_) return;
+  if (modal_) {
+    // The modal loop ends when the handler that asked returns; FormClose runs then.
+    SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
+    return;
+  }
+  closing_ = true;
+  Application().Guard([this] { FormClose(); });
+  closing_ = false;
+  HideNow();
+  if (Application().MainForm() == this) Application().Terminate();
+}
+
+void TForm::Hide() {
+  if (modal_) {
+    // An invisible modal form would hold the program forever: hiding it ends its showing.
+    HideNow();
+    SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
+    return;
+  }
+  HideNow();
+}
+
+void TForm::HideNow() {
+  if (!visible_) return;
+  auto& app = Application().impl();
+  visible_ = false;
+  widget_->hide();
+  Application().Guard([this] { FormHide(); });
+  if (app.active == this) {
+    app.active = nullptr;
+    if (!app.modalStack.empty() && app.modalStack.back() != this && app.modalStack.back()->visible_)
+      app.active = app.modalStack.back();
+    else
+      app.active = app.TopForm();
+  }
+  // What this form covered is repainted on the forms beneath, when the event loop runs next.
+  TRect mine = Bounds(left_, top_, width_, height_);
+  for (TForm* f : app.forms) {
+    if (f == this || !f->visible_) continue;
+    TRect r = IntersectRects(mine, Bounds(f->left_, f->top_, f->width_, f->height_));
+    if (r.Width() > 0) f->InvalidateRect(TRect{r.Left - f->left_, r.Top - f->top_, r.Right - f->left_, r.Bottom - f->top_});
+  }
+}
+
+void TForm::Invalidate() { InvalidateRect(TRect{0, 0, width_, height_}); }
+
+void TForm::InvalidateRect(const TRect& r) {
+  TRect c = IntersectRects(r, TRect{0, 0, width_, height_});
+  if (c.Width() <= 0 || c.Height() <= 0) return;
+  pending_ = pending_ ? UnionRects(*pending_, c) : c;
+  if (!paintPosted_ && widget_) {
+    paintPosted_ = true;
+    QCoreApplication::postEvent(widget_, new QEvent(PaintRequestEvent));
+  }
+}
+
+void TForm::DoPendingPaint() {
+  if (!pending_) return;
+  TRect r = *pending_;
+  pending_.reset();
+  if (!visible_) return;
+  QPainter p(&image_);
+  p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QColor::fromRgb(ToQRgb(Color)));
+  p.end();
+  canvas_.SetClip(r);
+  Application().Guard([this] { FormPaint(); });
+  canvas_.SetClip(std::nullopt);
+  if (widget_) {
+    widget_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
+    Application().impl().dirty.push_back(widget_);
+  }
+}
+
+void TForm::Update() { DoPendingPaint(); }
+
+void TForm::Repaint() {
+  Invalidate();
+  DoPendingPaint();
+  if (widget_ && widget_->isVisible()) widget_->repaint();
+}
+
+TBitmap TForm::GrabScreen(const TRect& r) {
+  TBitmap b;
+  if (widget_) b.Assign(widget_->grab(QRect(r.Left, r.Top, r.Width(), r.Height())).toImage());
+  return b;
+}

@@ -1,0 +1,698 @@
+// Drawing primitives over off-screen images, picture loading (JPEG through libjpeg-turbo) and image lists.
+#include "platform/Graphics.h"
+
+#include <jpeglib.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string Upper(const std::string& s) {
+  std::string r = s;
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+QFont MakeQFontImpl(const TFont& f) {
+  QFont q(QString::fromStdString(TFont::FamilyFor(f.Name)));
+  q.setPixelSize(std::max(1, f.PixelSize()));
+  q.setBold(f.Style & fsBold);
+  q.setItalic(f.Style & fsItalic);
+  q.setUnderline(f.Style & fsUnderline);
+  q.setStrikeOut(f.Style & fsStrikeOut);
+  q.setStyleStrategy(QFont::NoAntialias);
+  q.setKerning(false);
+  return q;
+}
+
+QFont MakeQFont(const TFont& f) { return MakeQFontImpl(f); }
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+TRect Normalized(const TRect& r) {
+  return TRect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+               std::max(r.Top, r.Bottom)};
+}
+
+TRect Intersect(const TRect& a, const TRect& b) {
+  TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+  if (r.Right < r.Left) r.Right = r.Left;
+  if (r.Bottom < r.Top) r.Bottom = r.Top;
+  return r;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool IsJpeg(const std::vector<unsigned char>& d) { return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+
+QImage ToRgb32(const QImage& img) {
+  if (img.format() == QImage::Format_RGB32) return img;
+  if (img.hasAlphaChannel()) {
+    // Fully transparent pixels of a GIF or PNG keep their colour; alpha is simply dropped.
+    QImage a = img.convertToFormat(QImage::Format_ARGB32);
+    QImage r(a.size(), QImage::Format_RGB32);
+    for (int y = 0; y < a.height(); ++y) {
+      const uint32_t* s = reinterpret_cast<const uint32_t*>(a.constScanLine(y));
+      uint32_t* d = reinterpret_cast<uint32_t*>(r.scanLine(y));
+      for (int x = 0; x < a.width(); ++x) d[x] = 0xFF000000u | (s[x] & 0xFFFFFFu);
+    }
+    return r;
+  }
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+struct JpegErrorManager {
+  jpeg_error_mgr pub;
+  jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+extern "C" void OnJpegError(j_common_ptr cinfo) {
+  JpegErrorManager* e = reinterpret_cast<JpegErrorManager*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, e->message);
+  std::longjmp(e->jump, 1);
+}
+
+// Warnings (a truncated file, for one) are not errors: what could be decoded is shown.
+extern "C" void OnJpegMessage(j_common_ptr, int) {}
+
+constexpr long long MaxPicturePixels = 64LL * 1024 * 1024;
+
+}  // namespace
+
+// ---------------------------------------------------------------- fonts
+
+QFont ToQFont(const TFont& f) { return MakeQFont(f); }
+
+int TFont::PixelSize() const {
+  if (Height > 0) return Height;
+  int s = Size < 0 ? -Size : Size;
+  return (s * 96 + 36) / 72;
+}
+
+std::string TFont::FamilyFor(const std::string& name) {
+  std::string u = Upper(name);
+  if (u.find("COURIER") != std::string::npos || u.find("CURIER") != std::string::npos ||
+      u.find("MONO") != std::string::npos)
+    return "Liberation Mono";
+  if (u.find("TIMES") != std::string::npos || u.find("SERIF") == 0) return "Liberation Serif";
+  return "Liberation Sans";
+}
+
+TFont FontPx(const std::string& name, int heightPx, TColor color, TFontStyles style) {
+  TFont f;
+  f.Name = name;
+  f.Height = heightPx;
+  f.Color = color;
+  f.Style = style;
+  return f;
+}
+
+// ---------------------------------------------------------------- canvas
+
+TRect TCanvas::Limits() const {
+  TRect r{0, 0, Width(), Height()};
+  if (clip_) r = Intersect(r, Normalized(*clip_));
+  return r;
+}
+
+void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
+  TRect l = Limits();
+  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
+  uint32_t* p = reinterpret_cast<uint32_t*>(img_->scanLine(y)) + x;
+  uint32_t d = *p & 0xFFFFFFu;
+  switch (mode) {
+    case pmCopy: d = c & 0xFFFFFFu; break;
+    case pmNot: d = ~d; break;
+    case pmXor: d ^= c; break;
+    case pmNotXor: d = ~(d ^ c); break;
+  }
+  *p = 0xFF000000u | (d & 0xFFFFFFu);
+}
+
+void TCanvas::FillBox(int l, int t, int r, int b, TColor c, TPenMode mode) {
+  if (!img_) return;
+  TRect box = Intersect(Normalized(TRect{l, t, r, b}), Limits());
+  for (int y = box.Top; y < box.Bottom; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(y));
+    for (int x = box.Left; x < box.Right; ++x) {
+      if (mode == pmCopy) {
+        row[x] = ToQRgb(c);
+      } else {
+        PutPixel(x, y, c, mode);
+      }
+    }
+  }
+}
+
+void TCanvas::PenDot(int x, int y) {
+  int w = std::max(1, Pen.Width);
+  int a = (w - 1) / 2;
+  FillBox(x - a, y - a, x - a + w, y - a + w, Pen.Color, pmCopy);
+}
+
+void TCanvas::MoveTo(int x, int y) { pen_ = TPoint{x, y}; }
+
+void TCanvas::LineTo(int x, int y) {
+  if (img_ && Pen.Style != psClear) {
+    // Bresenham from the pen position, the end point excluded.
+    std::vector<TPoint> pts;
+    int x0 = pen_.X, y0 = pen_.Y;
+    int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    while (!(x0 == x && y0 == y)) {
+      pts.push_back(TPoint{x0, y0});
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+    int w = std::max(1, Pen.Width);
+    if (Pen.Mode == pmCopy) {
+      for (const TPoint& p : pts) {
+        if (w == 1)
+          PutPixel(p.X, p.Y, Pen.Color, pmCopy);
+        else
+          PenDot(p.X, p.Y);
+      }
+    } else {
+      // An inverting pen touches every pixel once, so drawing the same line again restores it.
+      std::vector<std::pair<int, int>> cells;
+      int a = (w - 1) / 2;
+      for (const TPoint& p : pts)
+        for (int j = 0; j < w; ++j)
+          for (int i = 0; i < w; ++i) cells.emplace_back(p.Y + j - a, p.X + i - a);
+      std::sort(cells.begin(), cells.end());
+      cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+      for (auto& c : cells) PutPixel(c.second, c.first, Pen.Color, Pen.Mode);
+    }
+    Changed();
+  }
+  pen_ = TPoint{x, y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& pts) {
+  if (pts.empty()) return;
+  MoveTo(pts[0].X, pts[0].Y);
+  for (std::size_t i = 1; i < pts.size(); ++i) LineTo(pts[i].X, pts[i].Y);
+  // The last point is drawn too, as a polyline ends there.
+  if (pts.size() > 1 && img_ && Pen.Style != psClear && Pen.Mode == pmCopy) {
+    if (Pen.Width <= 1)
+      PutPixel(pts.back().X, pts.back().Y, Pen.Color, pmCopy);
+    else
+      PenDot(pts.back().X, pts.back().Y);
+    Changed();
+  }
+}
+
+void TCanvas::Rectangle(int l, int t, int r, int b) {
+  if (!img_) return;
+  TRect n = Normalized(TRect{l, t, r, b});
+  if (n.Width() == 0 || n.Height() == 0) return;
+  if (Brush.Style == bsSolid) FillBox(n.Left, n.Top, n.Right, n.Bottom, Brush.Color);
+  if (Pen.Style != psClear) {
+    int w = std::max(1, Pen.Width);
+    int a = (w - 1) / 2, in = w / 2;
+    int L = n.Left, T = n.Top, R = n.Right - 1, B = n.Bottom - 1;
+    if (Pen.Mode == pmCopy) {
+      FillBox(L - a, T - a, R + a + 1, T + in + 1, Pen.Color);
+      FillBox(L - a, B - in, R + a + 1, B + a + 1, Pen.Color);
+      FillBox(L - a, T - a, L + in + 1, B + a + 1, Pen.Color);
+      FillBox(R - in, T - a, R + a + 1, B + a + 1, Pen.Color);
+    } else {
+      std::vector<std::pair<int, int>> cells;
+      for (int y = T - a; y <= B + a; ++y)
+        for (int x = L - a; x <= R + a; ++x) {
+          bool band = (y <= T + in) || (y >= B - in) || (x <= L + in) || (x >= R - in);
+          if (band) cells.emplace_back(y, x);
+        }
+      for (auto& c : cells) PutPixel(c.second, c.first, Pen.Color, Pen.Mode);
+    }
+  }
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& r) {
+  if (!img_ || Brush.Style == bsClear) return;
+  FillBox(r.Left, r.Top, r.Right, r.Bottom, Brush.Color);
+  Changed();
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+  if (!img_) return;
+  TRect n = Normalized(r);
+  if (n.Width() == 0 || n.Height() == 0) return;
+  FillBox(n.Left, n.Top, n.Right, n.Top + 1, Brush.Color);
+  FillBox(n.Left, n.Bottom - 1, n.Right, n.Bottom, Brush.Color);
+  FillBox(n.Left, n.Top, n.Left + 1, n.Bottom, Brush.Color);
+  FillBox(n.Right - 1, n.Top, n.Right, n.Bottom, Brush.Color);
+  Changed();
+}
+
+void TCanvas::SetupPainter(QPainter& p) const {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  TRect l = Limits();
+  p.setClipRect(QRect(l.Left, l.Top, l.Width(), l.Height()));
+  if (Pen.Style == psClear) {
+    p.setPen(Qt::NoPen);
+  } else {
+    QPen pen(QColor::fromRgb(ToQRgb(Pen.Mode == pmNot ? clWhite : Pen.Color)));
+    pen.setWidth(Pen.Width <= 1 ? 0 : Pen.Width);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+  }
+  if (Brush.Style == bsSolid)
+    p.setBrush(QColor::fromRgb(ToQRgb(Brush.Color)));
+  else
+    p.setBrush(Qt::NoBrush);
+}
+
+void TCanvas::Ellipse(int l, int t, int r, int b) {
+  if (!img_) return;
+  TRect n = Normalized(TRect{l, t, r, b});
+  if (n.Width() < 1 || n.Height() < 1) return;
+  QPainter p(img_);
+  SetupPainter(p);
+  if (Pen.Mode == pmNot || Pen.Mode == pmXor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  if (Pen.Mode == pmNotXor) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  p.drawEllipse(QRect(n.Left, n.Top, n.Width() - 1, n.Height() - 1));
+  p.end();
+  Changed();
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& pts) {
+  if (!img_ || pts.size() < 2) return;
+  QPolygon poly;
+  for (const TPoint& q : pts) poly << QPoint(q.X, q.Y);
+  QPainter p(img_);
+  SetupPainter(p);
+  if (Pen.Mode == pmNot || Pen.Mode == pmXor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  if (Pen.Mode == pmNotXor) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  p.drawPolygon(poly);
+  p.end();
+  Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  if (!img_) return;
+  QFont f = MakeQFont(Font);
+  QFontMetrics fm(f);
+  QString s = ToQ(text);
+  int w = fm.horizontalAdvance(s);
+  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + fm.height(), Brush.Color);
+  QPainter p(img_);
+  SetupPainter(p);
+  p.setFont(f);
+  p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
+  p.drawText(x, y + fm.ascent(), s);
+  p.end();
+  pen_ = TPoint{x + w, y};
+  Changed();
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+  QFontMetrics fm(MakeQFont(Font));
+  return fm.horizontalAdvance(ToQ(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const {
+  QFontMetrics fm(MakeQFont(Font));
+  return fm.height();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
+  if (!img_ || Brush.Style == bsClear) return;
+  TRect l = Limits();
+  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
+  c &= 0xFFFFFFu;
+  auto at = [&](int px, int py) { return reinterpret_cast<const uint32_t*>(img_->constScanLine(py))[px] & 0xFFFFFFu; };
+  auto fillable = [&](int px, int py) { return style == fsBorder ? at(px, py) != c : at(px, py) == c; };
+  if (!fillable(x, y)) return;
+  const int W = l.Width(), H = l.Height();
+  std::vector<uint8_t> seen(static_cast<std::size_t>(W) * H, 0);
+  auto idx = [&](int px, int py) { return static_cast<std::size_t>(py - l.Top) * W + (px - l.Left); };
+  uint32_t fill = ToQRgb(Brush.Color);
+  // Scan-line fill, four-connected: a diagonal gap in a border does not let the colour through.
+  std::vector<TPoint> stack{TPoint{x, y}};
+  while (!stack.empty()) {
+    TPoint s = stack.back();
+    stack.pop_back();
+    if (seen[idx(s.X, s.Y)] || !fillable(s.X, s.Y)) continue;
+    int x1 = s.X;
+    while (x1 > l.Left && !seen[idx(x1 - 1, s.Y)] && fillable(x1 - 1, s.Y)) --x1;
+    int x2 = s.X;
+    while (x2 + 1 < l.Right && !seen[idx(x2 + 1, s.Y)] && fillable(x2 + 1, s.Y)) ++x2;
+    uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(s.Y));
+    for (int i = x1; i <= x2; ++i) seen[idx(i, s.Y)] = 1;
+    for (int ny : {s.Y - 1, s.Y + 1}) {
+      if (ny < l.Top || ny >= l.Bottom) continue;
+      bool inRun = false;
+      for (int i = x1; i <= x2; ++i) {
+        bool ok = !seen[idx(i, ny)] && fillable(i, ny);
+        if (ok && !inRun) stack.push_back(TPoint{i, ny});
+        inRun = ok;
+      }
+    }
+    // Colour only after the neighbours were tested: the fill colour may equal the surface colour.
+    for (int i = x1; i <= x2; ++i) row[i] = fill;
+  }
+  Changed();
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+  if (!img_ || x < 0 || y < 0 || x >= img_->width() || y >= img_->height()) return clNone;
+  return FromQRgb(reinterpret_cast<const uint32_t*>(img_->constScanLine(y))[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+  if (!img_) return;
+  PutPixel(x, y, c, pmCopy);
+  Changed();
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& src) {
+  if (!img_ || !source.img_) return;
+  TRect d = Normalized(dest), s = Normalized(src);
+  if (d.Width() == 0 || d.Height() == 0 || s.Width() == 0 || s.Height() == 0) return;
+  bool flipX = (dest.Left > dest.Right) != (src.Left > src.Right);
+  bool flipY = (dest.Top > dest.Bottom) != (src.Top > src.Bottom);
+  // A copy within one image reads from a snapshot, so overlapping areas come out right.
+  QImage snapshot;
+  const QImage* from = source.img_;
+  if (source.img_ == img_) {
+    snapshot = img_->copy();
+    from = &snapshot;
+  }
+  TRect area = Intersect(d, Limits());
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    int v = static_cast<int>(static_cast<long long>(y - d.Top) * s.Height() / d.Height());
+    if (flipY) v = s.Height() - 1 - v;
+    int sy = s.Top + v;
+    if (sy < 0 || sy >= from->height()) continue;
+    const uint32_t* srow = reinterpret_cast<const uint32_t*>(from->constScanLine(sy));
+    uint32_t* drow = reinterpret_cast<uint32_t*>(img_->scanLine(y));
+    for (int x = area.Left; x < area.Right; ++x) {
+      int u = static_cast<int>(static_cast<long long>(x - d.Left) * s.Width() / d.Width());
+      if (flipX) u = s.Width() - 1 - u;
+      int sx = s.Left + u;
+      if (sx < 0 || sx >= from->width()) continue;
+      drow[x] = 0xFF000000u | srow[sx];
+    }
+  }
+  Changed();
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& g) {
+  if (!img_) return;
+  const QImage& pic = g.Picture();
+  if (pic.isNull()) return;
+  QImage src = pic.format() == QImage::Format_RGB32 ? pic : ToRgb32(pic);
+  TRect area = Intersect(TRect{x, y, x + src.width(), y + src.height()}, Limits());
+  bool transparent = g.Transparent;
+  uint32_t key = transparent ? (g.KeyColor() & 0xFFFFFFu) : 0;
+  for (int py = area.Top; py < area.Bottom; ++py) {
+    const uint32_t* srow = reinterpret_cast<const uint32_t*>(src.constScanLine(py - y));
+    uint32_t* drow = reinterpret_cast<uint32_t*>(img_->scanLine(py));
+    for (int px = area.Left; px < area.Right; ++px) {
+      uint32_t v = srow[px - x] & 0xFFFFFFu;
+      if (transparent && v == key) continue;
+      drow[px] = 0xFF000000u | v;
+    }
+  }
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic& g) {
+  TRect n = Normalized(r);
+  if (n.Width() == 0 || n.Height() == 0 || g.Empty()) return;
+  TBitmap b;
+  b.Assign(g.Picture().scaled(n.Width(), n.Height(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  b.Transparent = g.Transparent;
+  b.TransparentColor = g.KeyColor();
+  Draw(n.Left, n.Top, b);
+}
+
+// ---------------------------------------------------------------- pictures
+
+TColor TGraphic::KeyColor() const {
+  if (TransparentColor != clNone) return TransparentColor;
+  const QImage& p = Picture();
+  if (p.isNull()) return clNone;
+  return FromQRgb(p.pixel(0, p.height() - 1));
+}
+
+TBitmap::TBitmap() : canvas_(&img_) {}
+
+TBitmap::TBitmap(int w, int h) : canvas_(&img_) { SetSize(w, h); }
+
+TBitmap::TBitmap(const TBitmap& o) : TGraphic(o), img_(o.img_.copy()), canvas_(&img_) {
+  canvas_.Font = o.canvas_.Font;
+  canvas_.Pen = o.canvas_.Pen;
+  canvas_.Brush = o.canvas_.Brush;
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& o) {
+  if (this != &o) {
+    TGraphic::operator=(o);
+    img_ = o.img_.copy();
+    canvas_.SetTarget(&img_);
+    canvas_.Font = o.canvas_.Font;
+    canvas_.Pen = o.canvas_.Pen;
+    canvas_.Brush = o.canvas_.Brush;
+  }
+  return *this;
+}
+
+void TBitmap::SetSize(int w, int h) {
+  w = std::max(0, w);
+  h = std::max(0, h);
+  if (w == img_.width() && h == img_.height() && !img_.isNull()) return;
+  QImage n(w, h, QImage::Format_RGB32);
+  n.fill(0xFFFFFFFFu);
+  if (!img_.isNull()) {
+    int cw = std::min(w, img_.width()), ch = std::min(h, img_.height());
+    for (int y = 0; y < ch; ++y)
+      std::memcpy(n.scanLine(y), img_.constScanLine(y), static_cast<std::size_t>(cw) * 4);
+  }
+  img_ = n;
+  canvas_.SetTarget(&img_);
+}
+
+void TBitmap::Assign(const QImage& img) {
+  img_ = ToRgb32(img).copy();
+  canvas_.SetTarget(&img_);
+}
+
+void TBitmap::Assign(const TGraphic& g) {
+  Assign(g.Picture());
+  Transparent = g.Transparent;
+  TransparentColor = g.TransparentColor;
+}
+
+void TBitmap::LoadFromFile(const std::string& path) { Assign(LoadPictureFile(path, 1)); }
+
+void TBitmap::LoadScaled(const std::string& path, int denom) { Assign(LoadPictureFile(path, denom)); }
+
+bool ReadJpegSize(const unsigned char* data, std::size_t size, int& w, int& h, std::string& error) {
+  if (!data || size < 4) {
+    error = "JPEG error: not a JPEG picture";
+    return false;
+  }
+  jpeg_decompress_struct cinfo;
+  JpegErrorManager err;
+  std::memset(&cinfo, 0, sizeof cinfo);
+  err.message[0] = 0;
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = OnJpegError;
+  err.pub.emit_message = OnJpegMessage;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    error = std::string("JPEG error: ") + err.message;
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  w = static_cast<int>(cinfo.image_width);
+  h = static_cast<int>(cinfo.image_height);
+  jpeg_destroy_decompress(&cinfo);
+  return true;
+}
+
+bool DecodeJpeg(const unsigned char* data, std::size_t size, int denom, QImage& out, std::string& error) {
+  if (!data || size < 4) {
+    error = "JPEG error: not a JPEG picture";
+    return false;
+  }
+  if (denom != 1 && denom != 2 && denom != 4 && denom != 8) denom = 1;
+  jpeg_decompress_struct cinfo;
+  JpegErrorManager err;
+  unsigned char* volatile buffer = nullptr;
+  volatile int w = 0, h = 0;
+  std::memset(&cinfo, 0, sizeof cinfo);
+  err.message[0] = 0;
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = OnJpegError;
+  err.pub.emit_message = OnJpegMessage;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    std::free(buffer);
+    error = std::string("JPEG error: ") + err.message;
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.scale_num = 1;
+  cinfo.scale_denom = static_cast<unsigned int>(denom);
+  cinfo.out_color_space = JCS_EXT_BGRA;
+  jpeg_calc_output_dimensions(&cinfo);
+  if (static_cast<long long>(cinfo.output_width) * cinfo.output_height > MaxPicturePixels ||
+      cinfo.output_width == 0 || cinfo.output_height == 0) {
+    jpeg_destroy_decompress(&cinfo);
+    error = "JPEG error: picture too large";
+    return false;
+  }
+  jpeg_start_decompress(&cinfo);
+  w = static_cast<int>(cinfo.output_width);
+  h = static_cast<int>(cinfo.output_height);
+  buffer = static_cast<unsigned char*>(std::calloc(static_cast<std::size_t>(w) * h, 4));
+  if (!buffer) {
+    jpeg_destroy_decompress(&cinfo);
+    error = "JPEG error: out of memory";
+    return false;
+  }
+  while (cinfo.output_scanline < cinfo.output_height) {
+    JSAMPROW row = buffer + static_cast<std::size_t>(cinfo.output_scanline) * w * 4;
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+
+  QImage img(w, h, QImage::Format_RGB32);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = reinterpret_cast<const uint32_t*>(buffer + static_cast<std::size_t>(y) * w * 4);
+    uint32_t* d = reinterpret_cast<uint32_t*>(img.scanLine(y));
+    for (int x = 0; x < w; ++x) d[x] = 0xFF000000u | s[x];
+  }
+  std::free(buffer);
+  out = img;
+  return true;
+}
+
+QImage LoadPictureFile(const std::string& path, int denom) {
+  std::vector<unsigned char> data;
+  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"");
+  if (IsJpeg(data)) {
+    QImage img;
+    std::string err;
+    if (!DecodeJpeg(data.data(), data.size(), denom, img, err)) throw EPictureError(err + " in \"" + path + "\"");
+    return img;
+  }
+  QImage img;
+  if (!img.loadFromData(data.data(), static_cast<int>(data.size())) || img.isNull())
+    throw EPictureError("Unknown or damaged picture format in \"" + path + "\"");
+  img = ToRgb32(img);
+  if (denom > 1) {
+    int w = (img.width() + denom - 1) / denom, h = (img.height() + denom - 1) / denom;
+    img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
+  return img;
+}
+
+void TJPEGImage::LoadFromFile(const std::string& path) {
+  std::vector<unsigned char> data;
+  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"");
+  int w = 0, h = 0;
+  std::string err;
+  if (!ReadJpegSize(data.data(), data.size(), w, h, err)) throw EPictureError(err + " in \"" + path + "\"");
+  data_ = std::move(data);
+  path_ = path;
+  fullW_ = w;
+  fullH_ = h;
+  decodedValid_ = false;
+  decoded_ = QImage();
+}
+
+void TJPEGImage::SetScale(TJPEGScale s) {
+  if (s != scale_) decodedValid_ = false;
+  scale_ = s;
+}
+
+int TJPEGImage::Width() const { return (fullW_ + scale_ - 1) / scale_; }
+int TJPEGImage::Height() const { return (fullH_ + scale_ - 1) / scale_; }
+
+const QImage& TJPEGImage::Picture() const {
+  if (!decodedValid_) {
+    decoded_ = QImage();
+    if (!data_.empty()) {
+      std::string err;
+      if (!DecodeJpeg(data_.data(), data_.size(), scale_, decoded_, err))
+        throw EPictureError(err + " in \"" + path_ + "\"");
+    }
+    decodedValid_ = true;
+  }
+  return decoded_;
+}
+
+// ---------------------------------------------------------------- image lists
+
+TImageList::TImageList(int w, int h, bool masked, TColor transparent) { Setup(w, h, masked, transparent); }
+
+void TImageList::Setup(int w, int h, bool masked, TColor transparent) {
+  w_ = w;
+  h_ = h;
+  masked_ = masked;
+  transparent_ = transparent;
+  images_.clear();
+}
+
+int TImageList::Add(const TBitmap& bmp) {
+  TBitmap cell(w_, h_);
+  cell.Canvas().CopyRect(Rect(0, 0, std::min(w_, bmp.Width()), std::min(h_, bmp.Height())), bmp.Canvas(),
+                         Rect(0, 0, std::min(w_, bmp.Width()), std::min(h_, bmp.Height())));
+  cell.Transparent = masked_;
+  cell.TransparentColor = transparent_;
+  images_.push_back(cell);
+  return Count() - 1;
+}
+
+void TImageList::AddFromSheet(const TBitmap& sheet, int columns, int count) {
+  if (columns < 1) columns = 1;
+  for (int i = 0; i < count; ++i) {
+    int c = i % columns, r = i / columns;
+    int x = c * (w_ + 1), y = r * (h_ + 1);
+    TBitmap cell(w_, h_);
+    cell.Canvas().CopyRect(Rect(0, 0, w_, h_), sheet.Canvas(), Rect(x, y, x + w_, y + h_));
+    Add(cell);
+  }
+}
+
+void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
+  if (index < 0 || index >= Count()) return;
+  canvas.Draw(x, y, images_[static_cast<std::size_t>(index)]);
+}

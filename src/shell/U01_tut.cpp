@@ -1,0 +1,6 @@
+// The tutorial screen.
+#include "shell/U01_tut.h"
+
+TF_tut* F_tut = nullptr;
+
+TF_tut::TF_tut() { SetClientSize(800, 600); }

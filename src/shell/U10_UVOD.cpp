@@ -1,0 +1,6 @@
+// The intro slides screen.
+#include "shell/U10_UVOD.h"
+
+TF_UVOD* F_UVOD = nullptr;
+
+TF_UVOD::TF_UVOD() { SetClientSize(800, 600); }

@@ -1,0 +1,6 @@
+// The score mail screen.
+#include "shell/U_SUBMIT.h"
+
+TFSUBMIT* FSUBMIT = nullptr;
+
+TFSUBMIT::TFSUBMIT() { SetClientSize(800, 600); }

@@ -1,0 +1,4 @@
+// The station purchase screen's single instance.
+#include "world/U92_BaKu_form.h"
+
+TF_BaKu* F_BaKu = nullptr;

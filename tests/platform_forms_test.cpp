@@ -1,0 +1,300 @@
+// Forms on the layer: the activation rule, modal loops, repaints, drawing outside paint, timers and input around busy waits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+namespace {
+
+// Runs f from the event loop, i.e. inside whatever modal loop is running then.
+void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+
+class TRecForm : public TForm {
+ public:
+  int activations = 0, shows = 0, paints = 0, closes = 0, clicks = 0, mouseDowns = 0;
+  std::function<void()> onActivate, onClose, onPaint;
+  TRecForm(int w, int h) {
+    SetClientSize(w, h);
+    SetPosition(poScreenCenter);
+  }
+  void FormActivate() override {
+    ++activations;
+    if (onActivate) onActivate();
+  }
+  void FormShow() override { ++shows; }
+  void FormPaint() override {
+    ++paints;
+    if (onPaint) onPaint();
+  }
+  void FormClose() override {
+    ++closes;
+    if (onClose) onClose();
+  }
+  void FormClick() override { ++clicks; }
+  void FormMouseDown(TMouseButton, TShiftState, int, int) override { ++mouseDowns; }
+};
+
+class PlatformForms : public ::testing::Test {
+ protected:
+  ScopedScriptedAdapters adapters;
+  std::unique_ptr<TRecForm> mainForm;
+  void SetUp() override {
+    // A main window of our own, so that no form of the test ends the program by closing.
+    mainForm = std::make_unique<TRecForm>(800, 600);
+    Application().SetMainForm(mainForm.get());
+  }
+  void TearDown() override {
+    Application().SetMainForm(nullptr);
+    Application().ProcessMessages();
+  }
+};
+
+TEST_F(PlatformForms, ModelessShowActivatesOncePerShowing) {
+  TRecForm map(800, 600);
+  map.Show();
+  map.Show();  // already the active screen
+  EXPECT_EQ(map.activations, 1);
+  EXPECT_EQ(map.shows, 1);
+  map.Hide();
+  map.Show();
+  EXPECT_EQ(map.activations, 2);
+  EXPECT_TRUE(map.Active());
+  map.Hide();
+}
+
+TEST_F(PlatformForms, ClosingModalFormsAndMessageBoxesHandsFocusBackWithoutActivation) {
+  TRecForm map(800, 600), battle(800, 600), dialog(356, 240);
+  map.Show();
+  battle.onActivate = [&] {
+    Later([&] {
+      // A message box and a nested modal dialog over the battle screen.
+      ShowMessage("YOU CANT MOVE ENEMY UNITS");
+      dialog.onActivate = [&] { Later([&] { dialog.Close(); }); };
+      dialog.ShowModal();
+      EXPECT_TRUE(battle.Active());
+      battle.Close();
+    });
+  };
+  battle.ShowModal();
+  EXPECT_EQ(map.activations, 1);
+  EXPECT_EQ(battle.activations, 1);
+  EXPECT_EQ(dialog.activations, 1);
+  EXPECT_EQ(battle.closes, 1);
+  EXPECT_EQ(dialog.closes, 1);
+  EXPECT_TRUE(map.Active());
+  // A second showing of each modal form runs its activation again.
+  battle.onActivate = [&] { Later([&] { battle.Close(); }); };
+  battle.ShowModal();
+  EXPECT_EQ(battle.activations, 2);
+  EXPECT_EQ(map.activations, 1);
+  map.Hide();
+}
+
+TEST_F(PlatformForms, ReShowFromModalCloseDoesNotActivateTheScreenBeneath) {
+  TRecForm map(800, 600), market(800, 600);
+  map.Show();
+  market.onActivate = [&] {
+    map.Hide();
+    Later([&] { market.Close(); });
+  };
+  market.onClose = [&] { map.Show(); };  // the market shows the map again as it closes
+  market.ShowModal();
+  EXPECT_TRUE(map.Visible());
+  EXPECT_EQ(map.activations, 1);
+  EXPECT_TRUE(map.Active());
+  map.Hide();
+}
+
+TEST_F(PlatformForms, ScreenShownFromModalChainActivatesAndModalResultReturns) {
+  TRecForm mapModal(800, 600), ending(800, 600);
+  mapModal.onActivate = [&] {
+    Later([&] {
+      mapModal.Close();
+      ending.Show();  // hidden when the modal showing began, so it takes the focus
+    });
+  };
+  EXPECT_EQ(mapModal.ShowModal(), mrCancel);
+  EXPECT_EQ(ending.activations, 1);
+  EXPECT_TRUE(ending.Active());
+  EXPECT_FALSE(mapModal.Visible());
+  ending.Hide();
+
+  TRecForm dlg(364, 253);
+  dlg.Tag = 37026;
+  dlg.onActivate = [&] { Later([&] { dlg.SetModalResult(mrYes); }); };
+  EXPECT_EQ(dlg.ShowModal(), mrYes);
+  EXPECT_EQ(dlg.Tag, 37026);  // kept across showings
+}
+
+TEST_F(PlatformForms, ModalFormClosedDuringItsActivationReturnsAtOnce) {
+  TRecForm dlg(536, 348);
+  dlg.onActivate = [&] { dlg.Close(); };
+  EXPECT_EQ(dlg.ShowModal(), mrCancel);
+  EXPECT_EQ(dlg.closes, 1);
+  EXPECT_FALSE(dlg.Visible());
+}
+
+TEST_F(PlatformForms, InputToScreensBeneathAModalFormIsSwallowed) {
+  TRecForm map(800, 600), dlg(200, 100);
+  map.Show();
+  dlg.onActivate = [&] {
+    Later([&] {
+      QWidget* w = map.ContainerWidget();
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &press);
+      dlg.Close();
+    });
+  };
+  dlg.ShowModal();
+  EXPECT_EQ(map.mouseDowns, 0);
+  map.Hide();
+}
+
+TEST_F(PlatformForms, ClosingAFormRepaintsOnlyWhatItCovered) {
+  TRecForm battle(800, 600), dlg(200, 100);
+  battle.Color = clBlue;
+  battle.Show();
+  Application().ProcessMessages();
+  int paintsBefore = battle.paints;
+  EXPECT_GE(paintsBefore, 1);
+  battle.Canvas().Brush.Color = clRed;
+  battle.Canvas().FillRect(Rect(0, 0, 800, 600));  // drawn outside any paint
+  dlg.onActivate = [&] { Later([&] { dlg.Close(); }); };
+  dlg.ShowModal();
+  Application().ProcessMessages();
+  EXPECT_EQ(battle.paints, paintsBefore + 1);
+  EXPECT_EQ(battle.activations, 1);
+  EXPECT_EQ(battle.Canvas().Pixel(10, 10), clRed);    // outside the dialog: kept
+  EXPECT_EQ(battle.Canvas().Pixel(400, 300), clBlue); // under the dialog: erased, then painted
+  battle.Hide();
+}
+
+TEST_F(PlatformForms, DrawingOutsidePaintReadsBackAndShowsOnScreen) {
+  TRecForm f(300, 200);
+  f.Show();
+  Application().ProcessMessages();
+  TCanvas& c = f.Canvas();
+  c.Pen.Color = clYellow;
+  c.Brush.Color = clGreen;
+  c.Rectangle(10, 10, 20, 20);
+  EXPECT_EQ(c.Pixel(10, 10), clYellow);
+  EXPECT_EQ(c.Pixel(19, 19), clYellow);
+  EXPECT_EQ(c.Pixel(15, 15), clGreen);
+  EXPECT_NE(c.Pixel(20, 20), clYellow);  // the box ends before its right and bottom
+  FlushScreen();
+  TBitmap shot = f.GrabScreen(Rect(0, 0, 30, 30));
+  EXPECT_EQ(shot.Canvas().Pixel(15, 15), clGreen);
+  // A repaint runs FormPaint at once and erases with the form colour first.
+  f.Color = clWhite;
+  f.onPaint = [&] { f.Canvas().SetPixel(1, 1, clBlack); };
+  int before = f.paints;
+  f.Repaint();
+  EXPECT_EQ(f.paints, before + 1);
+  EXPECT_EQ(c.Pixel(15, 15), clWhite);
+  EXPECT_EQ(c.Pixel(1, 1), clBlack);
+  f.Hide();
+}
+
+TEST_F(PlatformForms, ExceptionInAHandlerIsShownAndPlayGoesOn) {
+  TRecForm f(100, 100);
+  f.onPaint = [] { throw EPictureError("Cannot open picture file \"x.bmp\""); };
+  f.Show();
+  Application().ProcessMessages();
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Text, "Cannot open picture file \"x.bmp\"");
+  EXPECT_TRUE(f.Visible());
+  f.Hide();
+}
+
+TEST_F(PlatformForms, TimersWaitOutABusyWaitAndFireAfterIt) {
+  SetClock(nullptr);  // the real clock: its wait must hold back timer ticks
+  TRecForm f(100, 100);
+  f.Show();
+  Application().ProcessMessages();
+  int ticks = 0;
+  TTimer t;
+  t.SetInterval(5);
+  t.OnTimer = [&] { ++ticks; };
+  t.SetEnabled(true);
+  // Input arriving meanwhile waits too, and is delivered after the wait.
+  QWidget* w = f.ContainerWidget();
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)),
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  Clock().BusyWait(40);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(f.mouseDowns, 0);
+  Application().ProcessMessages();
+  EXPECT_EQ(f.mouseDowns, 1);
+  for (int i = 0; i < 50 && ticks == 0; ++i) {
+    Clock().BusyWait(2);
+    Application().ProcessMessages();
+  }
+  EXPECT_GE(ticks, 1);
+  t.SetEnabled(false);
+  f.Hide();
+}
+
+TEST_F(PlatformForms, LabelTakesItsOwnClicksAndGridSelectsRows) {
+  TRecForm f(400, 300);
+  TLabel lb;
+  int labelClicks = 0;
+  lb.Setup(&f, 10, 10, 100, 20, "Europe");
+  lb.OnClick = [&] { ++labelClicks; };
+  TStringGrid g;
+  g.Setup(&f, 10, 50, 300, 200);
+  g.SetColCount(3);
+  g.SetRowCount(4);
+  g.SetDefaultRowHeight(20);
+  for (int c = 0; c < 3; ++c) g.SetColWidth(c, 50 + 10 * c);
+  g.SetCell(1, 2, "Tank");
+  std::vector<std::pair<int, int>> asked;
+  g.OnSelectCell = [&](int col, int row, bool& can) {
+    asked.emplace_back(col, row);
+    can = row != 3;
+  };
+  f.Show();
+  Application().ProcessMessages();
+
+  QWidget* lw = lb.Widget();
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, QPointF(3, 3), lw->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(lw, &e);
+  }
+  EXPECT_EQ(labelClicks, 1);
+  EXPECT_EQ(f.clicks, 0);
+  EXPECT_EQ(f.mouseDowns, 0);
+
+  g.SetRow(2);
+  EXPECT_EQ(g.Row(), 2);
+  g.SetRow(3);  // refused by the handler
+  EXPECT_EQ(g.Row(), 2);
+  ASSERT_EQ(asked.size(), 2u);
+
+  std::vector<TRect> drawn;
+  g.OnDrawCell = [&](int col, int row, const TRect& r, TGridDrawState st) {
+    if (col == 1 && row == 2) {
+      drawn.push_back(r);
+      EXPECT_TRUE(st & gdSelected);
+    }
+  };
+  QImage img(300, 200, QImage::Format_RGB32);
+  g.Render(img);
+  ASSERT_EQ(drawn.size(), 1u);
+  // Column 1 starts after column 0 (50) and one grid line; row 2 after two rows of 20 and their lines.
+  EXPECT_EQ(drawn[0].Left, 51);
+  EXPECT_EQ(drawn[0].Top, 42);
+  EXPECT_EQ(drawn[0].Width(), 60);
+  EXPECT_EQ(drawn[0].Height(), 20);
+  f.Hide();
+}
+
+}  // namespace
