@@ -240,7 +240,7 @@ TEST_F(CatalogueWorld, Characters) {
   } rows[] = {
       {1, "Lieutenant", 5, 4, 2, "9p", "PS002", "0/1/5/5/0", 90, 72800},
       {2, "Ms. Lauren", 4, 3, 2, "9A", "AD150", "1/7/1/1/0", 80, 115000},
-      {3, "García", 5, 7, 3, "9a", "AG119", "0/2/4/5/0", 80, 124000},
+      {3, "Garc\xED" "a", 5, 7, 3, "9a", "AG119", "0/2/4/5/0", 80, 124000},
       {4, "Johnson ", 5, 7, 2, "9a", "AG150", "0/2/3/5/0", 80, 112000},
       {5, "Sanchez", 5, 2, 2, "9k", "kr30k", "0/1/4/5/0", 80, 33600},
       {6, "Commando", 5, 6, 3, "9V", "VS002", "0/1/6/4/0", 100, 86800},
@@ -413,7 +413,7 @@ TEST_F(CatalogueWorld, NamesKeepTheirBlanksAndFirstMatches) {
     int rank;
   } rows[] = {
       {140, "SU-15  Flagon", 0}, {253, "Grizzly ", 2},       {255, "VEC-635 ", 2},  {260, "P-300  ", 3},
-      {287, "Todorov ", 1},      {342, "Corporal", 1},       {356, "Corporal", 1},  {389, "Ramírez", 1},
+      {287, "Todorov ", 1},      {342, "Corporal", 1},       {356, "Corporal", 1},  {389, "Ram\xED" "rez", 1},
       {474, "Ms. O`Doherty", 2}, {485, "Ms.Yamaguchi", 1},   {59, "ParaOrdnance LDA", 2},
       {134, "OA-10 Thunderbolt", 3}, {597, "Iraq N.P.", 2},
   };

@@ -15,6 +15,7 @@
 #include "game/U30_INIC.h"
 #include "game/U55_GENER.h"
 #include "game/U60_DATA.h"
+#include "game/U91_baza2.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "shell/Pellor.h"
@@ -25,7 +26,17 @@
 #include "world/U52_PUT.h"
 #include "world/U54_LET.h"
 #include "world/U88_poruka.h"
+#include "world/U70_pratnja.h"
+#include "world/U90_BAZA.h"
+#include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
+#include "shell/U01_tut.h"
+#if __has_include("world/U70_BUY_form.h")
+#include "world/U70_BUY_form.h"
+#endif
+#if __has_include("world/U92_BaKu_form.h")
+#include "world/U92_BaKu_form.h"
+#endif
 
 namespace {
 
@@ -37,6 +48,11 @@ struct MapAutopilot {
   int porukaAnswer = 1;
   int combats = 0, porukaShows = 0, overviewShows = 0, putShows = 0;
   std::vector<int> porukaTags;
+  // Other screens: which were shown (by name), with what Tag; onScreen runs before each is closed.
+  std::vector<std::string> shown;
+  std::vector<int> shownTags;
+  int purchaseAnswer = 0;
+  std::function<void()> onScreen;
   MapAutopilot() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -59,6 +75,20 @@ struct MapAutopilot {
     } else if (F_Baza3->Visible()) {
       ++overviewShows;
       F_Baza3->Close();
+    } else {
+      const struct {
+        TForm* form;
+        const char* name;
+      } others[] = {{F_BUY, "market"}, {F_pratnja, "escort"}, {F_BaKu, "purchase"}, {F_BAZA, "station"}, {F_tut, "tutorial"}};
+      for (const auto& o : others) {
+        if (!o.form->Visible()) continue;
+        shown.push_back(o.name);
+        shownTags.push_back(o.form->Tag);
+        if (o.form == F_BaKu) F_BaKu->Tag = purchaseAnswer;
+        if (onScreen) onScreen();
+        o.form->Close();
+        break;
+      }
     }
   }
 };
@@ -364,6 +394,13 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   UpdateLeaveState();
   EXPECT_FALSE(f_mapa->lbLEAVE.Visible());
   EXPECT_TRUE(f_mapa->sbtCoup.Enabled());
+  // A game that ends in the leave state does not carry it into the next game.
+  Game.Welcome = 0;
+  UpdateLeaveState();
+  f_mapa->Hide();
+  StartGameOnMap();
+  EXPECT_TRUE(f_mapa->sbtBUY.Enabled());
+  EXPECT_FALSE(f_mapa->lbLEAVE.Visible());
 }
 
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
@@ -390,7 +427,7 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   EXPECT_EQ(pilot.porukaTags.back(), 37 * 1000 + here);
   EXPECT_EQ(pilot.combats, 1);
   f_mapa->sbtBANKA.Click();
-  EXPECT_EQ(pilot.porukaShows, 4);  // the bank asked nothing
+  EXPECT_EQ(pilot.porukaShows, 3);  // the bank asked nothing
   EXPECT_EQ(pilot.combats, 2);
   EXPECT_EQ(setUps, (std::vector<int>{37, 42}));
 }
@@ -446,6 +483,76 @@ TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
   EXPECT_TRUE(F_MENI->Visible());
   EXPECT_EQ(Settings.GameRunning, 0);
   EXPECT_EQ(Game.CurrentCountry, 0);  // the world was reset for the next game
+}
+
+TEST_F(MapWorld, MarketAndEscortEndTheMapOnlyWhenTheMissionIsWon) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  pilot.onScreen = [] { Game.MissionResult = -1; };
+  f_mapa->sbtBUY.Click();
+  f_mapa->sbtPRATNJA.Click();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort"}));
+  EXPECT_TRUE(f_mapa->Visible());  // a lost result is not tested there
+  Game.MissionResult = 0;
+  pilot.onScreen = [] { Game.MissionResult = 1; };
+  f_mapa->sbtPRATNJA.Click();
+  EXPECT_FALSE(f_mapa->Visible());
+  EXPECT_TRUE(F_pobeda->Visible());
+  EXPECT_EQ(F_pobeda->Tag, 0);
+}
+
+TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  const byte here = Game.CurrentCountry;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  pilot.purchaseAnswer = 1;
+  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  f_mapa->sbtBAZA.Click();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
+  EXPECT_EQ(pilot.shownTags.back(), 0);
+  // The bought station shows on the world map at once.
+  EXPECT_EQ(f_mapa->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+            SmallStationImages.Image(0).Canvas().Pixel(6, 6));
+  pilot.onScreen = nullptr;
+  f_mapa->sbtBAZA.Click();
+  EXPECT_EQ(pilot.shown.back(), "station");
+}
+
+TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
+    Game.MissionResult = -1;
+    return code;
+  };
+  f_mapa->sbtBANKA.Click();
+  EXPECT_FALSE(f_mapa->Visible());
+  EXPECT_TRUE(F_pobeda->Visible());
+}
+
+TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  Game.TutorialMode = 0;
+  f_mapa->Timer1.SetEnabled(true);
+  f_mapa->Timer1Timer();
+  EXPECT_FALSE(f_mapa->Timer1.Enabled());
+  Game.TutorialMode = 1;
+  F_tut->Tag = 35;
+  f_mapa->Timer1.SetEnabled(true);
+  f_mapa->Timer1Timer();  // a hint on the map only
+  EXPECT_TRUE(pilot.shown.empty());
+  EXPECT_TRUE(f_mapa->Timer1.Enabled());
+  F_tut->Tag = 20;
+  f_mapa->Timer1Timer();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"tutorial"}));
+  EXPECT_FALSE(f_mapa->Timer1.Enabled());
+  // North America's label opens step 25 in the tutorial.
+  f_mapa->lbAME.FireClick();
+  EXPECT_EQ(pilot.shownTags.back(), 25);
+  Game.TutorialMode = 0;
 }
 
 // Screenshots of the colourings for a look by eye.

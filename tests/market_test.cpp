@@ -173,6 +173,13 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
   }
 }
 
+TEST_F(MarketWorld, NoCountryMeansNoMarket) {
+  Game.CurrentCountry = 0;
+  BuildCountryMarket();
+  EXPECT_EQ(RZ[0].Id, 0);
+  EXPECT_FALSE(IsOfferedHere(361));  // not even a free agent
+}
+
 TEST_F(MarketWorld, MarketIsRebuiltFromScratch) {
   Game.CurrentCountry = 29;
   BuildCountryMarket();

@@ -19,6 +19,7 @@
 #include "platform/Graphics.h"
 #include "shell/U20_scen.h"
 #include "world/U50_MAP.h"
+#include "world/U92_BaKu.h"
 
 namespace {
 
@@ -456,6 +457,10 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
     if (g.Leader == 0) continue;
     EXPECT_GE(g.Country, 1);
     EXPECT_LE(g.Country, Game.CountryCount);
+    // A group free to stand anywhere is placed, not moved, and never where the agency has a station.
+    if (S.Groups[b].Country == 250) {
+      EXPECT_EQ(Countries[g.Country].StationType, 0) << "group " << b;
+    }
     for (int r = 1; r <= 3; ++r) {
       if (g.Rows[r].Category == 0) continue;
       ASSERT_NE(g.Rows[r].Item, 0);
@@ -516,7 +521,13 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   for (int s = 1; s <= MaxOwnedUnits; ++s)
     if (MOPR[s].Item) sum += MRO[MOPR[s].Item].CENA;
   EXPECT_GT(sum, Game.Cash);
-  EXPECT_GT(Game.StartingCapital, sum);  // plus three stations
+  for (int r = 1; r <= MaxStations; ++r)
+    if (Stations[r].Type) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+  EXPECT_EQ(Game.StartingCapital, sum);
+  // The character chosen afterwards is not part of it.
+  AddOwnedUnit(1, 100, 0);
+  ComputeStartingCapital();
+  EXPECT_EQ(Game.StartingCapital, sum);
 }
 
 TEST_F(MissionWorld, IndexOutsideTheTableStartsNothing) {
@@ -589,6 +600,18 @@ TEST_F(MissionWorld, DrawGoalWritesTheSentenceAndTheTargetPanel) {
   EXPECT_TRUE(hasColour(Rect(10, 10, 200, 40), clYellow));
   EXPECT_TRUE(hasColour(Rect(200, 100, 280, 116), clRed));
   EXPECT_TRUE(hasColour(Rect(200, 116, 300, 140), clYellow));
+  // The target's tile below, framed in the opponent's red; nothing of its purple key shows.
+  EXPECT_TRUE(hasColour(Rect(200, 140, 274, 244), clRed));
+  EXPECT_FALSE(hasColour(Rect(200, 140, 274, 244), clPurple));
+  // The banknote picture of a quick-profit goal may be missing; the sentence is drawn all the same.
+  TBitmap money(400, 100);
+  money.Canvas().Brush.Color = clNavy;
+  money.Canvas().FillRect(Rect(0, 0, 400, 100));
+  EXPECT_NO_THROW(DrawGoal(1, 0, 3300, 0, money.Canvas(), 10, 10, 100, 40, 0));
+  bool yellow = false;
+  for (int y = 10; y < 40 && !yellow; ++y)
+    for (int x = 10; x < 300 && !yellow; ++x) yellow = money.Canvas().Pixel(x, y) == clYellow;
+  EXPECT_TRUE(yellow);
   // A goal the table does not know draws nothing.
   TBitmap blank(100, 50);
   blank.Canvas().Brush.Color = clNavy;

@@ -100,12 +100,19 @@ TEST_F(PlatformForms, ClosingModalFormsAndMessageBoxesHandsFocusBackWithoutActiv
 TEST_F(PlatformForms, ReShowFromModalCloseDoesNotActivateTheScreenBeneath) {
   TRecForm map(800, 600), market(800, 600);
   map.Show();
+  bool marketStaysOnTop = false;
   market.onActivate = [&] {
     map.Hide();
-    Later([&] { market.Close(); });
+    Later([&] {
+      map.Show();  // shown again under the modal market: no activation, and it stays beneath
+      const QObjectList& kids = Application().Host()->children();
+      marketStaysOnTop = kids.indexOf(market.ContainerWidget()) > kids.indexOf(map.ContainerWidget());
+      market.Close();
+    });
   };
   market.onClose = [&] { map.Show(); };  // the market shows the map again as it closes
   market.ShowModal();
+  EXPECT_TRUE(marketStaysOnTop);
   EXPECT_TRUE(map.Visible());
   EXPECT_EQ(map.activations, 1);
   EXPECT_TRUE(map.Active());

@@ -276,3 +276,28 @@ TEST(PlatformAdapters, ScriptedDialogsAnswerFromTheQueueAndRecord) {
 }
 
 }  // namespace
+
+#include "platform/Sound.h"
+
+namespace {
+
+TEST_F(PlatformFiles, SoundsPlayOrStaySilentWithoutFailing) {
+  // A 10 ms mono 8-bit WAV; with or without an audio device the call returns at once.
+  std::string wav("RIFF", 4);
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 255); };
+  auto u16 = [&](uint16_t v) { wav += static_cast<char>(v & 255); wav += static_cast<char>(v >> 8); };
+  u32(36 + 80);
+  wav += "WAVEfmt ";
+  u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+  wav += "data";
+  u32(80);
+  wav += std::string(80, '\x80');
+  std::string path = Touch("EFF/1CLICK.wav", wav);
+  SoundPlayer().PlayAsync(path);
+  SoundPlayer().PlayAsync(path);  // replaces the one still playing
+  SoundPlayer().PlayAsync((dir / "EFF/missing.WAV").string());
+  SoundPlayer().PlayAsync(Touch("EFF/broken.wav", "RIFF...."));
+  SUCCEED();
+}
+
+}  // namespace

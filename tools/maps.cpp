@@ -1,5 +1,4 @@
-// The seven map pictures: Natural Earth outlines, projected and gently warped so that the
-// game's fixed points fall inside their own countries, with black borders every fill stops at.
+// The seven map pictures, drawn from Natural Earth outlines warped to hold the game's fixed points.
 #include "maps.h"
 
 #include <QDir>
@@ -634,6 +633,29 @@ class MapBuilder {
     return true;
   }
 
+  // The screen draws its colour legend and continent arrows over the picture before it fills; land
+  // under them is kept out of every country, so that no fill runs into them.
+  void KeepOverlaysFree() {
+    struct Box {
+      int View, L, T, R, B;
+    };
+    static const Box boxes[] = {
+        {10, 510, 450, 590, 546}, {1, 10, 20, 90, 116},   {2, 20, 455, 100, 551},  {5, 20, 455, 100, 551},
+        {6, 20, 455, 100, 551},   {3, 480, 455, 560, 551}, {4, 450, 450, 530, 546}, {1, 2, 343, 22, 363},
+        {1, 576, 409, 596, 429},  {1, 219, 517, 239, 537}, {1, 576, 23, 596, 43},   {2, 576, 190, 596, 210},
+        {2, 173, 519, 193, 539},  {2, 2, 362, 22, 382},    {2, 576, 490, 596, 510}, {3, 2, 263, 22, 283},
+        {3, 417, 2, 437, 22},     {3, 576, 78, 596, 98},   {3, 576, 382, 596, 402}, {4, 2, 35, 22, 55},
+        {4, 576, 501, 596, 521},  {4, 2, 507, 22, 527},    {5, 2, 397, 22, 417},    {5, 2, 42, 22, 62},
+        {5, 576, 375, 596, 395},  {5, 576, 210, 596, 230}, {6, 576, 10, 596, 30},   {6, 316, 2, 336, 22},
+        {6, 2, 340, 22, 360},     {6, 2, 54, 22, 74},      {6, 576, 505, 596, 525}};
+    for (const Box& b : boxes) {
+      if (b.View != v_.View) continue;
+      for (int y = b.T; y < b.B; ++y)
+        for (int x = b.L; x < b.R; ++x)
+          if (Fillable(label_[y * W + x])) label_[y * W + x] = ForeignBase + 3000;
+    }
+  }
+
   // Pieces of a country that no seed reaches are drawn as land of no one, with borders of their own,
   // so that not even an 8-way fill slips into them diagonally.
   void DisownUnreached() {
@@ -847,6 +869,7 @@ bool DrawMaps(const std::string& outDir, std::string& error) {
     m.ChooseFreeSeeds();
     m.GrowSmallCountries();
     m.LinkIslands();
+    m.KeepOverlaysFree();
     m.DrawBorders();
     if (!m.Check(error)) return false;
     m.DisownUnreached();
@@ -873,7 +896,9 @@ bool DrawMaps(const std::string& outDir, std::string& error) {
         const TMapPoint& p = ContinentMapPoints[c];
         const bool inside = p.MapX >= 0 && p.MapY >= 0 && p.MapX < W && p.MapY < H &&
                             !m.BlackAt(p.MapX, p.MapY) && m.ReachedAt(p.MapX, p.MapY) == c;
-        if (pointsOk && (!inside || (p.LabelX > 0) != HasSecondPoint(c))) {
+        const long dx = p.LabelX - p.MapX, dy = p.LabelY - p.MapY;
+        const bool labelOk = p.LabelX <= 0 || (p.LabelX < W && p.LabelY > 0 && p.LabelY < H && dx * dx + dy * dy <= 60000);
+        if (pointsOk && (!inside || !labelOk || (p.LabelX > 0) != HasSecondPoint(c))) {
           pointsOk = false;
           pointsError = "the continent-map point of country " + std::to_string(c) + " does not fit map K" +
                         std::to_string(v.View);

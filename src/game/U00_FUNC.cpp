@@ -1,6 +1,8 @@
 // Shared rules: rounding, random numbers, the game clock, texts, sounds, owned units and cargo.
 #include "game/U00_FUNC.h"
 
+#include "platform/Form.h"
+
 #include <QLocale>
 #include <QString>
 #include <algorithm>
@@ -120,6 +122,7 @@ int32_t TimeOfDayMs(const TTimeOfDay& t) {
 }  // namespace
 
 void Delay(int32_t ms) {
+  FlushScreen();  // what was drawn before the wait is seen during it, however short
   const int32_t start = TimeOfDayMs(Clock().LocalTime());
   int32_t elapsed = 0;
   // Measured modulo a day so that a wait across midnight still ends.

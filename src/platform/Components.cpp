@@ -22,8 +22,9 @@
 namespace {
 
 QColor Q(TColor c) { return QColor::fromRgb(ToQRgb(c)); }
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+// Game texts are single-byte (Latin-1), as the records store them.
+QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+std::string FromQ(const QString& s) { return s.toLatin1().toStdString(); }
 
 TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
   TShiftState s = 0;

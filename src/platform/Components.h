@@ -12,7 +12,9 @@ class QTimer;
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Base of every visible component: a rectangle on a form or panel with a font, colours and events.
-// Place it with Setup(parent, left, top, width, height[, caption]) in the screen's constructor.
+// Place it with Setup(parent, left, top, width, height[, caption]) in the screen's constructor. A
+// component takes the form's Font and Color at Setup unless SetFont / SetColor gave it its own, so
+// set the form's before placing components. Handlers that throw are reported like form handlers.
 class TControl {
  public:
   virtual ~TControl();
@@ -74,6 +76,8 @@ class TControl {
 };
 
 // A text; transparent labels show what lies beneath them. Clicks go to the label, not the form.
+// As labels are, it sizes itself to its text (AutoSize on): boxes of a fixed size (centred or
+// right-aligned texts) need SetAutoSize(false).
 class TLabel : public TControl {
  public:
   TLabel();
@@ -156,7 +160,8 @@ class TPanel : public TControl, public TContainer {
   bool bevel_ = true;
 };
 
-// A picture with a canvas of its own; mouse coordinates are the picture's.
+// A picture with a canvas of its own; mouse coordinates are the picture's. Drawing on Canvas(),
+// LoadFromFile and Assign show at once; after changing Picture() in other ways call Invalidate().
 class TImage : public TControl {
  public:
   TImage();

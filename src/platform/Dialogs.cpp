@@ -15,12 +15,14 @@
 namespace {
 
 QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// Message texts are game texts: single-byte (Latin-1).
+QString TextToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 
 QString WithoutCR(const std::string& s) {
   std::string r;
   for (char c : s)
     if (c != '\r') r += c;
-  return ToQ(r);
+  return TextToQ(r);
 }
 
 // Without a screen (the offscreen platform of the tests) nobody could answer a dialog: it is written
@@ -41,7 +43,7 @@ class QtDialogs : public IDialogs {
     }
     FlushScreen();
     QMessageBox box(Application().Host());
-    box.setWindowTitle(ToQ(caption.empty() ? Application().Title() : caption));
+    box.setWindowTitle(TextToQ(caption.empty() ? Application().Title() : caption));
     box.setText(WithoutCR(text));
     switch (type) {
       case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;

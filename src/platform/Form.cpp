@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -282,13 +283,18 @@ void TApplication::Guard(const std::function<void()>& f) {
     f();
   } catch (const std::exception& e) {
     HandleException(e);
+  } catch (...) {
+    HandleException(std::runtime_error("Unknown error"));
   }
 }
 
 void MarkScreenDirty(QWidget* w) {
   if (!w) return;
   w->update();
-  Application().impl().dirty.push_back(w);
+  auto& d = Application().impl().dirty;
+  for (auto& p : d)
+    if (p == w) return;
+  d.push_back(w);
 }
 
 void FlushScreen() {
@@ -314,8 +320,7 @@ TForm::TForm() : canvas_(&image_) {
   canvas_.OnChange = [this, w] {
     if (!w->dirty) {
       w->dirty = true;
-      w->update();
-      Application().impl().dirty.push_back(widget_);
+      MarkScreenDirty(w);
     }
   };
   app.forms.push_back(this);
@@ -425,6 +430,10 @@ void TForm::Show() {
     widget_->show();
   }
   widget_->raise();
+  // A form shown under a modal form in force stays beneath it.
+  if (modalDisabled_ > 0)
+    for (TForm* m : app.modalStack)
+      if (m->visible_ && m->widget_) m->widget_->raise();
   if (!wasVisible) {
     Application().Guard([this] { FormShow(); });
     Invalidate();
@@ -476,13 +485,19 @@ int TForm::ShowModal() {
     loop.exec();
     loop_ = nullptr;
   }
-  // The modal showing ends: close handler, hide, and the focus goes straight back.
+  // The modal showing ends: close handler, hide, and the focus goes straight back (unless a screen
+  // shown meanwhile took it: that one keeps it).
+  TForm* shownMeanwhile = app.active != this ? app.active : nullptr;
   FinishModal();
+  if (app.active != nullptr && app.active != this && app.active != shownMeanwhile) shownMeanwhile = app.active;
   for (TForm* f : disabled)
     if (app.Alive(f)) f->ModalDisable(-1);
   app.modalStack.erase(std::remove(app.modalStack.begin(), app.modalStack.end(), this), app.modalStack.end());
   modal_ = false;
-  if (previous && app.Alive(previous) && previous->visible_ && previous->Enabled()) {
+  if (shownMeanwhile && app.Alive(shownMeanwhile) && shownMeanwhile->visible_ && shownMeanwhile->Enabled()) {
+    app.active = shownMeanwhile;
+    shownMeanwhile->widget_->setFocus();
+  } else if (previous && app.Alive(previous) && previous->visible_ && previous->Enabled()) {
     app.active = previous;
     previous->widget_->setFocus();
   } else {
@@ -579,10 +594,7 @@ void TForm::DoPendingPaint() {
   canvas_.SetClip(r);
   Application().Guard([this] { FormPaint(); });
   canvas_.SetClip(std::nullopt);
-  if (widget_) {
-    widget_->update(QRect(r.Left, r.Top, r.Width(), r.Height()));
-    Application().impl().dirty.push_back(widget_);
-  }
+  MarkScreenDirty(widget_);
 }
 
 void TForm::Update() { DoPendingPaint(); }

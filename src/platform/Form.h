@@ -26,6 +26,7 @@
 //   TF_PUT* F_PUT;   // F_PUT = new TF_PUT; ... F_PUT->Tag = dest; F_PUT->ShowModal(); if (F_PUT->Tag == 0) ...
 //
 // Rules the layer keeps:
+// - Forms (and the screens' globals) are created after the QApplication exists.
 // - Forms are created once and only shown and hidden. All forms live in one 800 x 600 window;
 //   positions are screen coordinates. The first form created is the main window: closing it ends
 //   the program.

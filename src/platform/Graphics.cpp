@@ -37,7 +37,8 @@ QFont MakeQFontImpl(const TFont& f) {
 
 QFont MakeQFont(const TFont& f) { return MakeQFontImpl(f); }
 
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+// Game texts are single-byte (Latin-1), as the records store them.
+QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
 
 TRect Normalized(const TRect& r) {
   return TRect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),

@@ -14,8 +14,8 @@ class MixerPlayer : public ISoundPlayer {
     // The process is ending; the mixer is left to the system to avoid shutdown-order trouble.
   }
   void PlayAsync(const std::string& path) override {
-    if (!Open()) return;
     if (!FileExists(path)) return;
+    if (!Open()) return;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) return;
     // A new effect replaces the one still playing.

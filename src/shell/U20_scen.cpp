@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "combat/U80_combat.h"
 #include "combat/U85_AI.h"
 #include "game/U00_FUNC.h"
 #include "game/U30_INIC.h"
@@ -260,5 +261,7 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
     canvas.Font.Color = clYellow;
     canvas.TextOut(pictureX, pictureY + 16, "Location:");
     canvas.TextOut(pictureX, pictureY + 26, location);
+    DrawUnitTile(target, 0, 0, 1, false);
+    canvas.Draw(pictureX, pictureY + 40, UnitPictureBuffer);
   }
 }

@@ -23,12 +23,18 @@
 #include "world/U52_PUT.h"
 #include "world/U54_LET.h"
 #include "world/U70_BUY.h"
-#include "world/U70_BUY_form.h"
 #include "world/U70_pratnja.h"
 #include "world/U88_poruka.h"
 #include "world/U90_BAZA.h"
-#include "world/U92_BaKu_form.h"
+#include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
+// The market and station purchase screens move into their modules' main headers.
+#if __has_include("world/U70_BUY_form.h")
+#include "world/U70_BUY_form.h"
+#endif
+#if __has_include("world/U92_BaKu_form.h")
+#include "world/U92_BaKu_form.h"
+#endif
 
 // Screens of later work that the map opens; each stands in until its module defines it.
 void PrepareMarket();
@@ -46,14 +52,6 @@ __attribute__((weak)) void SaveGame() {}
 __attribute__((weak)) void ResetWorldForMenu() { ResetWorld(); }
 __attribute__((weak)) void EndOfDay() {}
 __attribute__((weak)) void DrawPointerArrow(word, word, byte, byte, TCanvas&) {}
-
-// The shared painters draw nothing until their module is in the build.
-__attribute__((weak)) void DrawStatusLegend(byte, TCanvas&) {}
-__attribute__((weak)) void DrawUnitStrip(TCanvas&, int, int, byte) {}
-__attribute__((weak)) void DrawAgencyPanel(TCanvas&, int, int) {}
-__attribute__((weak)) void DrawClockBox(int, int, byte, TCanvas&) {}
-__attribute__((weak)) void DrawCountryPanel(byte, int, int, TCanvas&, byte, byte) {}
-__attribute__((weak)) void DrawShadowEdge(TCanvas&, int, int) {}
 
 // ---------------------------------------------------------------- start-up
 
@@ -589,6 +587,8 @@ void Tf_mapa::FormActivate() {
   lbAME.SetBounds(128, 233, 46, 23);
   lbJAM.SetBounds(79, 396, 49, 20);
   if (Settings.GameRunning == 0) Settings.GameRunning = 1;
+  // A game that ended while the agency had to leave must not leave the next game's buttons disabled.
+  UpdateLeaveState();
 }
 
 void Tf_mapa::FormClose() {

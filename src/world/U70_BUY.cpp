@@ -84,6 +84,8 @@ bool IsOfferedHere(word item) {
   if (item < 1 || item > MaxCatalogue) return false;
   const TItem& it = MRO[item];
   const byte here = Game.CurrentCountry;
+  // Nowhere (before a mission places the agency) nothing is on offer.
+  if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
   if (it.Unique && (it.Holder == 10 || it.Holder == 11 || it.Holder == 100)) return false;
   if (it.Category == 5 && (it.Kind == 2 || it.Kind == 3 || it.Kind == 4 || it.Kind == 8 || it.Kind == 9)) return false;
   if (it.Category == 5 && (it.Kind == 1 || it.Kind == 5 || it.Kind == 6)) return UnitFitsCountryLevel(item, here);

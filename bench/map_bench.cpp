@@ -1,0 +1,63 @@
+// Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and a continent view.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "game/U00_FUNC.h"
+#include "game/U60_DATA.h"
+#include "shell/U20_scen.h"
+#include "world/U50_MAP.h"
+
+namespace {
+
+// One world and one map screen for the whole run, in the data folder given by KORMAK_DATA
+// (default: ./data, as the build writes it).
+Tf_mapa* MapScreen() {
+  static std::unique_ptr<QApplication> app;
+  static Tf_mapa* map = nullptr;
+  if (map) return map;
+  static int argc = 1;
+  static char name[] = "kormak_bench";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  app = std::make_unique<QApplication>(argc, argv);
+  const char* data = std::getenv("KORMAK_DATA");
+  std::filesystem::current_path(data ? data : "data");
+  InitSettingsColours();
+  RunStartupChain();
+  StartScenario(2);
+  map = new Tf_mapa;
+  map->MapBitmap = std::make_unique<TBitmap>(600, 552);
+  map->MapComposite = std::make_unique<TBitmap>(600, 552);
+  return map;
+}
+
+void DrawMapIn(benchmark::State& state, int view, int mode) {
+  Tf_mapa* map = MapScreen();
+  Game.MapView = static_cast<byte>(view);
+  Game.MapMode = static_cast<byte>(mode);
+  map->LoadMapPicture(view);
+  for (auto _ : state) {
+    map->DrawMap(0);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_DrawMap_World_Standard(benchmark::State& s) { DrawMapIn(s, 10, 1); }
+void BM_DrawMap_World_Detail(benchmark::State& s) { DrawMapIn(s, 10, 2); }
+void BM_DrawMap_World_MyStatus(benchmark::State& s) { DrawMapIn(s, 10, 101); }
+void BM_DrawMap_Europe_Standard(benchmark::State& s) { DrawMapIn(s, 1, 1); }
+void BM_DrawMap_Europe_Detail(benchmark::State& s) { DrawMapIn(s, 1, 2); }
+void BM_DrawMap_Europe_MyStatus(benchmark::State& s) { DrawMapIn(s, 1, 102); }
+
+}  // namespace
+
+BENCHMARK(BM_DrawMap_World_Standard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMap_World_Detail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMap_World_MyStatus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMap_Europe_Standard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMap_Europe_Detail)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMap_Europe_MyStatus)->Unit(benchmark::kMillisecond);
