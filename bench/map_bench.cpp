@@ -23,7 +23,7 @@ Tf_mapa* MapScreen() {
   static char name[] = "kormak_bench";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  app = std::make_unique<QApplication>(argc, argv);
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
   const char* data = std::getenv("KORMAK_DATA");
   std::filesystem::current_path(data ? data : "data");
   InitSettingsColours();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,33 +11,13 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "world/U50_MAP.h"
+#include "TestWorld.h"
 
 namespace {
 
 // The world as the program builds it at start, on a clock that only moves when read.
-class CatalogueWorld : public ::testing::Test {
+class CatalogueWorld : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-
-  void SetUp() override {
-    SetClock(&clock);
-    Build();
-  }
-  void TearDown() override { SetClock(nullptr); }
-
-  void Build() {
-    ZeroAllTables();
-    InitSettingsColours();
-    std::error_code ec;
-    auto previous = std::filesystem::current_path(ec);
-#ifdef KORMAK_TEST_DATA
-    if (std::filesystem::is_directory(KORMAK_TEST_DATA)) std::filesystem::current_path(KORMAK_TEST_DATA, ec);
-#endif
-    RunStartupChain();
-    std::filesystem::current_path(previous, ec);
-  }
-
   // The catalogue as built, before the per-game draws.
   static std::vector<TItem> FreshCatalogue() {
     InitItemCatalogue();
@@ -569,7 +548,7 @@ TEST_F(CatalogueWorld, ProducerDrawEndsOnAFrozenClock) {
 TEST_F(CatalogueWorld, OnlyTheDrawsDependOnTheClock) {
   std::vector<TItem> first(MRO, MRO + MaxCatalogue + 1);
   clock.Ticks = 5000000;
-  Build();
+  BuildWorldFromDataFolder();
   std::vector<TItem> second(MRO, MRO + MaxCatalogue + 1);
   int originsDiffer = 0, producersDiffer = 0;
   for (int id = 0; id <= MaxCatalogue; ++id) {

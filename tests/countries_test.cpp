@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -14,29 +13,17 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "world/U50_MAP.h"
+#include "TestWorld.h"
 
 namespace {
 
-// The world as the program builds it at start, on a clock that only moves when read.
-class CountriesWorld : public ::testing::Test {
+// The world as the program builds it at start, ten days into the game.
+class CountriesWorld : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-
   void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
-    InitSettingsColours();
-    std::error_code ec;
-    auto previous = std::filesystem::current_path(ec);
-#ifdef KORMAK_TEST_DATA
-    if (std::filesystem::is_directory(KORMAK_TEST_DATA)) std::filesystem::current_path(KORMAK_TEST_DATA, ec);
-#endif
-    RunStartupChain();
-    std::filesystem::current_path(previous, ec);
+    WorldTest::SetUp();
     Game.Day = 10;
   }
-  void TearDown() override { SetClock(nullptr); }
 
   // Every country back to Normal, as before a mission start.
   void ClearStatuses() {

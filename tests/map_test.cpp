@@ -21,19 +21,18 @@
 #include "shell/Pellor.h"
 #include "shell/U20_scen.h"
 #include "shell/U5_meni.h"
+#include "shell/U_rezol.h"
 #include "shell/u100_pobeda.h"
 #include "world/U50_MAP.h"
 #include "world/U52_PUT.h"
 #include "world/U54_LET.h"
 #include "world/U88_poruka.h"
+#include "world/U70_BUY.h"
 #include "world/U70_pratnja.h"
 #include "world/U90_BAZA.h"
 #include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
 #include "shell/U01_tut.h"
-#if __has_include("world/U70_BUY_form.h")
-#include "world/U70_BUY_form.h"
-#endif
 #if __has_include("world/U92_BaKu_form.h")
 #include "world/U92_BaKu_form.h"
 #endif
@@ -79,7 +78,8 @@ struct MapAutopilot {
       const struct {
         TForm* form;
         const char* name;
-      } others[] = {{F_BUY, "market"}, {F_pratnja, "escort"}, {F_BaKu, "purchase"}, {F_BAZA, "station"}, {F_tut, "tutorial"}};
+      } others[] = {{F_BUY, "market"}, {F_pratnja, "escort"}, {F_BaKu, "purchase"}, {F_BAZA, "station"}, {F_tut, "tutorial"},
+                    {F0_KARA, "display"}};
       for (const auto& o : others) {
         if (!o.form->Visible()) continue;
         shown.push_back(o.name);
@@ -398,6 +398,7 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   Game.Welcome = 0;
   UpdateLeaveState();
   f_mapa->Hide();
+  ResetWorld();
   StartGameOnMap();
   EXPECT_TRUE(f_mapa->sbtBUY.Enabled());
   EXPECT_FALSE(f_mapa->lbLEAVE.Visible());
@@ -476,6 +477,7 @@ TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
   EXPECT_TRUE(f_mapa->Visible());
   EXPECT_EQ(Settings.GameRunning, 1);
   adapters.dialogs.Answers.push_back(mrYes);
+  Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of this
   f_mapa->sbtMenu.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
   EXPECT_EQ(adapters.dialogs.Messages[1].Text, "Are you sure you want to quit the game?");
@@ -553,6 +555,24 @@ TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
   f_mapa->lbAME.FireClick();
   EXPECT_EQ(pilot.shownTags.back(), 25);
   Game.TutorialMode = 0;
+}
+
+TEST_F(MapWorld, DeveloperButtonsShowOnlyOutsideReleaseMode) {
+  StartGameOnMap();
+  EXPECT_FALSE(f_mapa->btLAW.Visible());
+  EXPECT_FALSE(f_mapa->POVVRMEM.Visible());
+  f_mapa->Hide();
+  Settings.ReleaseMode = 0;
+  StartGameOnMap();
+  MapAutopilot pilot;
+  EXPECT_TRUE(f_mapa->btLAW.Visible());
+  f_mapa->btPOL.Click();  // the combat screen is shown whatever the set-up returned
+  EXPECT_EQ(pilot.combats, 1);
+  const int before = Game.Day * 1440 + Game.Hour * 60 + Game.Minute;
+  Game.MissionResult = 0;
+  f_mapa->POVVRMEM.Click();
+  EXPECT_EQ(Game.Day * 1440 + Game.Hour * 60 + Game.Minute, before + 18 * 60 + 40);
+  Settings.ReleaseMode = 1;
 }
 
 // Screenshots of the colourings for a look by eye.

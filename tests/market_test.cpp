@@ -1,36 +1,18 @@
 // Tests of the market offer: which goods a country offers, their local prices and quantities.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "world/U50_MAP.h"
 #include "world/U70_BUY.h"
+#include "TestWorld.h"
 
 namespace {
 
-class MarketWorld : public ::testing::Test {
+class MarketWorld : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
-  void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::error_code ec;
-    if (std::filesystem::is_directory(KORMAK_TEST_DATA, ec)) std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
-  }
   void SetCountry(int c, int level, int status, int drift) {
     Countries[c].Level = static_cast<byte>(level);
     Countries[c].Status = static_cast<byte>(status);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -20,30 +19,12 @@
 #include "shell/U20_scen.h"
 #include "world/U50_MAP.h"
 #include "world/U92_BaKu.h"
+#include "TestWorld.h"
 
 namespace {
 
 // The world as the program builds it at start, with the fake clock and scripted dialogs.
-class MissionWorld : public ::testing::Test {
- protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
-  void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::error_code ec;
-    if (std::filesystem::is_directory(KORMAK_TEST_DATA, ec)) std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
-  }
-};
+class MissionWorld : public WorldTest {};
 
 bool InAreaCode(int country, int area) {
   if (area >= 1 && area <= 150) return country == area;
@@ -507,9 +488,7 @@ TEST_F(MissionWorld, UnitOfAMissingStationTravelsAndComesAfterTheStationedOnes) 
 TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   std::set<int> starts;
   for (int run = 0; run < 12; ++run) {
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
+    BuildWorldFromDataFolder();
     clock.Ticks += 104729u * static_cast<uint32_t>(run + 1);
     StartScenario(2);
     EXPECT_EQ(Countries[Game.CurrentCountry].Continent, 1);
@@ -548,9 +527,7 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   EXPECT_EQ(Countries[Stations[3].Country].Continent, 1);
 
   // Group 158 has five members: a sixth Cell there finds no room and is left out; its unit travels.
-  ZeroAllTables();
-  InitSettingsColours();
-  RunStartupChain();
+  BuildWorldFromDataFolder();
   TScenario& s = Scenarios[29];
   for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
   s.Units[1].Station = 6;

@@ -103,10 +103,6 @@ class PanelsPaint : public ::testing::Test {
       if (MRO[i].Id != 0 && MRO[i].Category == category && MRO[i].Kind == kind) return static_cast<word>(i);
     return 0;
   }
-  void Save(const std::string& name) { screen.Picture().save(QString::fromStdString("/tmp/" + name + ".png")); }
-  void SaveZoom(const std::string& name, int x, int y, int w, int h, int z) {
-    screen.Picture().copy(x, y, w, h).scaled(w * z, h * z).save(QString::fromStdString("/tmp/" + name + ".png"));
-  }
 };
 
 }  // namespace
@@ -530,51 +526,4 @@ TEST_F(PanelsPaint, CreditLineWritesOneOfFiveTextsAndRestoresTheCanvas) {
     EXPECT_EQ(C().Brush.Style, bsSolid);
     EXPECT_EQ(C().Font.Color, clOlive);
   }
-}
-
-TEST_F(PanelsPaint, Gallery) {
-  Game.Day = 12;
-  Game.Hour = 9;
-  Game.Minute = 5;
-  Game.Cash = 1234567;
-  Game.PlayerName = "John Smith";
-  Game.AgencyName = "Kormak Ltd";
-  Game.CurrentCountry = 14;
-  AddOwnedUnit(1, 100, 0);
-  word tank = FirstOf(2, 6), lawyer = FirstOf(4, 3), secretary = FirstOf(4, 1), soldier = FirstOf(5, 5);
-  for (word i : {tank, lawyer, secretary, soldier, FirstOf(3, 2), FirstOf(3, 5)}) AddOwnedUnit(i, 0, 0);
-  Game.MaxCargo = 10000;
-  Game.FREE = 3000;
-  DrawAgencyPanel(C(), 600, 415);
-  DrawUnitStrip(C(), 0, 565, 0);
-  DrawCountryPanel(14, 618, 128, C(), 1, 0);
-  Game.MapView = 10;
-  DrawStatusLegend(10, C());
-  Game.MapView = 1;
-  DrawStatusLegend(1, C());
-  DrawUnitCard(120, 20, 0, 1, C());
-  DrawUnitCard(230, 20, 0, 2, C());
-  DrawUnitCard(340, 20, secretary, 0, C());
-  DrawCharacterCard(120, 110, 1, C());
-  DrawUnitStatsBox(230, 110, 1, C());
-  DrawUnitCard(340, 110, FirstOf(3, 2), 0, C());
-  for (int s = 0; s <= 5; ++s) DrawStatusBadge(static_cast<sbyte>(s), C(), 120, 200 + 16 * s, 0);
-  for (int r : {-80, 0, 80}) DrawStatusBadge(static_cast<sbyte>(r), C(), 210, 216 + r / 5, 1);
-  Countries[20].Status = 3;
-  Countries[20].Opponent = 14;
-  DrawWideStatusBadge(20, 3, C(), 300, 200, 0);
-  DrawWideStatusBadge(20, 50, C(), 300, 220, 1);
-  DrawArrowTriangle(130, 320, 6, 1, C(), clYellow);
-  DrawArrowTriangle(150, 320, 6, 2, C(), clYellow);
-  DrawClockBox(0, 1, 1, C());
-  DrawImageCredit(5, 520, C(), clBlue, clNavy, 1);
-  TBitmap dlg(300, 100);
-  dlg.Canvas().Brush.Color = clSilver;
-  dlg.Canvas().FillRect(Rect(0, 0, 300, 100));
-  DrawShadowEdge(dlg.Canvas(), 300, 100);
-  C().Draw(200, 320, dlg);
-  Save("panels_gallery");
-  SaveZoom("zoom_cards", 115, 15, 340, 180, 3);
-  SaveZoom("zoom_agency", 600, 415, 200, 185, 4);
-  SaveZoom("zoom_strip", 0, 545, 300, 55, 4);
 }

@@ -1,8 +1,6 @@
 // Station records, station prices, and the new-game reset with the clearing of tables.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "game/U30_INIC.h"
 #include "game/U60_DATA.h"
 #include "game/U91_baza2.h"
@@ -10,28 +8,12 @@
 #include "platform/Dialogs.h"
 #include "world/U50_MAP.h"
 #include "world/U92_BaKu.h"
+#include "TestWorld.h"
 
 namespace {
 
-class StationsWorld : public ::testing::Test {
+class StationsWorld : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-
-  void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
-    InitSettingsColours();
-    std::error_code ec;
-    auto previous = std::filesystem::current_path(ec);
-#ifdef KORMAK_TEST_DATA
-    if (std::filesystem::is_directory(KORMAK_TEST_DATA)) std::filesystem::current_path(KORMAK_TEST_DATA, ec);
-#endif
-    RunStartupChain();
-    std::filesystem::current_path(previous, ec);
-  }
-  void TearDown() override { SetClock(nullptr); }
-
   // Every station record and country link, to see that a refused call changed nothing.
   struct Snapshot {
     Arr<TStation, 1, MaxStations> Records;

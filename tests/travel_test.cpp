@@ -434,6 +434,7 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
     EXPECT_EQ(F_LET->InterceptorX, p.interceptor) << p.tag;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
     EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
+    F_LET->Canvas().Image()->save(QString::fromStdString("/tmp/kormak_flight_" + std::to_string(p.tag) + ".png"));
   }
 }
 

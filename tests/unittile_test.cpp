@@ -79,6 +79,12 @@ class UnitTile : public ::testing::Test {
     return screen.Canvas();
   }
   TColor TileAt(int x, int y) { return UnitPictureBuffer.Canvas().Pixel(x, y); }
+  // A secretary that can convert: the catalogue holds no Escorts.
+  static word Converter() {
+    for (int i = HeroCount + 1; i <= MaxCatalogue; ++i)
+      if (MRO[i].Category == 4 && MRO[i].Kind <= 2 && MRO[i].Skills[1] > 0) return static_cast<word>(i);
+    return 0;
+  }
   static word FirstOf(byte category, byte kind) {
     for (int i = HeroCount + 1; i <= MaxCatalogue; ++i)  // past the characters
       if (MRO[i].Id != 0 && MRO[i].Category == category && MRO[i].Kind == kind) return static_cast<word>(i);
@@ -89,7 +95,7 @@ class UnitTile : public ::testing::Test {
 }  // namespace
 
 TEST_F(UnitTile, EveryCallersVariantKeepsThePurpleKeySeeThrough) {
-  const word tank = FirstOf(2, 6), escort = FirstOf(4, 2), plane = FirstOf(3, 2);
+  const word tank = FirstOf(2, 6), escort = Converter(), plane = FirstOf(3, 2);
   const byte owned = AddOwnedUnit(tank, 0, 0);
   AddOwnedUnit(1, 100, 0);
   struct {
@@ -173,7 +179,7 @@ TEST_F(UnitTile, OneDigitStrengthsStandThreePixelsFurtherRight) {
 }
 
 TEST_F(UnitTile, BattleValueBoxTicksAndPadding) {
-  const word soldier = FirstOf(5, 5), escort = FirstOf(4, 2);
+  const word soldier = FirstOf(5, 5), escort = Converter();
   ASSERT_GT(MRO[escort].Skills[1], 0);
   Encounter.CombatType = 3;
   DrawUnitTile(soldier, 3, 0, 0, false);
@@ -184,7 +190,7 @@ TEST_F(UnitTile, BattleValueBoxTicksAndPadding) {
   for (int x : {3, 6, 9, 10}) EXPECT_EQ(TileAt(x, 65), clNavy) << x;
   EXPECT_EQ(TileAt(1, 68), clNavy);  // ticks are 4 high: 64..67
 
-  // An Escort fights under its Convert colours whatever the combat type.
+  // A Secretary (as an Escort) fights under its Convert colours whatever the combat type.
   DrawUnitTile(escort, 3, 0, 0, false);
   EXPECT_EQ(TileAt(44, 70), clFuchsia);
   EXPECT_TRUE(InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
@@ -243,7 +249,8 @@ TEST_F(UnitTile, SymbolAndPortraitAreMirroredForTheOpposingSide) {
   EXPECT_TRUE(SamePicture(UnitPictureBuffer.Canvas(), 43, 0, SymbolImages.Image(16)));
   DrawUnitTile(FirstOf(4, 4), 0, 0, 0, true);  // a politician has no symbol
   EXPECT_EQ(TileAt(50, 1), TileKeyColour);
-  EXPECT_EQ(TileAt(50, 10), clBlack);
+  EXPECT_EQ(TileAt(50, 10), clBlue);   // the frame
+  EXPECT_EQ(TileAt(70, 10), clBlack);  // the symbol's backing beside it
 }
 
 TEST_F(UnitTile, PortraitsWiderThanFiftyFiveAreReadAtHalfSize) {
@@ -321,23 +328,4 @@ TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   EXPECT_EQ(battle.Pixel(300, 160), Bg);      // the key shows the screen
   EXPECT_EQ(TileBackgroundBuffer.Canvas().Pixel(0, 10), Bg);  // what lies under it now
   EXPECT_GE(clock.Ticks - before, 2u * 25u);                 // several paced steps
-}
-
-TEST_F(UnitTile, Gallery) {
-  const word tank = FirstOf(2, 6), escort = FirstOf(4, 2), plane = FirstOf(3, 2), lawyer = FirstOf(4, 3);
-  const byte owned = AddOwnedUnit(tank, 0, 0);
-  int x = 0;
-  auto put = [&](word item, byte value, byte slot, byte side, bool noNames, byte type) {
-    Encounter.CombatType = type;
-    DrawUnitTile(item, value, slot, side, noNames);
-    screen.Canvas().Draw(x, 0, UnitPictureBuffer);
-    x += 78;
-  };
-  Clear();
-  put(tank, 0, owned, 0, false, 0);
-  put(lawyer, 0, 0, 0, false, 0);
-  put(plane, 0, 0, 0, false, 0);
-  put(tank, 7, 242, 1, false, 3);
-  put(escort, 12, 0, 0, true, 3);
-  screen.Picture().copy(0, 0, 390, 104).scaled(390 * 3, 104 * 3).save("/tmp/tiles_gallery.png");
 }

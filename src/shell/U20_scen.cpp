@@ -1,4 +1,4 @@
-// Mission choice: starting a mission from the table, the starting capital and the goal texts.
+// Mission choice: the screen, starting a mission from the table, the starting capital and the goal texts.
 #include "shell/U20_scen.h"
 
 #include <cstdint>
@@ -13,6 +13,9 @@
 #include "platform/Errors.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
+#include "shell/u22_igrac.h"
+#include "shell/u23_uvod.h"
+#include "world/U50_MAP.h"
 #include "world/U70_BUY.h"
 #include "world/U92_BaKu.h"
 
@@ -264,4 +267,252 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
     DrawUnitTile(target, 0, 0, 1, false);
     canvas.Draw(pictureX, pictureY + 40, UnitPictureBuffer);
   }
+}
+
+// ---------------------------------------------------------------- the mission choice screen
+
+TF_SCEN* F_SCEN = nullptr;
+
+std::string GoalTypeName(byte goalType) {
+  static const char* const Names[] = {"Quick Profit",  "Find and Destroy", "Establish base",      "Rob a Bank",
+                                      "Find & Rescue", "Make Profit",      "Overthrow Government"};
+  return goalType >= 1 && goalType <= 7 ? Names[goalType - 1] : "";
+}
+
+std::string WorldSituationWord(word worldCode) {
+  if (worldCode == 5) return "Peaceful";
+  if (worldCode == 10) return "Normal";
+  if (worldCode == 20) return "Violent";
+  if (worldCode >= 21 && worldCode <= 900) return "Turbulent";
+  return "";
+}
+
+std::string AgencyStandingWord(int relationBias) {
+  if (relationBias < -100 || relationBias > 100) return "";
+  if (relationBias <= -50) return "Hostile";
+  if (relationBias <= -20) return "Not Friendly";
+  if (relationBias <= 20) return "Normal";
+  if (relationBias <= 50) return "Friendly";
+  return "Excellent";
+}
+
+namespace {
+
+bool IsMissionRow(int row) { return row >= 1 && row <= ScenarioCount && row <= MaxScenarios; }
+
+TFont ArialPoints(int nominal, TFontStyles style) {
+  TFont f;
+  f.Name = "ARIAL";
+  f.Size = RoundHalfEven(nominal * Settings.FontScale);
+  f.Style = style;
+  f.Color = clBlack;
+  return f;
+}
+
+}  // namespace
+
+TF_SCEN::TF_SCEN() {
+  SetBorderStyle(bsNone);
+  SetClientSize(792, 532);
+  SetWindowState(wsMaximized);
+  SetCaption("F_SCEN");
+  Color = clBlack;
+
+  lbSelScenSenka.SetFont(FontPx("Arial", 16, clBlack, fsBold));
+  lbSelScenSenka.Setup(this, 26, 11, 116, 19, "Select Mission:");
+  lbSelScenSenka.SetTransparent(true);
+  lbSelect.SetFont(FontPx("Arial", 16, clYellow, fsBold));
+  lbSelect.Setup(this, 25, 10, 116, 19, "Select Mission:");
+  lbSelect.SetTransparent(true);
+
+  DGsc1.SetColor(clSilver);
+  DGsc1.Setup(this, 23, 40, 313, 175);
+  DGsc1.SetDefaultRowHeight(20);
+  DGsc1.SetRowSelect(true);
+  DGsc1.SetFixedRows(1);
+  DGsc1.OnSelectCell = [this](int col, int row, bool& can) { DGsc1SelectCell(col, row, can); };
+
+  btSELECT.SetFont(FontPx("Arial", 16, clBlack, fsBold));
+  btSELECT.Setup(this, 203, 223, 133, 25, "Select");
+  btSELECT.OnClick = [this] { btSELECTClick(); };
+
+  btMINIMIZE.Setup(this, 774, 2, 25, 18, "_");
+  btMINIMIZE.OnClick = [] { Application().Minimize(); };
+}
+
+void TF_SCEN::FormActivate() {
+  PreviewWidth = 420;
+  PreviewHeight = 590;
+  PreviewX = 350;
+  PreviewY = 10;
+  PreviewBitmap = std::make_unique<TBitmap>(PreviewWidth, PreviewHeight);
+  DGsc1.SetRowCount(ScenarioCount + 1);
+  FillMissionGrid();
+  SelectedMission = 1;
+  DGsc1.SetTopRow(1);
+  DGsc1.SetRow(1);
+  SelectedMission = 1;
+  DGsc1.SetColWidth(1, 44);
+  DGsc1.SetColWidth(2, 135);
+  DGsc1.SetColWidth(3, 108);
+  DGsc1.SetColumnFont(2, ArialPoints(10, fsBold));
+}
+
+void TF_SCEN::FillMissionGrid() {
+  DGsc1.SetColCount(4);
+  const int widths[4] = {0, 15, 140, 130};
+  int sum = 0;
+  for (int c = 0; c < 4; ++c) {
+    DGsc1.SetColWidth(c, widths[c]);
+    sum += widths[c];
+  }
+  DGsc1.SetWidth(sum + 26);
+  DGsc1.ClearCells();
+  DGsc1.SetCell(1, 0, "No");
+  DGsc1.SetCell(2, 0, "Mission Name");
+  DGsc1.SetCell(3, 0, "Mission Goal");
+  DGsc1.SetColumnFont(2, ArialPoints(9, fsBold));
+  DGsc1.SetColumnFont(3, ArialPoints(9, 0));
+  int row = 0;
+  for (int m = 1; m <= ScenarioCount && m <= MaxScenarios; ++m) {
+    const TScenario& s = Scenarios[m];
+    if (s.Id == 0 && s.Title.empty()) continue;
+    ++row;
+    DGsc1.SetCell(1, row, std::to_string(row));
+    DGsc1.SetCell(2, row, s.Title.Str());
+    DGsc1.SetCell(3, row, GoalTypeName(s.GoalType));
+  }
+}
+
+void TF_SCEN::DGsc1SelectCell(int /*col*/, int row, bool& canSelect) {
+  // The header row is never a mission.
+  if (!IsMissionRow(row)) {
+    canSelect = false;
+    return;
+  }
+  SelectedMission = static_cast<byte>(row);
+  DrawMissionPreview(SelectedMission);
+}
+
+void TF_SCEN::FormPaint() {
+  TCanvas& c = Canvas();
+  {
+    TJPEGImage background;
+    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
+    c.Draw(0, 0, background);
+  }
+  DrawMissionPreview(SelectedMission);
+  DrawImageCredit(5, 587, c, clGray, clBlack, 2);
+}
+
+void TF_SCEN::FormClose() { PreviewBitmap.reset(); }
+
+void TF_SCEN::btSELECTClick() {
+  PlaySoundEffect(ClickSound);
+  const int row = DGsc1.Row();
+  if (!IsMissionRow(row)) return;
+  if (row == 1) {
+    Game.TutorialMode = 1;
+    // The tutorial's timers of the map and the briefing; the station and market screens switch
+    // theirs on when they are built.
+    if (f_mapa) f_mapa->Timer1.SetEnabled(true);
+    if (F_misija) F_misija->Timer1.SetEnabled(true);
+  } else {
+    Game.TutorialMode = 0;
+  }
+  StartScenario(static_cast<byte>(row));
+  Hide();
+  Close();
+  F_igrac->Show();
+}
+
+void TF_SCEN::DrawMissionPreview(byte m) {
+  if (!PreviewBitmap || !IsMissionRow(m)) return;
+  const TScenario& S = Scenarios[m];
+  TBitmap& bmp = *PreviewBitmap;
+  TCanvas& c = bmp.Canvas();
+  auto font = [&c](int size) {
+    c.Font.Name = "ARIAL";
+    c.Font.Height = 0;
+    c.Font.Size = RoundHalfEven(size * Settings.FontScale);
+    c.Font.Style = fsBold;
+    c.Brush.Style = bsClear;
+  };
+  {
+    TJPEGImage background;
+    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
+    c.Draw(-PreviewX, -PreviewY, background);
+  }
+  font(11);
+  DrawShadowText(c, 1, 1, "Objective:", clYellow);
+  DrawShadowText(c, 1, 27, "Time:", clYellow);
+  DrawShadowText(c, 1, 53, "Initial Cash:", clYellow);
+  DrawShadowText(c, 1, 115, std::string("Initial ") + AgencyWord + " Forces:", clYellow);
+  DrawShadowText(c, 1, 425, std::string("Initial ") + AgencyWord + " " + StationWord + "s", clYellow);
+  {
+    TBitmap dollar;
+    dollar.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\greenDolar.BMP"));
+    c.Draw(163, 51, dollar);
+  }
+  font(11);
+  DrawShadowText(c, 86, 53, FormatMoney(S.StartCash * 1000), clYellow);
+
+  const byte area = (S.GoalType == 2 && S.GoalAmount >= 1 && S.GoalAmount <= MaxEnemyGroups)
+                        ? S.Groups[S.GoalAmount].HomeArea
+                        : 0;
+  DrawGoal(S.GoalType, S.GoalTarget, S.GoalAmount, S.Days, c, 86, 1, 336, 1, area);
+  font(11);
+  DrawShadowText(c, 86, 27, S.GoalType == 1 ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
+                 clYellow);
+
+  int x = 1, y = 135;
+  for (int k = 1; k <= 15; ++k) {
+    const word item = S.Units[k].Item;
+    if (item == 0) continue;
+    if (k == 6 || k == 11) {
+      y += 95;
+      x = 0;
+    }
+    DrawUnitTile(item, 0, 0, 0, false);
+    c.Draw(x, y, UnitPictureBuffer);
+    x += 84;
+  }
+
+  x = 1;
+  y = 445;
+  for (int k = 1; k <= 15; ++k) {
+    const byte type = S.Stations[k].Type;
+    if (type == 0) continue;
+    if (k == 10) {
+      y += 50;
+      x = 0;
+    }
+    TJPEGImage picture;
+    picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG"));
+    picture.SetScale(jsQuarter);
+    c.Draw(x, y, picture);
+    font(7);
+    DrawShadowText(c, x, y + 24, type <= 5 ? StationTypes[type].Name.Str() : std::string(), clYellow);
+    x += 47;
+  }
+
+  font(10);
+  DrawShadowText(c, 1, 540, "World Situation:", clYellow);
+  const std::string world = WorldSituationWord(S.WorldCode);
+  if (!world.empty()) {
+    c.Font.Color = clYellow;
+    c.TextOut(211, 540, world);
+  } else if (Settings.ReleaseMode == 0) {
+    ShowMessage("U20 WORLD CODE " + std::to_string(S.WorldCode));
+  }
+  DrawShadowText(c, 1, 557, std::string(AgencyWord) + " Status in The World:", clYellow);
+  const std::string standing = AgencyStandingWord(S.RelationBias);
+  if (!standing.empty()) {
+    c.Font.Color = clYellow;
+    c.TextOut(211, 557, standing);
+  } else if (Settings.ReleaseMode == 0) {
+    ShowMessage("U20 RELATION BIAS " + std::to_string(S.RelationBias));
+  }
+
+  Canvas().Draw(PreviewX, PreviewY, bmp);
 }

@@ -89,6 +89,8 @@ TF0_KARA::TF0_KARA() {
 }
 
 void TF0_KARA::FormActivate() {
+  // Its timer closes only an enabled screen: a later display check (a new start-up) must close too.
+  SetEnabled(true);
   Settings.FontScale = FontScaleFor(ScreenInfo().Metrics().PixelsPerInch);
   BringToFront();
   Settings.DisplayChecked = 1;

@@ -1,12 +1,29 @@
-// The briefing screen.
+// The briefing screen: the running mission's objective, briefing text and the agency's forces.
 #pragma once
 
+#include <string>
+
+#include "game/U60_DATA.h"
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class.
+// The twelve briefing lines of goal type x 100 + variant, with the running mission's names, money,
+// area and days put in; all empty for a key without a text.
+Arr<std::string, 1, 12> BriefingLines(word key);
+
+// Shown modally by the character screen's "Confirm" and the map's mission button; a click closes it.
 class TF_misija : public TForm {
  public:
   TF_misija();
+
+  TTimer Timer1;
+
+  void FormPaint() override;
+  void FormClick() override;
+  void Timer1Timer();
+
+  void DrawBriefingText();
+  void DrawStartingForces();
 };
 
 extern TF_misija* F_misija;

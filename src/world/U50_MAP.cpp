@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/U01_tut.h"
+#include "shell/U53_NEWS.h"
 #include "shell/U5_meni.h"
+#include "shell/U71_dolar.h"
+#include "shell/u99_svi.h"
 #include "shell/U97_Qhelp.h"
 #include "shell/u100_pobeda.h"
 #include "shell/u23_uvod.h"
@@ -28,29 +32,19 @@
 #include "world/U90_BAZA.h"
 #include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
-// The market and station purchase screens move into their modules' main headers.
-#if __has_include("world/U70_BUY_form.h")
-#include "world/U70_BUY_form.h"
-#endif
+#include "world/U95_hq.h"
+// The station purchase screen moves into its module's main header.
 #if __has_include("world/U92_BaKu_form.h")
 #include "world/U92_BaKu_form.h"
 #endif
 
 // Screens of later work that the map opens; each stands in until its module defines it.
-void PrepareMarket();
 void PrepareStationScreen();
 void PrepareEscortScreen();
-void SaveGame();
-void ResetWorldForMenu();
-void EndOfDay();
 void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
 
-__attribute__((weak)) void PrepareMarket() {}
 __attribute__((weak)) void PrepareStationScreen() {}
 __attribute__((weak)) void PrepareEscortScreen() {}
-__attribute__((weak)) void SaveGame() {}
-__attribute__((weak)) void ResetWorldForMenu() { ResetWorld(); }
-__attribute__((weak)) void EndOfDay() {}
 __attribute__((weak)) void DrawPointerArrow(word, word, byte, byte, TCanvas&) {}
 
 // ---------------------------------------------------------------- start-up
@@ -570,9 +564,78 @@ Tf_mapa::Tf_mapa() {
   Timer1.SetInterval(500);
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer1.SetEnabled(true);
+
+  // The developer strip: encounters here, the clock, the world's daily moves and diagnostic screens.
+  auto battle = [](byte code) {
+    return [code] {
+      const byte here = Game.CurrentCountry;
+      EncounterCalls.SetUp(code, here, here);
+      F_COMBAT->ShowModal();
+    };
+  };
+  struct Dev {
+    TButton* b;
+    const char* caption;
+    std::function<void()> click;
+  };
+  const Dev dev[] = {
+      {&btNEWS, "btNEWS", [] { F_NEWS->ShowModal(); }},
+      {&btDOLAR, "btDOLAR",
+       [] {
+         Randomize();
+         F_DOLAR->Tag = (Random(190) + 1) * 10000;
+         F_DOLAR->Show();
+       }},
+      {&btKRIMI, "KRIMIatt", battle(43)},
+      {&btLEGatt, "btLEGatt", battle(21)},
+      {&btHQ, "btHQ World Stats",
+       [] {
+         F_HQ->Tag = 1;
+         F_HQ->ShowModal();
+       }},
+      {&stanjaZM, "stanjaZM",
+       [this] {
+         UpdateCountryStatuses();
+         Invalidate();
+       }},
+      {&POVVRMEM, "POVvREME", [this] { POVVRMEMClick(); }},
+      {&btARMYatt, "btARMYatt", battle(31)},
+      {&btNAPbaza, "NAPADBAZA",
+       [] {
+         EncounterCalls.SetUp(100, 0, 0);
+         F_COMBAT->ShowModal();
+       }},
+      {&btPREMESTIljude, "btPREMESTIljude", [] { RelocateFreeUnits(); }},
+      {&btPREMESTIgrupe, "PREMESTIgrupe", [] { MoveEnemyGroups(0); }},
+      {&btSVI, "SVI", [] { F_ALL->ShowModal(); }},
+      {&btPOL, "btPOL", battle(46)},
+      {&btKRI, "btKRI", battle(43)},
+      {&btAVnap, "btAVnap", battle(54)},
+      {&btARMnap, "btARMnap", battle(31)},
+      {&btLAW, "btLAW", battle(21)},
+  };
+  int k = 0;
+  for (const Dev& d : dev) {
+    d.b->Setup(this, 200 + (k % 9) * 57, k < 9 ? 2 : 21, 56, 18, d.caption);
+    d.b->SetFont(FontPx("Arial", 9));
+    d.b->OnClick = d.click;
+    ++k;
+  }
+}
+
+void Tf_mapa::POVVRMEMClick() {
+  AdvanceClock(0, 18, 40);
+  DrawClockBox(0, 1, 0, Canvas());
+  if (Game.DaysPassed > 0) {
+    EndOfDay();
+    if (!MissionDecided()) DrawMap(0);
+  }
 }
 
 void Tf_mapa::FormActivate() {
+  for (TButton* b : {&btNEWS, &btDOLAR, &btKRIMI, &btLEGatt, &btHQ, &stanjaZM, &POVVRMEM, &btARMYatt, &btNAPbaza,
+                     &btPREMESTIljude, &btPREMESTIgrupe, &btSVI, &btPOL, &btKRI, &btAVnap, &btARMnap, &btLAW})
+    b->SetVisible(Settings.ReleaseMode == 0);
   MapClickable = 1;
   MapBitmap = std::make_unique<TBitmap>(600, 552);
   MapComposite = std::make_unique<TBitmap>(600, 552);

@@ -62,6 +62,9 @@ class Tf_mapa : public TForm {
   TSpeedButton sbtMission, sbtStats, sbtMenu, sbtSave, sbtHelp;
   TButton btMINIMIZE;
   TTimer Timer1;
+  // Developer buttons, hidden in release mode.
+  TButton btNEWS, btDOLAR, btKRIMI, btLEGatt, btHQ, stanjaZM, POVVRMEM, btARMYatt, btNAPbaza, btPREMESTIljude,
+      btPREMESTIgrupe, btSVI, btPOL, btKRI, btAVnap, btARMnap, btLAW;
 
   // The picture of the current view, coloured; and the picture with its overlays.
   std::unique_ptr<TBitmap> MapBitmap, MapComposite;
@@ -93,6 +96,7 @@ class Tf_mapa : public TForm {
   void sbtCoupClick();
   void sbtMenuClick();
   void Timer1Timer();
+  void POVVRMEMClick();
 
   // A decided mission ends the map: it closes and the end-of-mission screen takes over.
   void EndMission();

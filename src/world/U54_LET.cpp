@@ -75,6 +75,8 @@ void TF_LET::Timer1Timer() {
 }
 
 void TF_LET::PlayFlight(int phase, int leg) {
+  // The sky must be on the window before the boxes under the plane are saved from it.
+  Update();
   TCanvas& c = Canvas();
   PlanePicture = FlightPictureName(phase);
   TBitmap plane;

@@ -16,3 +16,89 @@ byte OfferQuantity(word item, byte country);
 int MarketPriceClass(byte category, byte kind);
 // Percentage of price change by political status (0..5) and price class.
 int MarketStatusPercent(byte status, int priceClass);
+
+// ---------------------------------------------------------------- the market screen
+
+#include <string>
+
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// The view shown: 0 all items, 1..7 a category (4 shows categories 4 and 5 together).
+extern byte MarketCategory;
+// The upper-grid row selected last; the card and the price report follow it.
+extern word MarketSelectedRow;
+
+// Sets up both grids and the Human view before the map shows the market.
+void PrepareMarket();
+// Whether the view of that number has entries (0 always has).
+bool MarketHasCategory(word category);
+// Rebuilds RZT from RZ for a view.
+void FillMarketViewList(byte category);
+// True while the agency owns fewer than MaxCargoPlanes cargo planes.
+bool CanAddCargoPlane();
+// Deletes cargo entry k, moving the later ones up.
+void RemoveCargoEntry(byte k);
+// The kind name of a category and kind ("" for none).
+std::string KindName(byte category, byte kind);
+// "", "*", "**" or "***" for ranks 0..3.
+std::string RankStars(byte rank);
+
+class TF_BUY : public TForm {
+ public:
+  TF_BUY();
+
+  TButton BTmalo1, BTarmy2, btLJUDI, btAIRFORCE3, btWMD, btDOCss, BtALL0;
+  TLabel Label1, lbCargoprozor;
+  TStringGrid DG2, dg1;
+  TButton btkupi, btBuy10, btKUPIsebi, btprodaj, btProdajSve;
+  TSpeedButton sbtHelp;
+  TButton btCLOSE, btMINIMIZE;
+  TTimer Timer1;
+  // Developer components, hidden in a release build.
+  TButton btPRATNJA, BTservis, btSPY, btTENDER, BTPROBA, Button1;
+  TListBox ListBox1, LBspyBAZE;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClose() override;
+  void FormClick() override;
+
+  // The grids and the category buttons for the view; the Part's PrepareMarket drives these.
+  void SetUpCargoGrid();
+  void SetUpOfferGrid();
+  void FillMarketView(byte category);
+  void EnableCategoryButtons();
+  // The selection rule of the upper grid; the screen selects rows through SelectOffer.
+  void dg2SelectCell(int row);
+  void SelectOffer(int row);
+  void SelectCargo(int row);
+  void ShowCategoryBackground();
+  void bu_ISPIS_SELEKTOVANE_ROBE(word item);
+  void ShowReportForSelection();
+
+  void PayForMarketItem(int row, bool forUnits, byte count);
+  void BuyToCargo(byte count);
+  void SellFromCargo(byte count);
+
+  void CategoryClick(byte category);
+  void btkupiClick();
+  void btBuy10Click();
+  void btKUPIsebiClick();
+  void btprodajClick();
+  void btProdajSveClick();
+  void btCLOSEClick();
+  void sbtHelpClick();
+  void Timer1Timer();
+  void CloseProfitAnimation();
+
+ private:
+  void FillOfferRow(int row, const TItem& it);
+  void FillCargoRow(int row, const TItem& it);
+  void RefreshCargoGrid();
+  void RefreshOfferGrid();
+  void SellClick(byte count, const std::string& lead);
+  bool quietSelect_ = false;
+};
+
+extern TF_BUY* F_BUY;

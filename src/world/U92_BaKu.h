@@ -11,3 +11,41 @@ constexpr int32_t StationPriceBase[6] = {0, 500, 1000, 1500, 3000, 6000};
 // The price of station type t in country c, or its daily profit when daily is set.
 // Unknown countries and types cost and earn 0.
 int32_t StationPrice(byte country, byte type, byte daily);
+
+// ---------------------------------------------------------------- station purchase
+
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// The station type chosen in the purchase dialog, 1..5.
+extern byte SelectedStationLevel;
+
+// What BuyStation(t) charges in the current country: the full price, or the difference to the
+// station already there.
+int32_t StationCost(byte type);
+// Whether the current country can get a station of any type: it has one, or a record is free.
+bool StationPurchasePossible();
+// Charges the cost and places or raises the station in Game.CurrentCountry; false, with nothing
+// charged, when no station record is free for a new station.
+bool BuyStation(byte type);
+// The type 1..5 whose picture square holds (x, y), edges included; 0 for none.
+byte StationTypeAt(int x, int y);
+
+// Tag in 0; Tag out 1 when a station was established or improved, 0 otherwise.
+class TF_BaKu : public TForm {
+ public:
+  TF_BaKu();
+
+  TLabel lbNaslov;
+  TButton btBUY, btCANCEL;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormMouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+  void btBUYClick();
+  void btCANCELClick();
+  void DrawTypeFrame(byte type, TColor colour);
+  void DrawInfoBlock(byte type);
+};
+
+extern TF_BaKu* F_BaKu;

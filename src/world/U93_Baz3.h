@@ -1,12 +1,26 @@
-// The stations overview screen.
+// The stations overview: every station the agency holds, with its profit, defences and units.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "game/U60_DATA.h"
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class.
+// Row pitch of the list: 26 pixels up to 18 stations, 22 beyond.
+int StationListRowHeight(int stations);
+// The daily profit padded so that the amounts line up on the right; "" above 999000.
+std::string StationProfitText(int32_t daily);
+// The station records listed, in record order (at most 22).
+std::vector<int> ListedStationRecords();
+
 class TF_Baza3 : public TForm {
  public:
   TF_Baza3();
+  TButton btClose, btMINIMIZE;
+  void FormPaint() override;
+  void DrawStationList();
 };
 
 extern TF_Baza3* F_Baza3;

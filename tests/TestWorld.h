@@ -1,0 +1,39 @@
+// The world as the program builds it at start, for tests: fake clock, scripted dialogs, the real chain.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/U60_DATA.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "world/U50_MAP.h"
+
+// Runs the real start-up chain from the generated data folder (so DataFolder and the shared pictures
+// are the game's own), then goes back to the directory the test ran in.
+inline void BuildWorldFromDataFolder() {
+  ZeroAllTables();
+  InitSettingsColours();
+  std::error_code ec;
+  auto previous = std::filesystem::current_path(ec);
+#ifdef KORMAK_TEST_DATA
+  if (std::filesystem::is_directory(KORMAK_TEST_DATA, ec)) std::filesystem::current_path(KORMAK_TEST_DATA, ec);
+#endif
+  RunStartupChain();
+  std::filesystem::current_path(previous, ec);
+}
+
+// A test on a freshly built world, on a clock that only moves when read, with no real dialog.
+class WorldTest : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  ScopedScriptedAdapters adapters;
+
+  void SetUp() override {
+    SetClock(&clock);
+    BuildWorldFromDataFolder();
+  }
+  void TearDown() override { SetClock(nullptr); }
+};
