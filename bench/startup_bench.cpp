@@ -73,6 +73,23 @@ void BuildWorld() {
   std::filesystem::current_path(cwd);
 }
 
+// From nothing to the first painted menu, as the program starts: world, screens, first paint.
+void BM_StartToFirstMenuPaint(benchmark::State& state) {
+  App();
+  for (auto _ : state) {
+    BuildWorld();
+    CreateAllScreens();
+    Settings.DisplayChecked = 1;
+    F_MENI->Show();
+    F_MENI->Repaint();
+    state.PauseTiming();
+    F_MENI->Hide();
+    Application().ProcessMessages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartToFirstMenuPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_StartupChain(benchmark::State& state) {
   App();
   for (auto _ : state) BuildWorld();
@@ -136,22 +153,5 @@ void BM_MenuPaint(benchmark::State& state) {
   for (auto _ : state) F_MENI->Repaint();
 }
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
-
-// From nothing to the first painted menu, as the program starts: world, screens, first paint.
-void BM_StartToFirstMenuPaint(benchmark::State& state) {
-  App();
-  for (auto _ : state) {
-    BuildWorld();
-    CreateAllScreens();  // once per process: later rounds measure the world and the paint
-    Settings.DisplayChecked = 1;
-    F_MENI->Show();
-    F_MENI->Repaint();
-    state.PauseTiming();
-    F_MENI->Hide();
-    Application().ProcessMessages();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_StartToFirstMenuPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

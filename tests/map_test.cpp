@@ -359,6 +359,13 @@ TEST_F(MapWorld, ContinentLabelsOnlyInTheWorldViewArrowsSwitchAndWorldReturns) {
   EXPECT_EQ(Game.MapView, 10);
   f_mapa->sbtWordl.Click();
   EXPECT_EQ(Game.MapView, 10);
+  // A real click on the word "Europe" of the world picture.
+  const QPoint at(233 + 20, 130 + 8);
+  QWidget* top = f_mapa->ContainerWidget()->childAt(at);
+  ASSERT_EQ(top, f_mapa->lbEVR.Widget());
+  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(f_mapa->ContainerWidget(), at));
+  Application().ProcessMessages();
+  EXPECT_EQ(Game.MapView, 1);
 }
 
 TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {

@@ -86,6 +86,7 @@ class Menu : public ::testing::Test {
   ScopedScriptedAdapters adapters;
   RecordingPlayer sound;
   fs::path oldCwd, data;
+  void (*oldEnd)() = EndProgram;
 
   void SetUp() override {
     SetClock(&clock);
@@ -104,6 +105,7 @@ class Menu : public ::testing::Test {
     for (TForm* f : Application().Forms())
       if (f->Visible()) f->Hide();
     Application().ProcessMessages();
+    EndProgram = oldEnd;
     SetSoundPlayer(nullptr);
     fs::current_path(oldCwd);
     fs::remove_all(data);

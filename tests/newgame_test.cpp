@@ -27,6 +27,8 @@
 #include "shell/u22_igrac.h"
 #include "shell/u23_uvod.h"
 #include "world/U50_MAP.h"
+#include "world/U70_BUY.h"
+#include "world/U90_BAZA.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +116,7 @@ class NewGame : public ::testing::Test {
   FakeClock clock;
   ScopedScriptedAdapters adapters;
   fs::path oldCwd, data;
+  void (*oldEnd)() = EndProgram;
 
   void SetUp() override {
     SetClock(&clock);
@@ -131,6 +134,7 @@ class NewGame : public ::testing::Test {
     for (TForm* f : Application().Forms())
       if (f->Visible()) f->Hide();
     Application().ProcessMessages();
+    EndProgram = oldEnd;
     fs::current_path(oldCwd);
     fs::remove_all(data);
     SetClock(nullptr);
@@ -229,7 +233,10 @@ TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
   EXPECT_EQ(Game.TutorialMode, 1);
   EXPECT_TRUE(F_misija->Timer1.Enabled());
   EXPECT_TRUE(f_mapa->Timer1.Enabled());
+  EXPECT_TRUE(F_BAZA->Timer1.Enabled());
+  EXPECT_TRUE(F_BUY->Timer1.Enabled());
   ClickAt(F_igrac, 100, 100);
+  Shot(F_igrac, "character_tutorial");
   Click(F_igrac->sbtIzabraoIgraca);
 
   EXPECT_EQ(pilot.tutorialShows, 1);

@@ -544,7 +544,9 @@ bool ReadJpegSize(const unsigned char* data, std::size_t size, int& w, int& h, s
   return true;
 }
 
-bool DecodeJpeg(const unsigned char* data, std::size_t size, int denom, QImage& out, std::string& error) {
+bool DecodeJpeg(const unsigned char* data, std::size_t size, int wantedDenom, QImage& out, std::string& error) {
+  // Kept in memory: it lives across the error handler's long jump.
+  volatile int denom = wantedDenom;
   if (!data || size < 4) {
     error = "JPEG error: not a JPEG picture";
     return false;

@@ -6,6 +6,7 @@
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "shell/U01_tut.h"
 #include "shell/U10_UVOD.h"
@@ -82,6 +83,11 @@ int RunGame() {
   InitSettingsColours();
   RunStartupChain();
   Application().SetTitle("Kormak");
+  // Without its pictures the game cannot show a screen: say which file is missing where, and stop.
+  if (!MissingSharedPicture().empty()) {
+    MessageDlg(MissingSharedPicture(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    return 1;
+  }
   CreateAllScreens();
   return Application().Run();
 }

@@ -17,6 +17,7 @@
 #include "shell/u23_uvod.h"
 #include "world/U50_MAP.h"
 #include "world/U70_BUY.h"
+#include "world/U90_BAZA.h"
 #include "world/U92_BaKu.h"
 
 // The enemy groups' daily moves live with the end of day; at mission start they place the groups.
@@ -413,9 +414,10 @@ void TF_SCEN::btSELECTClick() {
   if (!IsMissionRow(row)) return;
   if (row == 1) {
     Game.TutorialMode = 1;
-    // The tutorial's timers of the map and the briefing; the station and market screens switch
-    // theirs on when they are built.
+    // The tutorial's timers of the map, station, market and briefing screens.
     if (f_mapa) f_mapa->Timer1.SetEnabled(true);
+    if (F_BAZA) F_BAZA->Timer1.SetEnabled(true);
+    if (F_BUY) F_BUY->Timer1.SetEnabled(true);
     if (F_misija) F_misija->Timer1.SetEnabled(true);
   } else {
     Game.TutorialMode = 0;

@@ -38,13 +38,9 @@
 #include "world/U92_BaKu_form.h"
 #endif
 
-// Screens of later work that the map opens; each stands in until its module defines it.
-void PrepareStationScreen();
-void PrepareEscortScreen();
+// The tutorial's pointer arrow; it draws nothing until the tutorial module defines it.
 void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
 
-__attribute__((weak)) void PrepareStationScreen() {}
-__attribute__((weak)) void PrepareEscortScreen() {}
 __attribute__((weak)) void DrawPointerArrow(word, word, byte, byte, TCanvas&) {}
 
 // ---------------------------------------------------------------- start-up
@@ -269,7 +265,7 @@ void SetFont(TCanvas& canvas, int nominal, TFontStyles style, TColor colour) {
   canvas.Font.Color = colour;
 }
 
-// The cross-hair around a point: four ticks and a circle of radius r (ticks from r / 2 to r).
+// The cross-hair around a point: four ticks from inner to r and a circle of radius r.
 void DrawCrossHair(TCanvas& canvas, int x, int y, int r, int inner) {
   canvas.Pen.Color = clYellow;
   canvas.Pen.Width = 1;
@@ -347,8 +343,7 @@ void DrawWorldOverlays(TCanvas& canvas) {
   }
 }
 
-void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode, bool byRelation) {
-  (void)byRelation;
+void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
   for (int i = 1; i <= CountryCount(); ++i) {
     const TCountry& c = Countries[i];
     if (c.Continent != view) continue;
@@ -425,7 +420,7 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode) {
   if (view == 10)
     DrawWorldOverlays(composite.Canvas());
   else
-    DrawContinentOverlays(composite.Canvas(), view, baseMode, byRelation);
+    DrawContinentOverlays(composite.Canvas(), view, baseMode);
 }
 
 // ---------------------------------------------------------------- the screen
