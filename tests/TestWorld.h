@@ -37,3 +37,22 @@ class WorldTest : public ::testing::Test {
   }
   void TearDown() override { SetClock(nullptr); }
 };
+
+#include "platform/Form.h"
+#include "shell/Pellor.h"
+
+// A test of screens: the world as above and the 31 screens, created once per test process; every
+// screen but the main one is hidden again after each test.
+class ScreenTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    CreateAllScreens();
+  }
+  void TearDown() override {
+    for (TForm* f : Application().Forms())
+      if (f != Application().MainForm() && f->Visible()) f->Hide();
+    Application().ProcessMessages();
+    WorldTest::TearDown();
+  }
+};

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U55_GENER.h"
 #include "game/U60_DATA.h"
@@ -19,31 +19,14 @@
 
 namespace {
 
-class DailyReport : public ::testing::Test {
+class DailyReport : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    ScreenTest::SetUp();
     Game.Day = 7;
     Game.GoalType = 6;
     Game.DeadlineDay = 20;
     Game.Cash = 1000;
-  }
-  void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
   }
   static void PutStation(int record, int country, byte type) {
     Stations[record].Country = static_cast<byte>(country);

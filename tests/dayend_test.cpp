@@ -3,11 +3,11 @@
 
 #include <QTimer>
 #include <QtTest/QTest>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U55_GENER.h"
@@ -181,28 +181,8 @@ struct DayPilot {
   }
 };
 
-class DayEndPlay : public ::testing::Test {
+class DayEndPlay : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
-  void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
-  }
-  void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
-  }
   void StartOnMap(byte mission) {
     StartScenario(mission);
     f_mapa->Show();

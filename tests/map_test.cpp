@@ -33,9 +33,6 @@
 #include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
 #include "shell/U01_tut.h"
-#if __has_include("world/U92_BaKu_form.h")
-#include "world/U92_BaKu_form.h"
-#endif
 
 namespace {
 

@@ -3,10 +3,12 @@
 
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class.
+// Stands in until the screen is built: an empty form of its class that a click or a key closes.
 class TF_DOLAR : public TForm {
  public:
   TF_DOLAR();
+  void FormClick() override;
+  void FormKeyDown(int& key, TShiftState shift) override;
 };
 
 extern TF_DOLAR* F_DOLAR;

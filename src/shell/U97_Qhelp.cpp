@@ -4,3 +4,6 @@
 TF_QHELP* F_QHELP = nullptr;
 
 TF_QHELP::TF_QHELP() { SetClientSize(800, 600); }
+
+void TF_QHELP::FormClick() { Close(); }
+void TF_QHELP::FormKeyDown(int&, TShiftState) { Close(); }

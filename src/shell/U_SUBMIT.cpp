@@ -4,3 +4,6 @@
 TFSUBMIT* FSUBMIT = nullptr;
 
 TFSUBMIT::TFSUBMIT() { SetClientSize(800, 600); }
+
+void TFSUBMIT::FormClick() { Close(); }
+void TFSUBMIT::FormKeyDown(int&, TShiftState) { Close(); }

@@ -33,10 +33,6 @@
 #include "world/U92_BaKu.h"
 #include "world/U93_Baz3.h"
 #include "world/U95_hq.h"
-// The station purchase screen moves into its module's main header.
-#if __has_include("world/U92_BaKu_form.h")
-#include "world/U92_BaKu_form.h"
-#endif
 
 // The tutorial's pointer arrow; it draws nothing until the tutorial module defines it.
 void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);

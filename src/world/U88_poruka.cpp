@@ -4,3 +4,6 @@
 TF_poruka* F_poruka = nullptr;
 
 TF_poruka::TF_poruka() { SetClientSize(800, 600); }
+
+void TF_poruka::FormClick() { Close(); }
+void TF_poruka::FormKeyDown(int&, TShiftState) { Close(); }
