@@ -20,9 +20,6 @@
 #include "world/U90_BAZA.h"
 #include "world/U92_BaKu.h"
 
-// The enemy groups' daily moves live with the end of day; at mission start they place the groups.
-void MoveEnemyGroups(byte resolveAreas);
-
 namespace {
 
 constexpr int MaxPlaceDraws = 500;  // draws of a random place before the orderly search takes over
@@ -72,27 +69,6 @@ void DrawShadowText(TCanvas& canvas, int x, int y, const std::string& text, TCol
 std::string CatalogueName(word id) { return (id >= 1 && id <= MaxCatalogue) ? MRO[id].Name.Str() : std::string(); }
 
 }  // namespace
-
-// Until the daily moves are built, mission start still puts every group in a country.
-__attribute__((weak)) void MoveEnemyGroups(byte resolveAreas) {
-  for (TEnemyMove& m : EnemyMoves) m = TEnemyMove{};
-  for (int b = 1; b <= MaxEnemyGroups; ++b) {
-    TEnemyGroup& g = EnemyGroups[b];
-    if (g.Leader == 0) continue;
-    const bool anywhere = g.Country == 0 || g.Country == 250;
-    if (!anywhere && !(resolveAreas && g.Country >= 151 && g.Country <= 209)) continue;
-    const byte area = anywhere ? 250 : g.Country;
-    byte c = 0;
-    for (int i = 0; i < MaxPlaceDraws && c == 0; ++i) {
-      byte d = PickRandomCountry(area, static_cast<word>(b + i));
-      if (d != 0 && !(resolveAreas && HasStation(d))) c = d;
-    }
-    for (int d = 1; c == 0 && d <= Game.CountryCount && d <= MaxCountries; ++d)
-      if (InArea(static_cast<byte>(d), area) && !HasStation(static_cast<byte>(d))) c = static_cast<byte>(d);
-    if (c == 0) c = 1;
-    g.Country = c;
-  }
-}
 
 void SetStatusQuota(word worldCode) {
   for (TStatusQuota& q : StatusQuota) q = TStatusQuota{};
