@@ -1,4 +1,5 @@
 // Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and a continent view.
+#include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,8 +14,7 @@
 
 namespace {
 
-// One world and one map screen for the whole run, in the data folder given by KORMAK_DATA
-// (default: ./data, as the build writes it).
+// One world and one map screen for the whole run, in the data folder the build writes.
 Tf_mapa* MapScreen() {
   static std::unique_ptr<QApplication> app;
   static Tf_mapa* map = nullptr;
@@ -24,8 +24,7 @@ Tf_mapa* MapScreen() {
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-  const char* data = std::getenv("KORMAK_DATA");
-  std::filesystem::current_path(data ? data : "data");
+  std::filesystem::current_path(BenchDataDir());
   InitSettingsColours();
   RunStartupChain();
   StartScenario(2);

@@ -43,14 +43,10 @@
 #include "world/U95_hq.h"
 #include "world/U96_noviDan.h"
 #include "world/u72_kupiSebi.h"
+#include "BenchData.h"
 
 namespace {
 
-// The data folder: KORMAK_DATA, else "data" beside the program (the build writes it there).
-std::filesystem::path DataDir() {
-  if (const char* env = std::getenv("KORMAK_DATA")) return std::filesystem::absolute(env);
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
-}
 
 // One application object for the whole program, whichever benchmark comes first.
 void App() {
@@ -65,7 +61,7 @@ void App() {
 
 // The world build takes the working folder as its data folder; the folder is given back after.
 void BuildWorld() {
-  static const std::filesystem::path data = DataDir();
+  static const std::filesystem::path data = BenchDataDir();
   const std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::current_path(data);
   InitSettingsColours();

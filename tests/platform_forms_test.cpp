@@ -305,3 +305,17 @@ TEST_F(PlatformForms, LabelTakesItsOwnClicksAndGridSelectsRows) {
 }
 
 }  // namespace
+
+TEST_F(PlatformForms, LabelSizedToItsTextGetsItsLayoutBoxBackWhenSizingStops) {
+  TRecForm f(400, 300);
+  TLabel empty, text;
+  empty.Setup(&f, 10, 10, 120, 18);
+  EXPECT_EQ(empty.Width(), 0);  // sized to an empty caption
+  empty.SetAutoSize(false);
+  EXPECT_EQ(empty.Width(), 120);
+  EXPECT_EQ(empty.Height(), 18);
+  text.Setup(&f, 10, 40, 200, 30, "A");
+  text.SetWordWrap(true);
+  EXPECT_EQ(text.Width(), 200);
+  EXPECT_EQ(text.Height(), 30);
+}

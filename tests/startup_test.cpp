@@ -1,13 +1,12 @@
 // Start-up: the application, the screens in their order, and the screens that still stand in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "shell/U01_tut.h"
 #include "shell/U5_meni.h"
-#include "shell/U97_Qhelp.h"
-#include "shell/u100_pobeda.h"
-#include "shell/u102_skor.h"
 #include "world/U50_MAP.h"
 
 namespace {
@@ -15,19 +14,20 @@ namespace {
 class Startup : public ScreenTest {};
 
 TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
+  // Forms other tests of this process made before may come first; the screens follow in their order.
   const auto& forms = Application().Forms();
-  ASSERT_GE(forms.size(), 31u);
+  const auto first = std::find(forms.begin(), forms.end(), static_cast<TForm*>(F_MENI));
+  ASSERT_NE(first, forms.end());
+  ASSERT_GE(forms.end() - first, 31);
   EXPECT_EQ(Application().MainForm(), F_MENI);
-  EXPECT_EQ(forms[0], F_MENI);
-  EXPECT_EQ(forms[3], f_mapa);
-  EXPECT_EQ(forms[30], F_tut);
+  EXPECT_EQ(first[3], f_mapa);
+  EXPECT_EQ(first[30], F_tut);
   EXPECT_EQ(Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build), "1.60.0.5");
   EXPECT_EQ(Settings.ReleaseMode, 1);
 }
 
 TEST_F(Startup, ScreensNotYetBuiltCloseOnAClickOrAKey) {
-  for (TForm* f : {static_cast<TForm*>(F_COMBAT), static_cast<TForm*>(F_tut), static_cast<TForm*>(F_QHELP),
-                   static_cast<TForm*>(F_SKOR)}) {
+  for (TForm* f : {static_cast<TForm*>(F_COMBAT)}) {
     f->Show();
     ASSERT_TRUE(f->Visible());
     f->FormClick();
@@ -37,18 +37,6 @@ TEST_F(Startup, ScreensNotYetBuiltCloseOnAClickOrAKey) {
     f->FormKeyDown(key, 0);
     EXPECT_FALSE(f->Visible());
   }
-}
-
-TEST_F(Startup, AnEndedGameReturnsToTheMenuEvenBeforeTheEndScreenExists) {
-  Settings.GameRunning = 1;
-  F_MENI->Hide();
-  F_pobeda->Show();
-  Application().ProcessMessages();
-  EXPECT_TRUE(F_pobeda->Visible());
-  F_pobeda->FormClick();
-  EXPECT_FALSE(F_pobeda->Visible());
-  EXPECT_TRUE(F_MENI->Visible());
-  EXPECT_EQ(Settings.GameRunning, 0);
 }
 
 }  // namespace

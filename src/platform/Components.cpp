@@ -244,6 +244,8 @@ TLabel::TLabel() : TControl(new DrawnWidget<TLabel>(this)) {
 
 void TLabel::Setup(TContainer* parent, int left, int top, int width, int height, const std::string& caption) {
   caption_ = caption;
+  designWidth_ = width;
+  designHeight_ = height;
   TControl::Setup(parent, left, top, width, height);
   Fit();
 }
@@ -266,11 +268,14 @@ void TLabel::SetAlignment(TAlignment a) {
 
 void TLabel::SetAutoSize(bool a) {
   autoSize_ = a;
+  if (!a) SetBounds(left_, top_, designWidth_, designHeight_);
   Fit();
+  if (w_) w_->update();
 }
 
 void TLabel::SetWordWrap(bool w) {
   wordWrap_ = w;
+  if (w) SetBounds(left_, top_, designWidth_, designHeight_);
   if (w_) w_->update();
 }
 

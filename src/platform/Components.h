@@ -100,6 +100,7 @@ class TLabel : public TControl {
   std::string caption_;
   bool transparent_ = false, autoSize_ = true, wordWrap_ = false;
   TAlignment align_ = taLeftJustify;
+  int designWidth_ = 0, designHeight_ = 0;  // the box the layout gave, kept for when sizing to the text stops
 };
 
 class TButton : public TControl {

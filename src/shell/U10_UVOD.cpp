@@ -1,9 +1,66 @@
-// The intro slides screen.
+// The intro slides: the font scale on activation, the slide drawing and the cycle.
 #include "shell/U10_UVOD.h"
+
+#include "game/U00_FUNC.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "shell/U_rezol.h"
+#include "world/U50_MAP.h"
 
 TF_UVOD* F_UVOD = nullptr;
 
-TF_UVOD::TF_UVOD() { SetClientSize(800, 600); }
+const char* const IntroCaptions[10] = {
+    "Thinking about new carier?",      "You want a lot of money?", "Want to travel around the world",
+    "To see interesting places",       "and new arhitecture",      "to see unique landscapes",
+    "Want to meet interesting people", "and learn their customs",  "want to drive crazy",
+    "Wish to speak with interesting girls"};
 
-void TF_UVOD::FormClick() { Close(); }
-void TF_UVOD::FormKeyDown(int&, TShiftState) { Close(); }
+TF_UVOD::TF_UVOD() {
+  SetBorderStyle(bsSingle);
+  SetClientSize(790, 500);
+  SetPosition(poScreenCenter);
+  SetCaption("F_UVOD");
+  Color = clBlack;
+  lbTEXT.Setup(this, 360, 448, 100, 20, "");
+  lbTEXT.SetFont(FontPx("Arial", 13, clRed, fsBold));
+  lbTEXT.SetAlignment(taCenter);
+  lbTEXT.SetTransparent(true);
+  Button1.Setup(this, 352, 504, 81, 25, "Button1");
+  Button1.OnClick = [this] { Button1Click(); };
+}
+
+void TF_UVOD::FormActivate() {
+  Settings.FontScale = FontScaleFor(ScreenInfo().Metrics().PixelsPerInch);
+  Slide = 1;
+}
+
+void TF_UVOD::FormPaint() { DrawIntroSlide(); }
+
+void TF_UVOD::FormClick() { Button1Click(); }
+
+void TF_UVOD::Button1Click() {
+  Slide = static_cast<byte>(Slide >= 4 ? 1 : Slide + 1);
+  DrawIntroSlide();
+}
+
+void TF_UVOD::FormClose() {
+  if (f_mapa) f_mapa->Show();
+}
+
+void TF_UVOD::DrawIntroSlide() {
+  TCanvas& c = Canvas();
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = clBlack;
+  c.FillRect(Rect(1, 1, Width(), Height()));
+  SetPainterFont(c, "ARIAL", 8, clRed);
+  c.Brush.Style = bsClear;
+  c.TextOut(2, 2, "CLIENT HEIGHT:" + std::to_string(ClientHeight()));
+  try {
+    TJPEGImage pic;
+    pic.LoadFromFile(DataPath("\\SLI\\SCR\\UVO\\UV" + std::to_string(Slide) + ".JPG"));
+    c.Draw((800 - pic.Width()) / 2, (595 - pic.Height()) / 2, pic);
+  } catch (const std::exception&) {
+    // Without its picture a slide still shows its caption.
+  }
+  lbTEXT.SetCaption(IntroCaptions[Slide >= 1 && Slide <= 4 ? Slide - 1 : 0]);
+}

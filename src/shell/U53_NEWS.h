@@ -1,14 +1,21 @@
-// The news window screen.
+// The developer's news window: one line for every move of an enemy group since start-up.
 #pragma once
 
+#include <string>
+
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
+// Adds a line to the news window's list (kept for the window if it does not exist yet).
+void AddNewsWindowLine(const std::string& line);
+
+// Shown modally by the map's developer button; its list only grows.
 class TF_NEWS : public TForm {
  public:
   TF_NEWS();
-  void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+
+  TListBox LB1;  // the moves
+  TListBox lb2;  // placed, never filled
 };
 
 extern TF_NEWS* F_NEWS;

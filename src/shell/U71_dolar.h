@@ -1,14 +1,39 @@
-// The profit animation screen.
+// The profit animation: banknotes and the amount after a sale raised the agency's profit.
 #pragma once
 
+#include <string>
+
+#include "game/U60_DATA.h"
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
+// The banknotes shown for a rise: the first row (Count notes of First) and the second row.
+struct TProfitNotes {
+  std::string First;  // picture name under "\SLI\SCR\LOV\" without ".JPG"; "" = no notes
+  int FirstCount = 0;
+  std::string Second;
+  int SecondCount = 0;
+  int Pitch = 30;  // pixels from one note to the next
+};
+// The notes for a rise of amount dollars (cut down to whole tens). Rises below 10 dollars show no
+// notes; rises above 200,000,000 show as many as the largest band.
+TProfitNotes ProfitNotesFor(int32_t amount);
+// "Profit: " and the amount, at most 22 characters.
+std::string ProfitText(int32_t amount);
+
+// Shown modelessly with Tag = the rise; it closes at its timer's next tick or on a click.
 class TF_DOLAR : public TForm {
  public:
   TF_DOLAR();
+
+  // Runs every 7000 ms from start-up and is never restarted, so a showing lasts 0 to 7 seconds.
+  TTimer Timer1;
+
+  void FormPaint() override;
   void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+  void Timer1Timer();
+
+  void DrawProfitNotes();
 };
 
 extern TF_DOLAR* F_DOLAR;

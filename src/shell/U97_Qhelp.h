@@ -1,14 +1,29 @@
-// The quick help screen.
+// The quick help: a page of annotated screen help for the screen whose "?" opened it.
 #pragma once
 
+#include <string>
+
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
+// The picture of a quick-help page under the data folder, "" for a Tag that has none.
+std::string QuickHelpPicture(int tag);
+// The form colour of a page; keep for a Tag that has none.
+TColor QuickHelpColour(int tag, TColor keep);
+
+// Shown modally with Tag 1 (map), 2 (combat), 3 (market), 4 (end of mission) or 5 (station); a
+// click closes it.
 class TF_QHELP : public TForm {
  public:
   TF_QHELP();
+
+  TImage Image1;
+  TSpeedButton sbtMoreHelp;
+
+  void FormActivate() override;
+  void FormPaint() override;
   void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+  void sbtMoreHelpClick();
 };
 
 extern TF_QHELP* F_QHELP;

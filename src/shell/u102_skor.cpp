@@ -1,9 +1,256 @@
-// The score tables screen.
+// The score tables: reading, entering and resetting the ten best of a mission, and the score screen.
 #include "shell/u102_skor.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "game/U00_FUNC.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "shell/U5_meni.h"
+#include "shell/U_SUBMIT.h"
+
+Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
+byte ScoreTableNo = 0;
 TF_SKOR* F_SKOR = nullptr;
 
-TF_SKOR::TF_SKOR() { SetClientSize(800, 600); }
+namespace {
 
-void TF_SKOR::FormClick() { Close(); }
-void TF_SKOR::FormKeyDown(int&, TShiftState) { Close(); }
+void Put32(unsigned char* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+void Put16(unsigned char* p, uint16_t v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+uint32_t Get32(const unsigned char* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t Get16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+template <std::size_t N>
+void PutString(unsigned char* p, const ShortString<N>& s) {
+  p[0] = s.Len;
+  std::memcpy(p + 1, s.Chars, N);
+}
+
+// Writes the whole table to a temporary file beside it and renames that over the old file, so a
+// failed write never destroys the table that was there.
+void WriteTableFile(byte n, const Arr<TScoreEntry, 1, ScoreRows>& rows) {
+  unsigned char data[ScoreRows * ScoreRecordSize] = {};
+  for (int k = 1; k <= ScoreRows; ++k) WriteScoreRecord(rows[k], data + (k - 1) * ScoreRecordSize);
+  const std::string path = ScoreTableFile(n);
+  const std::string temp = path + ".tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  bool ok = false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    ok = out && out.write(reinterpret_cast<const char*>(data), sizeof data) && out.flush();
+  }
+  ec.clear();
+  if (ok) std::filesystem::rename(temp, path, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    throw EInOutError("Could not write the score table " + path);
+  }
+}
+
+bool MissionInUse(int m) { return m >= 1 && m <= MaxScenarios && Scenarios[m].Id != 0; }
+
+void Text(TCanvas& c, int x, int y, const std::string& s, TColor colour, TFontStyles style, int size) {
+  SetPainterFont(c, "arial", size, colour, style);
+  c.Brush.Style = bsClear;
+  c.TextOut(x, y, s);
+}
+
+}  // namespace
+
+std::string ScoreTableFile(byte n) { return DataPath("/BIN/BAZ/SK" + std::to_string(n) + ".OBJ"); }
+
+void WriteScoreRecord(const TScoreEntry& e, unsigned char* out) {
+  std::memset(out, 0, ScoreRecordSize);
+  PutString(out, e.PlayerName);
+  PutString(out + 26, e.AgencyName);
+  Put32(out + 52, static_cast<uint32_t>(e.Score));
+  out[56] = e.Marker;
+  Put16(out + 58, e.Days);
+  out[60] = e.Hours;
+  Put32(out + 64, static_cast<uint32_t>(e.Spare1));
+  Put16(out + 68, e.Spare2);
+}
+
+TScoreEntry ReadScoreRecord(const unsigned char* in) {
+  TScoreEntry e;
+  e.PlayerName.SetRaw(in[0], reinterpret_cast<const char*>(in + 1));
+  e.AgencyName.SetRaw(in[26], reinterpret_cast<const char*>(in + 27));
+  e.Score = static_cast<int32_t>(Get32(in + 52));
+  e.Marker = in[56];
+  e.Days = Get16(in + 58);
+  e.Hours = in[60];
+  e.Spare1 = static_cast<int32_t>(Get32(in + 64));
+  e.Spare2 = Get16(in + 68);
+  return e;
+}
+
+bool LoadScoreTable(byte n) {
+  for (TScoreEntry& e : ScoreTable) e = TScoreEntry{};
+  const std::string path = ScoreTableFile(n);
+  if (!FileExists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw EInOutError("File access denied: " + path);
+  for (int k = 1; k <= ScoreRows; ++k) {
+    unsigned char rec[ScoreRecordSize];
+    if (!in.read(reinterpret_cast<char*>(rec), sizeof rec)) throw EInOutError("Read beyond end of file: " + path);
+    ScoreTable[k] = ReadScoreRecord(rec);
+  }
+  return true;
+}
+
+bool InsertScore(byte n) {
+  int k = 1;
+  while (k <= ScoreRows && !(ScoreTable[k].Score < Game.Score)) ++k;
+  if (k > ScoreRows) return false;
+  Arr<TScoreEntry, 1, ScoreRows> rows = ScoreTable;
+  for (int r = ScoreRows; r > k; --r) rows[r] = rows[r - 1];
+  TScoreEntry& e = rows[k];
+  e.PlayerName = Game.PlayerName;
+  e.AgencyName = Game.AgencyName;
+  e.Score = Game.Score;
+  e.Marker = ScoreMarker;
+  e.Days = static_cast<word>(Game.Day - 1);
+  e.Hours = Game.Hour;
+  WriteTableFile(n, rows);
+  ScoreTable = rows;
+  return true;
+}
+
+void ResetScoreTable(byte n) { WriteTableFile(n, Arr<TScoreEntry, 1, ScoreRows>{}); }
+
+void ResetAllScoreTables() {
+  for (int m = 1; m <= MaxScenarios; ++m)
+    if (MissionInUse(m)) ResetScoreTable(Scenarios[m].ScoreTableNo);
+}
+
+byte NthPresentScenario(int k) {
+  if (k < 1) return 0;
+  for (int m = 1; m <= MaxScenarios; ++m)
+    if (MissionInUse(m) && --k == 0) return static_cast<byte>(m);
+  return 0;
+}
+
+// ---------------------------------------------------------------- the score screen
+
+TF_SKOR::TF_SKOR() {
+  SetBorderStyle(bsNone);
+  SetClientSize(792, 502);
+  SetWindowState(wsMaximized);
+  Color = clBlack;
+  Font.Name = "MS Sans Serif";
+
+  Label1.Setup(this, 345, 9, 0, 0, "Score Table");
+  Label1.SetTransparent(true);
+  Label1.SetFont(FontPx("Arial", 21, clBlack, fsBold));
+  lbScoreTable.Setup(this, 344, 7, 0, 0, "Score Table");
+  lbScoreTable.SetTransparent(true);
+  lbScoreTable.SetFont(FontPx("Arial", 21, clRed, fsBold));
+  lbImeSCENA.Setup(this, 281, 36, 248, 29, "");
+  lbImeSCENA.SetAutoSize(false);
+  lbImeSCENA.SetTransparent(true);
+  lbImeSCENA.SetAlignment(taCenter);
+  lbImeSCENA.SetFont(FontPx("Arial", 19, clYellow, fsBold | fsUnderline));
+
+  CBLISTA.Setup(this, 16, 16, 193, 23);
+  CBLISTA.SetStyle(csDropDownList);
+  CBLISTA.SetFont(FontPx("Arial", 12, clBlack, fsBold));
+  CBLISTA.SetColor(clBtnFace);  // the menu colour
+  CBLISTA.OnChange = [this] { CBLISTAChange(); };
+
+  sbtSubmit.Setup(this, 504, 1, 183, 18, "Submit Your Score to the Web");
+  sbtSubmit.SetFont(FontPx("Arial", 12, clBlack, fsBold));
+  sbtSubmit.OnClick = [this] { sbtSubmitClick(); };
+  btClose.Setup(this, 689, 1, 81, 18, "Close");
+  btClose.OnClick = [this] { btCloseClick(); };
+  btMINIMIZE.Setup(this, 772, 1, 25, 18, "_");
+  btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+}
+
+void TF_SKOR::FillScoreTableList() {
+  CBLISTA.Clear();
+  CBLISTA.Add("Select score table");
+  for (int m = 1; m <= MaxScenarios; ++m)
+    if (MissionInUse(m)) CBLISTA.Add(Scenarios[m].Title.Str());
+}
+
+void TF_SKOR::ShowMissionTable(byte m) {
+  ScoreTableNo = Scenarios[m].ScoreTableNo;
+  lbImeSCENA.SetCaption(Scenarios[m].Title.Str());
+  LoadScoreTable(ScoreTableNo);
+}
+
+void TF_SKOR::FormActivate() {
+  FillScoreTableList();
+  const bool insert = Tag != 101 && MissionInUse(Game.ScenarioIndex);
+  if (!insert) {
+    // Browsing (or a mission without a table): the first mission's table, nothing entered.
+    CBLISTA.SetItemIndex(0);
+    ShowMissionTable(1);
+    return;
+  }
+  CBLISTA.SetItemIndex(1);
+  ShowMissionTable(Game.ScenarioIndex);
+  InsertScore(ScoreTableNo);
+  Invalidate();
+}
+
+void TF_SKOR::CBLISTAChange() {
+  const byte m = NthPresentScenario(CBLISTA.ItemIndex());
+  if (m == 0) return;
+  Game.ScenarioIndex = m;
+  CBLISTA.SetItemIndex(0);
+  ShowMissionTable(m);
+  Invalidate();
+}
+
+void TF_SKOR::sbtSubmitClick() { FSUBMIT->ShowModal(); }
+
+void TF_SKOR::btMINIMIZEClick() { Application().Minimize(); }
+
+void TF_SKOR::FormClose() {
+  ResetWorldForMenu();
+  // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
+  Hide();
+  F_MENI->Hide();
+  Application().ProcessMessages();
+  F_MENI->Show();
+}
+
+void TF_SKOR::FormPaint() {
+  TCanvas& c = Canvas();
+  TJPEGImage back;
+  back.LoadFromFile(DataPath("\\SLI\\SCR\\full\\NEBOhel.JPG"));
+  c.Draw(0, 0, back);
+
+  c.Pen.Color = clSilver;
+  c.Pen.Style = psSolid;
+  c.Brush.Color = clSilver;
+  c.Brush.Style = bsSolid;
+  for (int r = 0; r <= ScoreRows; ++r) c.Rectangle(2, 66 + 34 * r, 798, 83 + 34 * r);
+
+  Text(c, 22, 66, "NAME", clRed, fsBold, 9);
+  Text(c, 160, 66, AgencyWord, clRed, fsBold, 9);
+  Text(c, 340, 66, "TIME", clRed, fsBold, 9);
+  Text(c, 665, 66, "SCORE", clRed, fsBold, 9);
+
+  for (int k = 1; k <= ScoreRows; ++k) {
+    const int y = 68 + 34 * k;
+    Text(c, 3, y, std::to_string(k), clRed, fsBold, 10);
+    const TScoreEntry& e = ScoreTable[k];
+    if (e.Score <= 0) continue;
+    Text(c, 22, y, e.PlayerName.Str(), clNavy, fsBold, 10);
+    Text(c, 160, y, e.AgencyName.Str(), clNavy, fsBold, 10);
+    Text(c, 340, y, std::to_string(e.Days) + " Days  " + std::to_string(e.Hours) + " Hours", clNavy, 0, 10);
+    Text(c, 665, y, std::to_string(e.Score), clRed, fsBold, 10);
+  }
+}

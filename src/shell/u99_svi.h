@@ -1,14 +1,29 @@
-// The unit overview screen.
+// The developer's unit list: every catalogue item of a category with its portrait, price and countries.
 #pragma once
 
+#include "game/U60_DATA.h"
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
+// Only the developer buttons of the map open it; release builds never show it.
 class TF_ALL : public TForm {
  public:
   TF_ALL();
-  void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+
+  TButton btArmy, btAir, btSec, btLaw, btPol, btBIO, BTspy;
+  TButton Button1, Button2, Button3;  // placed, never wired
+  // What the list shows: a category, and a kind of it (0 = every kind).
+  byte Category = 5;
+  byte Kind = 2;
+
+  void FormActivate() override;
+  void FormPaint() override;
+
+  // Lists the items in id order, 24 to a column, in five columns.
+  void DrawUnitOverview(byte category, byte kind);
+
+ private:
+  void Select(byte category, byte kind);
 };
 
 extern TF_ALL* F_ALL;

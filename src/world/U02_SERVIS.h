@@ -1,14 +1,25 @@
-// The developer screen screen.
+// The developers' service screen: lists of the catalogue, the units' countries of origin and the market.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
 class TF2_SERVIS : public TForm {
  public:
   TF2_SERVIS();
-  void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+
+  TListBox LB1, lb2, lb3, LB4, LB5;
+
+  void FormActivate() override;
+  void FillServiceLists();
 };
 
 extern TF2_SERVIS* F2_SERVIS;
+
+// The lines of the lists: the catalogue names, the units' origins, the market offers.
+std::vector<std::string> CatalogueListing();
+std::vector<std::string> OriginListing();
+std::vector<std::string> MarketListing();

@@ -1,0 +1,330 @@
+// Tests of the tutorial popup: the walk through its steps, the hand-offs to other screens, its ending and its arrows.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "platform/Paths.h"
+#include "shell/U01_tut.h"
+#include "shell/U20_scen.h"
+#include "shell/U5_meni.h"
+#include "shell/u23_uvod.h"
+#include "world/U50_MAP.h"
+#include "world/U70_BUY.h"
+#include "world/U90_BAZA.h"
+
+namespace {
+
+class Tutorial : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Game.TutorialMode = 1;
+    Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
+  }
+  void TearDown() override {
+    if (F_MENI->Visible()) F_MENI->Hide();
+    F_tut->SetBounds(F_tut->Left(), F_tut->Top(), 339, 236);
+    ScreenTest::TearDown();
+  }
+  // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.
+  void Open(int tag) {
+    F_tut->Tag = tag;
+    F_tut->Show();
+    Application().ProcessMessages();
+  }
+  static void White(TCanvas& c) {
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, c.Width(), c.Height()));
+  }
+  static bool AnyPixel(TCanvas& c, const TRect& r, TColor colour) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (c.Pixel(x, y) == colour) return true;
+    return false;
+  }
+};
+
+// Clicks the popup's window whenever it is up, as a player would.
+struct TutorialClicker {
+  QTimer timer;
+  int clicks = 0;
+  int limit;
+  std::vector<int> stepsClicked;
+  explicit TutorialClicker(int maxClicks) : limit(maxClicks) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (!F_tut->Visible() || clicks >= limit) return;
+      ++clicks;
+      stepsClicked.push_back(F_tut->Tag);
+      QTest::mouseClick(F_tut->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
+    });
+    timer.start();
+  }
+};
+
+}  // namespace
+
+TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
+  struct Shown {
+    int step, left, top, width, height;
+  };
+  struct Sequence {
+    int opener;
+    std::vector<Shown> after;  // what each click but the last leads to
+  };
+  const Sequence sequences[] = {
+      {5, {{10, 230, 182, 339, 236}, {11, 160, 40, 339, 236}, {12, 160, 25, 339, 236}, {13, 155, 227, 339, 236}}},
+      {20, {{21, 230, 182, 339, 236}}},
+      {25, {{26, 265, 97, 339, 236}, {27, 265, 347, 339, 236}}},
+      {30,
+       {{31, 30, 280, 339, 236}, {32, 410, 400, 319, 160}, {33, 265, 130, 339, 236}, {34, 85, 359, 339, 236}}},
+      {40, {{41, 200, 135, 339, 236}, {42, 456, 10, 339, 236}, {43, 97, 380, 339, 236}}},
+      {50, {{51, 456, 10, 339, 236}, {52, 456, 10, 339, 236}, {53, 56, 220, 339, 236}}},
+      {55, {{56, 456, 10, 339, 236}}},
+  };
+  for (const Sequence& s : sequences) {
+    SCOPED_TRACE(s.opener);
+    Open(s.opener);
+    for (const Shown& e : s.after) {
+      F_tut->FormClick();
+      ASSERT_TRUE(F_tut->Visible()) << "after a click towards step " << e.step;
+      EXPECT_EQ(F_tut->TutorialStep, e.step);
+      EXPECT_EQ(F_tut->Tag, e.step);  // the painter copies the step into Tag
+      EXPECT_EQ(F_tut->Left(), e.left) << e.step;
+      EXPECT_EQ(F_tut->Top(), e.top) << e.step;
+      EXPECT_EQ(F_tut->Width(), e.width) << e.step;
+      EXPECT_EQ(F_tut->Height(), e.height) << e.step;
+    }
+    F_tut->FormClick();  // the last step of the sequence closes the popup
+    EXPECT_FALSE(F_tut->Visible());
+  }
+}
+
+TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) {
+  struct Case {
+    int tag, left, top;
+    bool quit;
+  };
+  F_tut->SetPos(11, 22);
+  const Case cases[] = {{5, 230, 182, false},  {26, 230, 182, true}, {20, 230, 182, true}, {25, 230, 182, true},
+                        {30, 230, 182, false}, {33, 230, 182, false}, {55, 401, 100, false}, {60, 230, 182, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Open(c.tag);
+    EXPECT_EQ(F_tut->TutorialStep, c.tag);
+    EXPECT_EQ(F_tut->Left(), c.left);
+    EXPECT_EQ(F_tut->Top(), c.top);
+    EXPECT_EQ(F_tut->sbtClose.Visible(), c.quit);
+    F_tut->Hide();
+  }
+  // Step 26 was opened where step 5 had left it; 33 too, where 30 centred it. The button keeps its
+  // state while a showing lasts: there through 25 to 27, never on the market's steps.
+  Open(25);
+  F_tut->FormClick();
+  F_tut->FormClick();
+  EXPECT_EQ(F_tut->Tag, 27);
+  EXPECT_TRUE(F_tut->sbtClose.Visible());
+  F_tut->Hide();
+  Open(30);
+  F_tut->FormClick();
+  EXPECT_FALSE(F_tut->sbtClose.Visible());
+}
+
+TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow) {
+  struct Case {
+    int step;
+    int tagAfter;
+    bool mapTimerOn;
+    TCanvas* canvas;
+    TPoint red;  // inside the arrow left on the screen below; (0, 0) = no arrow
+    TRect yellowText;
+  };
+  const Case cases[] = {
+      {13, 20, false, &F_misija->Canvas(), {0, 0}, Rect(220, 185, 440, 222)},
+      {21, 21, false, &f_mapa->Canvas(), {150, 200}, Rect(70, 155, 250, 172)},
+      {27, 27, false, &f_mapa->Canvas(), {580, 250}, Rect(360, 240, 540, 257)},
+      {34, 35, true, &F_BUY->Canvas(), {745, 68}, Rect(575, 45, 800, 62)},
+      {35, 35, true, nullptr, {0, 0}, TRect{}},
+      {43, 50, true, &F_BAZA->Canvas(), {220, 340}, Rect(60, 300, 290, 317)},
+      {53, 53, false, nullptr, {0, 0}, TRect{}},
+      {56, 60, true, nullptr, {0, 0}, TRect{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    f_mapa->Timer1.SetEnabled(false);
+    if (c.canvas) White(*c.canvas);
+    Open(c.step);
+    F_tut->FormClick();
+    EXPECT_FALSE(F_tut->Visible());
+    EXPECT_EQ(F_tut->Tag, c.tagAfter);
+    EXPECT_EQ(f_mapa->Timer1.Enabled(), c.mapTimerOn);
+    if (!c.canvas) continue;
+    if (c.red.X) {
+      EXPECT_EQ(c.canvas->Pixel(c.red.X, c.red.Y), clRed);
+    }
+    EXPECT_TRUE(AnyPixel(*c.canvas, c.yellowText, clYellow));
+    EXPECT_TRUE(AnyPixel(*c.canvas, c.yellowText, clRed));
+  }
+  EXPECT_EQ(Game.TutorialMode, 1);  // none of these ends the tutorial
+}
+
+TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
+  F_BAZA->sbtTransferUnits.SetCaption("Other");
+  F_BAZA->pn0.Show();
+  F_BAZA->pnTRANS.Show();
+  Open(42);
+  F_tut->FormClick();
+  EXPECT_EQ(F_tut->Tag, 43);
+  EXPECT_EQ(F_BAZA->sbtTransferUnits.Caption(), "Transfer Units");
+  EXPECT_FALSE(F_BAZA->pn0.Visible());
+  EXPECT_FALSE(F_BAZA->pnTRANS.Visible());
+}
+
+TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
+  StartScenario(1);
+  Game.TutorialMode = 1;
+  f_mapa->Show();
+  Application().ProcessMessages();
+  Open(20);
+  F_tut->FormClick();  // step 21
+  adapters.dialogs.Answers.push_back(mrNo);
+  F_tut->sbtClose.Click();
+  ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Are you sure you want to exit Tutorial?"});
+  EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
+  EXPECT_TRUE(F_tut->Visible());
+  EXPECT_EQ(F_tut->Tag, 21);
+  EXPECT_EQ(Game.TutorialMode, 1);
+  EXPECT_TRUE(f_mapa->Visible());
+
+  adapters.dialogs.Answers.push_back(mrYes);
+  F_tut->sbtClose.Click();
+  EXPECT_FALSE(F_tut->Visible());
+  EXPECT_EQ(Game.TutorialMode, 0);
+  EXPECT_FALSE(f_mapa->Visible());
+  EXPECT_TRUE(F_MENI->Visible());
+  EXPECT_EQ(Settings.GameRunning, 0);  // the world was rebuilt for the menu
+}
+
+TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
+  StartScenario(1);
+  Game.TutorialMode = 1;
+  f_mapa->Show();
+  Application().ProcessMessages();
+  {
+    TutorialClicker clicker(2);
+    F_tut->Tag = 20;
+    f_mapa->Timer1.SetEnabled(true);
+    f_mapa->Timer1Timer();  // shows step 20 and returns when the popup has closed
+    EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{20, 21}));
+  }
+  EXPECT_FALSE(F_tut->Visible());
+  Application().ProcessMessages();
+  EXPECT_EQ(f_mapa->Canvas().Pixel(150, 200), clRed);  // the arrow to the continent label
+  f_mapa->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/tutorial_map_hint.png");
+  EXPECT_TRUE(f_mapa->Visible());
+
+  {
+    TutorialClicker clicker(1);
+    F_tut->Tag = 60;
+    f_mapa->Timer1.SetEnabled(true);
+    f_mapa->Timer1Timer();
+    EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{60}));
+  }
+  EXPECT_FALSE(F_tut->Visible());
+  EXPECT_EQ(Game.TutorialMode, 0);
+  EXPECT_FALSE(f_mapa->Visible());
+  EXPECT_TRUE(F_MENI->Visible());
+  EXPECT_TRUE(F_MENI->Active());
+}
+
+TEST_F(Tutorial, StepTextsAndGuides) {
+  const int steps[] = {5,  10, 11, 12, 13, 20, 21, 25, 26, 27, 30, 31, 32, 33, 34,
+                       35, 40, 41, 42, 43, 50, 51, 52, 53, 55, 56, 60};
+  for (int s : steps) {
+    const auto lines = TutorialStepLines(static_cast<byte>(s));
+    EXPECT_GE(lines.size(), 1u) << s;
+    EXPECT_LE(lines.size(), 12u) << s;
+  }
+  EXPECT_TRUE(TutorialStepLines(14).empty());
+  auto has = [](int step, const std::string& text) {
+    for (const TTutorialLine& l : TutorialStepLines(static_cast<byte>(step)))
+      if (l.Text == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(26, "- Country Political Status - from piece to war"));
+  EXPECT_TRUE(has(60, "Good luck. You`ll need it..."));
+  EXPECT_TRUE(has(31, "Price; depends of:"));
+  const TTutorialLine travel = TutorialStepLines(5)[1];
+  EXPECT_EQ(std::string(travel.Text), "TRAVEL");
+  EXPECT_EQ(travel.Size, 12);
+  EXPECT_EQ(travel.Colour, clRed);
+  EXPECT_EQ(travel.Y, 46);
+  EXPECT_EQ(TutorialStepLines(32)[0].X, 30);
+
+  const struct {
+    int step;
+    word guide;
+  } guides[] = {{5, 400}, {13, 400}, {14, 0}, {20, 401}, {25, 402}, {34, 403}, {43, 404}, {56, 405}, {60, 406}, {70, 0}};
+  for (const auto& g : guides) EXPECT_EQ(TutorialGuide(static_cast<byte>(g.step)), g.guide) << g.step;
+  EXPECT_EQ(MRO[400].Name.Str(), "Amanda");
+  EXPECT_EQ(MRO[406].Name.Str(), "Marina");
+}
+
+TEST_F(Tutorial, PointerArrowsHaveTheirTipBaseAndOutline) {
+  // Direction: where the tip points, as a unit step from the base towards the tip.
+  const struct {
+    byte dir;
+    int dx, dy;
+  } dirs[] = {{1, -1, 0}, {2, 0, -1}, {3, 1, 0}, {4, 0, 1}};
+  const int length[3] = {25, 50, 70}, half[3] = {6, 12, 16};
+  for (const auto& d : dirs)
+    for (byte size = 0; size <= 2; ++size) {
+      SCOPED_TRACE(testing::Message() << "direction " << int(d.dir) << " size " << int(size));
+      TBitmap b(200, 200);
+      White(b.Canvas());
+      DrawPointerArrow(100, 100, d.dir, size, b.Canvas());
+      const int L = length[size], h = half[size];
+      const int px = -d.dy, py = d.dx;  // across the arrow
+      TCanvas& c = b.Canvas();
+      EXPECT_EQ(c.Pixel(100, 100), clYellow);                                  // the tip
+      EXPECT_EQ(c.Pixel(100 + 3 * d.dx, 100 + 3 * d.dy), clWhite);              // nothing beyond it
+      EXPECT_EQ(c.Pixel(100 - L / 2 * d.dx, 100 - L / 2 * d.dy), clRed);        // filled
+      const int bx = 100 - L * d.dx, by = 100 - L * d.dy;                      // middle of the base
+      EXPECT_TRUE(AnyPixel(c, Rect(bx + h * px - 1, by + h * py - 1, bx + h * px + 2, by + h * py + 2), clYellow));
+      EXPECT_EQ(c.Pixel(bx + (h + 3) * px, by + (h + 3) * py), clWhite);        // no wider than W
+      EXPECT_EQ(c.Pixel(bx - 3 * d.dx, by - 3 * d.dy), clWhite);                // no longer than L
+    }
+  TBitmap b(60, 30);
+  White(b.Canvas());
+  DrawTutorialLabel(2, 2, b.Canvas());
+  EXPECT_EQ(b.Canvas().Pixel(3, 3), clRed);
+  EXPECT_TRUE(AnyPixel(b.Canvas(), Rect(2, 2, 60, 16), clYellow));
+}
+
+TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
+  for (int step : {5, 11, 32, 52}) {
+    SCOPED_TRACE(step);
+    F_tut->Tag = step;
+    F_tut->SetBounds(410, 400, step == 32 ? 319 : 339, step == 32 ? 160 : 236);
+    Open(step);
+    F_tut->Repaint();
+    TCanvas& c = F_tut->Canvas();
+    const int w = F_tut->Width(), h = F_tut->Height();
+    EXPECT_EQ(c.Pixel(w - 1, h / 2), clBlack);  // the two-pixel edge
+    EXPECT_EQ(c.Pixel(w - 5, h - 1), clBlack);
+    EXPECT_EQ(c.Pixel(3, 3), clRed);  // the " TUTORIAL " label
+    // The guide's portrait covers the grey at the top right corner.
+    int notGrey = 0;
+    for (int y = 5; y < 25; ++y)
+      for (int x = w - 55; x < w - 35; ++x)
+        if (c.Pixel(x, y) != clGray) ++notGrey;
+    EXPECT_GT(notGrey, 100) << step;
+    F_tut->GrabScreen(Rect(0, 0, w, h)).Picture().save(QString("/tmp/tutorial_step%1.png").arg(step));
+    F_tut->Hide();
+  }
+}
