@@ -212,7 +212,7 @@ TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
   NewGamePilot pilot;
   std::vector<int> changedIcons;
   pilot.onBriefing = [&] {
-    // Each station's icon covers the briefing's background where the Part places it.
+    // Each station's icon covers the briefing's background where the briefing places it.
     TJPEGImage bg;
     bg.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\MISSION.JPG"));
     TBitmap back;

@@ -64,7 +64,7 @@ class TF_BUY : public TForm {
   void FormClose() override;
   void FormClick() override;
 
-  // The grids and the category buttons for the view; the Part's PrepareMarket drives these.
+  // The grids and the category buttons for the view; PrepareMarket drives these.
   void SetUpCargoGrid();
   void SetUpOfferGrid();
   void FillMarketView(byte category);
