@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
 #include "platform/Clock.h"
@@ -18,30 +18,13 @@ namespace {
 
 void Answer(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
 
-class EscortScreen : public ::testing::Test {
+class EscortScreen : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    ScreenTest::SetUp();
     Game.CurrentCountry = 1;
     Game.Cash = 1000000;
     Game.MaxCargo = Game.FREE = 200000;
-  }
-  void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
   }
   static word FindItem(byte category, byte kind) {
     for (int id = 1; id <= MRO[0].Id; ++id)

@@ -4,12 +4,12 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U30_INIC.h"
@@ -90,29 +90,13 @@ struct MapAutopilot {
   }
 };
 
-class MapWorld : public ::testing::Test {
+class MapWorld : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
   TEncounterCalls oldCalls = EncounterCalls;
 
-  void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
-  }
   void TearDown() override {
     EncounterCalls = oldCalls;
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
+    ScreenTest::TearDown();
   }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);

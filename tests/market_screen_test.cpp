@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
-#include <filesystem>
 #include <functional>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
 #include "game/U91_baza2.h"
@@ -22,20 +22,10 @@ namespace {
 // Runs f once the event loop turns (so inside a modal loop).
 void WhenShown(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
 
-class MarketScreen : public ::testing::Test {
+class MarketScreen : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    ScreenTest::SetUp();
     Game.Cash = 50000000;
     Game.MaxCargo = Game.FREE = 200000;
     // A country whose market offers small arms and hired units.
@@ -47,13 +37,6 @@ class MarketScreen : public ::testing::Test {
     PrepareMarket();
     F_BUY->Show();
     Application().ProcessMessages();
-  }
-  void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
   }
   // Shows the view and selects its first offer; false when the view is empty here.
   bool View(TButton& b) {

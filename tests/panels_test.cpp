@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U55_GENER.h"
 #include "game/U60_DATA.h"
@@ -70,25 +70,15 @@ bool SamePicture(const TCanvas& c, int x, int y, const TBitmap& pic) {
   return true;
 }
 
-class PanelsPaint : public ::testing::Test {
+class PanelsPaint : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
   TBitmap screen{800, 600};
 
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    std::filesystem::current_path(oldCwd);
+    WorldTest::SetUp();
     ASSERT_EQ(MissingSharedPicture(), "");
     Clear();
   }
-  void TearDown() override { SetClock(nullptr); }
 
   TCanvas& C() { return screen.Canvas(); }
   void Clear() {

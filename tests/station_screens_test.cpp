@@ -1,8 +1,8 @@
 // Station purchase, the station screen's transfers and the stations overview.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
 #include "game/U91_baza2.h"
@@ -16,31 +16,14 @@
 
 namespace {
 
-class StationScreens : public ::testing::Test {
+class StationScreens : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
-
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    ScreenTest::SetUp();
     Game.CurrentCountry = 1;
     Countries[1].Level = 3;
     Game.Cash = 100000000;
     Game.MaxCargo = Game.FREE = 500000;
-  }
-  void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
   }
   static word FindItem(byte category, byte kind) {
     for (int id = 1; id <= MRO[0].Id; ++id)

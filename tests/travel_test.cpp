@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U30_INIC.h"
@@ -80,33 +80,20 @@ struct TripAutopilot {
   }
 };
 
-class TravelWorld : public ::testing::Test {
+class TravelWorld : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
   TEncounterCalls oldCalls = EncounterCalls;
   TripScript trip;
 
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    ScreenTest::SetUp();
     script = &trip;
     EncounterCalls = TEncounterCalls{ScriptedRoll, ScriptedSetUp};
   }
   void TearDown() override {
     EncounterCalls = oldCalls;
     script = nullptr;
-    for (TForm* f : Application().Forms())
-      if (f != Application().MainForm() && f->Visible()) f->Hide();
-    Application().ProcessMessages();
-    std::filesystem::current_path(oldCwd);
-    SetClock(nullptr);
+    ScreenTest::TearDown();
   }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);

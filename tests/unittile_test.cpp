@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
@@ -44,27 +45,18 @@ bool SamePicture(const TCanvas& c, int x, int y, const TBitmap& pic) {
 
 bool Reddish(TColor c) { return ColorR(c) > 200 && ColorG(c) < 70 && ColorB(c) < 70; }
 
-class UnitTile : public ::testing::Test {
+class UnitTile : public WorldTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  std::filesystem::path oldCwd;
   TBitmap screen{400, 300};
 
   void SetUp() override {
-    SetClock(&clock);
-    oldCwd = std::filesystem::current_path();
-    std::filesystem::current_path(KORMAK_TEST_DATA);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    std::filesystem::current_path(oldCwd);
+    WorldTest::SetUp();
     ASSERT_EQ(MissingSharedPicture(), "");
     Clear();
   }
   void TearDown() override {
     Encounter = TEncounter{};
-    SetClock(nullptr);
+    WorldTest::TearDown();
   }
   void Clear() {
     screen.Canvas().Brush.Style = bsSolid;

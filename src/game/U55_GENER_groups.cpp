@@ -131,8 +131,6 @@ void ShowBattle() {
 
 TGroupAttackCalls GroupAttackCalls{SetUpEncounterOfGroup, ShowBattle};
 
-__attribute__((weak)) void AddNewsWindowLine(const std::string&) {}
-
 int EnemyMoveCount() {
   const int n = EnemyMoves[0].Group;
   return n <= MaxEnemyMoves ? n : MaxEnemyMoves;

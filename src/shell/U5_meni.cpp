@@ -17,13 +17,6 @@
 
 TF_MENI* F_MENI = nullptr;
 
-// The score tables' own reset; it stands in empty until the score tables are built.
-void ResetAllScoreTables();
-__attribute__((weak)) void ResetAllScoreTables() {}
-// Stand-ins of the saved games, replaced by their real definitions.
-__attribute__((weak)) bool LoadGame() { return false; }
-__attribute__((weak)) void SaveGame() {}
-
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
 

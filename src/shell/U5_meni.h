@@ -48,7 +48,6 @@ std::string VersionLine();
 // Every ending of a game takes this step before it brings the menu back.
 void ResetWorldForMenu();
 
-// Saved games belong to this module; they are written with the saved-games work. Until then
-// loading offers nothing (as a cancelled dialog) and saving writes nothing.
+// Saved games (their file format is in U5_meni_save).
 bool LoadGame();
 void SaveGame();

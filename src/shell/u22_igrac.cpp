@@ -1,6 +1,8 @@
 // The character screen: the character who leads the agency, the player's and the agency's names.
 #include "shell/u22_igrac.h"
 
+#include "shell/U01_tut.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -16,17 +18,6 @@
 
 TF_igrac* F_igrac = nullptr;
 
-// The tutorial's " TUTORIAL " label; drawn here as the tutorial draws it until that module is in.
-void DrawTutorialLabel(word x, word y, TCanvas& canvas);
-__attribute__((weak)) void DrawTutorialLabel(word x, word y, TCanvas& canvas) {
-  SetPainterFont(canvas, "ARIAL", 8, clYellow, fsBold);
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = clRed;
-  const std::string text = " TUTORIAL ";
-  canvas.FillRect(Bounds(x, y, canvas.TextWidth(text), canvas.TextHeight(text)));
-  canvas.Brush.Style = bsClear;
-  canvas.TextOut(x, y, text);
-}
 
 const char* const AgencyNameList[16] = {
     "Black Intelligence", "SpyCom",   "Agency, Inc.", "MI-7 Inc.",       "Spy Solutions", "Guardan Co.",

@@ -34,11 +34,6 @@
 #include "world/U93_Baz3.h"
 #include "world/U95_hq.h"
 
-// The tutorial's pointer arrow; it draws nothing until the tutorial module defines it.
-void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
-
-__attribute__((weak)) void DrawPointerArrow(word, word, byte, byte, TCanvas&) {}
-
 // ---------------------------------------------------------------- start-up
 
 void RunStartupChain() {
