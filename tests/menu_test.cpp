@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "game/U00_FUNC.h"
 #include "game/U60_DATA.h"
 #include "platform/Clock.h"
@@ -80,36 +81,30 @@ struct MenuPilot {
   }
 };
 
-class Menu : public ::testing::Test {
+class Menu : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
   RecordingPlayer sound;
   fs::path oldCwd, data;
   void (*oldEnd)() = EndProgram;
 
+  // The game runs in a data folder of this test's own, which is also the current directory.
   void SetUp() override {
-    SetClock(&clock);
     SetSoundPlayer(&sound);
+    ScreenTest::SetUp();
     data = MakeDataFolder();
     oldCwd = fs::current_path();
     fs::current_path(data);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    DataFolder = fs::current_path().string();
     EndCalls = 0;
     EndProgram = CountEnd;
   }
   void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f->Visible()) f->Hide();
-    Application().ProcessMessages();
+    if (TForm* m = Application().MainForm(); m && m->Visible()) m->Hide();
+    ScreenTest::TearDown();
     EndProgram = oldEnd;
     SetSoundPlayer(nullptr);
     fs::current_path(oldCwd);
     fs::remove_all(data);
-    SetClock(nullptr);
   }
   void Click(TControl& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton); }
   std::vector<TShellCall> Runs() const {

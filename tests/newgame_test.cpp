@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "combat/U80_combat.h"
 #include "game/U00_FUNC.h"
 #include "game/U30_INIC.h"
@@ -111,33 +112,27 @@ struct NewGamePilot {
   }
 };
 
-class NewGame : public ::testing::Test {
+class NewGame : public ScreenTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
   fs::path oldCwd, data;
   void (*oldEnd)() = EndProgram;
 
+  // The game runs in a data folder of this test's own, which is also the current directory.
   void SetUp() override {
-    SetClock(&clock);
+    ScreenTest::SetUp();
     data = MakeDataFolder();
     oldCwd = fs::current_path();
     fs::current_path(data);
-    ZeroAllTables();
-    InitSettingsColours();
-    RunStartupChain();
-    CreateAllScreens();
+    DataFolder = fs::current_path().string();
     EndCalls = 0;
     EndProgram = CountEnd;
   }
   void TearDown() override {
-    for (TForm* f : Application().Forms())
-      if (f->Visible()) f->Hide();
-    Application().ProcessMessages();
+    if (TForm* m = Application().MainForm(); m && m->Visible()) m->Hide();
+    ScreenTest::TearDown();
     EndProgram = oldEnd;
     fs::current_path(oldCwd);
     fs::remove_all(data);
-    SetClock(nullptr);
   }
 
   void Click(TControl& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton); }

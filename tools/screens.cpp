@@ -393,6 +393,60 @@ QImage Backdrop(const DataFile& f, const QString& title, int style) {
   });
 }
 
+// A light band where the encounter dialog writes its black lines (y 28..154 across the width), fading
+// into the picture above and below.
+void TextVeil(QPainter& p, const QRect& r, const QColor& colour) {
+  const int top = 16, bottom = 170;
+  QLinearGradient g(QPointF(0, top), QPointF(0, bottom));
+  QColor clear = colour, solid = colour;
+  clear.setAlpha(0);
+  solid.setAlpha(200);
+  g.setColorAt(0, clear);
+  g.setColorAt(0.1, solid);
+  g.setColorAt(0.9, solid);
+  g.setColorAt(1, clear);
+  p.fillRect(QRect(r.left(), top, r.width(), bottom - top), g);
+  // Thin amber rules frame the band, as on the other panels.
+  QColor rule = theme::Amber;
+  rule.setAlpha(150);
+  p.fillRect(QRect(r.left() + 12, top + 6, r.width() - 24, 1), rule);
+  p.fillRect(QRect(r.left() + 12, bottom - 8, r.width() - 24, 1), rule);
+}
+
+// The encounter backgrounds under black text: the city, dusk and sky scenes by daylight, the skyline
+// kept low under the buttons, and a light band under the text.
+QImage EncounterScene(const DataFile& f, int style) {
+  return Paint(f, theme::Paper, false, [&](QPainter& p, const QRect& r) {
+    const uint32_t seed = HashText(f.Path);
+    const QRect low(r.left(), r.top() + 150, r.width(), r.height() - 150);
+    QColor veil;
+    switch (style) {
+      case 0:  // city by day, hazy
+        Sky(p, r, QColor(120, 150, 185), QColor(215, 222, 230));
+        Clouds(p, r, seed, QColor(255, 255, 255), 8);
+        Skyline(p, low, seed + 1, QColor(70, 82, 100), QColor(235, 215, 150), 80);
+        veil = QColor(232, 238, 244);
+        break;
+      case 4:  // city at sunset
+        Sky(p, r, QColor(150, 120, 160), QColor(250, 185, 120));
+        Clouds(p, r, seed, QColor(255, 220, 190), 6);
+        Skyline(p, low, seed + 1, QColor(60, 44, 56), QColor(250, 210, 120), 80);
+        veil = QColor(252, 232, 210);
+        break;
+      default:  // open sky
+        Sky(p, r, QColor(90, 140, 200), QColor(200, 222, 240));
+        Clouds(p, r, seed, QColor(255, 255, 255), 16);
+        veil = QColor(236, 244, 252);
+        break;
+    }
+    QRadialGradient g(r.center(), std::max(r.width(), r.height()) * 0.75);
+    g.setColorAt(0, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(r, g);
+    TextVeil(p, r, veil);
+  });
+}
+
 QImage Flight(const DataFile& f, int cargo, int others, bool back) {
   return Paint(f, QColor(255, 255, 255), true, [&](QPainter& p, const QRect& r) {
     p.fillRect(r, QColor(255, 255, 255));
@@ -435,10 +489,10 @@ QImage DrawScreenPicture(const DataFile& f) {
     return Flight(f, digits[0] - '0', digits[1] - '0', back);
   }
   if (path.rfind("sli/scr/por/", 0) == 0) {
-    if (stem == "porcity") return Backdrop(f, "", 0);
-    if (stem == "porland") return Backdrop(f, "", 1);
-    if (stem == "porcity2") return Backdrop(f, "", 4);
-    if (stem == "porsky") return Backdrop(f, "", 2);
+    if (stem == "porcity") return EncounterScene(f, 0);
+    if (stem == "porland") return Backdrop(f, "", 1);  // carries yellow text too: stays dark
+    if (stem == "porcity2") return EncounterScene(f, 4);
+    if (stem == "porsky") return EncounterScene(f, 2);
     return Paint(f, theme::Night, false, [&](QPainter& p, const QRect& r) {
       DrawBackdrop(p, r, QColor(30, 30, 40), QColor(10, 10, 14), 0);
       if (stem == "coup") {  // a palace under a torn flag
