@@ -396,14 +396,14 @@ QImage Backdrop(const DataFile& f, const QString& title, int style) {
 // A light band where the encounter dialog writes its black lines (y 28..154 across the width), fading
 // into the picture above and below.
 void TextVeil(QPainter& p, const QRect& r, const QColor& colour) {
-  const int top = 16, bottom = 170;
+  const int top = 8, bottom = 176;
   QLinearGradient g(QPointF(0, top), QPointF(0, bottom));
   QColor clear = colour, solid = colour;
   clear.setAlpha(0);
-  solid.setAlpha(200);
+  solid.setAlpha(150);
   g.setColorAt(0, clear);
-  g.setColorAt(0.1, solid);
-  g.setColorAt(0.9, solid);
+  g.setColorAt(0.15, solid);
+  g.setColorAt(0.85, solid);
   g.setColorAt(1, clear);
   p.fillRect(QRect(r.left(), top, r.width(), bottom - top), g);
   // Thin amber rules frame the band, as on the other panels.

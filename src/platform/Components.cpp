@@ -19,29 +19,16 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/QtGlue.h"
+
 namespace {
 
-QColor Q(TColor c) { return QColor::fromRgb(ToQRgb(c)); }
-// Game texts are single-byte (Latin-1), as the records store them.
-QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-std::string FromQ(const QString& s) { return s.toLatin1().toStdString(); }
+using qtglue::ButtonOf;
+using qtglue::Q;
+using qtglue::ShiftOf;
+QString ToQ(const std::string& s) { return qtglue::TextToQ(s); }
+std::string FromQ(const QString& s) { return qtglue::TextFromQ(s); }
 
-TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b) {
-  TShiftState s = 0;
-  if (m & Qt::ShiftModifier) s |= ssShift;
-  if (m & Qt::AltModifier) s |= ssAlt;
-  if (m & Qt::ControlModifier) s |= ssCtrl;
-  if (b & Qt::LeftButton) s |= ssLeft;
-  if (b & Qt::RightButton) s |= ssRight;
-  if (b & Qt::MiddleButton) s |= ssMiddle;
-  return s;
-}
-
-TMouseButton ButtonOf(Qt::MouseButton b) {
-  if (b == Qt::RightButton) return mbRight;
-  if (b == Qt::MiddleButton) return mbMiddle;
-  return mbLeft;
-}
 
 Qt::Alignment AlignOf(TAlignment a) {
   switch (a) {

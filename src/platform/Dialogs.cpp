@@ -11,12 +11,12 @@
 #include <cstdio>
 
 #include "platform/Form.h"
+#include "platform/QtGlue.h"
 
 namespace {
 
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-// Message texts are game texts: single-byte (Latin-1).
-QString TextToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString ToQ(const std::string& s) { return qtglue::PathToQ(s); }
+using qtglue::TextToQ;  // message texts are game texts
 
 QString WithoutCR(const std::string& s) {
   std::string r;

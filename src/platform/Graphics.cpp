@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/QtGlue.h"
+
 namespace {
 
 std::string Upper(const std::string& s) {
@@ -37,8 +39,7 @@ QFont MakeQFontImpl(const TFont& f) {
 
 QFont MakeQFont(const TFont& f) { return MakeQFontImpl(f); }
 
-// Game texts are single-byte (Latin-1), as the records store them.
-QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString ToQ(const std::string& s) { return qtglue::TextToQ(s); }
 
 TRect Normalized(const TRect& r) {
   return TRect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
