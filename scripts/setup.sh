@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only those that are missing.
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libjpeg62-turbo-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
   libsdl2-mixer-dev libgif-dev libsndfile1-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
