@@ -503,13 +503,13 @@ QImage DrawScreenPicture(const DataFile& f) {
         for (int i = 0; i < 6; ++i) p.fillRect(QRect(100 + i * 30, 130, 10, 70), QColor(110, 110, 120));
         p.fillRect(QRect(179, 30, 3, 50), QColor(200, 200, 200));
         p.fillRect(QRect(182, 30, 36, 20), theme::Alert);
-      } else if (stem == "steal") {  // an opened safe with a file
-        p.fillRect(QRect(110, 50, 140, 140), QColor(90, 96, 104));
-        p.fillRect(QRect(122, 62, 116, 116), QColor(20, 22, 26));
-        p.fillRect(QRect(150, 110, 60, 44), QColor(220, 190, 120));
+      } else if (stem == "steal") {  // an opened safe with a file, above the briefing lines (y 130 on)
+        p.fillRect(QRect(120, 44, 120, 82), QColor(90, 96, 104));
+        p.fillRect(QRect(129, 52, 102, 66), QColor(20, 22, 26));
+        p.fillRect(QRect(152, 66, 56, 38), QColor(220, 190, 120));
         p.setPen(theme::Alert);
         p.setFont(UiFont(10));
-        p.drawText(QRect(150, 110, 60, 44), Qt::AlignCenter, "SECRET");
+        p.drawText(QRect(152, 66, 56, 38), Qt::AlignCenter, "SECRET");
       } else {  // a scope on a target
         Skyline(p, r, 77, QColor(30, 30, 40), QColor(160, 140, 90), 120);
         Reticle(p, QPointF(r.width() / 2.0, r.height() / 2.0), 70, theme::Alert);
