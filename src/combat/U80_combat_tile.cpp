@@ -9,18 +9,6 @@ namespace {
 
 constexpr int TileHeight = TileWidth + TileCaptionHeight;
 
-void Box(TCanvas& c, int l, int t, int r, int b, TColor colour) {
-  c.Brush.Style = bsSolid;
-  c.Brush.Color = colour;
-  c.Pen.Color = colour;
-  c.FillRect(Rect(l, t, r, b));
-}
-
-void Text(TCanvas& c, int x, int y, const std::string& s) {
-  c.Brush.Style = bsClear;
-  c.TextOut(x, y, s);
-}
-
 struct TStrengthBox {
   int Left;
   TColor Fill, TextColour, Shadow;
@@ -100,7 +88,7 @@ void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, 
   TCanvas& c = UnitPictureBuffer.Canvas();
   for (int i = 0; i < count; ++i) {
     const int left = x + i * (width + gap);
-    Box(c, left, y, left + width, y + height, colour);
+    PaintBox(c, left, y, left + width, y + height, colour);
   }
 }
 
@@ -109,7 +97,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   UnitPictureBuffer.Transparent = true;
   UnitPictureBuffer.TransparentColor = TileKeyColour;
   TCanvas& c = UnitPictureBuffer.Canvas();
-  Box(c, 0, 0, TileWidth, TileHeight, TileKeyColour);
+  PaintBox(c, 0, 0, TileWidth, TileHeight, TileKeyColour);
   if (item == 0 || item > MaxCatalogue) return;
   const TItem& it = MRO[item];
   const bool opponent = side != 0;
@@ -128,10 +116,10 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   if (opponent) portrait = MirrorBitmap(false, true, portrait);
 
   // 3. Shadow, symbol backing, frame and portrait well.
-  Box(c, 3, 3, 69, 74, clBlack);
-  Box(c, 42, 3, 74, 23, clBlack);
-  Box(c, 0, 3, 66, 71, opponent ? clRed : clBlue);
-  Box(c, 1, 4, 50, 53, clBlack);
+  PaintBox(c, 3, 3, 69, 74, clBlack);
+  PaintBox(c, 42, 3, 74, 23, clBlack);
+  PaintBox(c, 0, 3, 66, 71, opponent ? clRed : clBlue);
+  PaintBox(c, 1, 4, 50, 53, clBlack);
 
   // 4.
   c.Draw((50 - portrait.Width()) / 2 + 1, (50 - portrait.Height()) / 2 + 4, portrait);
@@ -139,9 +127,9 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   // 5. Developer builds show the slot.
   if (!Settings.ReleaseMode) {
     SetPainterFont(c, "ARIAL", 8, clBlack);
-    Text(c, 2, 2, std::to_string(slot));
+    PaintText(c, 2, 2, std::to_string(slot));
     c.Font.Color = clYellow;
-    Text(c, 3, 3, std::to_string(slot));
+    PaintText(c, 3, 3, std::to_string(slot));
   }
 
   // 6. Kind symbol.
@@ -158,19 +146,19 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   RankImages.Draw(c, 51, 21, (opponent ? 6 : 0) + TileRank(item, slot));
 
   // 8. Band.
-  Box(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
+  PaintBox(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
 
   // 9. Label.
   const byte combatType = Encounter.CombatType;
   const bool inBattle = combatType >= 1 && combatType <= 5;
   const bool cargo = IsCargoPlane(it);
   SetPainterFont(c, "small fonts", 7, clYellow, fsBold);
-  Text(c, 1, 51, (cargo || inBattle) ? "str" : "strength");
+  PaintText(c, 1, 51, (cargo || inBattle) ? "str" : "strength");
 
   auto strengthText = [&](const TStrengthBox& b, int v) {
-    Box(c, b.Left, 61, b.Left + 13, 72, b.Fill);
+    PaintBox(c, b.Left, 61, b.Left + 13, 72, b.Fill);
     SetPainterFont(c, "ARIAL", 9, b.TextColour, fsBold);
-    Text(c, v < 10 ? b.Left + 3 : b.Left, 59, std::to_string(v));
+    PaintText(c, v < 10 ? b.Left + 3 : b.Left, 59, std::to_string(v));
   };
 
   if (!inBattle) {
@@ -182,11 +170,11 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
       air.Left = 1;
       strengthText(air, strength[5]);
       SetPainterFont(c, "small fonts", 7, clYellow);
-      Text(c, 30, 52, "speed");
+      PaintText(c, 30, 52, "speed");
       SetPainterFont(c, "small fonts", 8, clYellow);
-      Text(c, 30, 60, std::to_string(it.Speed));
+      PaintText(c, 30, 60, std::to_string(it.Speed));
       SetPainterFont(c, "small fonts", 7, clYellow);
-      Text(c, 49, 62, "mph");
+      PaintText(c, 49, 62, "mph");
     } else {
       for (int k = 3; k <= 5; ++k) strengthText(StrengthBoxes[k], strength[k]);
     }
@@ -194,12 +182,12 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     // 11. The one strength that counts in this battle, and a tick per point.
     TStrengthBox b = StrengthBoxes[combatType];
     if (it.Skills[1] > 0) b = TStrengthBox{0, clFuchsia, clYellow, clBlack};
-    Box(c, 43, 55, 65, 71, b.Fill);
+    PaintBox(c, 43, 55, 65, 71, b.Fill);
     const int pad = value < 10 ? 5 : 0;
     SetPainterFont(c, "ARIAL", 13, b.Shadow, fsBold);
-    Text(c, 44 + pad, 54, std::to_string(value));
+    PaintText(c, 44 + pad, 54, std::to_string(value));
     c.Font.Color = b.TextColour;
-    Text(c, 43 + pad, 53, std::to_string(value));
+    PaintText(c, 43 + pad, 53, std::to_string(value));
     DrawStrengthTicks(1, 64, 2, 4, 1, value, clYellow);
   }
 
@@ -208,11 +196,11 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     std::string name, kindName;
     UnitNameLines(item, name, kindName);
     SetPainterFont(c, "arial", 8, clYellow);
-    Text(c, 1, 74, name);
-    Text(c, 1, 83, kindName);
+    PaintText(c, 1, 74, name);
+    PaintText(c, 1, 83, kindName);
     c.Font.Color = clBlack;
-    Text(c, 0, 73, name);
-    Text(c, 0, 82, kindName);
+    PaintText(c, 0, 73, name);
+    PaintText(c, 0, 82, kindName);
   }
 }
 

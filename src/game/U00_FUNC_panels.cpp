@@ -6,21 +6,20 @@
 #include "game/U55_GENER.h"
 #include "platform/Paths.h"
 
-namespace {
-
-// A box filled and outlined in one colour: exactly the pixels l..r-1, t..b-1.
-void Box(TCanvas& c, int l, int t, int r, int b, TColor colour) {
+void PaintBox(TCanvas& c, int l, int t, int r, int b, TColor colour) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = colour;
   c.Pen.Color = colour;
   c.FillRect(Rect(l, t, r, b));
 }
 
-// Text on a transparent background in the canvas font.
-void Text(TCanvas& c, int x, int y, const std::string& s) {
+void PaintText(TCanvas& c, int x, int y, const std::string& s) {
   c.Brush.Style = bsClear;
   c.TextOut(x, y, s);
 }
+
+namespace {
+
 
 void Arial(TCanvas& c, int size, TColor colour, TFontStyles style = 0) { SetPainterFont(c, "ARIAL", size, colour, style); }
 
@@ -84,22 +83,22 @@ void DrawStrengthRow(TCanvas& c, int cx, int top, TRowKind kind, int v, int m, c
   const int labelLeft = cx + 1;
   const int labelRight = kind == rkConvert ? cx + 40 : cx + 32;
   const int d = kind == rkConvert ? 8 : 0;
-  Box(c, labelLeft, top, labelRight, top + 11, s.BoxColour);
-  Box(c, cx + 84, top, cx + 97, top + 11, s.BoxColour);
+  PaintBox(c, labelLeft, top, labelRight, top + 11, s.BoxColour);
+  PaintBox(c, cx + 84, top, cx + 97, top + 11, s.BoxColour);
   c.Pen.Color = s.BoxColour;
   c.Pen.Width = 1;
   c.MoveTo(labelLeft, top + 10);
   c.LineTo(cx + 96, top + 10);
   Arial(c, 8, s.LabelColour);
-  Text(c, labelLeft + 1, top - 2, s.Label);
+  PaintText(c, labelLeft + 1, top - 2, s.Label);
   const int i = v < how.IndentBelow ? 4 : 0;
   const std::string value = std::to_string(v);
   if (how.Shadowed) {
     Arial(c, 9, how.ShadowColour, fsBold);
-    Text(c, cx + 84 + i + 1, top - 2 + 1, value);
+    PaintText(c, cx + 84 + i + 1, top - 2 + 1, value);
   }
   Arial(c, 9, how.ValueColour, fsBold);
-  Text(c, cx + 84 + i, top - 2, value);
+  PaintText(c, cx + 84 + i, top - 2, value);
   const byte n = (how.NarrowBars && m > 12) ? 1 : 0;
   const TColor bar = kind == rkArmy ? clLime : s.BoxColour;
   DrawSegmentBar(cx + 35 + d, top + 7, static_cast<byte>(3 - n), 3, 1, SegmentCount(m), clYellow, c);
@@ -110,14 +109,14 @@ void DrawStrengthRow(TCanvas& c, int cx, int top, TRowKind kind, int v, int m, c
 
 // Background and header of the 100 x 74 cards.
 void DrawCardFrame(TCanvas& c, int x, int y, const TItem& it) {
-  Box(c, x, y, x + 100, y + 74, clBlue);
-  Box(c, x, y + 25, x + 99, y + 73, clNavy);
+  PaintBox(c, x, y, x + 100, y + 74, clBlue);
+  PaintBox(c, x, y + 25, x + 99, y + 73, clNavy);
   const TRowStyle& h = RowStyles[HeaderRow(it.Category, it.Kind)];
-  Box(c, x + 1, y + 1, x + 84, y + 12, h.BoxColour);
+  PaintBox(c, x + 1, y + 1, x + 84, y + 12, h.BoxColour);
   Arial(c, 8, h.LabelColour);
-  Text(c, x + 2, y - 1, KindName(it.Category, it.Kind));
+  PaintText(c, x + 2, y - 1, KindName(it.Category, it.Kind));
   Arial(c, 8, clYellow, fsBold);
-  Text(c, x + 2, y + 11, it.Name.Str());
+  PaintText(c, x + 2, y + 11, it.Name.Str());
 }
 
 // The badge's colours: a status's own, or those of the relation's band.
@@ -161,8 +160,8 @@ void DrawSegmentBar(int x, int y, byte segWidth, byte height, byte gap, byte cou
   const TColor pen = canvas.Pen.Color;
   for (int i = 0; i < count; ++i) {
     const int left = x + i * (segWidth + gap);
-    Box(canvas, left + 1, y + 1, left + segWidth + 1, y + height + 1, clBlack);
-    Box(canvas, left, y, left + segWidth, y + height, colour);
+    PaintBox(canvas, left + 1, y + 1, left + segWidth + 1, y + height + 1, clBlack);
+    PaintBox(canvas, left, y, left + segWidth, y + height, colour);
   }
   canvas.Brush = brush;
   canvas.Pen.Color = pen;
@@ -197,11 +196,11 @@ void DrawClockBox(int x, int y, byte withFrame, TCanvas& canvas) {
   const TBrush brush = canvas.Brush;
   const TCopyMode mode = canvas.CopyMode;
   canvas.CopyMode = cmSrcCopy;
-  Box(canvas, x + 8, y + 18, x + 73, y + 32, clBlack);
+  PaintBox(canvas, x + 8, y + 18, x + 73, y + 32, clBlack);
   Arial(canvas, 11, clYellow, fsBold);
   const int i = Game.Day < 10 ? 8 : (Game.Day < 100 ? 4 : 0);
-  Text(canvas, x + 8 + i, y + 18, std::to_string(Game.Day));
-  Text(canvas, x + 37, y + 18, FormatClockTime());
+  PaintText(canvas, x + 8 + i, y + 18, std::to_string(Game.Day));
+  PaintText(canvas, x + 37, y + 18, FormatClockTime());
   canvas.Brush = brush;
   canvas.CopyMode = mode;
 }
@@ -211,9 +210,9 @@ void DrawStatusBadge(sbyte value, TCanvas& canvas, int x, int y, byte relationMo
   const std::string text = CountryStatusText(value, relationMode).substr(0, 30);
   TColor back = clBlack, fore = clBlack;
   BadgeColours(value, relationMode, back, fore);
-  Box(canvas, x, y, x + 80, y + 12, back);
+  PaintBox(canvas, x, y, x + 80, y + 12, back);
   Arial(canvas, 8, fore, fsBold);
-  Text(canvas, x + (80 - canvas.TextWidth(text)) / 2, y - 2, text);
+  PaintText(canvas, x + (80 - canvas.TextWidth(text)) / 2, y - 2, text);
   saved.Restore(canvas);
 }
 
@@ -231,10 +230,10 @@ void DrawWideStatusBadge(byte country, sbyte value, TCanvas& canvas, int x, int 
   text = text.substr(0, 80);
   TColor back = clBlack, fore = clBlack;
   BadgeColours(value, relationMode, back, fore);
-  Box(canvas, x + 2, y + 2, x + 172, y + 14, clBlack);
-  Box(canvas, x, y, x + 170, y + 12, back);
+  PaintBox(canvas, x + 2, y + 2, x + 172, y + 14, clBlack);
+  PaintBox(canvas, x, y, x + 170, y + 12, back);
   Arial(canvas, 9, fore, fsBold);
-  Text(canvas, x + (170 - canvas.TextWidth(text)) / 2, y - 2, text);
+  PaintText(canvas, x + (170 - canvas.TextWidth(text)) / 2, y - 2, text);
   saved.Restore(canvas);
 }
 
@@ -242,22 +241,22 @@ void DrawCountryPanel(byte country, int x, int y, TCanvas& canvas, byte withBack
   if (!ValidCountry(country)) return;
   const TCountry& k = Countries[country];
   const int o = 15 * titleLine;
-  if (withBackground) Box(canvas, x - 1, y - 1, x + 187, y + 110, clSilver);
-  Box(canvas, x - 1, y - 1 - o, x + 21, y + 14 - o, clYellow);
+  if (withBackground) PaintBox(canvas, x - 1, y - 1, x + 187, y + 110, clSilver);
+  PaintBox(canvas, x - 1, y - 1 - o, x + 21, y + 14 - o, clYellow);
   FlagImages.Draw(canvas, x, y - o, k.FlagIndex - 1);
   Arial(canvas, 12, clNavy, fsBold);
-  Text(canvas, x + 30, y - 2 - o, k.Name.Str());
+  PaintText(canvas, x + 30, y - 2 - o, k.Name.Str());
   Arial(canvas, 8, clBlack);
-  Text(canvas, x, y + 16, "Country Level:");
+  PaintText(canvas, x, y + 16, "Country Level:");
   Arial(canvas, 12, clBlack, fsBold);
-  Text(canvas, x + 162, y + 31, std::to_string(k.Level));
+  PaintText(canvas, x + 162, y + 31, std::to_string(k.Level));
   DrawSegmentBar(x, y + 41, 25, 3, 2, 5, clGray, canvas);
   DrawSegmentBar(x, y + 34, 25, 10, 2, k.Level, clGray, canvas);
   Arial(canvas, 8, clBlack);
-  Text(canvas, x, y + 48, "Country Political Status: ");
+  PaintText(canvas, x, y + 48, "Country Political Status: ");
   DrawWideStatusBadge(country, static_cast<sbyte>(k.Status), canvas, x, y + 64, 0);
   Arial(canvas, 8, clBlack);
-  Text(canvas, x, y + 80, std::string(AgencyWord) + " Status in Country:");
+  PaintText(canvas, x, y + 80, std::string(AgencyWord) + " Status in Country:");
   DrawWideStatusBadge(country, k.Relation, canvas, x, y + 96, 1);
   canvas.Brush.Style = bsClear;
 }
@@ -271,25 +270,25 @@ void DrawStatusLegend(byte mode, TCanvas& canvas) {
     case 4: x = 450; y = 450; break;
     default: break;
   }
-  auto row = [&](int i, TColor colour) { Box(canvas, x, y + 14 * i, x + 80, y + 14 * i + 11, colour); };
+  auto row = [&](int i, TColor colour) { PaintBox(canvas, x, y + 14 * i, x + 80, y + 14 * i + 11, colour); };
   row(0, clAqua);
   Arial(canvas, 8, clBlack);
   if (mode == 10) {
-    Text(canvas, x, y, std::string(AgencyWord) + " Status:");
+    PaintText(canvas, x, y, std::string(AgencyWord) + " Status:");
     const int bands[3] = {1, 3, 5};
     const int relations[3] = {-80, 0, 80};
     for (int i = 1; i <= 3; ++i) {
       row(i, Settings.RelationColours[bands[i - 1]]);
       Arial(canvas, 8, Settings.RelationTextColours[bands[i - 1]]);
-      Text(canvas, x + 4, y + 14 * i - 2, CountryStatusText(relations[i - 1], 1));
+      PaintText(canvas, x + 4, y + 14 * i - 2, CountryStatusText(relations[i - 1], 1));
     }
     for (int i = 4; i <= 6; ++i) row(i, clAqua);
   } else {
-    Text(canvas, x + 1, y, "Country Status:");
+    PaintText(canvas, x + 1, y, "Country Status:");
     for (int i = 1; i <= 6; ++i) {
       row(i, Settings.StatusColours[i - 1]);
       Arial(canvas, 8, i == 1 ? clYellow : clBlack);
-      Text(canvas, x + 4, y + 14 * i - 2, CountryStatusText(i - 1, 0));
+      PaintText(canvas, x + 4, y + 14 * i - 2, CountryStatusText(i - 1, 0));
     }
   }
 }
@@ -312,14 +311,14 @@ void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas) {
   DrawCardFrame(canvas, x, y, it);
   if (it.Category == 3 && it.Kind == 2) {
     Arial(canvas, 7, clYellow);
-    Text(canvas, x + 33, y + 62, "Cargo:");
+    PaintText(canvas, x + 33, y + 62, "Cargo:");
     Arial(canvas, 8, clYellow);
-    Text(canvas, x + 63, y + 60, std::to_string(it.CargoCapacity) + " T");
+    PaintText(canvas, x + 63, y + 60, std::to_string(it.CargoCapacity) + " T");
   } else {
     Arial(canvas, 7, clYellow);
-    Text(canvas, x + 30, y + 62, "Experience:");
+    PaintText(canvas, x + 30, y + 62, "Experience:");
     Arial(canvas, 8, clYellow);
-    Text(canvas, x + 81, y + 60, std::to_string(experience));
+    PaintText(canvas, x + 81, y + 60, std::to_string(experience));
   }
 
   TRowDraw how;
@@ -368,7 +367,7 @@ void DrawUnitStatsBox(int x, int y, word item, TCanvas& canvas) {
   const TItem& it = CatalogueItem(item);
   const TSkills& own = MOPR[0].Skills;
   const bool empty = own[1] + own[2] + own[3] + own[4] == 0;
-  Box(canvas, x, y, x + 100, y + 47, clNavy);
+  PaintBox(canvas, x, y, x + 100, y + 47, clNavy);
   struct {
     TRowKind Kind;
     TColor Value, Shadow;
@@ -396,51 +395,51 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
     portrait.LoadFromFile(PortraitFile(MOPR[0].Item));
     if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
   }
-  Box(canvas, px, py, px + 200, py + 180, clGray);
-  Box(canvas, px + 133, py + 1, px + 183, py + 51, clBlack);
+  PaintBox(canvas, px, py, px + 200, py + 180, clGray);
+  PaintBox(canvas, px + 133, py + 1, px + 183, py + 51, clBlack);
   if (hasCharacter)
     canvas.Draw(px + 133 + (50 - portrait.Width()) / 2, py + 1 + (50 - portrait.Height()) / 2, portrait);
 
   Arial(canvas, 9, clNavy, fsBold);
-  Text(canvas, px + 3, py + 3, Game.PlayerName.Str());
-  Text(canvas, px + 3, py + 18, Game.AgencyName.Str());
+  PaintText(canvas, px + 3, py + 3, Game.PlayerName.Str());
+  PaintText(canvas, px + 3, py + 18, Game.AgencyName.Str());
   Arial(canvas, 9, clYellow, fsBold);
-  Text(canvas, px + 2, py + 2, Game.PlayerName.Str());
-  Text(canvas, px + 2, py + 17, Game.AgencyName.Str());
+  PaintText(canvas, px + 2, py + 2, Game.PlayerName.Str());
+  PaintText(canvas, px + 2, py + 17, Game.AgencyName.Str());
 
-  Box(canvas, px + 2, py + 35, px + 129, py + 51, clYellow);
+  PaintBox(canvas, px + 2, py + 35, px + 129, py + 51, clYellow);
   Arial(canvas, 7, clRed, fsBold);
-  Text(canvas, px + 2, py + 34, "Cash");
+  PaintText(canvas, px + 2, py + 34, "Cash");
   Arial(canvas, 12, clRed, fsBold);
-  Text(canvas, px + 28, py + 35, FormatMoney(Game.Cash));
+  PaintText(canvas, px + 28, py + 35, FormatMoney(Game.Cash));
 
   // Side 0's insignia; ranks past the last picture show the highest.
   RankImages.Draw(canvas, px + 115, py + 1, std::min<int>(MOPR[0].Rank, 5));
 
-  Box(canvas, px + 1, py + 106, px + 61, py + 134, clGreen);
-  Box(canvas, px + 63, py + 106, px + 123, py + 134, clNavy);
-  Box(canvas, px + 125, py + 106, px + 185, py + 134, clBlue);
+  PaintBox(canvas, px + 1, py + 106, px + 61, py + 134, clGreen);
+  PaintBox(canvas, px + 63, py + 106, px + 123, py + 134, clNavy);
+  PaintBox(canvas, px + 125, py + 106, px + 185, py + 134, clBlue);
   Arial(canvas, 8, clYellow);
-  Text(canvas, px + 3, py + 106, "Free Cargo");
-  Text(canvas, px + 64, py + 106, "Max. Cargo");
-  Text(canvas, px + 127, py + 106, "Speed");
+  PaintText(canvas, px + 3, py + 106, "Free Cargo");
+  PaintText(canvas, px + 64, py + 106, "Max. Cargo");
+  PaintText(canvas, px + 127, py + 106, "Speed");
   Arial(canvas, 11, clYellow, fsBold);
-  Text(canvas, px + 3, py + 118, FormatWeight(Game.FREE));
-  Text(canvas, px + 64, py + 118, FormatWeight(Game.MaxCargo));
-  Text(canvas, px + 127, py + 118, std::to_string(Game.Speed) + "mph");
+  PaintText(canvas, px + 3, py + 118, FormatWeight(Game.FREE));
+  PaintText(canvas, px + 64, py + 118, FormatWeight(Game.MaxCargo));
+  PaintText(canvas, px + 127, py + 118, std::to_string(Game.Speed) + "mph");
 
   // The green part is the free share; no capacity or an overload leaves the bar all red.
   int f = 0;
   if (Game.MaxCargo > 0) f = std::clamp(RoundHalfEven(static_cast<double>(Game.FREE) / Game.MaxCargo * 120), 0, 120);
-  Box(canvas, px + 2, py + 137, px + 122, py + 145, clRed);
-  if (f > 0) Box(canvas, px + 2, py + 137, px + 2 + f, py + 145, clGreen);
+  PaintBox(canvas, px + 2, py + 137, px + 122, py + 145, clRed);
+  if (f > 0) PaintBox(canvas, px + 2, py + 137, px + 2 + f, py + 145, clGreen);
 
   Arial(canvas, 8, clYellow);
-  Text(canvas, px + 2, py + 150, "You are in:");
+  PaintText(canvas, px + 2, py + 150, "You are in:");
   if (ValidCountry(Game.CurrentCountry)) {
     const TCountry& here = Countries[Game.CurrentCountry];
     FlagImages.Draw(canvas, px + 59, py + 150, here.FlagIndex - 1);
-    Text(canvas, px + 85, py + 150, here.Name.Str());
+    PaintText(canvas, px + 85, py + 150, here.Name.Str());
   }
 
   DrawUnitStatsBox(px + 1, py + 55, MOPR[0].Item, canvas);
@@ -474,7 +473,7 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
     pic.LoadFromFile(PortraitFileOrBlank(u.Item));
     pic.SetScale(pic.FullWidth() > 55 ? jsQuarter : jsHalf);
     const int left = x + 28 * n;
-    Box(canvas, left, y - 4, left + 25, y + 21, clBlack);
+    PaintBox(canvas, left, y - 4, left + 25, y + 21, clBlack);
     canvas.Draw(left + (25 - pic.Width()) / 2, y - 4 + (25 - pic.Height()) / 2, pic);
   }
 
@@ -487,7 +486,7 @@ void DrawImageCredit(int x, int y, TCanvas& canvas, TColor textColour, TColor ba
   const TColor fontColour = canvas.Font.Color;
   Arial(canvas, 7, textColour);
   canvas.Brush.Color = backColour;
-  Text(canvas, x, y, (line >= 1 && line <= 5) ? CreditLines[line - 1] : "");
+  PaintText(canvas, x, y, (line >= 1 && line <= 5) ? CreditLines[line - 1] : "");
   canvas.Brush = brush;
   canvas.Font.Color = fontColour;
 }
