@@ -408,9 +408,8 @@ void TForm::SetCursor(TCursor c) {
   if (widget_) widget_->setCursor(CursorOf(c));
 }
 
-void TForm::Show() {
-  auto& app = Application().impl();
-  bool wasVisible = visible_;
+bool TForm::PutOnScreen() {
+  const bool wasVisible = visible_;
   if (!wasVisible) {
     if (position_ == poScreenCenter) Centre();
     ApplyGeometry();
@@ -419,6 +418,12 @@ void TForm::Show() {
     widget_->show();
   }
   widget_->raise();
+  return wasVisible;
+}
+
+void TForm::Show() {
+  auto& app = Application().impl();
+  bool wasVisible = PutOnScreen();
   // A form shown under a modal form in force stays beneath it.
   if (modalDisabled_ > 0)
     for (TForm* m : app.modalStack)
@@ -451,15 +456,7 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   app.modalStack.push_back(this);
 
-  bool wasVisible = visible_;
-  if (!wasVisible) {
-    if (position_ == poScreenCenter) Centre();
-    ApplyGeometry();
-    visible_ = true;
-    if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
-    widget_->show();
-  }
-  widget_->raise();
+  bool wasVisible = PutOnScreen();
   if (!wasVisible) {
     Application().Guard([this] { FormShow(); });
     Invalidate();

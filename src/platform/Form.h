@@ -221,6 +221,8 @@ class TForm : public TContainer {
 
  private:
   void ApplyGeometry();
+  // Makes the form visible and raises it; says whether it was visible already.
+  bool PutOnScreen();
   void Centre();
   void HideNow();
   void FinishModal();
