@@ -519,6 +519,15 @@ void TBitmap::LoadFromFile(const std::string& path) { Assign(LoadPictureFile(pat
 
 void TBitmap::LoadScaled(const std::string& path, int denom) { Assign(LoadPictureFile(path, denom)); }
 
+// Errors of the decoder jump back to the caller's handler instead of ending the process.
+static void InitJpegErrors(jpeg_decompress_struct& cinfo, JpegErrorManager& err) {
+  std::memset(&cinfo, 0, sizeof cinfo);
+  err.message[0] = 0;
+  cinfo.err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = OnJpegError;
+  err.pub.emit_message = OnJpegMessage;
+}
+
 bool ReadJpegSize(const unsigned char* data, std::size_t size, int& w, int& h, std::string& error) {
   if (!data || size < 4) {
     error = "JPEG error: not a JPEG picture";
@@ -526,11 +535,7 @@ bool ReadJpegSize(const unsigned char* data, std::size_t size, int& w, int& h, s
   }
   jpeg_decompress_struct cinfo;
   JpegErrorManager err;
-  std::memset(&cinfo, 0, sizeof cinfo);
-  err.message[0] = 0;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = OnJpegError;
-  err.pub.emit_message = OnJpegMessage;
+  InitJpegErrors(cinfo, err);
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
     error = std::string("JPEG error: ") + err.message;
@@ -557,11 +562,7 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int wantedDenom, QI
   JpegErrorManager err;
   unsigned char* volatile buffer = nullptr;
   volatile int w = 0, h = 0;
-  std::memset(&cinfo, 0, sizeof cinfo);
-  err.message[0] = 0;
-  cinfo.err = jpeg_std_error(&err.pub);
-  err.pub.error_exit = OnJpegError;
-  err.pub.emit_message = OnJpegMessage;
+  InitJpegErrors(cinfo, err);
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
     std::free(buffer);
