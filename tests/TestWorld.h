@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "game/U60_DATA.h"
@@ -23,6 +28,34 @@ inline void BuildWorldFromDataFolder() {
 #endif
   RunStartupChain();
   std::filesystem::current_path(previous, ec);
+}
+
+// A data folder of the test's own: the pictures and sounds are links to the generated folder, the
+// files the game writes (BIN) are copies, so tests never write into the shared folder.
+inline std::filesystem::path MakePrivateDataFolder(const std::string& tag) {
+  namespace fs = std::filesystem;
+  static int counter = 0;
+  const fs::path src = KORMAK_TEST_DATA;
+  const fs::path dst =
+      fs::temp_directory_path() / ("kormak_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+  fs::remove_all(dst);
+  fs::create_directories(dst);
+  for (const auto& e : fs::directory_iterator(src)) {
+    const std::string name = e.path().filename().string();
+    if (name == "BIN") fs::copy(e.path(), dst / name, fs::copy_options::recursive);
+    else fs::create_directory_symlink(e.path(), dst / name);
+  }
+  return dst;
+}
+
+inline std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A test on a freshly built world, on a clock that only moves when read, with no real dialog.

@@ -28,21 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data folder of the test's own: links to the generated pictures, copies of what may change (BIN).
-fs::path MakeDataFolder() {
-  static int counter = 0;
-  const fs::path src = KORMAK_TEST_DATA;
-  const fs::path dst =
-      fs::temp_directory_path() / ("kormak_menu_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-  fs::remove_all(dst);
-  fs::create_directories(dst);
-  for (const auto& e : fs::directory_iterator(src)) {
-    const std::string name = e.path().filename().string();
-    if (name == "BIN") fs::copy(e.path(), dst / name, fs::copy_options::recursive);
-    else fs::create_directory_symlink(e.path(), dst / name);
-  }
-  return dst;
-}
 
 int EndCalls = 0;
 void CountEnd() { ++EndCalls; }
@@ -91,7 +76,7 @@ class Menu : public ScreenTest {
   void SetUp() override {
     SetSoundPlayer(&sound);
     ScreenTest::SetUp();
-    data = MakeDataFolder();
+    data = MakePrivateDataFolder("menu");
     oldCwd = fs::current_path();
     fs::current_path(data);
     DataFolder = fs::current_path().string();

@@ -35,32 +35,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data folder of the test's own: the pictures and sounds are links to the generated folder, the
-// files the game writes (BIN) are copies, so tests never write into the shared folder.
-fs::path MakeDataFolder() {
-  static int counter = 0;
-  const fs::path src = KORMAK_TEST_DATA;
-  const fs::path dst =
-      fs::temp_directory_path() / ("kormak_newgame_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-  fs::remove_all(dst);
-  fs::create_directories(dst);
-  for (const auto& e : fs::directory_iterator(src)) {
-    const std::string name = e.path().filename().string();
-    if (name == "BIN") fs::copy(e.path(), dst / name, fs::copy_options::recursive);
-    else fs::create_directory_symlink(e.path(), dst / name);
-  }
-  return dst;
-}
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string NameRecord(const std::string& name, int lengthByte = -1) {
   std::string r(19, '\0');
@@ -120,7 +96,7 @@ class NewGame : public ScreenTest {
   // The game runs in a data folder of this test's own, which is also the current directory.
   void SetUp() override {
     ScreenTest::SetUp();
-    data = MakeDataFolder();
+    data = MakePrivateDataFolder("newgame");
     oldCwd = fs::current_path();
     fs::current_path(data);
     DataFolder = fs::current_path().string();
@@ -200,7 +176,7 @@ TEST_F(NewGame, MenuToMapStartsTheMissionWithTheCharacterAndNames) {
   EXPECT_EQ(Game.PlayerName.Str(), "Dana Kovac");
   EXPECT_EQ(Game.AgencyName.Str(), "Night Owl Ltd.");
   EXPECT_EQ(Game.GoalType, Scenarios[3].GoalType);
-  EXPECT_EQ(ReadFile(NameFilePath()), NameRecord("Dana Kovac") + NameRecord("Night Owl Ltd."));
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), NameRecord("Dana Kovac") + NameRecord("Night Owl Ltd."));
 }
 
 TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
@@ -392,7 +368,7 @@ TEST_F(NewGame, SlideBringsTheNextPortraitIntoTheLastCell) {
 // ---------------------------------------------------------------- names
 
 TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
-  WriteFile(NameFilePath(), NameRecord("Gar\xED" "a", -1) + NameRecord("ABCDEFGHIJKLMNOPQR", 200));
+  WriteFileBytes(NameFilePath(), NameRecord("Gar\xED" "a", -1) + NameRecord("ABCDEFGHIJKLMNOPQR", 200));
   std::string p, a;
   ASSERT_TRUE(LoadNameFile(p, a));
   EXPECT_EQ(p, "Gar\xED" "a");
@@ -407,7 +383,7 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
   F_igrac->Hide();
 
   // A short file is an error, and the names typed before stay.
-  WriteFile(NameFilePath(), std::string(10, 'x'));
+  WriteFileBytes(NameFilePath(), std::string(10, 'x'));
   F_igrac->edIMEigraca.SetText("Typed");
   F_igrac->Show();
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
@@ -444,12 +420,12 @@ TEST_F(NewGame, ConfirmWithEmptyNamesWritesEmptyRecords) {
   EXPECT_TRUE(f_mapa->Visible());
   EXPECT_EQ(Game.PlayerName.Str(), "");
   EXPECT_EQ(Game.AgencyName.Str(), "");
-  EXPECT_EQ(ReadFile(NameFilePath()), std::string(38, '\0'));
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), std::string(38, '\0'));
 }
 
 TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   NewGamePilot pilot;
-  const std::string before = ReadFile(NameFilePath());
+  const std::string before = ReadFileBytes(NameFilePath());
   ASSERT_EQ(before.size(), 38u);
   fs::create_directory(NameFilePath() + ".tmp");  // nothing can be written there
   ToCharacterScreen(2);
@@ -459,7 +435,7 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   Click(F_igrac->sbtIzabraoIgraca);
 
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
-  EXPECT_EQ(ReadFile(NameFilePath()), before);
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), before);
   EXPECT_EQ(MOPR[0].Item, 1);
   EXPECT_EQ(Game.FREE, freeBefore - MRO[1].Weight);
   EXPECT_EQ(Game.PlayerName.Str(), "Someone Else");

@@ -23,31 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data folder of the test's own: links to the generated pictures, a copy of what may change (BIN).
-fs::path MakeScoresDataFolder() {
-  static int counter = 0;
-  const fs::path src = KORMAK_TEST_DATA;
-  const fs::path dst =
-      fs::temp_directory_path() / ("kormak_scores_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-  fs::remove_all(dst);
-  fs::create_directories(dst);
-  for (const auto& e : fs::directory_iterator(src)) {
-    const std::string name = e.path().filename().string();
-    if (name == "BIN") fs::copy(e.path(), dst / name, fs::copy_options::recursive);
-    else fs::create_directory_symlink(e.path(), dst / name);
-  }
-  return dst;
-}
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 
@@ -66,7 +43,7 @@ void WriteTable(byte n, const std::vector<int32_t>& scores) {
   for (std::size_t k = 0; k < scores.size() && k < ScoreRows; ++k)
     WriteScoreRecord(Row(("P" + std::to_string(k + 1)).c_str(), scores[k]),
                      reinterpret_cast<unsigned char*>(&bytes[k * ScoreRecordSize]));
-  WriteBytes(ScoreTableFile(n), bytes);
+  WriteFileBytes(ScoreTableFile(n), bytes);
 }
 
 std::vector<int32_t> TableScores(byte n) {
@@ -87,7 +64,7 @@ class Scores : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     oldFolder = DataFolder;
-    data = MakeScoresDataFolder();
+    data = MakePrivateDataFolder("scores");
     DataFolder = data.string();
     ScoreMailSettings = TScoreMailSettings{};
   }
@@ -269,15 +246,15 @@ TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   const byte n = 107;
   for (const auto& c : cases) {
     WriteTable(n, c.before);
-    const std::string old = FileBytes(ScoreTableFile(n));
+    const std::string old = ReadFileBytes(ScoreTableFile(n));
     Game.Score = c.score;
     ASSERT_TRUE(LoadScoreTable(n));
     EXPECT_EQ(InsertScore(n), c.enters) << c.score;
     EXPECT_EQ(TableScores(n), c.after) << c.score;
     if (!c.enters) {
-      EXPECT_EQ(FileBytes(ScoreTableFile(n)), old);
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
     }
-    EXPECT_EQ(FileBytes(ScoreTableFile(n)).size(), 720u);
+    EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
   }
 }
 
@@ -288,7 +265,7 @@ TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   spare.Spare1 = 1234;
   spare.Spare2 = 55;
   WriteScoreRecord(spare, reinterpret_cast<unsigned char*>(&bytes[0]));
-  WriteBytes(ScoreTableFile(n), bytes);
+  WriteFileBytes(ScoreTableFile(n), bytes);
   Game.PlayerName = "Ana";
   Game.AgencyName = "Blue Eagle";
   Game.Score = 321;
@@ -317,7 +294,7 @@ TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
   EXPECT_FALSE(fs::exists(ScoreTableFile(n)));  // browsing creates nothing
   Game.Score = 42;
   ASSERT_TRUE(InsertScore(n));
-  EXPECT_EQ(FileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
+  EXPECT_EQ(ReadFileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
   EXPECT_EQ(TableScores(n)[0], 42);
 
   // With the folder itself gone, it is made again.
@@ -330,7 +307,7 @@ TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
 TEST_F(Scores, AShortTableShowsTheRowsItHoldsAndRaisesAnError) {
   const byte n = 121;
   WriteTable(n, {900, 800, 700});
-  WriteBytes(ScoreTableFile(n), FileBytes(ScoreTableFile(n)).substr(0, 2 * 72 + 10));
+  WriteFileBytes(ScoreTableFile(n), ReadFileBytes(ScoreTableFile(n)).substr(0, 2 * 72 + 10));
   EXPECT_THROW(LoadScoreTable(n), EInOutError);
   EXPECT_EQ(ScoreTable[1].Score, 900);
   EXPECT_EQ(ScoreTable[2].Score, 800);
@@ -340,13 +317,13 @@ TEST_F(Scores, AShortTableShowsTheRowsItHoldsAndRaisesAnError) {
 TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
   const byte n = 122;
   WriteTable(n, {900});
-  const std::string old = FileBytes(ScoreTableFile(n));
+  const std::string old = ReadFileBytes(ScoreTableFile(n));
   LoadScoreTable(n);
   // A directory where the temporary file would go makes the write fail.
   fs::create_directory(ScoreTableFile(n) + ".tmp");
   Game.Score = 1000;
   EXPECT_THROW(InsertScore(n), EInOutError);
-  EXPECT_EQ(FileBytes(ScoreTableFile(n)), old);
+  EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
   EXPECT_EQ(ScoreTable[1].Score, 900);
 }
 
@@ -357,7 +334,7 @@ TEST_F(Scores, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) 
   int files = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
     if (Scenarios[m].Id != 0) {
-      EXPECT_EQ(FileBytes(ScoreTableFile(Scenarios[m].ScoreTableNo)), std::string(720, '\0'));
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(Scenarios[m].ScoreTableNo)), std::string(720, '\0'));
       ++files;
     }
   EXPECT_EQ(files, 34);
@@ -401,7 +378,7 @@ TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
 
 TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
   DecidedGame(5, -1, 3, 2500000);
-  const std::string before = FileBytes(ScoreTableFile(105));
+  const std::string before = ReadFileBytes(ScoreTableFile(105));
   F_MENI->Hide();
   F_pobeda->Tag = 0;
   F_pobeda->Show();
@@ -412,7 +389,7 @@ TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
   Application().ProcessMessages();
   EXPECT_FALSE(F_SKOR->Visible());
   EXPECT_TRUE(F_MENI->Visible());
-  EXPECT_EQ(FileBytes(ScoreTableFile(105)), before);
+  EXPECT_EQ(ReadFileBytes(ScoreTableFile(105)), before);
   EXPECT_EQ(Game.MissionResult, 0);
 }
 
