@@ -73,6 +73,7 @@ class WorldTest : public ::testing::Test {
 
 #include "platform/Form.h"
 #include "shell/Pellor.h"
+#include "shell/U_rezol.h"
 
 // A test of screens: the world as above and the 31 screens, created once per test process; every
 // screen but the main one is hidden again after each test.
@@ -88,4 +89,35 @@ class ScreenTest : public WorldTest {
     Application().ProcessMessages();
     WorldTest::TearDown();
   }
+};
+
+// Screens that write files or end the program: the game runs in a data folder of the test's own,
+// which is also the current directory, and ending the program is only counted.
+class PrivateFolderScreenTest : public ScreenTest {
+ protected:
+  std::filesystem::path oldCwd, data;
+  void (*oldEnd)() = EndProgram;
+  static inline int EndCalls = 0;
+
+  explicit PrivateFolderScreenTest(std::string tag) : tag_(std::move(tag)) {}
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    data = MakePrivateDataFolder(tag_);
+    oldCwd = std::filesystem::current_path();
+    std::filesystem::current_path(data);
+    DataFolder = std::filesystem::current_path().string();
+    EndCalls = 0;
+    EndProgram = [] { ++EndCalls; };
+  }
+  void TearDown() override {
+    if (TForm* m = Application().MainForm(); m && m->Visible()) m->Hide();
+    ScreenTest::TearDown();
+    EndProgram = oldEnd;
+    std::filesystem::current_path(oldCwd);
+    std::filesystem::remove_all(data);
+  }
+
+ private:
+  std::string tag_;
 };

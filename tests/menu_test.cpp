@@ -29,9 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 
-int EndCalls = 0;
-void CountEnd() { ++EndCalls; }
-
 class RecordingPlayer : public ISoundPlayer {
  public:
   std::vector<std::string> Played;
@@ -66,30 +63,18 @@ struct MenuPilot {
   }
 };
 
-class Menu : public ScreenTest {
+class Menu : public PrivateFolderScreenTest {
  protected:
+  Menu() : PrivateFolderScreenTest("menu") {}
   RecordingPlayer sound;
-  fs::path oldCwd, data;
-  void (*oldEnd)() = EndProgram;
 
-  // The game runs in a data folder of this test's own, which is also the current directory.
   void SetUp() override {
     SetSoundPlayer(&sound);
-    ScreenTest::SetUp();
-    data = MakePrivateDataFolder("menu");
-    oldCwd = fs::current_path();
-    fs::current_path(data);
-    DataFolder = fs::current_path().string();
-    EndCalls = 0;
-    EndProgram = CountEnd;
+    PrivateFolderScreenTest::SetUp();
   }
   void TearDown() override {
-    if (TForm* m = Application().MainForm(); m && m->Visible()) m->Hide();
-    ScreenTest::TearDown();
-    EndProgram = oldEnd;
+    PrivateFolderScreenTest::TearDown();
     SetSoundPlayer(nullptr);
-    fs::current_path(oldCwd);
-    fs::remove_all(data);
   }
   void Click(TControl& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton); }
   std::vector<TShellCall> Runs() const {

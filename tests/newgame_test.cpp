@@ -45,9 +45,6 @@ std::string NameRecord(const std::string& name, int lengthByte = -1) {
   return r;
 }
 
-int EndCalls = 0;
-void CountEnd() { ++EndCalls; }
-
 // Answers the modal screens a new game opens: closes the display-mode screen by its timer, runs
 // the briefing's timer and clicks the briefing away, closes the tutorial popup.
 struct NewGamePilot {
@@ -88,28 +85,9 @@ struct NewGamePilot {
   }
 };
 
-class NewGame : public ScreenTest {
+class NewGame : public PrivateFolderScreenTest {
  protected:
-  fs::path oldCwd, data;
-  void (*oldEnd)() = EndProgram;
-
-  // The game runs in a data folder of this test's own, which is also the current directory.
-  void SetUp() override {
-    ScreenTest::SetUp();
-    data = MakePrivateDataFolder("newgame");
-    oldCwd = fs::current_path();
-    fs::current_path(data);
-    DataFolder = fs::current_path().string();
-    EndCalls = 0;
-    EndProgram = CountEnd;
-  }
-  void TearDown() override {
-    if (TForm* m = Application().MainForm(); m && m->Visible()) m->Hide();
-    ScreenTest::TearDown();
-    EndProgram = oldEnd;
-    fs::current_path(oldCwd);
-    fs::remove_all(data);
-  }
+  NewGame() : PrivateFolderScreenTest("newgame") {}
 
   void Click(TControl& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton); }
   void ClickAt(TForm* f, int x, int y) { QTest::mouseClick(f->ContainerWidget(), Qt::LeftButton, {}, QPoint(x, y)); }
