@@ -11,10 +11,10 @@
 #include <string>
 #include <system_error>
 
-#include "game/U60_DATA.h"
+#include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "world/U50_MAP.h"
+#include "world/MapScreen.h"
 
 // Runs the real start-up chain from the generated data folder (so DataFolder and the shared pictures
 // are the game's own), then goes back to the directory the test ran in.
@@ -72,8 +72,8 @@ class WorldTest : public ::testing::Test {
 };
 
 #include "platform/Form.h"
-#include "shell/Pellor.h"
-#include "shell/U_rezol.h"
+#include "shell/Application.h"
+#include "shell/DisplayMode.h"
 
 // A test of screens: the world as above and the 31 screens, created once per test process; every
 // screen but the main one is hidden again after each test.

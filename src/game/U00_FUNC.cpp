@@ -15,7 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Sound.h"
-#include "world/U92_BaKu.h"
+#include "world/StationPurchase.h"
 
 // ---- rounding ----
 
@@ -48,7 +48,7 @@ int32_t Saturate32(int64_t v) {
 // The catalogue record of an item id, or nullptr outside the catalogue's range.
 const TItem* CatalogueItem(word item) {
   if (item < 1 || item > MaxCatalogue) return nullptr;
-  return &MRO[item];
+  return &Catalogue[item];
 }
 
 bool IsCargoPlane(byte category, byte kind) { return category == 3 && kind == 2; }
@@ -336,13 +336,13 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   int slot = 0;
   if (mode == 100) {
     // A character chosen again replaces the first one: give its load back before overwriting it.
-    if (MOPR[0].Item != 0 && MOPR[0].Location == 0) ApplyCargoChange(+1, MOPR[0].Item, 1, 1, 1);
+    if (OwnedUnits[0].Item != 0 && OwnedUnits[0].Location == 0) ApplyCargoChange(+1, OwnedUnits[0].Item, 1, 1, 1);
   } else {
     for (int s = 1; s <= MaxOwnedUnits && slot == 0; ++s)
-      if (MOPR[s].Item == 0) slot = s;
+      if (OwnedUnits[s].Item == 0) slot = s;
     if (slot == 0) return 0;  // all slots in use: nothing joins, slot 0 keeps the character
   }
-  TAgencyUnit& u = MOPR[slot];
+  TAgencyUnit& u = OwnedUnits[slot];
   u = TAgencyUnit{};
   u.Item = item;
   for (int s = 1; s <= 5; ++s) u.Skills[s] = it->Skills[s];
@@ -352,11 +352,11 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   u.Location = location;
   u.Experience = 0;
   u.Rank = 0;
-  u.Value = it->CENA;
+  u.Value = it->Price;
 
   if (location == 0) ApplyCargoChange(IsCargoPlane(it->Category, it->Kind) ? +1 : -1, item, 1, 1, 0);
 
-  TItem& cat = MRO[item];
+  TItem& cat = Catalogue[item];
   if (mode == 100) {
     cat.Unique = 1;
     cat.Holder = 10;
@@ -371,13 +371,13 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
 
 void RemoveOwnedUnit(word slot) {
   if (slot > MaxOwnedUnits) return;
-  const word item = MOPR[slot].Item;
-  const byte location = MOPR[slot].Location;
+  const word item = OwnedUnits[slot].Item;
+  const byte location = OwnedUnits[slot].Location;
   if (item == 0) return;  // a free slot holds nothing to give back
-  MOPR[slot] = TAgencyUnit{};
+  OwnedUnits[slot] = TAgencyUnit{};
   if (location == 0) ApplyCargoChange(+1, item, 1, 1, 1);
 
-  TItem* cat = item <= MaxCatalogue ? &MRO[item] : nullptr;
+  TItem* cat = item <= MaxCatalogue ? &Catalogue[item] : nullptr;
   if (!cat || cat->Unique != 1) return;
   if (cat->Holder == 10) {
     cat->Holder = 0;
@@ -396,20 +396,20 @@ void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, by
   if (IsCargoPlane(it->Category, it->Kind)) {
     const int64_t d = 1000 * static_cast<int64_t>(it->CargoCapacity) * (remove ? -1 : 1);
     Game.MaxCargo = Saturate32(Game.MaxCargo + d);
-    Game.FREE = Saturate32(Game.FREE + d);
+    Game.FreeCargo = Saturate32(Game.FreeCargo + d);
     Game.Speed = SlowestPlaneSpeed();
     return;
   }
   const bool exempt = aircraftExempt != 0 && it->Category == 3 && it->Kind != 4;
-  if (!exempt) Game.FREE = Saturate32(Game.FREE + static_cast<int64_t>(it->Weight) * sign * count);
-  if (Game.DebugMessages) DeveloperMessage("PROMENA NOS I V; NOVI CARGO.FREE:" + std::to_string(Game.FREE));
+  if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
+  if (Game.DebugMessages) DeveloperMessage("PROMENA NOS I V; NOVI CARGO.FREE:" + std::to_string(Game.FreeCargo));
 }
 
 word SlowestPlaneSpeed() {
   word slowest = 0;
   bool found = false;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    const TAgencyUnit& u = MOPR[s];
+    const TAgencyUnit& u = OwnedUnits[s];
     if (u.Item == 0 || u.Location != 0 || !IsCargoPlane(u.Category, u.Kind)) continue;
     const TItem* it = CatalogueItem(u.Item);
     if (!it) continue;
@@ -422,13 +422,13 @@ word SlowestPlaneSpeed() {
 bool CargoFits(word item, int32_t weight) {
   const TItem* it = CatalogueItem(item);
   if (it && it->Category == 3 && it->Kind != 4) return true;
-  return weight <= Game.FREE;
+  return weight <= Game.FreeCargo;
 }
 
 bool HasSpareCargoPlane() {
   int planes = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (MOPR[s].Item != 0 && IsCargoPlane(MOPR[s].Category, MOPR[s].Kind) && ++planes >= 2) return true;
+    if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind) && ++planes >= 2) return true;
   return false;
 }
 
@@ -445,11 +445,11 @@ bool UnitFitsCountryLevel(word item, byte country) {
 int32_t AgencyProfit() {
   int64_t sum = Game.Cash;
   const int count = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  for (int i = 1; i <= count; ++i) sum += static_cast<int64_t>(CargoItems[i].CENA) * CargoItems[i].Quantity;
+  for (int i = 1; i <= count; ++i) sum += static_cast<int64_t>(CargoItems[i].Price) * CargoItems[i].Quantity;
   for (int r = 1; r <= MaxStations; ++r)
     if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (MOPR[s].Item != 0) sum += MOPR[s].Value;
+    if (OwnedUnits[s].Item != 0) sum += OwnedUnits[s].Value;
   sum -= Game.StartingCapital;
   return Saturate32(sum);
 }

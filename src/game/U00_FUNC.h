@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/U60_DATA.h"
+#include "game/GameState.h"
 
 // Rounds to the nearest whole number, ties to the even one (as the game has always rounded).
 int RoundHalfEven(double x);
@@ -73,7 +73,7 @@ void PlaySoundEffect(word item);
 // slot 1..239. Returns the slot; 0 with nothing changed when no slot is free (mode other than 100).
 byte AddOwnedUnit(word item, byte mode, byte location);
 void RemoveOwnedUnit(word slot);
-// Keeps MaxCargo, FREE and Speed in step when count pieces of an item join (sign -1) or leave (+1).
+// Keeps MaxCargo, FreeCargo and Speed in step when count pieces of an item join (sign -1) or leave (+1).
 void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, byte remove);
 word SlowestPlaneSpeed();  // 3000 when no cargo plane travels with the agency
 bool CargoFits(word item, int32_t weight);
@@ -147,7 +147,7 @@ void DrawWideStatusBadge(byte country, sbyte value, TCanvas& canvas, int x, int 
 void DrawCountryPanel(byte country, int x, int y, TCanvas& canvas, byte withBackground, byte titleLine);
 // The map's colour legend (mode 10: relations), placed by Game.MapView.
 void DrawStatusLegend(byte mode, TCanvas& canvas);
-// The 100 x 74 card of an owned unit (item 0, its MOPR slot) or of a catalogue item (slot 0).
+// The 100 x 74 card of an owned unit (item 0, its OwnedUnits slot) or of a catalogue item (slot 0).
 void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas);
 // The 100 x 74 card of a selectable character.
 void DrawCharacterCard(int x, int y, word item, TCanvas& canvas);

@@ -5,11 +5,11 @@
 // the creation handler); handlers are member functions named component + event, bound to the
 // components' std::function events. The one instance is a global created at start-up, in order.
 //
-//   class TF_PUT : public TForm {
+//   class TravelDialog : public TForm {
 //    public:
 //     TButton btTRAVEL;
 //     TLabel lbDIST;
-//     TF_PUT() {
+//     TravelDialog() {
 //       SetClientSize(269, 250);
 //       SetPosition(poScreenCenter);
 //       btTRAVEL.Setup(this, 10, 210, 90, 25, "TRAVEL");
@@ -23,7 +23,7 @@
 //     void FormClick() override { Close(); }
 //     void btTRAVELClick() { Tag = 0; Close(); }
 //   };
-//   TF_PUT* F_PUT;   // F_PUT = new TF_PUT; ... F_PUT->Tag = dest; F_PUT->ShowModal(); if (F_PUT->Tag == 0) ...
+//   TravelDialog* travelDialog;   // travelDialog = new TravelDialog; ... travelDialog->Tag = dest; travelDialog->ShowModal(); if (travelDialog->Tag == 0) ...
 //
 // Rules the layer keeps:
 // - Forms (and the screens' globals) are created after the QApplication exists.

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/U60_DATA.h"
+#include "game/GameState.h"
 
 namespace fs = std::filesystem;
 

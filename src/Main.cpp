@@ -1,0 +1,4 @@
+// The game's entry: builds the world, creates the screens and runs the message loop.
+#include "shell/Application.h"
+
+int main() { return RunGame(); }

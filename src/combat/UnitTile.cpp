@@ -1,0 +1,244 @@
+// The unit tile: composing it in the shared buffer, mirroring pictures, and moving a tile on the battle screen.
+#include <algorithm>
+#include <string>
+
+#include "combat/BattleScreen.h"
+#include "game/U00_FUNC.h"
+
+namespace {
+
+constexpr int TileHeight = TileWidth + TileCaptionHeight;
+
+struct TStrengthBox {
+  int Left;
+  TColor Fill, TextColour, Shadow;
+};
+
+// By strength 1..5 (also the combat type): Convert, Legal, Army, Urban, Air.
+const TStrengthBox StrengthBoxes[6] = {
+    {0, clBlack, clBlack, clBlack},
+    {1, clFuchsia, clBlack, clYellow},
+    {1, clWhite, clBlack, clSilver},
+    {1, clGreen, clYellow, clBlack},
+    {15, clSilver, clBlack, clYellow},
+    {29, clAqua, clNavy, clYellow},
+};
+
+bool IsCargoPlane(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
+
+// The kind's symbol in SymbolImages; -1 for kinds that have none.
+int SymbolIndex(byte category, byte kind) {
+  switch (category) {
+    case 2: {
+      static const int s[7] = {-1, 4, 1, 1, 0, 3, 2};
+      return kind <= 6 ? s[kind] : -1;
+    }
+    case 3: {
+      static const int s[8] = {-1, -1, 9, -1, 8, 7, 6, 5};
+      return kind <= 7 ? s[kind] : -1;
+    }
+    case 4:
+      if (kind == 1 || kind == 2) return 15;
+      return kind == 3 ? 16 : -1;
+    case 5: {
+      static const int s[10] = {-1, 13, 13, 14, 12, 11, 10, 14, 0, 0};
+      return kind <= 9 ? s[kind] : -1;
+    }
+    default: return -1;
+  }
+}
+
+// The rank a tile shows: an owned unit's from its experience, a computer unit's from the slot,
+// else the character's when the item is the character's.
+int TileRank(word item, byte slot) {
+  int rank = 0;
+  if (slot >= 1 && slot <= MaxOwnedUnits)
+    rank = OwnedUnits[slot].Experience / ExperiencePerRank;
+  else if (slot >= 240)
+    rank = slot - 240;
+  else if (slot == 0 && item == OwnedUnits[0].Item)
+    rank = OwnedUnits[0].Experience / ExperiencePerRank;
+  // The insignia go up to rank 5; higher ranks wear the highest.
+  return std::min(rank, 5);
+}
+
+TCanvas* BattleCanvas() { return battleScreen ? &battleScreen->Canvas() : nullptr; }
+
+}  // namespace
+
+void UnitNameLines(word item, std::string& name, std::string& kindName) {
+  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+  name = it.Name.Str().substr(0, 25);
+  kindName.clear();
+  if (it.Category >= 1 && it.Category <= 10 && it.Kind >= 1 && it.Kind <= 10)
+    kindName = ItemCategories[it.Category].Kinds[it.Kind].Name.Str().substr(0, 25);
+}
+
+TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap) {
+  const int w = bitmap.Width(), h = bitmap.Height();
+  TBitmap out(w, h);
+  out.Transparent = bitmap.Transparent;
+  out.TransparentColor = bitmap.TransparentColor;
+  const TRect dest = Rect(horizontal ? w : 0, vertical ? h : 0, horizontal ? 0 : w, vertical ? 0 : h);
+  out.Canvas().CopyRect(dest, bitmap.Canvas(), Rect(0, 0, w, h));
+  return out;
+}
+
+void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, TColor colour) {
+  TCanvas& c = UnitPictureBuffer.Canvas();
+  for (int i = 0; i < count; ++i) {
+    const int left = x + i * (width + gap);
+    PaintBox(c, left, y, left + width, y + height, colour);
+  }
+}
+
+void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
+  UnitPictureBuffer.SetSize(TileWidth, TileHeight);
+  UnitPictureBuffer.Transparent = true;
+  UnitPictureBuffer.TransparentColor = TileKeyColour;
+  TCanvas& c = UnitPictureBuffer.Canvas();
+  PaintBox(c, 0, 0, TileWidth, TileHeight, TileKeyColour);
+  if (item == 0 || item > MaxCatalogue) return;
+  const TItem& it = Catalogue[item];
+  const bool opponent = side != 0;
+
+  // 1. Strengths: Convert, Legal, Army, Urban, Air.
+  int strength[6] = {};
+  for (int k = 1; k <= 5; ++k)
+    strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? OwnedUnits[slot].Skills[k] : it.Skills[k];
+
+  // 2. The portrait, read before anything is drawn so that a broken file leaves a blank tile.
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(PortraitFileOrBlank(item));
+  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
+  TBitmap portrait;
+  portrait.Assign(jpeg);
+  if (opponent) portrait = MirrorBitmap(false, true, portrait);
+
+  // 3. Shadow, symbol backing, frame and portrait well.
+  PaintBox(c, 3, 3, 69, 74, clBlack);
+  PaintBox(c, 42, 3, 74, 23, clBlack);
+  PaintBox(c, 0, 3, 66, 71, opponent ? clRed : clBlue);
+  PaintBox(c, 1, 4, 50, 53, clBlack);
+
+  // 4.
+  c.Draw((50 - portrait.Width()) / 2 + 1, (50 - portrait.Height()) / 2 + 4, portrait);
+
+  // 5. Developer builds show the slot.
+  if (!Settings.ReleaseMode) {
+    SetPainterFont(c, "ARIAL", 8, clBlack);
+    PaintText(c, 2, 2, std::to_string(slot));
+    c.Font.Color = clYellow;
+    PaintText(c, 3, 3, std::to_string(slot));
+  }
+
+  // 6. Kind symbol.
+  const int symbol = SymbolIndex(it.Category, it.Kind);
+  if (symbol >= 0 && symbol < SymbolImages.Count()) {
+    const TBitmap& sym = SymbolImages.Image(symbol);
+    if (opponent)
+      c.Draw(43, 0, MirrorBitmap(false, true, sym));
+    else
+      c.Draw(43, 0, sym);
+  }
+
+  // 7. Rank insignia of the side.
+  RankImages.Draw(c, 51, 21, (opponent ? 6 : 0) + TileRank(item, slot));
+
+  // 8. Band.
+  PaintBox(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
+
+  // 9. Label.
+  const byte combatType = Encounter.CombatType;
+  const bool inBattle = combatType >= 1 && combatType <= 5;
+  const bool cargo = IsCargoPlane(it);
+  SetPainterFont(c, "small fonts", 7, clYellow, fsBold);
+  PaintText(c, 1, 51, (cargo || inBattle) ? "str" : "strength");
+
+  auto strengthText = [&](const TStrengthBox& b, int v) {
+    PaintBox(c, b.Left, 61, b.Left + 13, 72, b.Fill);
+    SetPainterFont(c, "ARIAL", 9, b.TextColour, fsBold);
+    PaintText(c, v < 10 ? b.Left + 3 : b.Left, 59, std::to_string(v));
+  };
+
+  if (!inBattle) {
+    // 10. The strengths that matter for the kind.
+    if (it.Category == 4) {
+      strengthText(StrengthBoxes[it.Kind == 3 ? 2 : 1], strength[it.Kind == 3 ? 2 : 1]);
+    } else if (cargo) {
+      TStrengthBox air = StrengthBoxes[5];
+      air.Left = 1;
+      strengthText(air, strength[5]);
+      SetPainterFont(c, "small fonts", 7, clYellow);
+      PaintText(c, 30, 52, "speed");
+      SetPainterFont(c, "small fonts", 8, clYellow);
+      PaintText(c, 30, 60, std::to_string(it.Speed));
+      SetPainterFont(c, "small fonts", 7, clYellow);
+      PaintText(c, 49, 62, "mph");
+    } else {
+      for (int k = 3; k <= 5; ++k) strengthText(StrengthBoxes[k], strength[k]);
+    }
+  } else {
+    // 11. The one strength that counts in this battle, and a tick per point.
+    TStrengthBox b = StrengthBoxes[combatType];
+    if (it.Skills[1] > 0) b = TStrengthBox{0, clFuchsia, clYellow, clBlack};
+    PaintBox(c, 43, 55, 65, 71, b.Fill);
+    const int pad = value < 10 ? 5 : 0;
+    SetPainterFont(c, "ARIAL", 13, b.Shadow, fsBold);
+    PaintText(c, 44 + pad, 54, std::to_string(value));
+    c.Font.Color = b.TextColour;
+    PaintText(c, 43 + pad, 53, std::to_string(value));
+    DrawStrengthTicks(1, 64, 2, 4, 1, value, clYellow);
+  }
+
+  // 12. Name lines with their shadow.
+  if (!noNames) {
+    std::string name, kindName;
+    UnitNameLines(item, name, kindName);
+    SetPainterFont(c, "arial", 8, clYellow);
+    PaintText(c, 1, 74, name);
+    PaintText(c, 1, 83, kindName);
+    c.Font.Color = clBlack;
+    PaintText(c, 0, 73, name);
+    PaintText(c, 0, 82, kindName);
+  }
+}
+
+void SaveTileBackground(int x, int y) {
+  TCanvas* screen = BattleCanvas();
+  if (!screen) return;
+  TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
+  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), *screen,
+                                         Rect(x, y, x + TileWidth, y + TileHeight));
+}
+
+void RestoreTileBackground(int x, int y) {
+  TCanvas* screen = BattleCanvas();
+  if (!screen) return;
+  screen->CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
+                   Rect(0, 0, TileWidth, TileHeight));
+}
+
+void MoveTileStep(int oldX, int oldY, int newX, int newY) {
+  TCanvas* screen = BattleCanvas();
+  if (!screen) return;
+  RestoreTileBackground(oldX, oldY);
+  SaveTileBackground(newX, newY);
+  screen->Draw(newX, newY, UnitPictureBuffer);
+  Delay(40);
+}
+
+void AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
+  TLinePath path;
+  ComputeLinePath(static_cast<word>(std::max(0, x0)), static_cast<word>(std::max(0, y0)),
+                  static_cast<word>(std::max(0, x1)), static_cast<word>(std::max(0, y1)),
+                  static_cast<byte>(std::clamp(step, 0, 255)), path);
+  const int n = std::clamp<int>(path[0].X, 0, MaxPathPoints);
+  if (n == 0) {
+    MoveTileStep(x0, y0, x1, y1);
+    return;
+  }
+  MoveTileStep(x0, y0, path[1].X, path[1].Y);
+  for (int i = 1; i < n; ++i) MoveTileStep(path[i].X, path[i].Y, path[i + 1].X, path[i + 1].Y);
+  MoveTileStep(path[n].X, path[n].Y, x1, y1);
+}

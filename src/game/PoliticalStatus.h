@@ -1,0 +1,78 @@
+// Political statuses of the countries: start hand-out, daily changes and their texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+
+enum TCountryStatus : byte { csNormal = 0, csDisorder = 1, csSanctions = 2, csColdWar = 3, csCivilWar = 4, csWar = 5 };
+
+// Countries that are never put under sanctions.
+extern const byte SanctionsExempt[12];
+bool IsSanctionsExempt(byte country);
+// The powers that impose sanctions, by a draw of 0..3.
+extern const byte SanctioningPowers[4];
+
+// Daily chances in percent: a roll r of 1..100 ends the status when r <= Ends, turns it into
+// ChangesTo when Ends < r <= Ends + Changes.
+struct TStatusChange {
+  byte Ends = 0;
+  byte Changes = 0;
+  byte ChangesTo = 0;
+};
+extern const Arr<TStatusChange, 1, 5> StatusChangeTable;
+
+// What a daily change reports: Code 100 a status ended, 120 a cold war or war ended (Partner the other side).
+struct TStatusNews {
+  int32_t Code = 0;
+  int32_t Partner = 0;
+};
+
+// relationMode 0: the status text of value 0..5 (empty otherwise); else value is a relation and
+// the text its band.
+std::string CountryStatusText(int value, byte relationMode);
+
+// Hands out StatusQuota: Count countries of each status 1..5 from its continent (0 any).
+void GenerateCountryStatuses();
+// Gives one suitable country the status and returns it; a cold war or war binds it with a
+// neighbour. 0 when no country can take the status.
+byte SetCountryStatus(byte status, byte continent);
+// A random neighbour of c that may receive a status, or 0.
+byte PickStatusNeighbour(byte country);
+void DailyStatusChange(byte country, byte& oldStatus, byte& newStatus, TStatusNews& news);
+// The day's changes, logged to DayNews.
+void UpdateCountryStatuses();
+
+// DayNews: the count kept in the header's third byte.
+int DayNewsCount();
+
+// ---- enemy groups' daily moves ----
+
+// Every active group moves to another country, logged in EnemyMoves (one entry per move, in group
+// order); a group standing nowhere or anywhere is placed instead. resolveAreas 1 at mission start:
+// area places are resolved too, and no group is placed where the agency has a station.
+void MoveEnemyGroups(byte resolveAreas);
+// The next country of group b: a neighbour, a country of its continent or (unless it keeps to its
+// home area) any country; with avoidStations never one where the agency has a station.
+byte ChooseNextCountry(byte group, byte avoidStations);
+// Whether the agency's stations saw a move: cover 0 nobody, 1 the country left, 2 the country
+// reached, 3 both; reporter the watching country (the arrival's watcher when both), 0 for none.
+void FindStationCover(byte from, byte to, int32_t& cover, int32_t& reporter);
+// The day's attacks of the groups that moved: on the agency's stations, then on the agency itself.
+void RunStationAttacks();
+void RunAttacksOnPlayer();
+// Developer: free unique units wander to other countries.
+void RelocateFreeUnits();
+// EnemyMoves: the count kept in the header's first byte.
+int EnemyMoveCount();
+
+// The battles the day's group attacks start; tests may script them.
+struct TGroupAttackCalls {
+  uint8_t (*SetUp)(uint8_t code, uint8_t dep, uint8_t arr);  // fills Encounter; 0 when none
+  void (*Fight)();                                           // the battle screen, modally
+};
+extern TGroupAttackCalls GroupAttackCalls;
+
+// One line per move for the news window's list; the news window defines it (until then lines go nowhere).
+void AddNewsWindowLine(const std::string& line);

@@ -1,0 +1,18 @@
+// Agency station records and their two-way link with the country that holds them.
+#pragma once
+
+#include "game/GameState.h"
+
+// The first free record 1..MaxStations, or 0 when all are in use.
+byte FindFreeStationRecord();
+// Whether a station of any type may be placed or raised in country c: it has one, or a record is free.
+bool CanEstablishStation(byte country);
+int CountStations();
+
+// Country, type and defences of record r := 0.
+void ClearStation(byte record);
+// Puts a station of type t (1..5) in country c and returns its record; 0 with nothing changed when
+// no record is free. A station already in c is raised in its own record.
+byte EstablishStation(byte country, byte type, byte newRecord);
+// Removes the station of record r and its country's link to it.
+void CloseStation(byte record);

@@ -1,4 +1,0 @@
-// The game's entry: builds the world, creates the screens and runs the message loop.
-#include "shell/Pellor.h"
-
-int main() { return RunGame(); }

@@ -1,0 +1,55 @@
+// The tutorial popup: numbered steps of explanation that the screens open while the tutorial mission runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// One line of a step's text on the popup.
+struct TTutorialLine {
+  byte Step = 0;
+  word X = 10;
+  word Y = 0;
+  byte Size = 11;
+  TColor Colour = clYellow;
+  const char* Text = "";
+};
+
+// The lines of a step, top to bottom; empty for a number that is no step.
+std::vector<TTutorialLine> TutorialStepLines(byte step);
+// The catalogue id of the guide shown on a step (400 Amanda .. 406 Marina); 0 outside the ranges.
+word TutorialGuide(byte step);
+
+// A filled red triangle with a yellow outline whose tip is at (x, y); direction 1 left, 2 up,
+// 3 right, 4 down; size 0, 1 or 2 (25 x 12, 50 x 24, 70 x 32).
+void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
+// " TUTORIAL " in bold yellow on red at (x, y).
+void DrawTutorialLabel(word x, word y, TCanvas& canvas);
+
+// The popup. Its Tag holds the step: openers set it before ShowModal, the painter copies the step
+// shown into it, and the last click of a sequence sets the step the next opener waits for.
+class TutorialPopup : public TForm {
+ public:
+  TutorialPopup();
+
+  TSpeedButton QuitTutorialButton;
+  // The step on the popup: taken from Tag on activation, advanced by clicks.
+  byte TutorialStep = 0;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClick() override;
+  void QuitTutorialButtonClick();
+
+  // The step's pictures and arrows, then its lines.
+  void DrawTutorialStep(byte step);
+
+ private:
+  void MoveOn(int left, int top, byte next);
+  void EndTutorial();
+};
+
+extern TutorialPopup* tutorialPopup;

@@ -1,0 +1,47 @@
+// The end-of-day report screen: the objective, the stations' daily profit, the world news and the enemy moves seen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// Tag in: the number of days passed. Showing the report pays Tag x the stations' daily profit
+// into Game.Cash, once per showing.
+class DayReport : public TForm {
+ public:
+  DayReport();
+
+  TButton CloseButton;
+
+  void FormShow() override;
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClick() override;
+  void FormClose() override;
+  void CloseButtonClick();
+
+  // Whether this showing has paid the profit yet.
+  bool Credited() const { return credited_; }
+
+ private:
+  void CreditProfit();
+  bool credited_ = false;
+};
+
+extern DayReport* dayReport;
+
+// Shows the report for days passed, modally.
+void ShowDailyReport(int days);
+
+// The daily profit of all the agency's stations.
+int32_t StationsDailyProfit();
+// The height of a station row: 15 pixels for up to 18 stations, 13 for 19..22, 11 for more.
+int StationRowHeight(int stations);
+// The text after the status badge of a news entry.
+std::string DayNewsLine(const TDayNewsEntry& e);
+// The observed moves as the report writes them: for each, the "From ..." line and what was seen.
+std::vector<std::string> EnemyActivityLines();

@@ -1,0 +1,25 @@
+// The developers' service screen: lists of the catalogue, the units' countries of origin and the market.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+class DeveloperService : public TForm {
+ public:
+  DeveloperService();
+
+  TListBox UnusedLeftList, CatalogueList, OriginList, UnusedRightList, MarketList;
+
+  void FormActivate() override;
+  void FillServiceLists();
+};
+
+extern DeveloperService* developerService;
+
+// The lines of the lists: the catalogue names, the units' origins, the market offers.
+std::vector<std::string> CatalogueListing();
+std::vector<std::string> OriginListing();
+std::vector<std::string> MarketListing();

@@ -1,0 +1,67 @@
+// The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
+#pragma once
+
+#include <string>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// State of the encounter dialog between its showings.
+extern byte EncounterDialogPage;   // 1 the question, 2 the fight, 3 the encounter avoided
+extern bool EncounterAvoided;      // the avoided page is up: closing it answers Tag 100
+extern bool UnitCheckAsked;        // the "no units to deploy" question was asked
+extern bool EncounterPaymentDone;  // the avoided page has paid and finished; the battle screen clears it
+
+// Encounter (Tag 1, shown by the battle screen): afterwards Tag 100 means the encounter ended
+// without a battle, anything else that the battle goes on.
+// Action briefing (Tag code * 1000 + country, code 37, 47 or 48): afterwards Tag 2 is "Yes",
+// anything else "No".
+class EncounterDialog : public TForm {
+ public:
+  EncounterDialog();
+
+  TLabel FirstLineLabel, SecondLineLabel, ThirdLineLabel, FourthLineLabel, FifthLineLabel;
+  TButton YesButton, NoButton, OkButton;
+  TSpeedButton BriefingYesButton, BriefingNoButton;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClick() override;
+
+  void FirstLineLabelClick() { CloseEncounterIfDone(); }
+  void SecondLineLabelClick() { CloseEncounterIfDone(); }
+  void ThirdLineLabelClick() { CloseEncounterIfDone(); }
+  void FourthLineLabelClick() { CloseEncounterIfDone(); }
+  void FifthLineLabelClick() { CloseEncounterIfDone(); }
+  void YesButtonClick();
+  void NoButtonClick();
+  void OkButtonClick();
+  void BriefingYesButtonClick();
+  void BriefingNoButtonClick();
+
+  void ComposeEncounterQuestion();
+  void ShowFightPage();
+  void ShowYieldPage();
+  void SetEncounterTextColours();
+  void DrawEncounterPicture(const std::string& name);
+  void DrawActionBriefing(int code);
+  void CloseEncounterIfDone();
+
+  // The picture of an encounter's combat type (empty for none) and of an action.
+  static std::string EncounterPictureName(int combatType);
+  static std::string ActionPictureName(int code);
+  // True while the dialog serves as an action briefing.
+  bool Briefing() const { return briefing_; }
+
+ private:
+  TLabel* Label(int line);
+  void ShowLines();
+  void SetLineFont(int line, int nominalSize);
+
+  std::string lines_[6];  // 1..5
+  TColor textColour_ = clBlack;
+  bool briefing_ = false;
+};
+
+extern EncounterDialog* encounterDialog;

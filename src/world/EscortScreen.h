@@ -1,0 +1,59 @@
+// The escort screen: the units travelling with the agency, their repair and their sale.
+#pragma once
+
+#include <memory>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+struct TEscortEntry {
+  word Item = 0;  // in entry 0: the number of entries filled
+  byte Slot = 0;  // the unit's OwnedUnits slot
+};
+constexpr int EscortListSlots = 239;
+constexpr int EscortPanelLeft = 17, EscortPanelTop = 17, EscortPanelRight = 209, EscortPanelBottom = 547;
+
+extern Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
+extern byte EscortScrollRow;     // first list row shown, 0-based; a row is two entries
+extern byte EscortSelected;      // the entry picked, 0 none
+extern byte EscortSelectedSlot;  // its OwnedUnits slot, 0 none
+
+// Places the scroll buttons under the list panel before the map shows the screen.
+void PrepareEscortScreen();
+// Fills EscortSlots with every unit whose Location is 0, in slot order.
+void CollectEscortUnits();
+// The price of restoring an owned unit's strengths to its catalogue item's.
+int32_t EscortRepairCost(byte slot);
+// What the agency gets for a unit: 70 % of its catalogue price.
+int32_t EscortSalePrice(word item);
+// The entry under a press at (x, y) with the list scrolled by scrollRow, or 0.
+int EscortEntryAt(int x, int y, int scrollRow);
+
+class EscortScreen : public TForm {
+ public:
+  EscortScreen();
+
+  TLabel TitleShadowLabel, TitleLabel;
+  TSpeedButton RepairButton, SellButton;
+  TButton UpButton, DownButton, CloseButton, MinimizeButton;
+  std::unique_ptr<TBitmap> EscortScrollBitmap;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClose() override;
+  void FormMouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+
+  void DrawEscortUnits();
+  void ScrollEscortRow(sbyte direction);
+  void ClearEscortSlot(byte entry);
+  void ShowEscortUnitCard(byte slot);
+
+  void RepairButtonClick();
+  void SellButtonClick();
+  void UpButtonClick();
+  void DownButtonClick();
+  void CloseButtonClick();
+};
+
+extern EscortScreen* escortScreen;

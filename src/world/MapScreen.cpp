@@ -1,0 +1,1018 @@
+// The world map, the hub of play: views, colourings, hit test, travel and the start-up chain that builds the world.
+#include "world/MapScreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/BattleScreen.h"
+#include "combat/Encounters.h"
+#include "game/U00_FUNC.h"
+#include "game/Missions.h"
+#include "game/NewGame.h"
+#include "game/PoliticalStatus.h"
+#include "game/GameState.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "shell/Tutorial.h"
+#include "shell/NewsWindow.h"
+#include "shell/MainMenu.h"
+#include "shell/ProfitAnimation.h"
+#include "shell/DeveloperUnitList.h"
+#include "shell/QuickHelp.h"
+#include "shell/MissionEndScreen.h"
+#include "shell/BriefingScreen.h"
+#include "world/TravelDialog.h"
+#include "world/FlightScreen.h"
+#include "world/MarketScreen.h"
+#include "world/EscortScreen.h"
+#include "world/EncounterDialog.h"
+#include "world/StationScreen.h"
+#include "world/StationPurchase.h"
+#include "world/StationsOverview.h"
+#include "world/DeveloperHeadquarters.h"
+
+// ---------------------------------------------------------------- start-up
+
+void RunStartupChain() {
+  Settings.VersionText = "1.60";
+  Settings.VersionSeparator = ".0.";
+  Settings.Build = 5;
+  Settings.ReleaseMode = 1;
+  std::error_code ec;
+  DataFolder = std::filesystem::current_path(ec).string();
+  while (DataFolder.size() > 1 && (DataFolder.back() == '/' || DataFolder.back() == '\\')) DataFolder.pop_back();
+  Settings.FontScale = 1.0;
+  Settings.DisplayModeChanged = 0;
+  Settings.DisplayChecked = 0;
+  Settings.GameRunning = 0;
+  InitRegionArrows();
+  NewGameReset();
+  InitWorldCatalogue();
+  InitItemCatalogue();
+  DeriveItemValues();
+  InitCountries();
+  ResetCountryStatus();
+  RandomizeCountryDrift();
+  LoadSharedPictures();
+  InitCountryGroups();
+  PlaceUniqueItems();
+  ClearCargoAndStations();
+  ClearMarketList();
+  ClearFilteredMarketList();
+  ClearAgencyUnits();
+  ClearMissionLog();
+  InitScenarios();
+}
+
+// ---------------------------------------------------------------- continent arrows
+
+Arr<Arr<TRegionArrow, 1, 5>, 1, 6> RegionArrows;
+
+void InitRegionArrows() {
+  struct Row {
+    int Continent, Slot, X, Y, Picture, Target;
+  };
+  static const Row rows[] = {
+      {1, 1, 12, 353, 1, 2},  {1, 2, 586, 419, 3, 4}, {1, 3, 229, 527, 4, 6}, {1, 4, 586, 33, 3, 5},
+      {2, 1, 586, 200, 3, 1}, {2, 2, 183, 529, 4, 3}, {2, 3, 12, 372, 1, 5},  {2, 4, 586, 500, 3, 6},
+      {3, 1, 12, 273, 1, 5},  {3, 2, 427, 12, 2, 2},  {3, 3, 586, 88, 3, 1},  {3, 4, 586, 392, 3, 6},
+      {4, 1, 12, 45, 1, 1},   {4, 2, 586, 511, 3, 5}, {4, 3, 12, 517, 1, 6},
+      {5, 1, 12, 407, 1, 6},  {5, 2, 12, 52, 1, 4},   {5, 3, 586, 385, 3, 3}, {5, 4, 586, 220, 3, 2},
+      {6, 1, 586, 20, 3, 4},  {6, 2, 326, 12, 2, 1},  {6, 3, 12, 350, 1, 3},  {6, 4, 12, 64, 1, 2},
+      {6, 5, 586, 515, 3, 5},
+  };
+  for (auto& c : RegionArrows)
+    for (auto& a : c) a = TRegionArrow{};
+  for (const Row& r : rows)
+    RegionArrows[r.Continent][r.Slot] = TRegionArrow{static_cast<word>(r.X), static_cast<word>(r.Y),
+                                                      static_cast<byte>(r.Picture), static_cast<byte>(r.Target)};
+}
+
+int RegionArrowAt(int view, int x, int y) {
+  if (view < 1 || view > 6) return 0;
+  for (int a = 1; a <= 5; ++a) {
+    const TRegionArrow& r = RegionArrows[view][a];
+    if (r.X > 0 && std::abs(x - r.X) <= 15 && std::abs(y - r.Y) <= 15) return a;
+  }
+  return 0;
+}
+
+void DrawRegionArrows(int view, TCanvas& canvas) {
+  if (view < 1 || view > 6) return;
+  canvas.Font.Name = "ARIAL";
+  canvas.Font.Height = 0;
+  canvas.Font.Size = RoundHalfEven(Settings.FontScale * 8);
+  canvas.Font.Style = 0;
+  canvas.Font.Color = clBlack;
+  canvas.Brush.Style = bsClear;
+  for (int a = 1; a <= 5; ++a) {
+    const TRegionArrow& r = RegionArrows[view][a];
+    if (r.X == 0) continue;
+    ArrowImages.Draw(canvas, r.X - 10, r.Y - 10, r.Picture - 1);
+    const std::string name = ContinentName(r.Target);
+    const int shift = r.Picture == 3 ? canvas.TextWidth(name) - 20 : 0;
+    canvas.TextOut(r.X - 10 - shift, r.Y + 10, name);
+  }
+}
+
+// ---------------------------------------------------------------- hit test
+
+namespace {
+
+bool InView(int country, int view) { return view == 10 || Countries[country].Continent == view; }
+
+bool WithinSquare(int x, int y, int px, int py, int r) { return std::abs(x - px) <= r && std::abs(y - py) <= r; }
+
+bool StrictlyWithin(int x, int y, int px, int py, int r) {
+  return px - r < x && x < px + r && py - r < y && y < py + r;
+}
+
+int CountryCount() { return std::min<int>(Game.CountryCount, MaxCountries); }
+
+}  // namespace
+
+byte MapCountryAt(int view, int x, int y) {
+  int64_t best = 60000;
+  byte chosen = 0;
+  for (int i = 1; i <= CountryCount(); ++i) {
+    if (!InView(i, view)) continue;
+    const TCountry& c = Countries[i];
+    const int px = view == 10 ? c.WorldX : c.MapX;
+    const int py = view == 10 ? c.WorldY : c.MapY;
+    bool hit = WithinSquare(x, y, px, py, 20);
+    if (!hit && view != 10 && c.LabelX > 0) hit = WithinSquare(x, y, c.LabelX, c.LabelY, 20);
+    if (!hit) continue;
+    // Measured to the first point even when only the second was hit; equality lets the higher number win.
+    const int64_t d2 = int64_t(x - px) * (x - px) + int64_t(y - py) * (y - py);
+    if (d2 <= best) {
+      chosen = static_cast<byte>(i);
+      best = d2;
+    }
+  }
+  return chosen;
+}
+
+bool MapCountryHover(int view, int x, int y) {
+  for (int i = 1; i <= CountryCount(); ++i) {
+    if (!InView(i, view)) continue;
+    const TCountry& c = Countries[i];
+    if (view == 10) {
+      const bool big = i == 26 || i == 29 || i == 39 || i == 51 || i == 83 || i == 91;
+      if (StrictlyWithin(x, y, c.WorldX, c.WorldY, big ? 20 : 5)) return true;
+    } else {
+      if (StrictlyWithin(x, y, c.MapX, c.MapY, 20)) return true;
+      if (c.LabelX > 0 && StrictlyWithin(x, y, c.LabelX, c.LabelY, 20)) return true;
+    }
+  }
+  return view != 10 && RegionArrowAt(view, x, y) > 0;
+}
+
+// ---------------------------------------------------------------- drawing
+
+void FillMapArea(TBitmap& bmp, int x, int y, TColor colour) {
+  QImage& img = bmp.Picture();
+  const int W = img.width(), H = img.height();
+  if (x < 0 || y < 0 || x >= W || y >= H) return;
+  if (img.format() != QImage::Format_RGB32 && img.format() != QImage::Format_ARGB32)
+    img = img.convertToFormat(QImage::Format_RGB32);
+  uint32_t* bits = reinterpret_cast<uint32_t*>(img.bits());
+  const int stride = static_cast<int>(img.bytesPerLine() / 4);
+  const uint32_t fill = ToQRgb(colour);
+  auto black = [&](int px, int py) { return (bits[py * stride + px] & 0xFFFFFFu) == 0; };
+  if (black(x, y)) return;
+  // A stamp per pixel marks this fill's visits, so no scratch memory is cleared per fill.
+  static std::vector<uint32_t> stamps;
+  static uint32_t generation = 0;
+  if (stamps.size() != static_cast<std::size_t>(W) * H) {
+    stamps.assign(static_cast<std::size_t>(W) * H, 0);
+    generation = 0;
+  }
+  if (++generation == 0) {
+    std::fill(stamps.begin(), stamps.end(), 0);
+    generation = 1;
+  }
+  auto open = [&](int px, int py) { return stamps[static_cast<std::size_t>(py) * W + px] != generation && !black(px, py); };
+  std::vector<std::pair<int, int>> stack;
+  stack.reserve(1024);
+  stack.emplace_back(x, y);
+  while (!stack.empty()) {
+    auto [sx, sy] = stack.back();
+    stack.pop_back();
+    if (!open(sx, sy)) continue;
+    int x1 = sx, x2 = sx;
+    while (x1 > 0 && open(x1 - 1, sy)) --x1;
+    while (x2 + 1 < W && open(x2 + 1, sy)) ++x2;
+    uint32_t* row = bits + sy * stride;
+    uint32_t* st = stamps.data() + static_cast<std::size_t>(sy) * W;
+    for (int i = x1; i <= x2; ++i) {
+      st[i] = generation;
+      row[i] = fill;
+    }
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= H) continue;
+      bool inRun = false;
+      for (int i = x1; i <= x2; ++i) {
+        const bool ok = open(i, ny);
+        if (ok && !inRun) stack.emplace_back(i, ny);
+        inRun = ok;
+      }
+    }
+  }
+}
+
+void DrawLevelBar(TCanvas& canvas, int x, int y, int width, int height, int gap, int count, TColor colour) {
+  if (count <= 0) return;
+  canvas.Pen.Color = colour;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = psSolid;
+  canvas.Brush.Color = colour;
+  canvas.Brush.Style = bsSolid;
+  for (int k = 0; k < count; ++k) {
+    const int l = x + k * (width + gap);
+    canvas.Rectangle(l, y, l + width, y + height);
+  }
+}
+
+namespace {
+
+int RelationBandOf(int relation) {
+  if (relation <= RelationEnemyLimit) return 1;
+  if (relation >= RelationAllyLimit) return 5;
+  return 3;
+}
+
+TColor StatusColour(byte status) { return Settings.StatusColours[status <= 5 ? status : 0]; }
+
+std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+
+void SetFont(TCanvas& canvas, int nominal, TFontStyles style, TColor colour) {
+  canvas.Font.Name = "ARIAL";
+  canvas.Font.Height = 0;
+  canvas.Font.Size = RoundHalfEven(Settings.FontScale * nominal);
+  canvas.Font.Style = style;
+  canvas.Font.Color = colour;
+}
+
+// The cross-hair around a point: four ticks from inner to r and a circle of radius r.
+void DrawCrossHair(TCanvas& canvas, int x, int y, int r, int inner) {
+  canvas.Pen.Color = clYellow;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = psSolid;
+  canvas.Brush.Style = bsClear;
+  canvas.MoveTo(x, y - r);
+  canvas.LineTo(x, y - inner);
+  canvas.MoveTo(x, y + inner);
+  canvas.LineTo(x, y + r);
+  canvas.MoveTo(x - r, y);
+  canvas.LineTo(x - inner, y);
+  canvas.MoveTo(x + inner, y);
+  canvas.LineTo(x + r, y);
+  canvas.Ellipse(x - r, y - r, x + r, y + r);
+}
+
+std::string StatusLine(const TCountry& c) {
+  switch (c.Status) {
+    case 1: return "Disorder";
+    case 2: return "Sanctions";
+    case 3: return "Cold War vs " + CountryName(c.Opponent);
+    case 4: return "Civil War";
+    case 5: return "War vs " + CountryName(c.Opponent);
+    default: return "";
+  }
+}
+
+byte StationTypeOf(const TCountry& c) {
+  if (c.StationIndex >= 1 && c.StationIndex <= MaxStations) return Stations[c.StationIndex].Type;
+  return 0;
+}
+
+void FillCountry(TBitmap& base, int i, int view, bool byRelation) {
+  const TCountry& c = Countries[i];
+  const TColor colour = byRelation ? Settings.RelationColours[RelationBandOf(c.Relation)] : StatusColour(c.Status);
+  if (view == 10) {
+    FillMapArea(base, c.WorldX, c.WorldY, colour);
+    if (i == 89) FillMapArea(base, 548, 337, colour);
+    return;
+  }
+  FillMapArea(base, c.MapX, c.MapY, colour);
+  // Countries whose area on the continent picture has more than one piece.
+  switch (i) {
+    case 89: FillMapArea(base, 387, 395, colour); break;
+    case 90: FillMapArea(base, 360, 430, colour); break;
+    case 13:
+      FillMapArea(base, 353, 523, colour);
+      FillMapArea(base, 278, 483, colour);
+      break;
+    case 5: FillMapArea(base, 280, 446, colour); break;
+    case 9: FillMapArea(base, 65, 202, colour); break;
+    default: break;
+  }
+}
+
+void DrawWorldOverlays(TCanvas& canvas) {
+  const int here = Game.CurrentCountry;
+  if (here >= 1 && here <= MaxCountries) DrawCrossHair(canvas, Countries[here].WorldX, Countries[here].WorldY, 20, 10);
+  if (Settings.ReleaseMode == 0 && ShowEnemyGroupsOnMap == 1) {
+    SetFont(canvas, 8, 0, clRed);
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clYellow;
+    for (int g = 1; g <= MaxEnemyGroups; ++g) {
+      const TEnemyGroup& e = EnemyGroups[g];
+      if (e.Leader == 0 || e.Country < 1 || e.Country > CountryCount()) continue;
+      canvas.TextOut(Countries[e.Country].WorldX, Countries[e.Country].WorldY, std::to_string(g));
+    }
+    canvas.Brush.Style = bsClear;
+  }
+  for (int i = 1; i <= CountryCount(); ++i) {
+    const TCountry& c = Countries[i];
+    if (c.StationIndex == 0) continue;
+    const byte t = StationTypeOf(c);
+    if (t >= 1) SmallStationImages.Draw(canvas, c.WorldX - 5, c.WorldY - 5, t - 1);
+  }
+}
+
+void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
+  for (int i = 1; i <= CountryCount(); ++i) {
+    const TCountry& c = Countries[i];
+    if (c.Continent != view) continue;
+    const int x = c.LabelX > 0 ? c.LabelX : c.MapX;
+    const int y = c.LabelX > 0 ? c.LabelY : c.MapY;
+
+    SetFont(canvas, 8, fsBold, clBlack);
+    canvas.Brush.Style = bsClear;
+    const std::string name = c.Name.Str();
+    const int tx = x + 2 - canvas.TextWidth(name) / 2;
+    canvas.TextOut(tx, y - 5, name);
+    canvas.Font.Color = clYellow;
+    canvas.TextOut(tx - 1, y - 6, name);
+    if (Settings.ReleaseMode == 0) {
+      canvas.Font.Color = clBlack;
+      canvas.TextOut(tx + 60, y - 5, std::to_string(i));
+    }
+
+    if (baseMode != 2) {
+      canvas.Brush.Style = bsSolid;
+      canvas.Brush.Color = clBlack;
+      canvas.FillRect(Rect(x - 9, y + 15, x + 13, y + 30));
+      canvas.Brush.Color = clYellow;
+      canvas.FillRect(Rect(x - 11, y + 13, x + 11, y + 28));
+      if (c.FlagIndex >= 1) FlagImages.Draw(canvas, x - 10, y + 14, c.FlagIndex - 1);
+    }
+
+    if (baseMode == 1 || baseMode == 2) {
+      const int lx = x + 1 - 4 * c.Level;
+      DrawLevelBar(canvas, lx + 1, y + 8, 6, 4, 2, c.Level, clYellow);
+      DrawLevelBar(canvas, lx, y + 7, 6, 4, 2, c.Level, clNavy);
+    }
+
+    if (baseMode == 2) {
+      canvas.Brush.Style = bsClear;
+      SetFont(canvas, 7, fsBold, clBlack);
+      const std::string line = StatusLine(c);
+      if (!line.empty()) {
+        const int sx = x - canvas.TextWidth(line) / 2;
+        canvas.TextOut(sx, y + 25, line);
+        canvas.Font.Color = clYellow;
+        canvas.TextOut(sx - 1, y + 24, line);
+      }
+      const std::string t = CountryStatusText(c.Relation, 1);
+      const int rx = x - canvas.TextWidth(t) / 2;
+      const int band = RelationBandOf(c.Relation);
+      canvas.Brush.Style = bsSolid;
+      canvas.Brush.Color = clBlack;
+      canvas.Font.Color = clBlack;
+      canvas.TextOut(rx - 2, y + 14, " " + t + " ");
+      canvas.Brush.Color = Settings.RelationColours[band];
+      canvas.Font.Color = Settings.RelationTextColours[band];
+      canvas.TextOut(rx - 3, y + 13, " " + t + " ");
+      canvas.Brush.Style = bsClear;
+    }
+
+    const byte t = StationTypeOf(c);
+    if (c.StationIndex > 0 && t >= 1) StationImages.Draw(canvas, x - 7, y - 18, t - 1);
+
+    if (i == Game.CurrentCountry) DrawCrossHair(canvas, x, y, 40, 30);
+  }
+}
+
+}  // namespace
+
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode) {
+  const bool byRelation = mode > 100;
+  const int baseMode = byRelation ? mode - 100 : mode;
+  for (int i = 1; i <= CountryCount(); ++i)
+    if (InView(i, view)) FillCountry(base, i, view, byRelation);
+  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), base.Canvas());
+  if (view != 10) DrawRegionArrows(view, base.Canvas());
+  composite.Assign(base);
+  if (view == 10)
+    DrawWorldOverlays(composite.Canvas());
+  else
+    DrawContinentOverlays(composite.Canvas(), view, baseMode);
+}
+
+// ---------------------------------------------------------------- the screen
+
+MapScreen* mapScreen = nullptr;
+
+namespace {
+
+// The pictures of the action buttons, drawn by the screen itself: a coloured mark and the caption
+// on a see-through ground (the bottom-left pixel's colour).
+TBitmap ActionGlyph(const std::string& caption, TColor mark) {
+  TBitmap b(85, 31);
+  TCanvas& c = b.Canvas();
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = clFuchsia;
+  c.FillRect(Rect(0, 0, 85, 31));
+  c.Pen.Color = clBlack;
+  c.Brush.Color = mark;
+  c.Ellipse(3, 6, 22, 25);
+  c.Brush.Style = bsClear;
+  c.Font = FontPx("Arial", 12, clNavy, fsBold);
+  const int w = c.TextWidth(caption);
+  c.TextOut(24 + (61 - w) / 2, 8, caption);
+  return b;
+}
+
+bool StationHere() {
+  const int here = Game.CurrentCountry;
+  if (here == 0) return false;
+  for (int r = 1; r <= MaxStations; ++r)
+    if (Stations[r].Country == here && Stations[r].Type != 0) return true;
+  return false;
+}
+
+bool AnyStation() {
+  for (int r = 1; r <= MaxStations; ++r)
+    if (Stations[r].Type != 0) return true;
+  return false;
+}
+
+bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+
+}  // namespace
+
+MapScreen::MapScreen() {
+  SetBorderStyle(bsNone);
+  SetWindowState(wsMaximized);
+  Color = clSilver;
+
+  TLabel* labels[6] = {&EuropeLabel, &NorthAmericaLabel, &SouthAmericaLabel, &MiddleEastLabel, &AsiaLabel, &AfricaLabel};
+  for (int k = 0; k < 6; ++k) {
+    labels[k]->Setup(this, 0, 0, 40, 16, "");
+    labels[k]->SetAutoSize(false);
+    labels[k]->SetTransparent(true);
+    labels[k]->OnClick = [this, k] { ContinentLabelClick(k + 1); };
+  }
+
+  WorldButton.Setup(this, 734, 95, 65, 16, "World");
+  WorldButton.SetFont(FontPx("Arial", 11, clBlack, fsBold));
+  WorldButton.OnClick = [this] { WorldButtonClick(); };
+
+  ViewButtonsPanel.Setup(this, 3, 4, 194, 18);
+  ViewButtonsPanel.SetBevel(false);
+  StandardViewButton.Setup(&ViewButtonsPanel, 1, 0, 65, 18, "Standard");
+  StandardViewButton.SetHint("Map shows country political situation");
+  StandardViewButton.OnClick = [this] { StandardViewButtonClick(); };
+  DetailViewButton.Setup(&ViewButtonsPanel, 65, 0, 65, 18, "Detail");
+  DetailViewButton.SetHint("Map shows political situation and your agency status");
+  DetailViewButton.OnClick = [this] { DetailViewButtonClick(); };
+  MyStatusViewButton.Setup(&ViewButtonsPanel, 129, 0, 65, 18, "My Status");
+  MyStatusViewButton.SetHint("Map shows your agency status");
+  MyStatusViewButton.OnClick = [this] { MyStatusViewButtonClick(); };
+
+  LeaveCountryLabel.Setup(this, 617, 111, 182, 15, " Leave the country immediately! ");
+  LeaveCountryLabel.SetAutoSize(false);
+  LeaveCountryLabel.SetTransparent(false);
+  LeaveCountryLabel.SetColor(clRed);
+  LeaveCountryLabel.SetFont(FontPx("Arial", 12, clYellow, fsBold));
+  LeaveCountryLabel.Hide();
+
+  ActionButtonsPanel.Setup(this, 616, 240, 183, 178);
+  ActionButtonsPanel.SetColor(clSilver);
+  struct Glyphed {
+    TSpeedButton* b;
+    int l, t;
+    const char* caption;
+    TColor mark;
+    const char* hint;
+  };
+  const Glyphed glyphed[] = {
+      {&MarketButton, 2, 0, "Market", clGreen, "Buy/Sell goods or Hire units for your Agency"},
+      {&StationButton, 2, 36, "Station", clBlue, "Establish/upgrade your Agency Station in current country"},
+      {&StationsOverviewButton, 2, 72, "Stations", clTeal, "View all your Agency Stations in the world"},
+      {&EscortButton, 2, 107, "Escort", clOlive, "View/Sell/Repair your Agency Escort Units "},
+      {&CoupButton, 92, 1, "Coup", clRed, "Try to overthrow the government of this country"},
+      {&EliminateButton, 92, 35, "Eliminate", clMaroon, "Try to eliminate a politician of this country"},
+      {&StealButton, 92, 71, "Steal", clPurple, "Try to steal secret documents in this country"},
+      {&RobBankButton, 92, 107, "Rob Bank", clYellow, "Try to rob local country bank"},
+  };
+  for (const Glyphed& g : glyphed) {
+    g.b->Setup(&ActionButtonsPanel, g.l, g.t, 89, 35);
+    g.b->SetGlyph(ActionGlyph(g.caption, g.mark));
+    g.b->SetHint(g.hint);
+  }
+  MarketButton.OnClick = [this] { MarketButtonClick(); };
+  StationButton.OnClick = [this] { StationButtonClick(); };
+  StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
+  EscortButton.OnClick = [this] { EscortButtonClick(); };
+  CoupButton.OnClick = [this] { CoupButtonClick(); };
+  EliminateButton.OnClick = [] { StartCountryAction(48); };
+  StealButton.OnClick = [] { StartCountryAction(47); };
+  RobBankButton.OnClick = [] { StartCountryAction(42); };
+
+  MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
+  MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
+  StatisticsButton.Setup(&ActionButtonsPanel, 4, 160, 60, 17, "Statistics");
+  StatisticsButton.OnClick = [] {
+    missionEndScreen->Tag = 1;
+    missionEndScreen->ShowModal();
+  };
+  ExitButton.Setup(&ActionButtonsPanel, 65, 143, 60, 17, "Exit");
+  ExitButton.OnClick = [this] { ExitButtonClick(); };
+  SaveButton.Setup(&ActionButtonsPanel, 65, 159, 60, 17, "Save");
+  SaveButton.OnClick = [] { SaveGame(); };
+  QuickHelpButton.Setup(&ActionButtonsPanel, 156, 149, 25, 27, "?");
+  QuickHelpButton.SetFont(FontPx("Arial", 13, clBlack, fsBold));
+  QuickHelpButton.SetHint("Quick Help");
+  QuickHelpButton.OnClick = [] {
+    quickHelp->Tag = 1;
+    quickHelp->ShowModal();
+  };
+
+  MinimizeButton.Setup(this, 774, 2, 25, 18, "_");
+  MinimizeButton.OnClick = [] { Application().Minimize(); };
+
+  TutorialTimer.SetInterval(500);
+  TutorialTimer.OnTimer = [this] { TutorialTimerTimer(); };
+  TutorialTimer.SetEnabled(true);
+
+  // The developer strip: encounters here, the clock, the world's daily moves and diagnostic screens.
+  auto battle = [](byte code) {
+    return [code] {
+      const byte here = Game.CurrentCountry;
+      EncounterCalls.SetUp(code, here, here);
+      battleScreen->ShowModal();
+    };
+  };
+  struct Dev {
+    TButton* b;
+    const char* caption;
+    std::function<void()> click;
+  };
+  const Dev dev[] = {
+      {&NewsButton, "btNEWS", [] { newsWindow->ShowModal(); }},
+      {&ProfitAnimationButton, "btDOLAR",
+       [] {
+         Randomize();
+         profitAnimation->Tag = (Random(190) + 1) * 10000;
+         profitAnimation->Show();
+       }},
+      {&CriminalsAttackButton, "KRIMIatt", battle(43)},
+      {&LawyersAttackButton, "btLEGatt", battle(21)},
+      {&WorldStatsButton, "btHQ World Stats",
+       [] {
+         developerHeadquarters->Tag = 1;
+         developerHeadquarters->ShowModal();
+       }},
+      {&UpdateStatusesButton, "stanjaZM",
+       [this] {
+         UpdateCountryStatuses();
+         Invalidate();
+       }},
+      {&AdvanceTimeButton, "POVvREME", [this] { AdvanceTimeButtonClick(); }},
+      {&ArmyAttackButton, "btARMYatt", battle(31)},
+      {&StationAttackButton, "NAPADBAZA",
+       [] {
+         EncounterCalls.SetUp(100, 0, 0);
+         battleScreen->ShowModal();
+       }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(0); }},
+      {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
+      {&PoliceBattleButton, "btPOL", battle(46)},
+      {&CriminalsBattleButton, "btKRI", battle(43)},
+      {&AirBattleButton, "btAVnap", battle(54)},
+      {&ArmyBattleButton, "btARMnap", battle(31)},
+      {&LawyersBattleButton, "btLAW", battle(21)},
+  };
+  int k = 0;
+  for (const Dev& d : dev) {
+    d.b->Setup(this, 200 + (k % 9) * 57, k < 9 ? 2 : 21, 56, 18, d.caption);
+    d.b->SetFont(FontPx("Arial", 9));
+    d.b->OnClick = d.click;
+    ++k;
+  }
+}
+
+void MapScreen::AdvanceTimeButtonClick() {
+  AdvanceClock(0, 18, 40);
+  DrawClockBox(0, 1, 0, Canvas());
+  if (Game.DaysPassed > 0) {
+    EndOfDay();
+    if (!MissionDecided()) DrawMap(0);
+  }
+}
+
+void MapScreen::FormActivate() {
+  for (TButton* b : {&NewsButton, &ProfitAnimationButton, &CriminalsAttackButton, &LawyersAttackButton, &WorldStatsButton, &UpdateStatusesButton, &AdvanceTimeButton, &ArmyAttackButton, &StationAttackButton,
+                     &RelocateUnitsButton, &MoveEnemyGroupsButton, &UnitListButton, &PoliceBattleButton, &CriminalsBattleButton, &AirBattleButton, &ArmyBattleButton, &LawyersBattleButton})
+    b->SetVisible(Settings.ReleaseMode == 0);
+  MapClickable = 1;
+  MapBitmap = std::make_unique<TBitmap>(600, 552);
+  MapComposite = std::make_unique<TBitmap>(600, 552);
+  Game.MapView = 10;
+  SetContinentLabelCursors(1);
+  Game.MapMode = 1;
+  LoadMapPicture(10);
+  EuropeLabel.SetBounds(233, 130, 47, 17);
+  AfricaLabel.SetBounds(257, 340, 36, 15);
+  MiddleEastLabel.SetBounds(411, 303, 38, 20);
+  AsiaLabel.SetBounds(500, 365, 33, 15);
+  NorthAmericaLabel.SetBounds(128, 233, 46, 23);
+  SouthAmericaLabel.SetBounds(79, 396, 49, 20);
+  if (Settings.GameRunning == 0) Settings.GameRunning = 1;
+  // A game that ended while the agency had to leave must not leave the next game's buttons disabled.
+  UpdateLeaveState();
+}
+
+void MapScreen::FormClose() {
+  MapBitmap.reset();
+  MapComposite.reset();
+}
+
+void MapScreen::LoadMapPicture(int view) {
+  if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
+  if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
+  MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
+  // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
+  if (MapBitmap->Picture().format() != QImage::Format_RGB32)
+    MapBitmap->Assign(MapBitmap->Picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void MapScreen::SetContinentLabelCursors(int on) {
+  for (TLabel* l : {&EuropeLabel, &NorthAmericaLabel, &SouthAmericaLabel, &MiddleEastLabel, &AsiaLabel, &AfricaLabel}) l->SetCursor(on ? crCross : crDefault);
+}
+
+void MapScreen::DrawMap(int) {
+  if (!MapBitmap || !MapComposite || MapBitmap->Empty()) return;
+  SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
+  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode);
+  Canvas().Draw(0, 0, *MapComposite);
+}
+
+void MapScreen::UpdateStationGlyph() {
+  const int here = Game.CurrentCountry;
+  const bool has = here >= 1 && here <= MaxCountries && Countries[here].StationIndex != 0;
+  StationButton.SetGlyph(has ? VisitGlyph : EstablishGlyph);
+}
+
+void MapScreen::FormPaint() {
+  DrawMap(0);
+  TCanvas& c = Canvas();
+  {
+    TBitmap side;
+    side.LoadFromFile(DataPath("\\SLI\\SCR\\K00.BMP"));
+    c.Draw(600, 0, side);
+    TBitmap lamp;
+    lamp.LoadFromFile(DataPath("\\SLI\\SCR\\LABEL\\lamV2L.BMP"));
+    lamp.Transparent = true;
+    lamp.TransparentColor = clWhite;
+    c.Draw(600, 0, lamp);
+  }
+  c.Pen.Color = clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = bsClear;
+  c.Rectangle(0, 0, ClientWidth(), ClientHeight());
+  DrawUnitStrip(c, 0, 565, 0);
+  DrawAgencyPanel(c, 600, 415);
+  DrawClockBox(0, 1, 1, c);
+  if (Game.CurrentCountry >= 1) DrawCountryPanel(Game.CurrentCountry, 618, 128, c, 1, 0);
+  SetFont(c, 7, fsBold, clNavy);
+  c.Brush.Style = bsClear;
+  c.TextOut(618, 115, "You are in:");
+  StationButton.SetGlyph(StationHere() ? VisitGlyph : EstablishGlyph);
+  LeaveCountryLabel.SetVisible(Game.Welcome != 1);
+}
+
+void MapScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
+  if ((flightScreen && flightScreen->Visible()) || MapClickable == 0) return;
+  const byte chosen = MapCountryAt(Game.MapView, x, y);
+  if (chosen > 0) {
+    OpenTravelDialog(chosen);
+    return;
+  }
+  if (Game.MapView == 10) return;
+  const int a = RegionArrowAt(Game.MapView, x, y);
+  if (a > 0) {
+    Game.MapView = RegionArrows[Game.MapView][a].Target;
+    LoadMapPicture(Game.MapView);
+    DrawMap(0);
+  }
+}
+
+void MapScreen::FormMouseMove(TShiftState, int x, int y) {
+  if (Settings.ReleaseMode == 0) {
+    TCanvas& c = Canvas();
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(700, 1, 800, 20));
+    SetFont(c, 8, 0, clBlack);
+    c.TextOut(700, 1, "X:" + std::to_string(x) + " Y:" + std::to_string(y));
+  }
+  SetCursor(MapCountryHover(Game.MapView, x, y) ? crCross : crDefault);
+}
+
+void MapScreen::ContinentLabelClick(int continent) {
+  if (Game.MapView != 10) return;
+  Game.MapView = static_cast<byte>(continent);
+  LoadMapPicture(continent);
+  DrawMap(0);
+  if (continent == 2 && Game.TutorialMode != 0 && !tutorialPopup->Visible()) {
+    tutorialPopup->Tag = 25;
+    tutorialPopup->ShowModal();
+  }
+}
+
+void MapScreen::WorldButtonClick() {
+  Game.MapView = 10;
+  LoadMapPicture(10);
+  DrawMap(0);
+}
+
+void MapScreen::StandardViewButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Game.MapMode = 1;
+  DrawMap(0);
+}
+
+void MapScreen::DetailViewButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Game.MapMode = 2;
+  DrawMap(0);
+}
+
+void MapScreen::MyStatusViewButtonClick() {
+  PlaySoundEffect(ClickSound);
+  if (Game.MapMode < 100) Game.MapMode = static_cast<byte>(Game.MapMode + 100);
+  DrawMap(0);
+}
+
+void MapScreen::EndMission() {
+  Close();
+  missionEndScreen->Tag = 0;
+  missionEndScreen->Show();
+}
+
+void MapScreen::MarketButtonClick() {
+  PlaySoundEffect(ClickSound);
+  PrepareMarket();
+  marketScreen->ShowModal();
+  if (Game.MissionResult == 1) EndMission();
+}
+
+void MapScreen::StationButtonClick() {
+  PlaySoundEffect(ClickSound);
+  if (StationHere()) {
+    PrepareStationScreen();
+    stationScreen->ShowModal();
+    return;
+  }
+  stationPurchaseScreen->Tag = 0;
+  stationPurchaseScreen->ShowModal();
+  if (stationPurchaseScreen->Tag == 1) {
+    DrawAgencyPanel(Canvas(), 600, 415);
+    DrawMap(0);
+    CheckMissionEnd(0, 0);
+  }
+}
+
+void MapScreen::StationsOverviewButtonClick() {
+  PlaySoundEffect(ClickSound);
+  if (AnyStation()) stationsOverview->ShowModal();
+}
+
+void MapScreen::EscortButtonClick() {
+  PlaySoundEffect(ClickSound);
+  PrepareEscortScreen();
+  escortScreen->ShowModal();
+  if (Game.MissionResult == 1) EndMission();
+}
+
+void MapScreen::CoupButtonClick() {
+  const int here = Game.CurrentCountry;
+  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5) {
+    ShowMessage("You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
+    return;
+  }
+  StartCountryAction(37);
+}
+
+void MapScreen::ExitButtonClick() {
+  if (MessageDlg("Are you sure you want to quit the game?", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) !=
+      mrYes)
+    return;
+  ResetWorldForMenu();
+  Hide();
+  Close();
+  Application().ProcessMessages();
+  mainMenu->Show();
+}
+
+void MapScreen::TutorialTimerTimer() {
+  if (!Visible()) return;
+  if (Game.TutorialMode == 0) {
+    TutorialTimer.SetEnabled(false);
+    return;
+  }
+  if (tutorialPopup->Visible()) return;
+  TCanvas& c = Canvas();
+  auto hint = [&](int x, int y, const std::string& text) {
+    SetFont(c, 12, fsBold, clRed);
+    c.Brush.Style = bsClear;
+    c.TextOut(x + 1, y + 1, text);
+    c.Font.Color = clYellow;
+    c.TextOut(x, y, text);
+  };
+  switch (tutorialPopup->Tag) {
+    case 20:
+    case 60:
+      TutorialTimer.SetEnabled(false);
+      tutorialPopup->ShowModal();
+      break;
+    case 35:
+      hint(410, 282, "Click Visit Station");
+      DrawPointerArrow(600, 290, 3, 1, c);
+      break;
+    case 50:
+      hint(500, 297, "Click");
+      hint(500, 317, "Rob The Bank");
+      DrawPointerArrow(610, 355, 3, 1, c);
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- operations of the map
+
+void UpdateLeaveState() {
+  if (!mapScreen) return;
+  const bool welcome = Game.Welcome == 1;
+  mapScreen->LeaveCountryLabel.SetVisible(!welcome);
+  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton,
+                          &mapScreen->RobBankButton, &mapScreen->CoupButton, &mapScreen->EliminateButton, &mapScreen->StealButton})
+    b->SetEnabled(welcome);
+}
+
+void StartCountryAction(byte code) {
+  PlaySoundEffect(ClickSound);
+  const byte here = Game.CurrentCountry;
+  if (code == 37 || code == 47 || code == 48) {
+    encounterDialog->Tag = code * 1000 + here;
+    encounterDialog->ShowModal();
+    // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
+    if (encounterDialog->Tag != 2) return;
+  }
+  EncounterCalls.SetUp(code, here, here);
+  battleScreen->ShowModal();
+  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
+    Game.Welcome = 0;
+    UpdateLeaveState();
+  }
+  if (MissionDecided() && mapScreen) mapScreen->EndMission();
+}
+
+void ResetWorld() {
+  Settings.GameRunning = 0;
+  NewGameReset();
+  InitItemCatalogue();
+  DeriveItemValues();
+  ResetCountryStatus();
+  RandomizeCountryDrift();
+  PlaceUniqueItems();
+  ClearCargoAndStations();
+  ClearMarketList();
+  ClearFilteredMarketList();
+  ClearAgencyUnits();
+  ClearEnemyGroups();
+  ClearMissionLog();
+}
+
+// ---------------------------------------------------------------- travel
+
+TEncounterCalls EncounterCalls{RollTravelAttack, SetUpEncounter};
+
+void OpenTravelDialog(byte country) {
+  travelDialog->Tag = country;
+  travelDialog->ShowModal();
+  if (travelDialog->Tag <= 0) TravelTo(country);
+}
+
+namespace {
+
+void ShowFlight(int tag) {
+  if (mapScreen) mapScreen->MapClickable = 0;
+  flightScreen->Tag = tag;
+  flightScreen->ShowModal();
+}
+
+void LeaveCountry() {
+  Game.Welcome = 0;
+  UpdateLeaveState();
+}
+
+}  // namespace
+
+void TravelTo(byte destination) {
+  const byte here = Game.CurrentCountry;
+  const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
+  Game.EncounterOutcome = 0;
+  const byte code = EncounterCalls.Roll(50, here, destination);
+  const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
+
+  int tag = 14;
+  word minutes = t;
+  if (code == 52) {
+    tag = 22;
+    minutes = t / 2;
+  } else if (code == 53 || code == 54) {
+    tag = 23;
+    minutes = static_cast<word>(9 * (t / 10));
+  }
+  AdvanceClock(0, 0, minutes);
+  // Taking off ends the state in which the agency must leave, also for a trip that turns back.
+  Game.Welcome = 1;
+  UpdateLeaveState();
+  ShowFlight(tag);
+  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
+
+  bool lost = false;
+  if (code != 0) {
+    battleScreen->ShowModal();
+    if (Game.MissionResult == -1) {
+      lost = true;
+    } else {
+      const bool back = Game.EncounterOutcome == 100;
+      if (code == 52) {
+        tag = back ? 42 : 32;
+        minutes = t / 2;
+      } else {
+        tag = back ? 43 : 33;
+        minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
+      }
+      AdvanceClock(0, 0, minutes);
+      ShowFlight(tag);
+    }
+  }
+
+  if (!lost) {
+    // Clicks made on the map during the flight are dropped.
+    if (mapScreen) mapScreen->MapClickable = 0;
+    Application().ProcessMessages();
+    if (mapScreen) mapScreen->MapClickable = 1;
+
+    if (Game.EncounterOutcome != 100) {
+      Game.CurrentCountry = destination;
+      if (mapScreen) DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
+      BuildCountryMarket();
+      if (mapScreen) {
+        mapScreen->UpdateStationGlyph();
+        mapScreen->DrawMap(0);
+        DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
+      }
+      bool arrivalOver = false;
+      const byte code2 = EncounterCalls.Roll(234, destination, destination);
+      if (code2 != 0) {
+        battleScreen->ShowModal();
+        if (Game.MissionResult == -1) {
+          arrivalOver = true;
+        } else if (Game.EncounterOutcome == 101) {
+          LeaveCountry();
+          arrivalOver = true;
+        }
+      }
+      if (!arrivalOver) {
+        for (int i = 1; i <= MaxEnemyGroups; ++i) {
+          if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
+          // Only the first group standing in the country is met on this arrival.
+          if (EncounterCalls.SetUp(44, destination, static_cast<uint8_t>(i)) != 0) {
+            battleScreen->ShowModal();
+            if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry();
+          }
+          break;
+        }
+      }
+    }
+  }
+
+  if (MissionDecided()) {
+    if (mapScreen) mapScreen->EndMission();
+    return;
+  }
+  Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
+  if (Game.DaysPassed != 0) EndOfDay();
+}

@@ -1,0 +1,123 @@
+// The world map, the hub of play: views, colourings, hit test, travel and the start-up chain that builds the world.
+#pragma once
+
+#include <memory>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// ---- continent arrows ----
+
+struct TRegionArrow {
+  word X = 0;  // centre on the continent picture; 0 = no arrow in this slot
+  word Y = 0;
+  byte Picture = 0;  // 1..4: image Picture - 1 of ArrowImages
+  byte Target = 0;   // the continent it leads to
+};
+extern Arr<Arr<TRegionArrow, 1, 5>, 1, 6> RegionArrows;
+
+// The continent map's region arrows.
+void InitRegionArrows();
+// The first arrow 1..5 of a continent view within 15 pixels each way of (x, y); 0 when none.
+int RegionArrowAt(int view, int x, int y);
+void DrawRegionArrows(int view, TCanvas& canvas);
+
+// ---- hit test ----
+
+// The country a click at (x, y) selects in the view (10 world, 1..6 a continent): the nearest hit
+// point, ties to the higher number; 0 when none.
+byte MapCountryAt(int view, int x, int y);
+// Whether the pointer at (x, y) is over a country's point (the hover cross).
+bool MapCountryHover(int view, int x, int y);
+
+// ---- drawing ----
+
+// Colours the view's countries on base (by status, or by relation in My Status), draws the legend
+// and arrows there, copies it to composite and draws names, flags, bars, badges, icons and the
+// cross-hair on composite.
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode);
+// Fills every pixel 4-connected to the seed that is not pure black; the same as the canvas's border
+// fill against black, without its per-fill scratch memory.
+void FillMapArea(TBitmap& bmp, int x, int y, TColor colour);
+// Box k of count covers x + k (width + gap) .. + width, y .. y + height, in the colour.
+void DrawLevelBar(TCanvas& canvas, int x, int y, int width, int height, int gap, int count, TColor colour);
+
+// The start-up chain: settings, DataFolder and the world, in its fixed order.
+void RunStartupChain();
+
+// ---- the screen ----
+
+class MapScreen : public TForm {
+ public:
+  MapScreen();
+
+  TLabel EuropeLabel, NorthAmericaLabel, SouthAmericaLabel, MiddleEastLabel, AsiaLabel, AfricaLabel;
+  TSpeedButton WorldButton;
+  TPanel ViewButtonsPanel;
+  TSpeedButton StandardViewButton, DetailViewButton, MyStatusViewButton;
+  TLabel LeaveCountryLabel;
+  TPanel ActionButtonsPanel;
+  TSpeedButton MarketButton, StationButton, StationsOverviewButton, EscortButton, CoupButton, EliminateButton, StealButton, RobBankButton;
+  TSpeedButton MissionButton, StatisticsButton, ExitButton, SaveButton, QuickHelpButton;
+  TButton MinimizeButton;
+  TTimer TutorialTimer;
+  // Developer buttons, hidden in release mode.
+  TButton NewsButton, ProfitAnimationButton, CriminalsAttackButton, LawyersAttackButton, WorldStatsButton, UpdateStatusesButton, AdvanceTimeButton, ArmyAttackButton, StationAttackButton, RelocateUnitsButton,
+      MoveEnemyGroupsButton, UnitListButton, PoliceBattleButton, CriminalsBattleButton, AirBattleButton, ArmyBattleButton, LawyersBattleButton;
+
+  // The picture of the current view, coloured; and the picture with its overlays.
+  std::unique_ptr<TBitmap> MapBitmap, MapComposite;
+  // 1: clicks on the map are handled (cleared while a flight runs).
+  byte MapClickable = 0;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormClose() override;
+  void FormMouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+  void FormMouseMove(TShiftState s, int x, int y) override;
+
+  void LoadMapPicture(int view);
+  void SetContinentLabelCursors(int on);
+  // Colours and composes the current view and puts it on the screen (the argument is not used).
+  void DrawMap(int unused = 0);
+  // The station button's picture for the current country.
+  void UpdateStationGlyph();
+
+  void ContinentLabelClick(int continent);
+  void WorldButtonClick();
+  void StandardViewButtonClick();
+  void DetailViewButtonClick();
+  void MyStatusViewButtonClick();
+  void MarketButtonClick();
+  void StationButtonClick();
+  void StationsOverviewButtonClick();
+  void EscortButtonClick();
+  void CoupButtonClick();
+  void ExitButtonClick();
+  void TutorialTimerTimer();
+  void AdvanceTimeButtonClick();
+
+  // A decided mission ends the map: it closes and the end-of-mission screen takes over.
+  void EndMission();
+};
+
+extern MapScreen* mapScreen;
+
+// Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
+void UpdateLeaveState();
+// Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
+void StartCountryAction(byte code);
+// Rebuilds what a game changes, for the next game.
+void ResetWorld();
+// The combat module's rolls and set-up that trips and country actions call; tests may script them.
+struct TEncounterCalls {
+  uint8_t (*Roll)(uint8_t when, uint8_t dep, uint8_t arr);
+  uint8_t (*SetUp)(uint8_t code, uint8_t dep, uint8_t arr);
+};
+extern TEncounterCalls EncounterCalls;
+
+// Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
+void OpenTravelDialog(byte country);
+// The whole trip to destination: interception, flight, arrival, encounters, end of day.
+void TravelTo(byte destination);

@@ -1,0 +1,864 @@
+// The market: each country's offer of goods, its local prices and quantities.
+#include "world/MarketScreen.h"
+
+#include <cstdint>
+
+#include "game/U00_FUNC.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+// Price step by political status (rows 0..5) and price class (columns 1..16).
+constexpr int8_t StatusSteps[6][16] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {6, 0, 1, 5, 1, 2, 6, 2, 2, 3, 0, 0, -1, -1, -1, -1},
+    {5, 4, 1, 0, 3, 5, 3, 2, 3, 4, 3, 1, -2, -2, -2, -2},
+    {4, 4, 7, 2, 6, 7, 5, 3, 5, 5, 4, 2, -1, -1, -1, -1},
+    {4, 0, 4, 5, 5, 6, 6, 4, 6, 5, 0, 2, -2, -2, -2, -2},
+    {5, 5, 7, 4, 6, 7, 7, 5, 7, 7, 5, 1, -2, -2, -2, -2},
+};
+
+// Base quantities by category 1..7 and kind 1..10; 0 = none.
+constexpr uint8_t BaseQuantities[8][11] = {
+    {},
+    {0, 14, 12, 6, 8, 6, 4, 4, 4, 0, 0},
+    {0, 10, 10, 8, 10, 8, 6, 0, 0, 0, 0},
+    {0, 4, 4, 4, 6, 6, 6, 6, 0, 0, 0},
+    {},
+    {0, 10, 10, 10, 10, 10, 6, 0, 0, 0, 0},
+    {0, 10, 14, 10, 0, 0, 0, 0, 0, 0, 0},
+    {},
+};
+
+constexpr int LevelCorrection[6] = {0, -20, -10, 0, 15, 30};
+constexpr int StatusCorrection[6] = {0, -35, -20, -40, -30, -50};
+
+int StepPercent(int step) { return step == 7 ? 40 : 5 * step; }
+
+bool OnePieceOnly(byte category, byte kind) { return category == 4 || category == 7 || (category == 5 && kind == 7); }
+
+bool ProducedHere(const TItem& it, byte here) {
+  for (int p = 1; p <= 5; ++p)
+    if (it.Producers[p] == here) return true;
+  return false;
+}
+
+const TCountry* CountryOf(int country) {
+  if (country < 1 || country > MaxCountries) return nullptr;
+  return &Countries[country];
+}
+
+}  // namespace
+
+int MarketPriceClass(byte category, byte kind) {
+  switch (category) {
+    case 1: return 1;
+    case 2:
+      if (kind == 1) return 2;
+      if (kind == 2 || kind == 3) return 3;
+      if (kind >= 4 && kind <= 6) return kind;  // 4, 5, 6
+      return 0;
+    case 3:
+      if (kind >= 1 && kind <= 4) return 7;
+      if (kind >= 5 && kind <= 7) return kind + 3;  // 8, 9, 10
+      return 0;
+    case 6: return (kind >= 1 && kind <= 3) ? 11 : 0;
+    case 4: return 12;
+    case 5: return 13;
+    case 7:
+      if (kind >= 1 && kind <= 4) return 14;
+      if (kind == 5) return 15;
+      if (kind == 6) return 16;
+      return 0;
+    default: return 0;
+  }
+}
+
+int MarketStatusPercent(byte status, int priceClass) {
+  if (status > 5 || priceClass < 1 || priceClass > 16) return 0;
+  return StepPercent(StatusSteps[status][priceClass - 1]);
+}
+
+bool IsOfferedHere(word item) {
+  if (item < 1 || item > MaxCatalogue) return false;
+  const TItem& it = Catalogue[item];
+  const byte here = Game.CurrentCountry;
+  // Nowhere (before a mission places the agency) nothing is on offer.
+  if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
+  if (it.Unique && (it.Holder == 10 || it.Holder == 11 || it.Holder == 100)) return false;
+  if (it.Category == 5 && (it.Kind == 2 || it.Kind == 3 || it.Kind == 4 || it.Kind == 8 || it.Kind == 9)) return false;
+  if (it.Category == 5 && (it.Kind == 1 || it.Kind == 5 || it.Kind == 6)) return UnitFitsCountryLevel(item, here);
+  if (it.Unique && it.Origin == here) return true;
+  switch (it.Rank) {
+    case 0: return ProducedHere(it, here);
+    case 1:
+    case 2: return ProducedHere(it, here) || it.Origin == here;
+    case 3: return it.Origin == here;
+    default: return false;
+  }
+}
+
+int32_t LocalPrice(word item, int32_t price, word country, byte category, byte kind) {
+  if (item > MaxCatalogue) return 0;
+  const TCountry* c = CountryOf(country);
+  if (!c) return 0;
+  const TItem& it = Catalogue[item];
+  if (!it.Unique && !UnitFitsCountryLevel(item, static_cast<byte>(country))) return 0;
+  const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
+  int64_t p = price;
+  if (it.Origin == Game.CurrentCountry && it.Origin == country)
+    p = RoundHalfEven64(static_cast<double>(p) * (category == 7 ? 0.8 : 0.9));
+  int64_t x = p + RoundHalfEven64(static_cast<double>(p) * 0.01 * pct);
+  int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(c->PriceDrift) * x) * 0.01);
+  if (result > INT32_MAX) result = INT32_MAX;
+  if (result < INT32_MIN) result = INT32_MIN;
+  return static_cast<int32_t>(result);
+}
+
+byte OfferQuantity(word item, byte country) {
+  if (item > MaxCatalogue) return 0;
+  const TItem& it = Catalogue[item];
+  if (OnePieceOnly(it.Category, it.Kind)) return 1;
+  int b = 0;
+  if (it.Category <= 7 && it.Kind <= 10) b = BaseQuantities[it.Category][it.Kind];
+  RandomSeed(Clock().TickCount() + 3u * item + 5u * Game.Minute);
+  const int r = RandomRange(-50, 51);
+  int q = b + RoundHalfEven(double(b * r) * 0.01);
+  if (q < 0) q = 1;
+  const TCountry* c = CountryOf(country);
+  int e = 0, f = 0;
+  if (c) {
+    if (c->Level <= 5) e = LevelCorrection[c->Level];
+    if (c->Status <= 5) f = StatusCorrection[c->Status];
+  }
+  int result = q + RoundHalfEven(double(q * e) * 0.01) + RoundHalfEven(double(q * f) * 0.01);
+  if (result < 0) result = 1;
+  if (result > 255) result = 255;
+  return static_cast<byte>(result);
+}
+
+void BuildCountryMarket() {
+  const TItem empty = EmptyItem();
+  for (int i = 0; i <= MaxListEntries; ++i) MarketOffers[i] = empty;
+  int hi = Catalogue[0].Id;
+  if (hi > MaxCatalogue) hi = MaxCatalogue;
+  int count = 0;
+  for (int id = 1; id <= hi && count < MaxListEntries; ++id) {
+    const TItem& it = Catalogue[id];
+    if (it.Id == 0 || !IsOfferedHere(static_cast<word>(id))) continue;
+    if (it.Price <= 0) {
+      if (Settings.ReleaseMode == 0) ShowMessage("RZ[BR].CENA=0");
+      continue;
+    }
+    const int32_t local = LocalPrice(static_cast<word>(id), it.Price, Game.CurrentCountry, it.Category, it.Kind);
+    // An offer the country would price at nothing is no offer: it would be free goods.
+    if (local <= 0) {
+      if (Settings.ReleaseMode == 0) ShowMessage("KS50_KORIGOVANA_CENA:RZ[BR].CENA=0");
+      continue;
+    }
+    ++count;
+    MarketOffers[count] = it;
+    MarketOffers[count].Price = local;
+    MarketOffers[count].Quantity = OfferQuantity(static_cast<word>(id), Game.CurrentCountry);
+    MarketOffers[0].Id = static_cast<word>(count);
+  }
+}
+
+// ---------------------------------------------------------------- the market screen
+
+#include <algorithm>
+#include <string>
+
+#include "combat/BattleScreen.h"
+#include "platform/Paths.h"
+#include "shell/Tutorial.h"
+#include "shell/ProfitAnimation.h"
+#include "shell/QuickHelp.h"
+#include "world/DeveloperService.h"
+#include "world/MapScreen.h"
+#include "world/EscortScreen.h"
+#include "world/PriceReport.h"
+#include "world/DeveloperHeadquarters.h"
+#include "world/BuyUnitDialog.h"
+
+MarketScreen* marketScreen = nullptr;
+byte MarketCategory = 4;
+word MarketSelectedRow = 1;
+
+namespace {
+
+constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
+
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+byte AddPieces(byte q, int n) { return static_cast<byte>(std::min(255, q + n)); }
+
+bool IsCargoPlaneItem(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
+
+TFont ScaledFont(const std::string& face, int size, TColor colour, TFontStyles style) {
+  TFont f;
+  f.Name = face;
+  f.Size = RoundHalfEven(size * Settings.FontScale);
+  f.Color = colour;
+  f.Style = style;
+  return f;
+}
+
+void SetUpGridColumns(TStringGrid& g, const char* const heads[6], bool offers) {
+  g.SetColCount(7);
+  g.SetFixedRows(1);
+  g.SetFixedCols(0);
+  g.SetDefaultRowHeight(20);
+  for (int c = 0; c < 7; ++c) g.SetColWidth(c, ColumnWidths[c]);
+  g.SetWidth(524);
+  g.SetFont(ScaledFont("ARIAL", 9, clBlack, fsBold));
+  for (int c = 0; c < 7; ++c) g.SetColumnFont(c, ScaledFont("ARIAL", 9, clBlack, fsBold));
+  g.SetColumnFont(3, ScaledFont("COURIER NEW", 14, clBlue, fsBold));
+  if (offers) g.SetColumnFont(4, ScaledFont("ARIAL", 11, clBlack, fsBold));
+  for (int c = 4; c <= 6; ++c) g.SetColumnAlignment(c, taRightJustify);
+  for (int c = 1; c <= 6; ++c) g.SetCell(c, 0, heads[c - 1]);
+}
+
+// The fill and text colours of the card's five strength rows, and which strength each shows.
+struct TCardRow {
+  const char* Label;
+  int Strength;
+  TColor Fill, Text;
+};
+constexpr TCardRow CardRows[5] = {{"Army", 3, clGreen, clYellow},
+                                  {"Urban", 4, clSilver, clBlack},
+                                  {"A i r", 5, clAqua, clNavy},
+                                  {"Legal", 2, clWhite, clBlack},
+                                  {"Convert", 1, clFuchsia, clBlack}};
+
+int CardHeaderRow(const TItem& it) {
+  switch (it.Category) {
+    case 2: return 0;
+    case 3: return 2;
+    case 4: return (it.Kind == 1 || it.Kind == 2) ? 4 : 3;
+    case 5: return (it.Kind >= 4 && it.Kind <= 6) ? 0 : 1;
+    default: return 3;
+  }
+}
+
+void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = colour;
+  c.FillRect(Rect(l, t, r, b));
+}
+
+}  // namespace
+
+std::string KindName(byte category, byte kind) {
+  if (category < 1 || category > 10 || kind < 1 || kind > 10) return std::string();
+  return ItemCategories[category].Kinds[kind].Name.Str();
+}
+
+std::string RankStars(byte rank) { return std::string(std::min<int>(rank, 3), '*'); }
+
+bool MarketHasCategory(word category) {
+  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+  for (int i = 0; i <= n; ++i)
+    if (MarketOffers[i].Category == category) return true;
+  return false;
+}
+
+void FillMarketViewList(byte category) {
+  const TItem empty = EmptyItem();
+  for (int i = 0; i <= MaxListEntries; ++i) CategoryOffers[i] = empty;
+  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+  int count = 0;
+  for (int i = 1; i <= n; ++i) {
+    const TItem& it = MarketOffers[i];
+    if (it.Id == 0) continue;
+    const bool in = category == 0 || it.Category == category || (category == 4 && it.Category == 5);
+    if (in) CategoryOffers[++count] = it;
+  }
+  CategoryOffers[0].Id = static_cast<word>(count);
+}
+
+bool CanAddCargoPlane() {
+  int planes = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s)
+    if (OwnedUnits[s].Item != 0 && OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2) ++planes;
+  return planes < MaxCargoPlanes;
+}
+
+void RemoveCargoEntry(byte k) {
+  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  if (k < 1 || k > n) return;
+  for (int i = k; i < n; ++i) CargoItems[i] = CargoItems[i + 1];
+  CargoItems[n] = EmptyItem();
+  CargoItems[0].Id = static_cast<word>(n - 1);
+}
+
+void PrepareMarket() {
+  if (!marketScreen) return;
+  MarketCategory = 4;
+  marketScreen->FillMarketView(4);
+  marketScreen->SetUpCargoGrid();
+  marketScreen->SetUpOfferGrid();
+  marketScreen->EnableCategoryButtons();
+}
+
+MarketScreen::MarketScreen() {
+  SetBorderStyle(bsNone);
+  SetWindowState(wsMaximized);
+  Color = clSilver;
+  Font = FontPx("MS Sans Serif", 11);
+
+  struct CategoryButton {
+    TButton* b;
+    int x, w;
+    const char* caption;
+    const char* hint;
+    byte category;
+  };
+  const CategoryButton cats[] = {
+      {&SmallArmsButton, 10, 80, "Small Arms", "Displays Small Arms products (items) from country market", 1},
+      {&ArmyButton, 91, 53, "Army", "Displays Army products (items) from country market", 2},
+      {&HumanButton, 145, 54, "Human", "Displays Solders, Lawyers, Bodyguards for hire", 4},
+      {&AirForceButton, 200, 65, "Air Force",
+       "Displays Airplanes, Helicopters and Cargo planes avaliable for Sale/Hire from country ", 3},
+      {&MassDestructionButton, 266, 108, "Mass Destruction", "Displays Chemical/Biological weapons from country market", 6},
+      {&DocsAndTechButton, 376, 94, "Docs and Tech", "Displays State documents, technology and secrets from country market", 7},
+      {&AllItemsButton, 472, 62, "All Items", "Displays all products/items from country market", 0},
+  };
+  for (const CategoryButton& c : cats) {
+    c.b->Setup(this, c.x, 35, c.w, 22, c.caption);
+    c.b->SetFont(FontPx("Arial", 12, clBlack, fsBold));
+    c.b->SetHint(c.hint);
+    const byte k = c.category;
+    c.b->OnClick = [this, k] { CategoryClick(k); };
+  }
+  MarketLabel.Setup(this, 11, 57, 100, 13, "Country Market");
+  MarketLabel.SetTransparent(true);
+  MarketLabel.SetFont(FontPx("Arial", 11));
+  OfferGrid.Setup(this, 9, 69, 561, 233);
+  OfferGrid.SetRowSelect(true);
+  OfferGrid.OnSelectCell = [this](int, int row, bool&) {
+    if (!quietSelect_) OfferGridSelectCell(row);
+  };
+  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
+    if (MarketCategory != 1 || col != 5 || row < 1) return;
+    TCanvas& c = OfferGrid.Canvas();
+    c.Font = OfferGrid.Font();
+    c.Font.Size = 7;
+    c.Font.Height = 0;
+    c.Font.Style = 0;
+    c.Brush.Style = bsClear;
+    c.TextOut(r.Left + 1, r.Top, "100x box");
+  };
+  OfferGrid.OnClick = [this] { CloseProfitAnimation(); };
+
+  BuyButton.Setup(this, 89, 305, 144, 33, "BUY");
+  BuyButton.SetHint("Buy selected product from country market and place it in your cargo plane (for later sale)");
+  BuyFiveButton.Setup(this, 232, 305, 49, 33, "BUY 5");
+  BuyFiveButton.SetHint("Buy selected product in quantity of 5");
+  BuyForForcesButton.Setup(this, 89, 337, 144, 23, "Buy for Agency Forces");
+  BuyForForcesButton.SetHint("Buy/Hire weapon or human as an Agency Unit and transfer it to your cargo plane");
+  SellButton.Setup(this, 302, 305, 121, 32, "SELL");
+  SellButton.SetHint("Sell selected item from your cargo plane to the country");
+  SellAllButton.Setup(this, 302, 336, 121, 23, "SELL ALL");
+  SellAllButton.SetHint("Sell all selected items from your cargo plane to the country");
+  for (TButton* b : {&BuyButton, &BuyFiveButton, &SellButton, &SellAllButton}) b->SetFont(FontPx("Arial", 12, clBlack, fsBold));
+  BuyForForcesButton.SetFont(FontPx("Arial", 11, clBlack, fsBold));
+  BuyButton.OnClick = [this] { BuyButtonClick(); };
+  BuyFiveButton.OnClick = [this] { BuyFiveButtonClick(); };
+  BuyForForcesButton.OnClick = [this] { BuyForForcesButtonClick(); };
+  SellButton.OnClick = [this] { SellButtonClick(); };
+  SellAllButton.OnClick = [this] { SellAllButtonClick(); };
+
+  CargoLabel.Setup(this, 11, 362, 100, 13, "Your Cargo Load");
+  CargoLabel.SetTransparent(true);
+  CargoLabel.SetFont(FontPx("Arial", 11));
+  CargoGrid.Setup(this, 9, 375, 561, 170);
+  CargoGrid.SetRowSelect(true);
+  CargoGrid.OnClick = [this] { CloseProfitAnimation(); };
+
+  QuickHelpButton.Setup(this, 576, 523, 25, 22, "?");
+  QuickHelpButton.SetFont(FontPx("Arial", 13, clBlack, fsBold));
+  QuickHelpButton.SetHint("Quick Help");
+  QuickHelpButton.OnClick = [this] { QuickHelpButtonClick(); };
+  CloseButton.Setup(this, 720, 2, 53, 18, "CLOSE");
+  CloseButton.OnClick = [this] { CloseButtonClick(); };
+  MinimizeButton.Setup(this, 774, 2, 25, 18, "_");
+  MinimizeButton.OnClick = [] { Application().Minimize(); };
+  TutorialTimer.SetInterval(1000);
+  TutorialTimer.OnTimer = [this] { TutorialTimerTimer(); };
+
+  EscortButton.Setup(this, 472, 4, 60, 18, "PRATNJA");
+  EscortButton.OnClick = [] {
+    PrepareEscortScreen();
+    escortScreen->ShowModal();
+  };
+  ServiceButton.Setup(this, 312, 4, 40, 18, "servis");
+  ServiceButton.OnClick = [] { developerService->ShowModal(); };
+  PriceTableButton.Setup(this, 384, 3, 40, 18, "SPY");
+  PriceTableButton.OnClick = [] { priceReport->ShowModal(); };
+  TenderButton.Setup(this, 424, 4, 48, 18, "TENDER");
+  TenderButton.OnClick = [] {
+    developerHeadquarters->Tag = 2;
+    developerHeadquarters->ShowModal();
+  };
+  AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
+  AddMoneyButton.OnClick = [this] {
+    Game.Cash = Clamp32(int64_t(Game.Cash) + 1000000);
+    Game.StartingCapital = Clamp32(int64_t(Game.StartingCapital) + 1000000);
+    DrawAgencyPanel(Canvas(), 600, 415);
+  };
+  ListCargoButton.Setup(this, 352, 4, 32, 18, "LIST");
+  ListCargoButton.OnClick = [this] {
+    for (int i = 1; i <= 5; ++i)
+      CargoListBox.Add("RBR." + std::to_string(i) + " " + CargoItems[i].Name.Str() + " IDX MRO" +
+                   std::to_string(CargoItems[i].Id) + " KOL" + std::to_string(CargoItems[i].Quantity));
+  };
+  CargoListBox.Setup(this, 620, 24, 170, 40);
+  StationPricesList.Setup(this, 216, 10, 50, 20);
+}
+
+void MarketScreen::SetUpCargoGrid() {
+  static const char* const heads[6] = {"TYPE", "Name", "Rank", "PAID", "Offers", "Qty"};
+  SetUpGridColumns(CargoGrid, heads, false);
+  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  // The cargo is priced for the country the market opens in, with the day's drift.
+  for (int r = 1; r <= n; ++r) {
+    TItem& e = CargoItems[r];
+    const TItem& cat = Catalogue[e.Id <= MaxCatalogue ? e.Id : 0];
+    e.OfferPrice = LocalPrice(e.Id, cat.Price, Game.CurrentCountry, e.Category, e.Kind);
+  }
+  RefreshCargoGrid();
+  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
+  SelectCargo(1);
+}
+
+void MarketScreen::SetUpOfferGrid() {
+  static const char* const heads[6] = {"TYPE", "Name", "Rank", "PRICE", "Weight", "Qty"};
+  SetUpGridColumns(OfferGrid, heads, true);
+  RefreshOfferGrid();
+  SelectOffer(1);
+  MarketSelectedRow = 1;
+}
+
+void MarketScreen::FillOfferRow(int row, const TItem& it) {
+  OfferGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
+  OfferGrid.SetCell(3, row, RankStars(it.Rank));
+  OfferGrid.SetCell(4, row, FormatMoney(it.Price));
+  OfferGrid.SetCell(5, row, IsCargoPlaneItem(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
+  OfferGrid.SetCell(6, row, std::to_string(it.Quantity));
+}
+
+void MarketScreen::FillCargoRow(int row, const TItem& it) {
+  CargoGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  CargoGrid.SetCell(2, row, it.Name.Str());
+  CargoGrid.SetCell(3, row, RankStars(it.Rank));
+  CargoGrid.SetCell(4, row, FormatMoney(it.Price));
+  CargoGrid.SetCell(5, row, FormatMoney(it.OfferPrice));
+  CargoGrid.SetCell(6, row, std::to_string(it.Quantity));
+}
+
+void MarketScreen::RefreshOfferGrid() {
+  const int n = std::min<int>(CategoryOffers[0].Id, MaxListEntries);
+  OfferGrid.SetRowCount(std::max(2, n + 1));
+  for (int r = 1; r < OfferGrid.RowCount(); ++r) {
+    for (int c = 0; c < 7; ++c) OfferGrid.SetCell(c, r, "");
+    if (r <= n) FillOfferRow(r, CategoryOffers[r]);
+  }
+  OfferGrid.Invalidate();
+}
+
+void MarketScreen::RefreshCargoGrid() {
+  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  CargoGrid.SetRowCount(std::max(2, n + 1));
+  for (int r = 1; r < CargoGrid.RowCount(); ++r) {
+    for (int c = 0; c < 7; ++c) CargoGrid.SetCell(c, r, "");
+    if (r <= n) FillCargoRow(r, CargoItems[r]);
+  }
+  CargoGrid.Invalidate();
+}
+
+void MarketScreen::SelectCargo(int row) {
+  row = std::clamp(row, 1, CargoGrid.RowCount() - 1);
+  CargoGrid.SetRow(row);
+}
+
+void MarketScreen::SelectOffer(int row) {
+  row = std::clamp(row, 1, OfferGrid.RowCount() - 1);
+  quietSelect_ = true;
+  OfferGrid.SetRow(row);
+  quietSelect_ = false;
+  OfferGridSelectCell(row);
+}
+
+void MarketScreen::FillMarketView(byte category) {
+  FillMarketViewList(category);
+  RefreshOfferGrid();
+}
+
+void MarketScreen::EnableCategoryButtons() {
+  AllItemsButton.SetEnabled(true);
+  SmallArmsButton.SetEnabled(MarketHasCategory(1));
+  ArmyButton.SetEnabled(MarketHasCategory(2));
+  AirForceButton.SetEnabled(MarketHasCategory(3));
+  HumanButton.SetEnabled(MarketHasCategory(4) || MarketHasCategory(5));
+  MassDestructionButton.SetEnabled(MarketHasCategory(6));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(7));
+}
+
+void MarketScreen::OfferGridSelectCell(int row) {
+  const bool changed = row != MarketSelectedRow;
+  MarketSelectedRow = static_cast<word>(row);
+  const bool valid = row >= 1 && row <= std::min<int>(CategoryOffers[0].Id, MaxListEntries);
+  const TItem& it = valid ? CategoryOffers[row] : CategoryOffers[0];
+  const bool transportAir = it.Category == 3 && (it.Kind == 1 || it.Kind == 2);
+  if (valid && it.Quantity > 0) {
+    BuyButton.SetEnabled(!transportAir && it.Category != 4);
+    BuyForForcesButton.SetEnabled(it.Category != 1 && it.Category != 6 && it.Category != 7);
+  } else {
+    BuyButton.SetEnabled(false);
+    BuyForForcesButton.SetEnabled(false);
+  }
+  BuyFiveButton.SetEnabled(valid && it.Quantity >= 5 && !transportAir);
+  if (BuyButton.Enabled()) {
+    if (changed) ShowSpyPriceReport(it.Id, it.Category, it.Kind, it.Rank);
+  } else {
+    StationPricesList.Clear();
+  }
+  if (changed && valid) DrawSelectedItemCard(it.Id);
+}
+
+void MarketScreen::ShowReportForSelection() {
+  const int row = OfferGrid.Row();
+  if (!BuyButton.Enabled() || row < 1 || row > CategoryOffers[0].Id) return;
+  const TItem& it = CategoryOffers[row];
+  ShowSpyPriceReport(it.Id, it.Category, it.Kind, it.Rank);
+}
+
+void MarketScreen::ShowCategoryBackground() {
+  static const char* const pictures[8] = {"alltank.BMP", "GUNS.BMP", "Abrams2.BMP", "avio1.BMP",
+                                          "avojnik.BMP", nullptr,    "WMD.BMP",     "techsec.BMP"};
+  if (MarketCategory > 7 || !pictures[MarketCategory]) return;
+  TBitmap b;
+  b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\") + pictures[MarketCategory]));
+  OfferGrid.SetBackground(b);
+}
+
+void MarketScreen::CategoryClick(byte category) {
+  PlaySoundEffect(ClickSound);
+  MarketCategory = category;
+  FillMarketView(category);
+  SelectOffer(1);
+  if (CategoryOffers[0].Id >= 1) DrawSelectedItemCard(CategoryOffers[OfferGrid.Row()].Id);
+  ShowCategoryBackground();
+  OfferGrid.Repaint();
+  if (BuyButton.Enabled())
+    ShowReportForSelection();
+  else
+    StationPricesList.Clear();
+}
+
+void MarketScreen::PayForMarketItem(int row, bool forUnits, byte count) {
+  if (row < 1 || row > CategoryOffers[0].Id) return;
+  TItem& offer = CategoryOffers[row];
+  Game.Cash = Clamp32(int64_t(Game.Cash) - int64_t(offer.Price) * count);
+  if (!forUnits) ApplyCargoChange(-1, offer.Id, 0, count, 0);
+  DrawAgencyPanel(Canvas(), 600, 415);
+  offer.Quantity = static_cast<byte>(offer.Quantity > count ? offer.Quantity - count : 0);
+  if (offer.Quantity == 0) {
+    BuyButton.SetEnabled(false);
+    BuyForForcesButton.SetEnabled(false);
+  }
+  if (offer.Quantity < 5) BuyFiveButton.SetEnabled(false);
+  OfferGrid.SetCell(6, row, std::to_string(offer.Quantity));
+  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+  for (int i = 1; i <= n; ++i)
+    if (MarketOffers[i].Id == offer.Id) {
+      MarketOffers[i].Quantity = static_cast<byte>(MarketOffers[i].Quantity > count ? MarketOffers[i].Quantity - count : 0);
+      break;
+    }
+}
+
+void MarketScreen::BuyToCargo(byte count) {
+  const int row = OfferGrid.Row();
+  if (row < 1 || row > CategoryOffers[0].Id) return;
+  const TItem offer = CategoryOffers[row];
+  if (offer.Quantity == 0 || offer.Quantity < count) return;
+  if (int64_t(count) * offer.Price > Game.Cash) {
+    ShowMessage("Not enough money");
+    return;
+  }
+  if (int64_t(count) * offer.Weight > Game.FreeCargo) {
+    ShowMessage("Not enough free cargo space");
+    return;
+  }
+  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  int target = 0;
+  for (int i = 1; i <= n && target == 0; ++i) {
+    const TItem& e = CargoItems[i];
+    if (e.Id == offer.Id && e.Price == offer.Price && e.Quantity > 0) target = i;
+  }
+  // An entry holds at most 255 pieces; more start an entry of their own.
+  if (target && CargoItems[target].Quantity + count > 255) target = 0;
+  if (target == 0 && n >= MaxListEntries) {
+    ShowMessage("Your cargo list is full");
+    return;
+  }
+  if (offer.Category == 7) Catalogue[offer.Id].Holder = 10;
+  PayForMarketItem(row, false, count);
+  if (target) {
+    CargoItems[target].Quantity = AddPieces(CargoItems[target].Quantity, count);
+  } else {
+    target = ++n;
+    CargoItems[target] = offer;
+    CargoItems[target].OfferPrice = offer.Price;
+    CargoItems[target].Quantity = count;
+    CargoItems[0].Id = static_cast<word>(n);
+  }
+  RefreshCargoGrid();
+  SelectCargo(target);
+}
+
+void MarketScreen::SellFromCargo(byte count) {
+  const int k = CargoGrid.Row();
+  if (k < 1 || k > std::min<int>(CargoItems[0].Id, MaxListEntries)) return;
+  TItem& e = CargoItems[k];
+  if (e.Quantity == 0) return;
+  if (e.OfferPrice == 0) {
+    ShowMessage((Countries[Game.CurrentCountry].Name.Str() + " not interested for this item").substr(0, 42));
+    return;
+  }
+  int n = count == 250 ? e.Quantity : std::min<int>(count, e.Quantity);
+  if (e.Category == 7 && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == 10) Catalogue[e.Id].Holder = 0;
+  Game.Cash = Clamp32(int64_t(Game.Cash) + int64_t(e.OfferPrice) * n);
+  Game.FreeCargo = Clamp32(int64_t(Game.FreeCargo) + int64_t(e.Weight) * n);
+  DrawAgencyPanel(Canvas(), 600, 415);
+
+  int select = 0;
+  const int shown = std::min<int>(CategoryOffers[0].Id, MaxListEntries);
+  for (int i = 1; i <= shown && select == 0; ++i)
+    if (CategoryOffers[i].Id == e.Id) {
+      CategoryOffers[i].Quantity = AddPieces(CategoryOffers[i].Quantity, n);
+      select = i;
+    }
+  const int offered = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+  bool found = false;
+  for (int i = 1; i <= offered && !found; ++i)
+    if (MarketOffers[i].Id == e.Id) {
+      MarketOffers[i].Quantity = AddPieces(MarketOffers[i].Quantity, n);
+      found = true;
+    }
+  // The goods go onto the market at the price just paid; a full list takes no more offers.
+  if (!found && offered < MaxListEntries && e.Id <= MaxCatalogue) {
+    TItem offer = Catalogue[e.Id];
+    offer.Quantity = static_cast<byte>(n);
+    offer.Price = e.OfferPrice;
+    MarketOffers[offered + 1] = offer;
+    MarketOffers[0].Id = static_cast<word>(offered + 1);
+    if ((MarketCategory == 0 || MarketCategory == offer.Category) && shown < MaxListEntries) {
+      CategoryOffers[shown + 1] = offer;
+      CategoryOffers[0].Id = static_cast<word>(shown + 1);
+      select = shown + 1;
+    }
+  }
+  e.Quantity = static_cast<byte>(e.Quantity - n);
+  const bool removed = e.Quantity == 0;
+  if (removed) RemoveCargoEntry(static_cast<byte>(k));
+  RefreshOfferGrid();
+  RefreshCargoGrid();
+  if (select) SelectOffer(select);
+  SelectCargo(removed ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
+  OfferGrid.Repaint();
+  CargoGrid.Repaint();
+}
+
+void MarketScreen::BuyButtonClick() {
+  PlaySoundEffect(ClickSound);
+  BuyToCargo(1);
+}
+
+void MarketScreen::BuyFiveButtonClick() {
+  PlaySoundEffect(ClickSound);
+  BuyToCargo(5);
+}
+
+void MarketScreen::BuyForForcesButtonClick() {
+  const int row = OfferGrid.Row();
+  if (row < 1 || row > CategoryOffers[0].Id) return;
+  const TItem offer = CategoryOffers[row];
+  if (offer.Category == 7) return;
+  PlaySoundEffect(ClickSound);
+  if (IsCargoPlaneItem(offer) && !CanAddCargoPlane()) {
+    ShowMessage("You already have maximum number of cargo planes");
+    return;
+  }
+  if (offer.Price > Game.Cash) {
+    ShowMessage("Not enough money");
+    return;
+  }
+  if (!CargoFits(offer.Id, offer.Weight)) {
+    ShowMessage("Not enough free cargo space");
+    return;
+  }
+  buyUnitDialog->Tag = offer.Id;
+  buyUnitDialog->ShowModal();
+  const int slot = buyUnitDialog->Tag;
+  if (slot > 0 && slot <= MaxOwnedUnits && OwnedUnits[slot].Item == offer.Id) {
+    PayForMarketItem(row, true, 1);
+    DrawUnitStrip(Canvas(), 0, 565, 0);
+    OwnedUnits[slot].Value = offer.Price;
+  }
+}
+
+void MarketScreen::SellClick(byte count, const std::string& lead) {
+  const int64_t before = AgencyProfit();
+  PlaySoundEffect(ClickSound);
+  SellFromCargo(count);
+  TCanvas& c = Canvas();
+  SetPainterFont(c, "ARIAL", 8, clYellow);
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = clGreen;
+  const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
+  c.TextOut(577 - c.TextWidth(text), 587, text);
+  const int32_t gain = Clamp32(int64_t(AgencyProfit()) - before);
+  profitAnimation->Tag = gain;
+  if (gain > 0) profitAnimation->Show();
+  CheckMissionEnd(0, 0);
+  if (Game.MissionResult == 1) Close();
+}
+
+void MarketScreen::SellButtonClick() { SellClick(1, "  "); }
+void MarketScreen::SellAllButtonClick() { SellClick(250, " "); }
+
+void MarketScreen::CloseButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Close();
+}
+
+void MarketScreen::QuickHelpButtonClick() {
+  quickHelp->Tag = 3;
+  quickHelp->ShowModal();
+}
+
+void MarketScreen::CloseProfitAnimation() {
+  if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
+}
+
+void MarketScreen::FormClick() { CloseProfitAnimation(); }
+
+void MarketScreen::TutorialTimerTimer() {
+  if (!Visible()) return;
+  if (Game.TutorialMode == 0) {
+    TutorialTimer.SetEnabled(false);
+    return;
+  }
+  if (tutorialPopup->Visible()) return;
+  tutorialPopup->Tag = 30;
+  tutorialPopup->ShowModal();
+  TutorialTimer.SetEnabled(false);
+}
+
+void MarketScreen::FormActivate() {
+  const bool developer = Settings.ReleaseMode == 0;
+  for (TControl* c : std::initializer_list<TControl*>{&EscortButton, &ServiceButton, &PriceTableButton, &TenderButton, &AddMoneyButton, &ListCargoButton,
+                                                      &CargoListBox, &StationPricesList})
+    c->SetVisible(developer);
+  if (mapScreen) mapScreen->Hide();
+  ShowReportForSelection();
+}
+
+void MarketScreen::FormClose() {
+  if (mapScreen) mapScreen->Show();
+}
+
+void MarketScreen::FormPaint() {
+  TCanvas& c = Canvas();
+  DrawUnitStrip(c, 0, 565, 0);
+  DrawAgencyPanel(c, 600, 415);
+  TBitmap cargo;
+  cargo.LoadFromFile(DataPath("\\SLI\\SCR\\CARGOBUY.BMP"));
+  CargoGrid.SetBackground(cargo);
+  CargoGrid.Repaint();
+  ShowCategoryBackground();
+  const int row = OfferGrid.Row();
+  if (row >= 1 && row <= CategoryOffers[0].Id) {
+    DrawSelectedItemCard(CategoryOffers[row].Id);
+    if (BuyButton.Enabled()) DrawSpyPriceReport(CategoryOffers[row].Id, CategoryOffers[row].Category, CategoryOffers[row].Kind, CategoryOffers[row].Rank);
+  } else if (Settings.ReleaseMode == 0) {
+    ShowMessage("TF_BUY.FormPaint ima 0 za bu_ISPIS_SELEKTOVANE_ROBE");
+  }
+  const byte here = Game.CurrentCountry;
+  const std::string name = here >= 1 && here <= MaxCountries ? Countries[here].Name.Str() : std::string();
+  c.Brush.Style = bsClear;
+  SetPainterFont(c, "ARIAL", 12, clNavy, fsBold);
+  c.TextOut(9, 5, (name + " Market").substr(0, 20));
+  SetPainterFont(c, "ARIAL", 8, clNavy, fsBold);
+  c.TextOut(170, 9, "Country Political Status:");
+  c.Pen.Color = clNavy;
+  c.Pen.Width = 1;
+  c.MoveTo(9, 23);
+  c.LineTo(800, 23);
+  if (here >= 1 && here <= MaxCountries) DrawStatusBadge(static_cast<sbyte>(Countries[here].Status), c, 305, 10, 0);
+}
+
+void MarketScreen::DrawSelectedItemCard(word item) {
+  if (item < 1 || item > MaxCatalogue) return;
+  const TItem& it = Catalogue[item];
+  TCanvas& c = Canvas();
+  Fill(c, 603, 70, 805, 170, clGray);
+  Fill(c, 705, 70, 803, 170, clBlue);
+  TJPEGImage pic;
+  pic.LoadFromFile(PortraitFileOrBlank(item));
+  if (pic.FullWidth() > 55) pic.SetScale(jsHalf);
+  c.Pen.Color = clBlack;
+  c.Pen.Width = 1;
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = clBlack;
+  c.Rectangle(728, 93, 778, 143);
+  c.Draw(728 + (50 - pic.Width()) / 2, 93 + (50 - pic.Height()) / 2, pic);
+  Fill(c, 603, 70, 703, 170, clBlue);
+  Fill(c, 603, 97, 702, 155, clNavy);
+
+  const int head = CardHeaderRow(it);
+  Fill(c, 604, 71, 687, 82, CardRows[head].Fill);
+  c.Brush.Style = bsClear;
+  SetPainterFont(c, "ARIAL", 8, CardRows[head].Text);
+  c.TextOut(605, 69, KindName(it.Category, it.Kind));
+  SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
+  c.TextOut(605, 81, it.Name.Str());
+  SetPainterFont(c, "COURIER NEW", 14, clRed, fsBold);
+  c.TextOut(713, 155, std::string(std::min<int>(it.Rank, 4), '*'));
+  const int sel = MarketSelectedRow;
+  const int32_t price = sel >= 1 && sel <= CategoryOffers[0].Id ? CategoryOffers[sel].Price : 0;
+  SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
+  c.TextOut(605, 155, ("Price: " + FormatMoney(price)).substr(0, 21));
+
+  const int s = head == 4 ? 8 : 0;
+  for (int k = 0; k < 5; ++k) {
+    const TCardRow& row = CardRows[k];
+    const int t = 97 + 12 * k;
+    const int value = std::max<int>(0, it.Skills[row.Strength]);
+    if (k == 4)
+      Fill(c, 604, 145, 643, 156, row.Fill);
+    else
+      Fill(c, 604, t, 635, t + 11, row.Fill);
+    Fill(c, 687, t, 700, t + 11, row.Fill);
+    c.Pen.Color = row.Fill;
+    c.MoveTo(604, t + 10);
+    c.LineTo(699, t + 10);
+    c.Brush.Style = bsClear;
+    SetPainterFont(c, "ARIAL", 8, row.Text);
+    c.TextOut(605, t - 2, row.Label);
+    SetPainterFont(c, "ARIAL", 9, row.Text, fsBold);
+    c.TextOut(687 + (value < 10 ? 4 : 0), t - 2, std::to_string(value));
+    const int b = value > 12 ? 1 : 0;
+    const byte count = static_cast<byte>(std::min(value, 255));
+    DrawSegmentBar(638 + s, t + 2, static_cast<byte>(3 - b), 8, 1, count, clYellow, c);
+    DrawSegmentBar(639 + s, t + 1, static_cast<byte>(2 - b), 8, 2, count, k == 0 ? clLime : row.Fill, c);
+  }
+  if (IsCargoPlaneItem(it)) {
+    c.Brush.Style = bsClear;
+    SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
+    c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");
+  }
+}

@@ -1,0 +1,166 @@
+// The coded message dialog: notices and yes/no questions chosen by Game.DialogCode and its two arguments.
+#include "world/MessageDialog.h"
+
+#include <string>
+
+#include "game/U00_FUNC.h"
+#include "platform/Paths.h"
+
+MessageDialog* messageDialog = nullptr;
+
+namespace {
+
+std::string ItemName(int32_t id) { return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Name.Str() : std::string(); }
+
+std::string KindName(int32_t id) {
+  if (id < 1 || id > MaxCatalogue) return {};
+  const TItem& it = Catalogue[id];
+  if (it.Category < 1 || it.Category > 10 || it.Kind < 1 || it.Kind > 10) return {};
+  return ItemCategories[it.Category].Kinds[it.Kind].Name.Str();
+}
+
+std::string CountryName(int32_t c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+
+std::string StationTypeName(int32_t t) { return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string(); }
+
+bool OkOnly(int32_t code) {
+  switch (code) {
+    case 15: case 16: case 100: case 105: case 110: case 115: case 201: case 202: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog() {
+  SetBorderStyle(bsNone);
+  SetClientSize(364, 253);
+  SetPosition(poScreenCenter);
+  Font = TFont{};
+  Font.Name = "MS Sans Serif";
+  const TFont bold = FontPx("Arial", 12, clBlack, fsBold);
+  FirstLineLabel.Setup(this, 56, 35, 241, 15);
+  TLabel* lines[4] = {&SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel};
+  const int tops[4] = {60, 87, 114, 139};
+  for (int k = 0; k < 4; ++k) lines[k]->Setup(this, 52, tops[k], 249, 15);
+  for (TLabel* l : {&FirstLineLabel, &SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel}) {
+    l->SetAutoSize(false);
+    l->SetTransparent(true);
+    l->SetAlignment(taCenter);
+    l->SetFont(bold);
+  }
+  FooterLabel.Setup(this, 52, 235, 249, 13);
+  FooterLabel.SetAutoSize(false);
+  FooterLabel.SetTransparent(true);
+  FooterLabel.SetAlignment(taCenter);
+  YesButton.Setup(this, 48, 194, 57, 33, "YES");
+  YesButton.OnClick = [this] { YesButtonClick(); };
+  NoButton.Setup(this, 247, 194, 57, 33, "NO");
+  NoButton.OnClick = [this] { NoButtonClick(); };
+  OkButton.Setup(this, 149, 194, 57, 33, "OK");
+  OkButton.OnClick = [this] { OkButtonClick(); };
+  AboutMemo.Setup(this, 88, 134, 179, 52);
+  AboutMemo.SetReadOnly(true);
+  AboutMemo.SetColor(clSilver);
+  AboutMemo.SetScrollBars(true);
+  AboutMemo.SetFont(FontPx("Arial", 12));
+  AboutMemo.SetText(
+      "A trading and strategy game of private agencies.\r\nFly your cargo planes between 117 countries, "
+      "trade on their markets, build stations and fight for your missions.");
+  AboutMemo.Hide();
+}
+
+void MessageDialog::FormActivate() {
+  const int32_t code = Game.DialogCode;
+  AboutMemo.SetVisible(code == 100);
+  Tag = 0;
+  for (TLabel* l : {&FirstLineLabel, &SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel, &FooterLabel}) l->SetCaption("");
+  YesButton.SetCaption("YES");
+  YesButton.Show();
+  NoButton.SetCaption("NO");
+  NoButton.Show();
+  OkButton.SetCaption("OK");
+  OkButton.Hide();
+  ComposeDialogText(code >= 0 && code <= 255 ? static_cast<byte>(code) : 0);
+  if (OkOnly(code)) {
+    YesButton.Hide();
+    NoButton.Hide();
+    OkButton.Show();
+  }
+}
+
+void MessageDialog::ComposeDialogText(byte code) {
+  const std::string name = ItemName(Game.DialogArg1);
+  const std::string money = FormatMoney(Game.DialogArg2);
+  switch (code) {
+    case 10:
+      SecondLineLabel.SetCaption("Do you want to sell");
+      ThirdLineLabel.SetCaption(name);
+      FourthLineLabel.SetCaption("for  " + money);
+      break;
+    case 15:
+      FirstLineLabel.SetCaption("At this moment you can not sell");
+      SecondLineLabel.SetCaption(name + " because");
+      ThirdLineLabel.SetCaption("there isn`t enough free cargo space");
+      FourthLineLabel.SetCaption("in other planes.");
+      FifthLineLabel.SetCaption("Try to increase free cargo space.");
+      break;
+    case 16:
+      FirstLineLabel.SetCaption("At this moment you CAN`T sell");
+      SecondLineLabel.SetCaption(name + " because");
+      ThirdLineLabel.SetCaption("this is your ONLY cargo aircraft.");
+      FourthLineLabel.SetCaption("Try to buy additional plane");
+      FifthLineLabel.SetCaption("and then sell this one.");
+      break;
+    case 20:
+      FirstLineLabel.SetCaption("Do you want to repair");
+      SecondLineLabel.SetCaption(KindName(Game.DialogArg1) + " " + name);
+      FourthLineLabel.SetCaption("for " + money);
+      break;
+    case 100:
+      FirstLineLabel.SetCaption("Varrenhold");
+      SecondLineLabel.SetCaption("Duskmere Edition");
+      ThirdLineLabel.SetCaption("Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() +
+                     std::to_string(Settings.Build));
+      break;
+    case 105: ThirdLineLabel.SetCaption("Enemy retreated."); break;
+    case 110: ThirdLineLabel.SetCaption("Enemy has left the country."); break;
+    case 115:
+      SecondLineLabel.SetCaption("End of last turn.");
+      ThirdLineLabel.SetCaption("Fight has finished.");
+      break;
+    case 201:
+      FirstLineLabel.SetCaption("You are dead.");
+      SecondLineLabel.SetCaption("End of Mission.");
+      break;
+    case 202:
+      FirstLineLabel.SetCaption("Your " + CountryName(Game.DialogArg1) + " " + StationTypeName(Game.DialogArg2) + " is destroyed");
+      break;
+    default: break;
+  }
+}
+
+void MessageDialog::FormPaint() {
+  TCanvas& c = Canvas();
+  TJPEGImage sky;
+  sky.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
+  c.Draw(0, 0, sky);
+  DrawShadowEdge(c, static_cast<word>(ClientWidth()), static_cast<word>(ClientHeight()));
+}
+
+void MessageDialog::YesButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Tag = 1;
+  Close();
+}
+
+void MessageDialog::NoButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Tag = 2;
+  Close();
+}
+
+void MessageDialog::OkButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Close();
+}

@@ -1,0 +1,51 @@
+// Station purchase: the price and daily profit of a station type in a country.
+#pragma once
+
+#include <cstdint>
+
+#include "game/GameState.h"
+
+// Fixed base of each station type 1..5; a station costs 200 x base x the country level.
+constexpr int32_t StationPriceBase[6] = {0, 500, 1000, 1500, 3000, 6000};
+
+// The price of station type t in country c, or its daily profit when daily is set.
+// Unknown countries and types cost and earn 0.
+int32_t StationPrice(byte country, byte type, byte daily);
+
+// ---------------------------------------------------------------- station purchase
+
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+// The station type chosen in the purchase dialog, 1..5.
+extern byte SelectedStationLevel;
+
+// What BuyStation(t) charges in the current country: the full price, or the difference to the
+// station already there.
+int32_t StationCost(byte type);
+// Whether the current country can get a station of any type: it has one, or a record is free.
+bool StationPurchasePossible();
+// Charges the cost and places or raises the station in Game.CurrentCountry; false, with nothing
+// charged, when no station record is free for a new station.
+bool BuyStation(byte type);
+// The type 1..5 whose picture square holds (x, y), edges included; 0 for none.
+byte StationTypeAt(int x, int y);
+
+// Tag in 0; Tag out 1 when a station was established or improved, 0 otherwise.
+class StationPurchaseScreen : public TForm {
+ public:
+  StationPurchaseScreen();
+
+  TLabel TitleLabel;
+  TButton BuyButton, CancelButton;
+
+  void FormActivate() override;
+  void FormPaint() override;
+  void FormMouseDown(TMouseButton b, TShiftState s, int x, int y) override;
+  void BuyButtonClick();
+  void CancelButtonClick();
+  void DrawTypeFrame(byte type, TColor colour);
+  void DrawInfoBlock(byte type);
+};
+
+extern StationPurchaseScreen* stationPurchaseScreen;

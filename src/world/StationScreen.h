@@ -1,0 +1,69 @@
+// The station screen: the agency's station in the current country and moving units to and from it.
+#pragma once
+
+#include <string>
+
+#include "game/GameState.h"
+#include "platform/Components.h"
+#include "platform/Form.h"
+
+struct TTransferSlot {
+  word X = 0, Y = 0;
+  word Unit = 0;  // OwnedUnits slot, 0 empty
+};
+constexpr int EscortPanelSlots = 50;
+constexpr int StationPanelSlots = 12;
+
+extern byte ScreenStationIndex;
+extern byte ScreenStationType;
+extern byte ScreenStationCapacity;
+// The 50 escort slots, then the 12 station slots.
+extern Arr<TTransferSlot, 1, EscortPanelSlots + StationPanelSlots> StationScreenSlots;
+extern byte SelectedEscortSlot;
+extern byte SelectedStationSlot;
+extern byte StationEscortRow;
+extern bool TransferMode;
+
+inline TTransferSlot& EscortSlot(int k) { return StationScreenSlots[k]; }
+inline TTransferSlot& StationSlot(int k) { return StationScreenSlots[EscortPanelSlots + k]; }
+
+// Finds the current country's station and rebuilds the slot table from OwnedUnits.
+void PrepareStationScreen();
+// The refusal for moving unit u (OwnedUnits slot) into a station of type t, "" when it is admitted.
+std::string StationRefusal(word unit, byte type);
+
+class StationScreen : public TForm {
+ public:
+  StationScreen();
+
+  TSpeedButton TransferUnitsButton, ImproveStationButton, CloseButton, QuickHelpButton;
+  TButton MinimizeButton;
+  TPanel StationPanel, EscortPanel, EscortListPanel, TransferPanel;
+  TImage StationImage, EscortFrameImage, EscortListImage, TransferFrameImage, TransferCardImage;
+  TButton UpButton, DownButton, MoveButton;
+  TTimer TutorialTimer;
+
+  void FormActivate() override;
+  void FormPaint() override;
+
+  void LayoutStationScreen();
+  void DrawStationInfo();
+  void DrawTransferSlots();
+  void DrawEmptySlot(int x, int y, TImage& panel, bool locked);
+  void DrawSelectionFrame(TImage& panel, const TTransferSlot& s, TColor colour);
+  void ShowTransferCard(word unit, bool toStation);
+  void ClearTransferCard();
+  void EscortListImageMouseDown(int x, int y);
+  void StationImageMouseDown(int x, int y);
+  void MoveUnitToStation();
+  void MoveUnitToEscort();
+
+  void MoveButtonClick();
+  void UpButtonClick();
+  void DownButtonClick();
+  void TransferUnitsButtonClick();
+  void ImproveStationButtonClick();
+  void TutorialTimerTimer();
+};
+
+extern StationScreen* stationScreen;

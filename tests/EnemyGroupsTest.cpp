@@ -1,0 +1,395 @@
+// Tests of the enemy groups' daily moves: placement, the move rules, the stations' watch and the day's attacks.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/U00_FUNC.h"
+#include "game/PoliticalStatus.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+constexpr byte Cell = 1, House = 2, Building = 3, Complex = 4, Base = 5;
+
+class GroupWorld : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  ScopedScriptedAdapters adapters;
+  TGroupAttackCalls oldCalls = GroupAttackCalls;
+
+  void SetUp() override {
+    SetClock(&clock);
+    ZeroAllTables();
+    InitSettingsColours();
+    InitCountries();
+    InitCountryGroups();
+    Settings.ReleaseMode = 1;
+    for (int id = 900; id <= 920; ++id) {
+      Catalogue[id] = EmptyItem();
+      Catalogue[id].Id = static_cast<word>(id);
+      Catalogue[id].Name = "Leader" + std::to_string(id);
+    }
+  }
+  void TearDown() override {
+    GroupAttackCalls = oldCalls;
+    SetClock(nullptr);
+  }
+  static void PutStation(int record, int country, byte type) {
+    Stations[record].Country = static_cast<byte>(country);
+    Stations[record].Type = type;
+    Countries[country].StationIndex = static_cast<byte>(record);
+    Countries[country].StationType = type;
+  }
+  static void PutGroup(int b, int country, byte homeArea = 0) {
+    EnemyGroups[b].Leader = static_cast<word>(900 + b);
+    EnemyGroups[b].Country = static_cast<byte>(country);
+    EnemyGroups[b].HomeArea = homeArea;
+  }
+  static bool IsNeighbour(int of, int c) {
+    for (int k = 1; k <= 8; ++k)
+      if (Countries[of].Neighbours[k] == c) return true;
+    return false;
+  }
+  // Thirty stations spread over the countries, as many as the agency can hold.
+  static void ThirtyStations() {
+    for (int r = 1; r <= MaxStations; ++r) PutStation(r, 3 * r + 1, Cell);
+  }
+  static std::set<int> StationCountries() {
+    std::set<int> s;
+    for (int r = 1; r <= MaxStations; ++r)
+      if (Stations[r].Type != 0) s.insert(Stations[r].Country);
+    return s;
+  }
+};
+
+// ---- placement and moves ----
+
+TEST_F(GroupWorld, MissionStartPlacesGroupsAnywhereButWhereTheAgencyHasStations) {
+  ThirtyStations();
+  const std::set<int> stations = StationCountries();
+  for (int round = 0; round < 10; ++round) {
+    for (int b = 1; b <= MaxEnemyGroups; ++b) PutGroup(b, b % 2 ? 0 : AreaAnywhere);
+    MoveEnemyGroups(1);
+    EXPECT_EQ(EnemyMoveCount(), 0) << "a placement is not a move";
+    for (int b = 1; b <= MaxEnemyGroups; ++b) {
+      const int c = EnemyGroups[b].Country;
+      ASSERT_GE(c, 1);
+      ASSERT_LE(c, Game.CountryCount);
+      EXPECT_EQ(stations.count(c), 0u) << "group " << b << " placed in station country " << c;
+    }
+  }
+}
+
+TEST_F(GroupWorld, MissionStartResolvesAnAreaAvoidingStationsThenMoves) {
+  // Every country of continent 1 but two holds a station: the resolved place must be one of those two.
+  std::vector<int> free;
+  int r = 0;
+  for (int c = 1; c <= Game.CountryCount; ++c) {
+    if (Countries[c].Continent != 1) continue;
+    if (free.size() < 2) free.push_back(c);
+    else if (r < MaxStations) PutStation(++r, c, Cell);
+  }
+  ASSERT_EQ(free.size(), 2u);
+  for (int round = 0; round < 5; ++round) {
+    PutGroup(1, 201);
+    MoveEnemyGroups(1);
+    ASSERT_EQ(EnemyMoveCount(), 1);
+    const TEnemyMove& m = EnemyMoves[1];
+    EXPECT_TRUE(m.From == free[0] || m.From == free[1]) << int(m.From);
+    EXPECT_NE(m.To, m.From);
+    EXPECT_EQ(EnemyGroups[1].Country, m.To);
+  }
+}
+
+TEST_F(GroupWorld, AnAreaThatNamesNoCountryStillGivesAPlace) {
+  // Group 170 has no members and 207 is no continent: such a group goes anywhere instead of nowhere.
+  for (int area : {170, 207, 209}) {
+    PutGroup(1, area);
+    MoveEnemyGroups(1);
+    EXPECT_GE(EnemyGroups[1].Country, 1) << area;
+    EXPECT_LE(EnemyGroups[1].Country, Game.CountryCount) << area;
+  }
+}
+
+TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
+  PutGroup(2, 9);
+  PutGroup(5, 29);
+  PutGroup(7, 83);
+  EnemyGroups[7].Leader = 0;  // beaten: stays out of the day
+  EnemyGroups[7].Country = 83;
+  MoveEnemyGroups(0);
+  ASSERT_EQ(EnemyMoveCount(), 2);
+  EXPECT_EQ(EnemyMoves[1].Group, 2);
+  EXPECT_EQ(EnemyMoves[1].From, 9);
+  EXPECT_EQ(EnemyMoves[2].Group, 5);
+  EXPECT_EQ(EnemyMoves[2].From, 29);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_NE(EnemyMoves[i].To, EnemyMoves[i].From);
+    EXPECT_EQ(EnemyGroups[EnemyMoves[i].Group].Country, EnemyMoves[i].To);
+  }
+  EXPECT_EQ(EnemyGroups[7].Country, 83);
+  // The next day's log replaces this one.
+  EnemyGroups[5].Leader = 0;
+  MoveEnemyGroups(0);
+  EXPECT_EQ(EnemyMoveCount(), 1);
+  EXPECT_EQ(EnemyMoves[2].Group, 0);
+}
+
+TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
+  int farWithoutHome = 0;
+  for (byte home : {byte(1), byte(0)}) {
+    PutGroup(1, 6, home);
+    for (int day = 0; day < 300; ++day) {
+      MoveEnemyGroups(0);
+      const TEnemyMove& m = EnemyMoves[1];
+      const bool near = IsNeighbour(m.From, m.To) || Countries[m.From].Continent == Countries[m.To].Continent;
+      if (home) EXPECT_TRUE(near) << Countries[m.From].Name.Str() << " -> " << Countries[m.To].Name.Str();
+      else if (!near) ++farWithoutHome;
+      ASSERT_NE(m.To, m.From);
+    }
+  }
+  EXPECT_GT(farWithoutHome, 30) << "without a home area about 30 % of the moves go anywhere";
+}
+
+TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
+  ThirtyStations();
+  const std::set<int> stations = StationCountries();
+  for (int start : {3, 6, 26, 29, 83}) {
+    PutGroup(1, start);
+    for (int i = 0; i < 100; ++i) {
+      const byte to = ChooseNextCountry(1, 1);
+      ASSERT_GE(to, 1);
+      ASSERT_NE(to, start);
+      EXPECT_EQ(stations.count(to), 0u) << int(to);
+    }
+  }
+  // In the daily move itself stations are no obstacle: sooner or later a group walks into one.
+  PutGroup(1, 6);
+  bool entered = false;
+  for (int day = 0; day < 300 && !entered; ++day) {
+    MoveEnemyGroups(0);
+    entered = stations.count(EnemyMoves[1].To) != 0;
+  }
+  EXPECT_TRUE(entered);
+}
+
+// ---- the stations' watch ----
+
+struct TCoverCase {
+  const char* Name;
+  byte FromStation, ToStation, ToNeighbourStation;  // types; 0 none
+  int Cover;
+  int Reporter;  // 0 none, 1 from, 2 to, 3 to's neighbour
+};
+
+class GroupCover : public GroupWorld, public ::testing::WithParamInterface<TCoverCase> {};
+
+TEST_P(GroupCover, LogsWhoSawTheMove) {
+  const TCoverCase& t = GetParam();
+  const int to = 9;
+  const int toNeighbour = Countries[to].Neighbours[1];
+  int from = 1;
+  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from)) ++from;
+  if (t.FromStation) PutStation(1, from, t.FromStation);
+  if (t.ToStation) PutStation(2, to, t.ToStation);
+  if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
+  int32_t cover = -1, reporter = -1;
+  FindStationCover(static_cast<byte>(from), static_cast<byte>(to), cover, reporter);
+  EXPECT_EQ(cover, t.Cover);
+  const int expected[] = {0, from, to, toNeighbour};
+  EXPECT_EQ(reporter, expected[t.Reporter]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroupCover,
+    ::testing::Values(TCoverCase{"Nobody", 0, 0, 0, 0, 0}, TCoverCase{"CellLeft", Cell, 0, 0, 1, 1},
+                      TCoverCase{"HouseReached", 0, House, 0, 2, 2},
+                      TCoverCase{"ComplexNextToArrival", 0, 0, Complex, 2, 3},
+                      TCoverCase{"BuildingNextDoorSeesNothing", 0, 0, Building, 0, 0},
+                      TCoverCase{"CellToNextToBase", Cell, 0, Base, 3, 3},
+                      TCoverCase{"BothEndsStations", House, Cell, 0, 3, 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
+  const int base = 9;
+  PutStation(1, base, Base);
+  int next = 1;
+  while (next == base || !IsNeighbour(next, base)) ++next;
+  // A group leaving a country next to a Base is seen leaving, wherever it goes.
+  for (int day = 0; day < 20; ++day) {
+    PutGroup(1, next);
+    MoveEnemyGroups(0);
+    const TEnemyMove& m = EnemyMoves[1];
+    int32_t cover = 0, reporter = 0;
+    FindStationCover(m.From, m.To, cover, reporter);
+    EXPECT_EQ(m.Cover, cover);
+    EXPECT_EQ(m.Reporter, reporter);
+    EXPECT_TRUE(m.Cover == 1 || m.Cover == 3) << int(m.Cover);
+  }
+}
+
+// ---- the day's attacks ----
+
+struct TAttackLog {
+  std::vector<std::vector<int>> SetUps;  // {code, dep, arr}
+  int Fights = 0;
+  std::set<int> Answer;          // groups whose set-up yields an encounter
+  int OutcomeAfterFight = 0;     // Game.EncounterOutcome after each battle
+  int ResultAfterFight = 0;      // Game.MissionResult after each battle
+  int BeatGroupInFight = 0;      // the group cleared by the battle, as a won battle does
+};
+TAttackLog* attackLog = nullptr;
+
+class GroupAttacks : public GroupWorld {
+ protected:
+  TAttackLog log;
+  void SetUp() override {
+    GroupWorld::SetUp();
+    attackLog = &log;
+    GroupAttackCalls.SetUp = [](uint8_t code, uint8_t dep, uint8_t arr) -> uint8_t {
+      attackLog->SetUps.push_back({code, dep, arr});
+      return attackLog->Answer.count(arr) ? code : 0;
+    };
+    GroupAttackCalls.Fight = [] {
+      ++attackLog->Fights;
+      Game.EncounterOutcome = static_cast<byte>(attackLog->OutcomeAfterFight);
+      if (attackLog->ResultAfterFight) Game.MissionResult = static_cast<sbyte>(attackLog->ResultAfterFight);
+      if (attackLog->BeatGroupInFight) {
+        EnemyGroups[attackLog->BeatGroupInFight].Leader = 0;
+        EnemyGroups[attackLog->BeatGroupInFight].Country = 0;
+      }
+    };
+    Game.Welcome = 1;
+  }
+  void TearDown() override {
+    attackLog = nullptr;
+    GroupWorld::TearDown();
+  }
+  // Logs moves as MoveEnemyGroups would, with each group standing where its move ended.
+  static void Moves(const std::vector<std::pair<int, int>>& groupTo) {
+    for (TEnemyMove& m : EnemyMoves) m = TEnemyMove{};
+    int i = 0;
+    for (auto [b, to] : groupTo) {
+      PutGroup(b, to);
+      EnemyMoves[++i] = TEnemyMove{static_cast<byte>(b), 1, static_cast<byte>(to), 0, 0};
+    }
+    EnemyMoves[0].Group = static_cast<byte>(i);
+  }
+  std::vector<std::vector<int>> Calls(int code) const {
+    std::vector<std::vector<int>> out;
+    for (const auto& c : log.SetUps)
+      if (c[0] == code) out.push_back(c);
+    return out;
+  }
+};
+
+TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTheMissionIsDecided) {
+  PutStation(1, 29, House);
+  PutStation(2, 83, Cell);
+  Moves({{1, 29}, {2, 26}, {3, 83}, {4, 29}});
+  log.Answer = {1, 3, 4};
+  log.ResultAfterFight = 1;
+  RunStationAttacks();
+  EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 1}, {101, 83, 3}, {101, 29, 4}}));
+  EXPECT_EQ(log.Fights, 3);
+}
+
+TEST_F(GroupAttacks, OnlyAnEncounterOpensTheBattleScreen) {
+  PutStation(1, 29, House);
+  Moves({{1, 29}, {2, 29}});
+  log.Answer = {2};
+  RunStationAttacks();
+  EXPECT_EQ(log.SetUps.size(), 2u);
+  EXPECT_EQ(log.Fights, 1);
+}
+
+TEST_F(GroupAttacks, GroupsReachingTheAgencyAttackItInOrder) {
+  Game.CurrentCountry = 26;
+  Moves({{1, 26}, {2, 9}, {3, 26}});
+  log.Answer = {1, 3};
+  RunAttacksOnPlayer();
+  EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{44, 26, 1}, {44, 26, 3}}));
+  EXPECT_EQ(log.Fights, 2);
+  EXPECT_EQ(Game.Welcome, 1);
+}
+
+struct TStopCase {
+  const char* Name;
+  int Outcome, Result;
+  int Fights;
+  int Welcome;
+};
+
+class GroupAttackStops : public GroupAttacks, public ::testing::WithParamInterface<TStopCase> {};
+
+TEST_P(GroupAttackStops, ASecondGroupAttacksUnlessTheFirstBattleDecidedOrDroveTheAgencyOut) {
+  const TStopCase& t = GetParam();
+  Game.CurrentCountry = 26;
+  Moves({{1, 26}, {2, 26}});
+  log.Answer = {1, 2};
+  log.OutcomeAfterFight = t.Outcome;
+  log.ResultAfterFight = t.Result;
+  RunAttacksOnPlayer();
+  EXPECT_EQ(log.Fights, t.Fights);
+  EXPECT_EQ(Game.Welcome, t.Welcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GroupAttackStops,
+                         ::testing::Values(TStopCase{"Undecided", 0, 0, 2, 1}, TStopCase{"Won", 0, 1, 1, 1},
+                                           TStopCase{"Lost", 0, -1, 1, 1}, TStopCase{"MustLeave", 101, 0, 1, 0},
+                                           TStopCase{"LetGo", 100, 0, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GroupAttacks, AGroupBeatenAtTheStationDoesNotAttackTheAgencyToo) {
+  // The agency stands in its own station's country; the group's station battle clears it.
+  Game.CurrentCountry = 29;
+  PutStation(1, 29, House);
+  Moves({{1, 29}, {2, 29}});
+  log.Answer = {1, 2};
+  log.BeatGroupInFight = 1;
+  RunStationAttacks();
+  RunAttacksOnPlayer();
+  EXPECT_EQ(Calls(101).size(), 2u);
+  EXPECT_EQ(Calls(44), (std::vector<std::vector<int>>{{44, 29, 2}}));
+}
+
+TEST_F(GroupAttacks, RecordsWithoutALeaderOrGroupsThatMovedOnStartNothing) {
+  Game.CurrentCountry = 26;
+  PutStation(1, 26, Cell);
+  Moves({{1, 26}, {2, 26}, {3, 26}});
+  EnemyGroups[1].Leader = 0;  // cleared record
+  EnemyGroups[2].Country = 9; // moved on after an undecided battle
+  EnemyMoves[4] = TEnemyMove{0, 1, 26, 0, 0};  // no group at all
+  EnemyMoves[0].Group = 4;
+  log.Answer = {0, 1, 2, 3};
+  RunStationAttacks();
+  RunAttacksOnPlayer();
+  EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 26, 3}, {44, 26, 3}}));
+}
+
+// ---- developer relocation ----
+
+TEST_F(GroupWorld, FreeUniqueUnitsWanderAndHeldOnesStay) {
+  for (int id = 900; id <= 919; ++id) {
+    Catalogue[id].Unique = 1;
+    Catalogue[id].Origin = 26;
+    Catalogue[id].Holder = id % 2 ? 1 : 0;
+  }
+  Catalogue[920].Origin = 26;  // not unique
+  for (int round = 0; round < 5; ++round) RelocateFreeUnits();
+  int moved = 0;
+  for (int id = 900; id <= 919; ++id) {
+    if (Catalogue[id].Holder != 0) EXPECT_EQ(Catalogue[id].Origin, 26);
+    else if (Catalogue[id].Origin != 26) ++moved;
+    EXPECT_GE(Catalogue[id].Origin, 1);
+    EXPECT_LE(Catalogue[id].Origin, Game.CountryCount);
+  }
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(Catalogue[920].Origin, 26);
+}
+
+}  // namespace

@@ -1,0 +1,590 @@
+// The world map: continent arrows, the hit test, the colourings and the screen's buttons and views.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QtTest/QTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/BattleScreen.h"
+#include "game/U00_FUNC.h"
+#include "game/NewGame.h"
+#include "game/PoliticalStatus.h"
+#include "game/GameState.h"
+#include "game/StationRecords.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shell/Application.h"
+#include "shell/MissionChoice.h"
+#include "shell/MainMenu.h"
+#include "shell/DisplayMode.h"
+#include "shell/MissionEndScreen.h"
+#include "world/MapScreen.h"
+#include "world/TravelDialog.h"
+#include "world/FlightScreen.h"
+#include "world/EncounterDialog.h"
+#include "world/MarketScreen.h"
+#include "world/EscortScreen.h"
+#include "world/StationScreen.h"
+#include "world/StationPurchase.h"
+#include "world/StationsOverview.h"
+#include "shell/Tutorial.h"
+
+namespace {
+
+// Answers every modal screen the map opens while a test drives it: closes stand-ins, plays
+// flights at once, and records what was shown.
+struct MapAutopilot {
+  QTimer timer;
+  bool travel = false;
+  int encounterAnswer = 1;
+  int combats = 0, encounterShows = 0, overviewShows = 0, travelShows = 0;
+  std::vector<int> encounterTags;
+  // Other screens: which were shown (by name), with what Tag; onScreen runs before each is closed.
+  std::vector<std::string> shown;
+  std::vector<int> shownTags;
+  int purchaseAnswer = 0;
+  std::function<void()> onScreen;
+  MapAutopilot() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+    timer.start();
+  }
+  void Tick() {
+    if (travelDialog->Visible()) {
+      ++travelShows;
+      travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
+    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
+      flightScreen->FlightStartTimerTimer();
+    } else if (encounterDialog->Visible()) {
+      ++encounterShows;
+      encounterTags.push_back(encounterDialog->Tag);
+      encounterDialog->Tag = encounterAnswer;
+      encounterDialog->Close();
+    } else if (battleScreen->Visible()) {
+      ++combats;
+      battleScreen->Close();
+    } else if (stationsOverview->Visible()) {
+      ++overviewShows;
+      stationsOverview->Close();
+    } else {
+      const struct {
+        TForm* form;
+        const char* name;
+      } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
+                    {displayModeScreen, "display"}};
+      for (const auto& o : others) {
+        if (!o.form->Visible()) continue;
+        shown.push_back(o.name);
+        shownTags.push_back(o.form->Tag);
+        if (o.form == stationPurchaseScreen) stationPurchaseScreen->Tag = purchaseAnswer;
+        if (onScreen) onScreen();
+        o.form->Close();
+        break;
+      }
+    }
+  }
+};
+
+class MapWorld : public ScreenTest {
+ protected:
+  TEncounterCalls oldCalls = EncounterCalls;
+
+  void TearDown() override {
+    EncounterCalls = oldCalls;
+    ScreenTest::TearDown();
+  }
+  void StartGameOnMap(byte mission = 2) {
+    StartScenario(mission);
+    mapScreen->Show();
+    Application().ProcessMessages();
+  }
+};
+
+// ---------------------------------------------------------------- arrows and hit test
+
+TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
+  int filled = 0;
+  for (int c = 1; c <= 6; ++c)
+    for (int a = 1; a <= 5; ++a)
+      if (RegionArrows[c][a].X > 0) ++filled;
+  EXPECT_EQ(filled, 24);
+  EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
+  EXPECT_EQ(RegionArrows[6][5].Target, 5);
+  const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
+  EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
+  EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);
+  EXPECT_EQ(a.Target, 6);
+  EXPECT_EQ(RegionArrowAt(10, 229, 527), 0);  // the world view has no arrows
+}
+
+// A few countries placed by hand; the rest of the world moved out of the way.
+class MapHitTest : public MapWorld {
+ protected:
+  TCountry saved[MaxCountries + 1];
+  byte savedCount = 0;
+  void SetUp() override {
+    MapWorld::SetUp();
+    for (int i = 0; i <= MaxCountries; ++i) saved[i] = Countries[i];
+    savedCount = Game.CountryCount;
+    for (int i = 1; i <= Game.CountryCount; ++i) {
+      Countries[i].WorldX = Countries[i].MapX = -1000;
+      Countries[i].WorldY = Countries[i].MapY = -1000;
+      Countries[i].LabelX = 0;
+      Countries[i].Continent = 1;
+    }
+  }
+  void TearDown() override {
+    for (int i = 0; i <= MaxCountries; ++i) Countries[i] = saved[i];
+    Game.CountryCount = savedCount;
+    MapWorld::TearDown();
+  }
+  void Put(int c, int wx, int wy, int mx, int my, int lx = 0, int ly = 0) {
+    Countries[c].WorldX = wx;
+    Countries[c].WorldY = wy;
+    Countries[c].MapX = mx;
+    Countries[c].MapY = my;
+    Countries[c].LabelX = lx;
+    Countries[c].LabelY = ly;
+  }
+};
+
+TEST_F(MapHitTest, NearestPointWinsAndTiesGoToTheHigherNumber) {
+  Put(10, 100, 100, 100, 100);
+  Put(11, 110, 100, 110, 100);
+  Put(12, 120, 100, 120, 100);
+  struct Case {
+    int view, x, y, expected;
+  } cases[] = {
+      {10, 105, 100, 11},  // equally near 10 and 11: the higher number
+      {10, 101, 100, 10},
+      {10, 115, 100, 12},  // tie of 11 and 12
+      {1, 105, 100, 11},
+      {10, 140, 100, 12},  // the square's edge is inside
+      {10, 141, 100, 0},
+      {10, 120, 121, 0},
+      {2, 110, 100, 0},    // another continent's view
+  };
+  for (const Case& c : cases) EXPECT_EQ(MapCountryAt(c.view, c.x, c.y), c.expected) << c.view << " " << c.x << "," << c.y;
+}
+
+TEST_F(MapHitTest, SecondPointHitsButDistanceIsMeasuredToTheFirst) {
+  Put(20, 50, 50, 100, 100, 300, 100);  // point 2 200 pixels from point 1: d2 40000
+  Put(21, 60, 60, 100, 200, 400, 300);  // point 2 far away: d2 above 60000
+  EXPECT_EQ(MapCountryAt(1, 300, 100), 20);
+  EXPECT_EQ(MapCountryAt(1, 400, 300), 0);
+  EXPECT_EQ(MapCountryAt(10, 300, 100), 0);  // the world view knows only the world point
+  // Both hit: country 20 by its first point at d2 100, country 21 by its second but measured far.
+  Put(21, 60, 60, 90, 300, 100, 110);
+  EXPECT_EQ(MapCountryAt(1, 100, 110), 20);
+  // Without a second point only the first one hits.
+  Countries[20].LabelX = 0;
+  EXPECT_EQ(MapCountryAt(1, 300, 100), 0);
+}
+
+TEST_F(MapHitTest, HoverIsStrictWithFiveOrTwentyPixelsInTheWorldView) {
+  Put(26, 200, 200, 200, 200);
+  Put(27, 300, 300, 300, 300, 350, 300);
+  EXPECT_TRUE(MapCountryHover(10, 219, 200));
+  EXPECT_FALSE(MapCountryHover(10, 220, 200));  // the edge is outside for hovering
+  EXPECT_TRUE(MapCountryHover(10, 304, 300));
+  EXPECT_FALSE(MapCountryHover(10, 305, 300));
+  EXPECT_TRUE(MapCountryHover(1, 319, 300));
+  EXPECT_TRUE(MapCountryHover(1, 369, 300));   // point 2 in a continent view
+  EXPECT_TRUE(MapCountryHover(1, 12, 353));    // an arrow
+  EXPECT_FALSE(MapCountryHover(1, 500, 100));
+}
+
+// ---------------------------------------------------------------- colouring
+
+TEST_F(MapWorld, OwnFillMatchesTheCanvasBorderFillOnTheWorldMap) {
+  TBitmap a, b;
+  a.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K10.BMP");
+  a.Assign(a.Picture().convertToFormat(QImage::Format_RGB32));
+  b.Assign(a.Picture());
+  for (int i = 1; i <= Game.CountryCount; ++i) {
+    const TColor col = RGBColor(i, 255 - i, 7);
+    FillMapArea(a, Countries[i].WorldX, Countries[i].WorldY, col);
+    b.Canvas().Brush.Color = col;
+    b.Canvas().Brush.Style = bsSolid;
+    b.Canvas().FloodFill(Countries[i].WorldX, Countries[i].WorldY, clBlack, fsBorder);
+  }
+  EXPECT_TRUE(a.Picture() == b.Picture());
+}
+
+TEST_F(MapWorld, FillsColourEveryCountryByStatusOrRelationAndKeepBordersBlack) {
+  TBitmap base, comp;
+  auto load = [&](int view) {
+    base.LoadFromFile(std::string(KORMAK_TEST_DATA) + "/SLI/SCR/K" + std::to_string(view) + ".BMP");
+    base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+  };
+  // Relations across the band edges.
+  const int relations[] = {-34, -33, 33, 34, -100, 100};
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].Relation = static_cast<sbyte>(relations[i % 6]);
+  load(10);
+  const QImage before = base.Picture();
+  ComposeMap(base, comp, 10, 1);
+  for (int i = 1; i <= Game.CountryCount; ++i)
+    EXPECT_EQ(base.Canvas().Pixel(Countries[i].WorldX, Countries[i].WorldY), Settings.StatusColours[Countries[i].Status])
+        << i;
+  EXPECT_EQ(base.Canvas().Pixel(548, 337), Settings.StatusColours[Countries[89].Status]);  // second piece of 89
+  // Borders stay black everywhere but under the legend (510, 450) .. (590, 548).
+  int lostBorder = 0;
+  for (int y = 0; y < 552; ++y)
+    for (int x = 0; x < 600; ++x) {
+      const bool legend = x >= 510 && x < 590 && y >= 450 && y < 548;
+      if (!legend && (before.pixel(x, y) & 0xFFFFFF) == 0 && base.Canvas().Pixel(x, y) != clBlack) ++lostBorder;
+    }
+  EXPECT_EQ(lostBorder, 0);
+  // My Status refills the same picture by relation band, without reloading.
+  ComposeMap(base, comp, 10, 101);
+  const int bands[] = {1, 3, 3, 5, 1, 5};
+  for (int i = 1; i <= Game.CountryCount; ++i)
+    EXPECT_EQ(base.Canvas().Pixel(Countries[i].WorldX, Countries[i].WorldY), Settings.RelationColours[bands[i % 6]])
+        << i;
+  // Continent views with their extra seeds.
+  const struct {
+    int country, x, y;
+  } extra[] = {{89, 387, 395}, {90, 360, 430}, {13, 353, 523}, {13, 278, 483}, {5, 280, 446}, {9, 65, 202}};
+  for (const auto& e : extra) {
+    load(Countries[e.country].Continent);
+    Game.MapView = Countries[e.country].Continent;
+    ComposeMap(base, comp, Game.MapView, 1);
+    EXPECT_EQ(base.Canvas().Pixel(e.x, e.y), Settings.StatusColours[Countries[e.country].Status]) << e.country;
+    EXPECT_EQ(base.Canvas().Pixel(Countries[e.country].MapX, Countries[e.country].MapY),
+              Settings.StatusColours[Countries[e.country].Status]);
+  }
+}
+
+TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
+  StartScenario(2);
+  Game.CurrentCountry = 0;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = 0;
+  TBitmap base, comp;
+  base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K10.BMP");
+  base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+  Game.MapView = 10;
+  ComposeMap(base, comp, 10, 2);
+  EXPECT_TRUE(base.Picture() == comp.Picture());  // no overlay at all without current country or stations
+
+  // A continent country with its label point: flag box in Standard, none in Detail.
+  int c = 0;
+  for (int i = 1; i <= Game.CountryCount && c == 0; ++i)
+    if (Countries[i].Continent == 1 && Countries[i].Level >= 1) c = i;
+  ASSERT_GT(c, 0);
+  const int x = Countries[c].LabelX > 0 ? Countries[c].LabelX : Countries[c].MapX;
+  const int y = Countries[c].LabelX > 0 ? Countries[c].LabelY : Countries[c].MapY;
+  auto compose = [&](int mode) {
+    base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K1.BMP");
+    base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+    Game.MapView = 1;
+    ComposeMap(base, comp, 1, mode);
+  };
+  compose(1);
+  EXPECT_EQ(comp.Canvas().Pixel(x + 12, y + 29), clBlack);   // the flag's shadow box
+  EXPECT_EQ(comp.Canvas().Pixel(x - 11, y + 13), clYellow);  // its yellow frame
+  const int lx = x + 1 - 4 * Countries[c].Level;
+  EXPECT_EQ(comp.Canvas().Pixel(lx, y + 7), clNavy);  // the first level block
+  compose(101);  // My Status on Standard keeps the flags
+  EXPECT_EQ(comp.Canvas().Pixel(x - 11, y + 13), clYellow);
+  compose(2);
+  EXPECT_EQ(comp.Canvas().Pixel(x + 12, y + 29), base.Canvas().Pixel(x + 12, y + 29));
+  EXPECT_EQ(comp.Canvas().Pixel(lx, y + 7), clNavy);
+}
+
+// ---------------------------------------------------------------- the screen
+
+TEST_F(MapWorld, ActivationShowsTheWorldInStandardAndModeButtonsSetTheMode) {
+  StartGameOnMap();
+  EXPECT_EQ(Game.MapView, 10);
+  EXPECT_EQ(Game.MapMode, 1);
+  EXPECT_EQ(Settings.GameRunning, 1);
+  mapScreen->DetailViewButton.Click();
+  EXPECT_EQ(Game.MapMode, 2);
+  mapScreen->MyStatusViewButton.Click();
+  mapScreen->MyStatusViewButton.Click();
+  EXPECT_EQ(Game.MapMode, 102);
+  mapScreen->StandardViewButton.Click();
+  EXPECT_EQ(Game.MapMode, 1);
+  mapScreen->MyStatusViewButton.Click();
+  EXPECT_EQ(Game.MapMode, 101);
+  // The map area shows the relation colours at a country's seed away from the cross-hair and icons.
+  const TCountry& here = Countries[Game.CurrentCountry];
+  int far = 0;
+  for (int i = 1; i <= Game.CountryCount && far == 0; ++i)
+    if (Countries[i].StationIndex == 0 && std::abs(Countries[i].WorldX - here.WorldX) > 25 &&
+        std::abs(Countries[i].WorldY - here.WorldY) > 25)
+      far = i;
+  ASSERT_GT(far, 0);
+  const TCountry& f = Countries[far];
+  EXPECT_EQ(mapScreen->Canvas().Pixel(f.WorldX, f.WorldY),
+            Settings.RelationColours[f.Relation <= -34 ? 1 : f.Relation >= 34 ? 5 : 3]);
+}
+
+TEST_F(MapWorld, ContinentLabelsOnlyInTheWorldViewArrowsSwitchAndWorldReturns) {
+  StartGameOnMap();
+  mapScreen->AfricaLabel.FireClick();
+  EXPECT_EQ(Game.MapView, 6);
+  mapScreen->EuropeLabel.FireClick();  // a label does nothing in a continent view
+  EXPECT_EQ(Game.MapView, 6);
+  // Africa's arrow 2 at (326, 12) leads to Europe, unless a country is hit first.
+  ASSERT_EQ(MapCountryAt(6, 326 + 15, 12 + 15), 0);
+  mapScreen->FormMouseDown(mbLeft, 0, 326 + 15, 12 + 15);
+  EXPECT_EQ(Game.MapView, 1);
+  mapScreen->WorldButton.Click();
+  EXPECT_EQ(Game.MapView, 10);
+  mapScreen->WorldButton.Click();
+  EXPECT_EQ(Game.MapView, 10);
+  // A real click on the word "Europe" of the world picture.
+  const QPoint at(233 + 20, 130 + 8);
+  QWidget* top = mapScreen->ContainerWidget()->childAt(at);
+  ASSERT_EQ(top, mapScreen->EuropeLabel.Widget());
+  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(mapScreen->ContainerWidget(), at));
+  Application().ProcessMessages();
+  EXPECT_EQ(Game.MapView, 1);
+}
+
+TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  mapScreen->AsiaLabel.FireClick();
+  mapScreen->DetailViewButton.Click();
+  // The travel dialog, cancelled.
+  OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
+  EXPECT_EQ(pilot.travelShows, 1);
+  // A station to look at in the overview.
+  Stations[1].Type = 1;
+  Stations[1].Country = Game.CurrentCountry;
+  mapScreen->StationsOverviewButton.Click();
+  EXPECT_EQ(pilot.overviewShows, 1);
+  Application().ProcessMessages();
+  EXPECT_EQ(Game.MapView, 5);
+  EXPECT_EQ(Game.MapMode, 2);
+}
+
+TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
+  StartGameOnMap();
+  Game.Welcome = 0;
+  UpdateLeaveState();
+  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_EQ(mapScreen->LeaveCountryLabel.Caption(), " Leave the country immediately! ");
+  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton, &mapScreen->EscortButton,
+                          &mapScreen->CoupButton, &mapScreen->EliminateButton, &mapScreen->StealButton, &mapScreen->RobBankButton})
+    EXPECT_FALSE(b->Enabled());
+  EXPECT_TRUE(mapScreen->WorldButton.Enabled());
+  EXPECT_TRUE(mapScreen->ExitButton.Enabled());
+  Game.Welcome = 1;
+  UpdateLeaveState();
+  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(mapScreen->CoupButton.Enabled());
+  // A game that ends in the leave state does not carry it into the next game.
+  Game.Welcome = 0;
+  UpdateLeaveState();
+  mapScreen->Hide();
+  ResetWorld();
+  StartGameOnMap();
+  EXPECT_TRUE(mapScreen->MarketButton.Enabled());
+  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
+}
+
+TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  std::vector<int> setUps;
+  static std::vector<int>* record;
+  record = &setUps;
+  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
+    record->push_back(code);
+    return code;
+  };
+  const int here = Game.CurrentCountry;
+  pilot.encounterAnswer = 1;  // "No"
+  mapScreen->StealButton.Click();
+  EXPECT_EQ(pilot.encounterShows, 1);
+  EXPECT_EQ(pilot.encounterTags.back(), 47 * 1000 + here);
+  EXPECT_EQ(pilot.combats, 0);
+  pilot.encounterAnswer = 100;  // closed some other way: starts nothing either
+  mapScreen->EliminateButton.Click();
+  EXPECT_EQ(pilot.combats, 0);
+  pilot.encounterAnswer = 2;  // "Yes"
+  mapScreen->CoupButton.Click();
+  EXPECT_EQ(pilot.encounterTags.back(), 37 * 1000 + here);
+  EXPECT_EQ(pilot.combats, 1);
+  mapScreen->RobBankButton.Click();
+  EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
+  EXPECT_EQ(pilot.combats, 2);
+  EXPECT_EQ(setUps, (std::vector<int>{37, 42}));
+}
+
+TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  pilot.encounterAnswer = 1;
+  const int here = Game.CurrentCountry;
+  Countries[here].StationType = 5;
+  mapScreen->CoupButton.Click();
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Text,
+            "You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
+  EXPECT_EQ(pilot.encounterShows, 0);
+  Countries[here].StationType = 4;
+  mapScreen->CoupButton.Click();
+  EXPECT_EQ(pilot.encounterShows, 1);
+}
+
+TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTutorial) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
+    Game.EncounterOutcome = 101;
+    return code;
+  };
+  Game.TutorialMode = 1;
+  mapScreen->RobBankButton.Click();
+  EXPECT_EQ(Game.Welcome, 1);
+  Game.TutorialMode = 0;
+  mapScreen->RobBankButton.Click();
+  EXPECT_EQ(Game.Welcome, 0);
+  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_FALSE(mapScreen->MarketButton.Enabled());
+}
+
+TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  ClearCargoAndStations();
+  mapScreen->StationsOverviewButton.Click();
+  EXPECT_EQ(pilot.overviewShows, 0);
+  adapters.dialogs.Answers.push_back(mrNo);
+  mapScreen->ExitButton.Click();
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_EQ(Settings.GameRunning, 1);
+  adapters.dialogs.Answers.push_back(mrYes);
+  Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of this
+  mapScreen->ExitButton.Click();
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
+  EXPECT_EQ(adapters.dialogs.Messages[1].Text, "Are you sure you want to quit the game?");
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_EQ(Settings.GameRunning, 0);
+  EXPECT_EQ(Game.CurrentCountry, 0);  // the world was reset for the next game
+}
+
+TEST_F(MapWorld, MarketAndEscortEndTheMapOnlyWhenTheMissionIsWon) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  pilot.onScreen = [] { Game.MissionResult = -1; };
+  mapScreen->MarketButton.Click();
+  mapScreen->EscortButton.Click();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort"}));
+  EXPECT_TRUE(mapScreen->Visible());  // a lost result is not tested there
+  Game.MissionResult = 0;
+  pilot.onScreen = [] { Game.MissionResult = 1; };
+  mapScreen->EscortButton.Click();
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(missionEndScreen->Visible());
+  EXPECT_EQ(missionEndScreen->Tag, 0);
+}
+
+TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  const byte here = Game.CurrentCountry;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  pilot.purchaseAnswer = 1;
+  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  mapScreen->StationButton.Click();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
+  EXPECT_EQ(pilot.shownTags.back(), 0);
+  // The bought station shows on the world map at once.
+  EXPECT_EQ(mapScreen->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+            SmallStationImages.Image(0).Canvas().Pixel(6, 6));
+  pilot.onScreen = nullptr;
+  mapScreen->StationButton.Click();
+  EXPECT_EQ(pilot.shown.back(), "station");
+}
+
+TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
+    Game.MissionResult = -1;
+    return code;
+  };
+  mapScreen->RobBankButton.Click();
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(missionEndScreen->Visible());
+}
+
+TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  Game.TutorialMode = 0;
+  mapScreen->TutorialTimer.SetEnabled(true);
+  mapScreen->TutorialTimerTimer();
+  EXPECT_FALSE(mapScreen->TutorialTimer.Enabled());
+  Game.TutorialMode = 1;
+  tutorialPopup->Tag = 35;
+  mapScreen->TutorialTimer.SetEnabled(true);
+  mapScreen->TutorialTimerTimer();  // a hint on the map only
+  EXPECT_TRUE(pilot.shown.empty());
+  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
+  tutorialPopup->Tag = 20;
+  mapScreen->TutorialTimerTimer();
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"tutorial"}));
+  EXPECT_FALSE(mapScreen->TutorialTimer.Enabled());
+  // North America's label opens step 25 in the tutorial.
+  mapScreen->NorthAmericaLabel.FireClick();
+  EXPECT_EQ(pilot.shownTags.back(), 25);
+  Game.TutorialMode = 0;
+}
+
+TEST_F(MapWorld, DeveloperButtonsShowOnlyOutsideReleaseMode) {
+  StartGameOnMap();
+  EXPECT_FALSE(mapScreen->LawyersBattleButton.Visible());
+  EXPECT_FALSE(mapScreen->AdvanceTimeButton.Visible());
+  mapScreen->Hide();
+  Settings.ReleaseMode = 0;
+  StartGameOnMap();
+  MapAutopilot pilot;
+  EXPECT_TRUE(mapScreen->LawyersBattleButton.Visible());
+  mapScreen->PoliceBattleButton.Click();  // the combat screen is shown whatever the set-up returned
+  EXPECT_EQ(pilot.combats, 1);
+  const int before = Game.Day * 1440 + Game.Hour * 60 + Game.Minute;
+  Game.MissionResult = 0;
+  mapScreen->AdvanceTimeButton.Click();
+  EXPECT_EQ(Game.Day * 1440 + Game.Hour * 60 + Game.Minute, before + 18 * 60 + 40);
+  Settings.ReleaseMode = 1;
+}
+
+// Screenshots of the colourings for a look by eye.
+TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
+  StartGameOnMap();
+  auto shot = [&](const std::string& name) {
+    Application().ProcessMessages();
+    FlushScreen();
+    TBitmap b = mapScreen->GrabScreen(Rect(0, 0, 800, 600));
+    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_map_" + name + ".png")));
+  };
+  const struct {
+    TSpeedButton* button;
+    const char* name;
+  } modes[] = {{&mapScreen->StandardViewButton, "standard"}, {&mapScreen->DetailViewButton, "detail"}, {&mapScreen->MyStatusViewButton, "mystatus"}};
+  for (const auto& m : modes) {
+    mapScreen->WorldButton.Click();
+    m.button->Click();
+    shot(std::string("world_") + m.name);
+    const int continent = Countries[Game.CurrentCountry].Continent;
+    TLabel* labels[7] = {nullptr, &mapScreen->EuropeLabel, &mapScreen->NorthAmericaLabel, &mapScreen->SouthAmericaLabel, &mapScreen->MiddleEastLabel, &mapScreen->AsiaLabel, &mapScreen->AfricaLabel};
+    labels[continent]->FireClick();
+    shot(std::string("continent_") + m.name);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// The market screen: buying into the cargo and for the agency's forces, selling, refusals, the price report.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <functional>
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "game/GameState.h"
+#include "game/StationRecords.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shell/Application.h"
+#include "shell/ProfitAnimation.h"
+#include "world/MapScreen.h"
+#include "world/MarketScreen.h"
+#include "world/PriceReport.h"
+#include "world/BuyUnitDialog.h"
+
+namespace {
+
+// Runs f once the event loop turns (so inside a modal loop).
+void WhenShown(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
+
+class MarketScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Game.Cash = 50000000;
+    Game.MaxCargo = Game.FreeCargo = 200000;
+    // A country whose market offers small arms and hired units.
+    for (int c = 1; c <= Game.CountryCount; ++c) {
+      Game.CurrentCountry = static_cast<byte>(c);
+      BuildCountryMarket();
+      if (MarketHasCategory(1) && MarketHasCategory(5)) break;
+    }
+    PrepareMarket();
+    marketScreen->Show();
+    Application().ProcessMessages();
+  }
+  // Shows the view and selects its first offer; false when the view is empty here.
+  bool View(TButton& b) {
+    if (!b.Enabled()) return false;
+    b.Click();
+    return CategoryOffers[0].Id > 0;
+  }
+  const TItem& Selected() { return CategoryOffers[marketScreen->OfferGrid.Row()]; }
+  std::vector<std::string> Messages() { return adapters.dialogs.Texts(); }
+};
+
+TEST_F(MarketScreenTest, OpensOnTheHumanViewWithAllItemsEnabled) {
+  EXPECT_EQ(MarketCategory, 4);
+  for (int i = 1; i <= CategoryOffers[0].Id; ++i) EXPECT_TRUE(CategoryOffers[i].Category == 4 || CategoryOffers[i].Category == 5);
+  EXPECT_TRUE(marketScreen->AllItemsButton.Enabled());
+  EXPECT_EQ(marketScreen->CargoGrid.Cell(2, 1), "EMPTY CARGO");
+}
+
+TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  const TItem offer = Selected();
+  ASSERT_TRUE(marketScreen->BuyButton.Enabled());
+  const int32_t cash = Game.Cash, free = Game.FreeCargo;
+  marketScreen->BuyButton.Click();
+  EXPECT_EQ(Game.Cash, cash - offer.Price);
+  EXPECT_EQ(Game.FreeCargo, free - offer.Weight);
+  ASSERT_EQ(CargoItems[0].Id, 1);
+  EXPECT_EQ(CargoItems[1].Id, offer.Id);
+  EXPECT_EQ(CargoItems[1].Quantity, 1);
+  EXPECT_EQ(CargoItems[1].OfferPrice, offer.Price);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity - 1);
+  for (int i = 1; i <= MarketOffers[0].Id; ++i)
+    if (MarketOffers[i].Id == offer.Id) {
+      EXPECT_EQ(MarketOffers[i].Quantity, offer.Quantity - 1);
+    }
+  marketScreen->BuyButton.Click();
+  EXPECT_EQ(CargoItems[0].Id, 1);
+  EXPECT_EQ(CargoItems[1].Quantity, 2);
+  EXPECT_EQ(marketScreen->CargoGrid.Cell(6, 1), "2");
+  if (Selected().Quantity >= 5) {
+    marketScreen->BuyFiveButton.Click();
+    EXPECT_EQ(CargoItems[1].Quantity, 7);
+    EXPECT_EQ(Game.Cash, cash - 7 * offer.Price);
+  }
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MarketScreenTest, RefusalsChangeNothingAndExactCashIsEnough) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  const TItem offer = Selected();
+  Game.Cash = offer.Price - 1;
+  marketScreen->BuyButton.Click();
+  Game.Cash = offer.Price;
+  Game.FreeCargo = offer.Weight - 1;
+  marketScreen->BuyButton.Click();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Not enough money", "Not enough free cargo space"}));
+  EXPECT_EQ(CargoItems[0].Id, 0);
+  EXPECT_EQ(Game.Cash, offer.Price);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity);
+  Game.FreeCargo = offer.Weight;
+  marketScreen->BuyButton.Click();
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Game.FreeCargo, 0);
+  EXPECT_EQ(CargoItems[0].Id, 1);
+}
+
+TEST_F(MarketScreenTest, SellAndSellAllPayTheLocalPriceAndEmptyTheCargo) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  const TItem offer = Selected();
+  ASSERT_GE(offer.Quantity, 3);
+  for (int i = 0; i < 3; ++i) marketScreen->BuyButton.Click();
+  const int32_t cash = Game.Cash, free = Game.FreeCargo;
+  const int32_t price = CargoItems[1].OfferPrice;
+  marketScreen->SellButton.Click();
+  EXPECT_EQ(Game.Cash, cash + price);
+  EXPECT_EQ(Game.FreeCargo, free + offer.Weight);
+  EXPECT_EQ(CargoItems[1].Quantity, 2);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity - 2);
+  marketScreen->SellAllButton.Click();
+  EXPECT_EQ(Game.Cash, cash + 3 * price);
+  EXPECT_EQ(CargoItems[0].Id, 0);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity);
+  EXPECT_EQ(profitAnimation->Tag, 0);  // sold at the price paid: no gain
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheMarket) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  marketScreen->BuyButton.Click();
+  CargoItems[1].OfferPrice = 0;
+  const int32_t cash = Game.Cash;
+  marketScreen->SellButton.Click();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], Countries[Game.CurrentCountry].Name.Str() + " not interested for this item");
+  EXPECT_EQ(Game.Cash, cash);
+  EXPECT_EQ(CargoItems[1].Quantity, 1);
+
+  // An item the country does not offer goes onto its market at the selling price.
+  word foreign = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
+    if (Catalogue[id].Id && Catalogue[id].Category == 1 && !IsOfferedHere(id)) foreign = id;
+  ASSERT_NE(foreign, 0);
+  CargoItems[1] = Catalogue[foreign];
+  CargoItems[1].Quantity = 2;
+  CargoItems[1].OfferPrice = 1234;
+  marketScreen->SellAllButton.Click();
+  EXPECT_EQ(MarketOffers[MarketOffers[0].Id].Id, foreign);
+  EXPECT_EQ(MarketOffers[MarketOffers[0].Id].Price, 1234);
+  EXPECT_EQ(MarketOffers[MarketOffers[0].Id].Quantity, 2);
+  EXPECT_EQ(Selected().Id, foreign);
+  EXPECT_EQ(Game.Cash, cash + 2468);
+}
+
+TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  marketScreen->BuyButton.Click();
+  CargoItems[1].OfferPrice = CargoItems[1].Price + 500;
+  marketScreen->SellButton.Click();
+  EXPECT_EQ(profitAnimation->Tag, 500);
+  EXPECT_TRUE(profitAnimation->Visible());
+}
+
+TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
+  word human = 0;
+  marketScreen->AllItemsButton.Click();
+  int row = 0;
+  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
+    if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) row = i;
+  ASSERT_NE(row, 0);
+  marketScreen->SelectOffer(row);
+  human = Selected().Id;
+  const int32_t price = Selected().Price, cash = Game.Cash;
+  ASSERT_TRUE(marketScreen->BuyForForcesButton.Enabled());
+
+  WhenShown([] { buyUnitDialog->Close(); });  // closed without "Buy"
+  marketScreen->BuyForForcesButton.Click();
+  EXPECT_EQ(Game.Cash, cash);
+  EXPECT_EQ(OwnedUnits[1].Item, 0);
+
+  WhenShown([] { buyUnitDialog->BuyButton.Click(); });
+  marketScreen->BuyForForcesButton.Click();
+  ASSERT_EQ(OwnedUnits[1].Item, human);
+  EXPECT_EQ(OwnedUnits[1].Value, price);
+  EXPECT_EQ(OwnedUnits[1].Location, 0);
+  EXPECT_EQ(Game.Cash, cash - price);
+  EXPECT_EQ(CargoItems[0].Id, 0);
+}
+
+TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
+  word plane = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !plane; ++id)
+    if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) plane = id;
+  ASSERT_NE(plane, 0);
+  MarketOffers[++MarketOffers[0].Id] = Catalogue[plane];
+  MarketOffers[MarketOffers[0].Id].Quantity = 1;
+  PrepareMarket();
+  marketScreen->AirForceButton.Click();
+  int row = 0;
+  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
+    if (CategoryOffers[i].Category == 3 && CategoryOffers[i].Kind == 2 && CategoryOffers[i].Quantity > 0) row = i;
+  ASSERT_NE(row, 0);
+  marketScreen->SelectOffer(row);
+  EXPECT_FALSE(marketScreen->BuyButton.Enabled());  // cargo planes only for the forces
+  for (int s = 1; s <= MaxCargoPlanes; ++s) AddOwnedUnit(Selected().Id, 0, 0);
+  const int32_t cash = Game.Cash;
+  marketScreen->BuyForForcesButton.Click();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"You already have maximum number of cargo planes"});
+  EXPECT_EQ(Game.Cash, cash);
+}
+
+TEST_F(MarketScreenTest, RemoveCargoEntryMovesLaterEntriesUp) {
+  for (int i = 1; i <= 3; ++i) {
+    CargoItems[i] = Catalogue[i];
+    CargoItems[i].Quantity = 1;
+  }
+  CargoItems[0].Id = 3;
+  RemoveCargoEntry(2);
+  EXPECT_EQ(CargoItems[0].Id, 2);
+  EXPECT_EQ(CargoItems[2].Id, Catalogue[3].Id);
+  EXPECT_EQ(CargoItems[3].Id, 0);
+  RemoveCargoEntry(2);
+  RemoveCargoEntry(1);
+  EXPECT_EQ(CargoItems[0].Id, 0);
+  EXPECT_EQ(CargoItems[1].Rank, 1);  // cleared to the empty item
+}
+
+TEST_F(MarketScreenTest, PriceReportListsStationsByDescendingPrice) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  const TItem offer = Selected();
+  EXPECT_TRUE(CollectSpyReportRows(offer.Id, offer.Category, offer.Kind).empty());
+  EstablishStation(Game.CurrentCountry, 1, 1);
+  EstablishStation(Game.CurrentCountry == 2 ? 3 : 2, 1, 1);
+  EstablishStation(Game.CurrentCountry == 4 ? 5 : 4, 1, 1);
+  const auto rows = CollectSpyReportRows(offer.Id, offer.Category, offer.Kind);
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].Price, rows[i].Price);
+  for (const auto& r : rows)
+    if (r.Country == Game.CurrentCountry) {
+      EXPECT_EQ(r.Profit, 0);
+    }
+  TBitmap b;
+  EXPECT_TRUE(ComposeSpyPriceReport(offer.Id, offer.Category, offer.Kind, b));
+  EXPECT_EQ(b.Width(), 195);
+  marketScreen->Repaint();
+  Application().ProcessMessages();
+  marketScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_market.png");
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Tests of the market offer: which goods a country offers, their local prices and quantities.
+#include <gtest/gtest.h>
+
+#include "game/U00_FUNC.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "world/MapScreen.h"
+#include "world/MarketScreen.h"
+#include "TestWorld.h"
+
+namespace {
+
+class MarketWorld : public WorldTest {
+ protected:
+  void SetCountry(int c, int level, int status, int drift) {
+    Countries[c].Level = static_cast<byte>(level);
+    Countries[c].Status = static_cast<byte>(status);
+    Countries[c].PriceDrift = static_cast<sbyte>(drift);
+  }
+  // A tick count at which the quantity draw of the item gives r.
+  uint32_t TickForDraw(word item, int r) {
+    for (uint32_t t = 1; t < 2000000; ++t) {
+      RandomSeed(t + 3u * item + 5u * Game.Minute);
+      if (RandomRange(-50, 51) == r) return t;
+    }
+    ADD_FAILURE() << "no tick gives " << r;
+    return 0;
+  }
+};
+
+TEST_F(MarketWorld, LocalPriceAppliesStatusStepDriftAndOriginDiscount) {
+  Game.CurrentCountry = 29;
+  SetCountry(9, 5, 5, 3);
+  // A tank (class 6) at war, step 7 = 40 %, then +3 % drift.
+  ASSERT_EQ(Catalogue[256].Category, 2);
+  ASSERT_EQ(Catalogue[256].Kind, 6);
+  EXPECT_EQ(LocalPrice(256, 2000000, 9, 2, 6), 2884000);
+
+  SetCountry(29, 3, 0, 0);
+  // A document at its origin, the agency there: 80 %; other goods 90 %.
+  ASSERT_EQ(Catalogue[532].Origin, 29);
+  EXPECT_EQ(LocalPrice(532, 1950000, 29, 7, 1), 1560000);
+  ASSERT_EQ(Catalogue[78].Origin, 29);
+  EXPECT_EQ(LocalPrice(78, 230000, 29, 1, 6), 207000);
+  // The origin country gives no discount when the agency is elsewhere.
+  Game.CurrentCountry = 9;
+  EXPECT_EQ(LocalPrice(78, 230000, 29, 1, 6), 230000);
+
+  // Ties of the drift term go to the even number.
+  Game.CurrentCountry = 9;
+  struct Row {
+    int Price, Drift, Expected;
+  };
+  const Row rows[] = {{50, 1, 50}, {50, 3, 52}, {250, 1, 252}, {350, 1, 354}, {50, -1, 50}, {1000, -3, 970}};
+  for (const Row& r : rows) {
+    SetCountry(29, 3, 0, r.Drift);
+    EXPECT_EQ(LocalPrice(78, r.Price, 29, 1, 6), r.Expected) << r.Price << " " << r.Drift;
+  }
+}
+
+TEST_F(MarketWorld, LocalPriceFollowsTheStepTable) {
+  EXPECT_EQ(MarketStatusPercent(0, 6), 0);
+  EXPECT_EQ(MarketStatusPercent(3, 3), 40);
+  EXPECT_EQ(MarketStatusPercent(1, 1), 30);
+  EXPECT_EQ(MarketStatusPercent(2, 13), -10);
+  EXPECT_EQ(MarketStatusPercent(4, 16), -10);
+  EXPECT_EQ(MarketStatusPercent(5, 12), 5);
+  EXPECT_EQ(MarketPriceClass(3, 2), 7);
+  EXPECT_EQ(MarketPriceClass(3, 7), 10);
+  EXPECT_EQ(MarketPriceClass(7, 4), 14);
+  EXPECT_EQ(MarketPriceClass(7, 6), 16);
+  EXPECT_EQ(MarketPriceClass(6, 2), 11);
+  EXPECT_EQ(MarketPriceClass(2, 3), 3);
+}
+
+TEST_F(MarketWorld, RankOutsideTheLevelIsNotTradedButUniquesAre) {
+  Game.CurrentCountry = 9;
+  SetCountry(5, 1, 0, 0);
+  ASSERT_EQ(Catalogue[78].Rank, 2);
+  EXPECT_EQ(LocalPrice(78, 230000, 5, 1, 6), 0);
+  EXPECT_EQ(LocalPrice(532, 1950000, 5, 7, 1), 1950000);
+}
+
+TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
+  Game.Minute = 0;
+  ASSERT_EQ(Catalogue[41].Category, 1);
+  ASSERT_EQ(Catalogue[41].Kind, 1);
+  struct Row {
+    int Level, Status, R, Expected;
+  };
+  const Row rows[] = {{5, 0, 50, 27}, {1, 5, 0, 4}, {1, 5, -50, 2}, {3, 0, 0, 14}};
+  for (const Row& r : rows) {
+    SetCountry(7, r.Level, r.Status, 0);
+    clock.Ticks = TickForDraw(41, r.R);
+    EXPECT_EQ(OfferQuantity(41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
+  }
+  // People, agents and documents come one at a time.
+  for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(id, 7), 1) << id;
+}
+
+TEST_F(MarketWorld, HeldUniqueItemsAreNeverOffered) {
+  Game.CurrentCountry = Catalogue[532].Origin;
+  Catalogue[532].Holder = 0;
+  EXPECT_TRUE(IsOfferedHere(532));
+  for (byte h : {10, 11, 100}) {
+    Catalogue[532].Holder = h;
+    EXPECT_FALSE(IsOfferedHere(532)) << int(h);
+  }
+}
+
+TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
+  for (int c = 1; c <= Game.CountryCount; ++c) {
+    SCOPED_TRACE("country " + std::to_string(c));
+    Game.CurrentCountry = static_cast<byte>(c);
+    BuildCountryMarket();
+    const int n = MarketOffers[0].Id;
+    ASSERT_LE(n, MaxListEntries);
+    EXPECT_GT(n, 0);
+    const TRankRange range = RankRangeByLevel[Countries[c].Level];
+    int previous = 0, bodyguards = 0;
+    for (int i = 1; i <= n; ++i) {
+      const TItem& e = MarketOffers[i];
+      const TItem& m = Catalogue[e.Id];
+      ASSERT_GT(e.Id, previous);
+      previous = e.Id;
+      EXPECT_TRUE(IsOfferedHere(e.Id));
+      EXPECT_GT(e.Price, 0) << e.Id;
+      EXPECT_EQ(e.Price, LocalPrice(e.Id, m.Price, c, m.Category, m.Kind));
+      EXPECT_GE(e.Quantity, 1);
+      EXPECT_EQ(e.Name.Str(), m.Name.Str());
+      if (m.Category == 4 || m.Category == 7 || (m.Category == 5 && m.Kind == 7)) {
+        EXPECT_EQ(e.Quantity, 1);
+      } else {
+        EXPECT_LE(e.Quantity, 40);
+      }
+      EXPECT_FALSE(m.Category == 5 && (m.Kind == 2 || m.Kind == 3 || m.Kind == 4 || m.Kind == 8 || m.Kind == 9));
+      if (m.Unique) {
+        EXPECT_TRUE(m.Holder != 10 && m.Holder != 11 && m.Holder != 100);
+      }
+      if (!m.Unique && m.Category != 4) {
+        EXPECT_GE(m.Rank, range.MinRank);
+        EXPECT_LE(m.Rank, range.MaxRank);
+      }
+      if (m.Category == 5 && m.Kind == 1) ++bodyguards;
+    }
+    for (int i = n + 1; i <= MaxListEntries; ++i) ASSERT_EQ(MarketOffers[i].Id, 0);
+    // Bodyguards of the admitted ranks are for hire everywhere.
+    int admitted = 0;
+    for (int id = 1; id <= Catalogue[0].Id; ++id)
+      if (Catalogue[id].Id && Catalogue[id].Category == 5 && Catalogue[id].Kind == 1 && Catalogue[id].Rank >= range.MinRank &&
+          Catalogue[id].Rank <= range.MaxRank)
+        ++admitted;
+    EXPECT_EQ(bodyguards, admitted);
+  }
+}
+
+TEST_F(MarketWorld, NoCountryMeansNoMarket) {
+  Game.CurrentCountry = 0;
+  BuildCountryMarket();
+  EXPECT_EQ(MarketOffers[0].Id, 0);
+  EXPECT_FALSE(IsOfferedHere(361));  // not even a free agent
+}
+
+TEST_F(MarketWorld, MarketIsRebuiltFromScratch) {
+  Game.CurrentCountry = 29;
+  BuildCountryMarket();
+  const int big = MarketOffers[0].Id;
+  MarketOffers[big + 1].Id = 999;  // stale garbage beyond the list
+  Game.CurrentCountry = 29;
+  BuildCountryMarket();
+  EXPECT_EQ(MarketOffers[0].Id, big);
+  EXPECT_EQ(MarketOffers[big + 1].Id, 0);
+  EXPECT_EQ(MarketOffers[big + 1].Rank, 1);
+}
+
+}  // namespace

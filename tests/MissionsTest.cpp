@@ -1,0 +1,601 @@
+// Tests of the mission table, the catalogue pick and mission start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/ComputerSide.h"
+#include "game/U00_FUNC.h"
+#include "game/Missions.h"
+#include "game/NewGame.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Graphics.h"
+#include "shell/MissionChoice.h"
+#include "world/MapScreen.h"
+#include "world/StationPurchase.h"
+#include "TestWorld.h"
+
+namespace {
+
+// The world as the program builds it at start, with the fake clock and scripted dialogs.
+class MissionWorld : public WorldTest {};
+
+bool InAreaCode(int country, int area) {
+  if (area >= 1 && area <= 150) return country == area;
+  if (area >= 151 && area <= 200) return InCountryGroup(country, area);
+  if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
+  return area == 0 || area == 250;
+}
+
+// ---- the table ----
+
+// One expected units entry: a catalogue id, or a pick of category/kind (id < 0), kept by a station.
+struct TUnitExpect {
+  int Id;
+  int Station;
+  int Category = 0, Kind = 0;
+};
+TUnitExpect U(int id, int st = 0) { return {id, st}; }
+TUnitExpect P(int c, int k, int st = 0) { return {-1, st, c, k}; }
+TUnitExpect Gap() { return {0, 0}; }
+
+std::map<int, std::vector<TUnitExpect>> ExpectedUnits() {
+  return {
+      {1, {U(163), U(361), U(422), U(487), U(357), U(357), U(430), U(189), U(391, 3)}},
+      {2, {U(342), U(342), U(455), U(126), U(175)}},
+      {3, {U(149), U(417), U(85), P(5, 5), P(5, 5), U(187)}},
+      {4, {P(5, 6), P(5, 6), P(5, 6), P(5, 5), P(5, 5), P(5, 1), P(5, 1), U(175), P(3, 6)}},
+      {5, {U(351), U(351), U(354), U(354), U(111), U(155, 3), U(212), U(175)}},
+      {6, {U(363), U(416), U(472), P(5, 5), P(5, 5), U(454), P(3, 2)}},
+      {7, {U(360), U(360), U(102), U(103), U(132), U(205), U(205), U(422), U(196), U(196)}},
+      {8, {P(5, 6), P(5, 6), P(5, 6), U(212), U(150), U(150, 1), U(150), U(188), U(212)}},
+      {9, {P(5, 6), P(5, 6), P(5, 6), P(5, 6), U(149, 1), U(150, 1), U(151, 2), U(163, 2), U(450), U(177)}},
+      {10, {U(135), U(137), U(236, 1), U(239, 2), U(239, 3), U(459), U(461), U(358), Gap(), U(376), U(178), U(178)}},
+      {11, {U(120, 1), U(120, 1), U(129), U(129), U(130), U(130), U(126), U(126), U(163, 1), U(163, 1), U(147, 5),
+            U(147, 5), U(188), U(188), U(189)}},
+      {12, {P(5, 5), P(5, 5), P(5, 5), U(368), U(212), U(212, 1), U(159), U(159, 9), U(150, 1), U(160), U(94), U(93),
+            U(93), U(188), U(187)}},
+      {13, {U(361), U(374), P(4, 1), P(4, 3), U(352), U(352), P(3, 5), U(187), U(188)}},
+      {14, {U(392), U(434), P(4, 3), P(5, 5), P(5, 5), P(3, 5), P(3, 2)}},
+      {15, {U(352), U(352), U(347), U(347), U(347), U(151), U(151), U(192)}},
+      {16, {P(3, 2), P(5, 1), P(5, 1), U(481), P(5, 1), U(476), U(480), U(482), U(171)}},
+      {17, {P(3, 2), P(3, 2), P(3, 5), P(3, 5), P(5, 6), P(5, 6), P(5, 6), P(4, 1)}},
+      {18, {U(222, 6), U(222, 6), U(120), U(222, 6), U(120), U(119), U(155, 6), U(155, 6), U(156, 6), U(366, 19),
+            U(367), U(368), U(176)}},
+      {19, {U(351), U(351), U(137), U(371), U(372), U(352), U(352), U(160, 1), U(160, 1), U(160, 2), U(459), U(171),
+            U(171), U(171)}},
+      {20, {U(147), P(5, 5), P(5, 5), P(5, 5), U(230), U(231), U(144), P(4, 3), U(155), U(155), U(184)}},
+      {21, {U(238), U(212), U(352), U(352), U(352), U(352, 1), U(357, 2), U(357, 3), U(188)}},
+      {22, {U(197), U(278), U(458), U(456), U(455), U(270), U(270), U(270), U(272), U(272), U(272), U(272)}},
+      {23, {P(3, 2), P(5, 6), P(5, 6), P(5, 6), P(5, 6), U(1), U(1), U(1), U(237), U(85), U(85), U(85), U(85),
+            U(192)}},
+      {24, {U(172), U(172), P(5, 7), P(5, 1), P(5, 1), P(4, 3), U(135), U(135), U(89), U(89), P(5, 5), P(5, 5),
+            P(5, 5), P(5, 5), P(5, 5)}},
+      {25, {U(192), U(192), U(236), U(236), U(236), U(237), U(237), U(133), U(133), P(5, 6), P(5, 6), P(5, 6),
+            P(5, 6)}},
+      {26, {P(5, 6), P(5, 6), P(5, 6), U(200), U(163), U(163), U(163)}},
+      {27, {U(411), U(433), U(422), U(497), U(489), U(500, 5), U(470, 6), P(5, 1), P(5, 1), U(278), P(5, 1, 1),
+            P(5, 1, 4), U(169), U(411), U(411)}},
+      {28, {U(379), U(380), U(124, 1), U(123), U(235, 1), U(235, 2), U(235, 3), U(354), U(354), U(354, 4), U(358),
+            U(358, 5), U(358, 6), U(188)}},
+      {29, {U(279), U(279), U(279), U(272), U(272), U(272), U(430), U(179)}},
+      {30, {U(236, 1), U(236, 2), U(237, 3), U(237, 4), U(241), U(241), U(241), U(241), U(150), U(150), U(352),
+            U(352), U(354), U(354), U(192)}},
+      {31, {U(448), U(449), U(450, 1), U(452, 3), U(453), U(454), U(495), U(496), U(497, 4), U(498, 5), U(499),
+            U(176)}},
+      {32, {U(138), U(138), U(137), U(133), U(133), U(135), U(135), U(95), U(150), U(150), U(151), U(163), U(163),
+            U(200), U(201)}},
+      {33, {P(5, 5), P(5, 5), P(5, 5), P(5, 6), P(5, 6), P(5, 6), P(3, 5), P(3, 5), U(237), P(3, 4), P(3, 4),
+            P(3, 2), P(3, 2)}},
+      {34, {U(163), U(352), U(352), U(149), U(150), P(5, 6), U(212), U(211), U(188), U(189), U(237)}},
+  };
+}
+
+TEST_F(MissionWorld, TableHoldsThirtyFourMissionsAndEmptyRecords) {
+  EXPECT_EQ(ScenarioCount, 34);
+  for (int i = 1; i <= 34; ++i) {
+    EXPECT_EQ(Scenarios[i].Id, i);
+    EXPECT_EQ(Scenarios[i].ScoreTableNo, 100 + i);
+    EXPECT_FALSE(Scenarios[i].Title.empty()) << i;
+    EXPECT_TRUE(Scenarios[i].GoalType == 1 || Scenarios[i].GoalType == 2 || Scenarios[i].GoalType == 6);
+  }
+  for (int i = 35; i <= MaxScenarios; ++i) {
+    EXPECT_EQ(Scenarios[i].Id, 0);
+    EXPECT_EQ(Scenarios[i].Units[1].Item, 0);
+    EXPECT_EQ(Scenarios[i].Groups[1].Aggressive, 1);
+  }
+  int goals[8] = {};
+  for (int i = 1; i <= 34; ++i) ++goals[Scenarios[i].GoalType];
+  EXPECT_EQ(goals[1], 7);
+  EXPECT_EQ(goals[2], 10);
+  EXPECT_EQ(goals[6], 17);
+}
+
+TEST_F(MissionWorld, MissionRowsCarryTheirGoalsAndPlaces) {
+  struct Row {
+    int No, Goal, Target, Amount, Days, Cash, Start, World, Bias, Variant;
+    const char* Title;
+  };
+  const Row rows[] = {
+      {1, 6, 0, 0, 5, 650, 37, 10, 0, 1, "Tutorial Mission"},
+      {2, 1, 0, 3300, 0, 350, 201, 10, 0, 1, "Deep Undercover"},
+      {3, 2, 27, 1, 3, 3100, 203, 20, 0, 1, nullptr},
+      {10, 1, 0, 50000, 0, 5800, 91, 10, 0, 0, "ASIS-Sidney"},
+      {19, 6, 0, 0, 100, 200000, 29, 20, -20, 0, "CIA Unlimited"},
+      {20, 6, 0, 0, 150, 500, 205, 525, 0, 0, "Asia in Flames"},
+      {25, 6, 0, 0, 45, 500, 203, 425, 0, 0, "Oil Wars"},
+      {29, 6, 0, 0, 15, 0, 201, 10, 0, 2, "Bank Robbers"},
+      {33, 6, 0, 0, 200, 2000, 203, 25, -70, 0, "Nuclear War"},
+      {34, 2, 33, 1, 15, 6000, 204, 10, -20, 0, nullptr},
+  };
+  for (const Row& r : rows) {
+    const TScenario& s = Scenarios[r.No];
+    SCOPED_TRACE(r.No);
+    EXPECT_EQ(s.GoalType, r.Goal);
+    EXPECT_EQ(s.GoalTarget, r.Target);
+    EXPECT_EQ(s.GoalAmount, r.Amount);
+    EXPECT_EQ(s.Days, r.Days);
+    EXPECT_EQ(s.StartCash, r.Cash);
+    EXPECT_EQ(s.StartPlace, r.Start);
+    EXPECT_EQ(s.WorldCode, r.World);
+    EXPECT_EQ(s.RelationBias, r.Bias);
+    EXPECT_EQ(s.BriefingVariant, r.Variant);
+    if (r.Title) {
+      EXPECT_EQ(s.Title.Str(), r.Title);
+    }
+  }
+  // Titles built from the target leader's name.
+  EXPECT_EQ(Scenarios[3].Title.Str(), Catalogue[27].Name.Str().substr(0, 30));
+  EXPECT_EQ(Scenarios[15].Title.Str(), ("Find " + Catalogue[21].Name.Str()).substr(0, 30));
+  EXPECT_EQ(Scenarios[34].Title.Str(), ("Target " + Catalogue[33].Name.Str()).substr(0, 30));
+}
+
+TEST_F(MissionWorld, StartingUnitsAreTheListedCatalogueItems) {
+  for (const auto& [no, units] : ExpectedUnits()) {
+    const TScenario& s = Scenarios[no];
+    for (int k = 1; k <= 15; ++k) {
+      SCOPED_TRACE("mission " + std::to_string(no) + " entry " + std::to_string(k));
+      if (k > static_cast<int>(units.size())) {
+        EXPECT_EQ(s.Units[k].Item, 0);
+        continue;
+      }
+      const TUnitExpect& e = units[k - 1];
+      EXPECT_EQ(s.Units[k].Station, e.Station);
+      if (e.Id >= 0) {
+        EXPECT_EQ(s.Units[k].Item, e.Id);
+      } else {
+        word id = s.Units[k].Item;
+        ASSERT_NE(id, 0);
+        EXPECT_EQ(Catalogue[id].Category, e.Category);
+        EXPECT_EQ(Catalogue[id].Kind, e.Kind);
+        EXPECT_NE(Catalogue[id].Holder, 100);
+      }
+    }
+  }
+}
+
+TEST_F(MissionWorld, PicksFollowTheirWindowsAndOneDrawServesRepeats) {
+  auto item = [](int m, int k) -> const TItem& { return Catalogue[Scenarios[m].Units[k].Item]; };
+  auto madeIn = [](const TItem& it, int c) {
+    if (it.Origin == c) return true;
+    for (int p = 1; p <= 5; ++p)
+      if (it.Producers[p] == c) return true;
+    return false;
+  };
+  // Mission 4: three soldiers of one draw, rank 1..2; an attacker made in country 29.
+  EXPECT_EQ(Scenarios[4].Units[1].Item, Scenarios[4].Units[3].Item);
+  EXPECT_GE(item(4, 1).Rank, 1);
+  EXPECT_LE(item(4, 1).Rank, 2);
+  EXPECT_LE(item(4, 6).Rank, 1);
+  EXPECT_TRUE(madeIn(item(4, 9), 29));
+  // Mission 27: the four bodyguard picks of rank 2..3 are one draw.
+  const word guard = Scenarios[27].Units[8].Item;
+  for (int k : {9, 11, 12}) EXPECT_EQ(Scenarios[27].Units[k].Item, guard);
+  EXPECT_GE(Catalogue[guard].Rank, 2);
+  // Cargo planes by capacity and origin.
+  EXPECT_EQ(item(6, 7).CargoCapacity, 2);
+  EXPECT_NE(item(6, 7).Origin, 26);
+  EXPECT_GE(item(14, 7).CargoCapacity, 8);
+  EXPECT_LE(item(14, 7).CargoCapacity, 12);
+  EXPECT_EQ(item(14, 7).Origin, 26);
+  EXPECT_GE(item(23, 1).CargoCapacity, 3);
+  EXPECT_LE(item(23, 1).CargoCapacity, 5);
+  EXPECT_GE(item(33, 12).CargoCapacity, 12);
+  // Fighters from country 26 of rank 2..3 (mission 14), from 29 (missions 13, 17, 33).
+  EXPECT_TRUE(madeIn(item(14, 6), 26));
+  for (auto [m, k] : {std::pair{13, 7}, {17, 3}, {33, 7}}) EXPECT_TRUE(madeIn(item(m, k), 29)) << m;
+}
+
+TEST_F(MissionWorld, StationsRelationsAndGroupsOfSpotMissions) {
+  const TScenario& m1 = Scenarios[1];
+  EXPECT_EQ(m1.Stations[1].Type, 2);
+  EXPECT_EQ(m1.Stations[1].Place, 29);
+  EXPECT_EQ(m1.Stations[3].Type, 3);
+  EXPECT_EQ(m1.Stations[3].Place, 37);
+  EXPECT_EQ(m1.Stations[4].Type, 0);
+  EXPECT_EQ(Scenarios[19].Stations[15].Type, 1);
+  EXPECT_EQ(Scenarios[19].Stations[15].Place, 206);
+  EXPECT_EQ(Scenarios[29].Stations[1].Type, 0);
+  // Mission 15's preset on 204 carries 0 and is skipped at start.
+  EXPECT_EQ(Scenarios[13].Relations[8].Spec, 83);
+  EXPECT_EQ(Scenarios[13].Relations[8].Value, -50);
+  // Enemy groups are whole copies of their templates.
+  const TEnemyGroup& g = Scenarios[34].Groups[2];
+  EXPECT_EQ(g.Code, 31);
+  EXPECT_EQ(g.Leader, 32);
+  EXPECT_EQ(g.Country, 204);
+  EXPECT_EQ(g.HomeArea, 204);
+  EXPECT_EQ(g.UnitCountry, 26);
+  EXPECT_EQ(g.Rows[3].Count, 4);
+  EXPECT_EQ(g.Rows[3].Category, 2);
+  EXPECT_EQ(g.Rows[3].Kind, 5);
+  EXPECT_EQ(Scenarios[34].Groups[1].Aggressive, 1);
+  EXPECT_EQ(Scenarios[30].Groups[1].Leader, 28);
+  EXPECT_EQ(Scenarios[30].Groups[1].Country, 250);
+  EXPECT_EQ(Scenarios[30].Groups[1].HomeArea, 0);
+  // Every goal-2 mission's target leads its group 1.
+  for (int i = 1; i <= 34; ++i)
+    if (Scenarios[i].GoalType == 2) {
+      EXPECT_EQ(Scenarios[i].Groups[Scenarios[i].GoalAmount].Leader, Scenarios[i].GoalTarget) << i;
+    }
+}
+
+// ---- FindOrPickItem ----
+
+TEST_F(MissionWorld, FindByNameTakesTheLowestIdAndExactSpelling) {
+  EXPECT_EQ(FindOrPickItem("Corporal", 0, 0, 0, 0, 0, 0, 0), 342);
+  EXPECT_EQ(FindOrPickItem("Lieutenant", 0, 0, 0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(FindOrPickItem("corporal", 0, 0, 0, 0, 0, 0, 0), 0);  // no rule for category 0
+  // A name longer than 25 characters is cut before the search.
+  std::string longName = Catalogue[342].Name.Str() + std::string(30, 'x');
+  EXPECT_EQ(FindOrPickItem(longName, 0, 0, 0, 0, 0, 0, 0), 0);
+}
+
+// A small catalogue of our own for the pick rules.
+class PickCatalogue : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  ScopedScriptedAdapters adapters;
+  void SetUp() override {
+    SetClock(&clock);
+    ZeroAllTables();
+  }
+  void TearDown() override { SetClock(nullptr); }
+  void Put(int id, int cat, int kind, int rank, int origin, int cap = 0, int holder = 0) {
+    Catalogue[id] = EmptyItem();
+    Catalogue[id].Id = static_cast<word>(id);
+    Catalogue[id].Category = static_cast<byte>(cat);
+    Catalogue[id].Kind = static_cast<byte>(kind);
+    Catalogue[id].Rank = static_cast<byte>(rank);
+    Catalogue[id].Origin = static_cast<byte>(origin);
+    Catalogue[id].CargoCapacity = static_cast<byte>(cap);
+    Catalogue[id].Holder = static_cast<byte>(holder);
+    Catalogue[id].Name = "Item" + std::to_string(id);
+    if (id > Catalogue[0].Id) Catalogue[0].Id = static_cast<word>(id);
+  }
+  std::set<word> Draws(int n, byte cat, byte kind, byte country, byte lo, byte hi, byte capLo = 0, byte capHi = 0) {
+    std::set<word> seen;
+    for (int i = 0; i < n; ++i) {
+      clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
+      seen.insert(FindOrPickItem("", cat, kind, country, lo, hi, capLo, capHi));
+    }
+    return seen;
+  }
+};
+
+TEST_F(PickCatalogue, OriginRuleWidensItsRankWindowOnce) {
+  Put(50, 3, 5, 3, 29);  // a fighter of rank 3 made in 29
+  Put(51, 3, 5, 1, 26);
+  EXPECT_EQ(Draws(20, 3, 5, 29, 1, 2), std::set<word>{50});
+  // Nothing of the kind comes from 9, even widened: no item rather than an endless search.
+  EXPECT_EQ(Draws(5, 3, 5, 9, 0, 3), std::set<word>{0});
+}
+
+TEST_F(PickCatalogue, CargoPlanesKeepTheirCapacityWindow) {
+  Put(60, 3, 2, 0, 29, 2);
+  Put(61, 3, 2, 3, 26, 10);
+  Put(62, 3, 2, 1, 29, 10);
+  EXPECT_EQ(Draws(5, 3, 2, 29, 0, 3, 5, 9), std::set<word>{0});
+  EXPECT_EQ(Draws(20, 3, 2, 26, 0, 3, 8, 12), std::set<word>{61});
+  EXPECT_EQ(Draws(20, 3, 2, 29, 0, 3, 8, 12), std::set<word>{62});
+  EXPECT_EQ(Draws(30, 3, 2, 5, 0, 3, 8, 12), (std::set<word>{61, 62}));
+}
+
+TEST_F(PickCatalogue, OnlyTheFirstFifteenFreeCandidatesAreDrawn) {
+  for (int id = 100; id < 120; ++id) Put(id, 5, 5, 1, 0);
+  Put(99, 5, 5, 1, 0, 0, 100);  // held by the enemy: never picked
+  Put(98, 5, 5, 1, 0, 0, 10);   // held by the player: never picked
+  std::set<word> seen = Draws(400, 5, 5, 0, 1, 1);
+  EXPECT_EQ(*seen.begin(), 100);
+  EXPECT_EQ(*seen.rbegin(), 114);
+  EXPECT_GT(seen.size(), 10u);
+}
+
+TEST_F(PickCatalogue, KindsWithoutARuleGiveNothing) {
+  Put(70, 1, 1, 1, 29);
+  Put(71, 4, 4, 1, 0);  // a politician
+  EXPECT_EQ(FindOrPickItem("", 1, 1, 29, 0, 3, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem("", 4, 4, 0, 0, 3, 0, 0), 0);
+}
+
+// ---- the computer's pickers ----
+
+TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
+  Countries[5].Level = 3;
+  Countries[5].Patron = 29;
+  RankRangeByLevel[3] = {1, 2};
+  Put(41, 4, 3, 1, 201, 0, 100);  // an enemy lawyer
+  EXPECT_EQ(PickCountryUnit(4, 3, 5), 41);
+  Catalogue[41].Holder = 11;  // the player converted it: no lawyer serves the enemy any more
+  EXPECT_EQ(PickCountryUnit(4, 3, 5), 41);
+  Put(80, 2, 4, 1, 29);  // a vehicle of the patron, first search fails for country 5
+  EXPECT_EQ(PickCountryUnit(2, 4, 5), 80);
+  EXPECT_EQ(PickCountryUnit(2, 6, 5), 0);  // no tank in the catalogue at all
+  // Outside the release build the fallback says so.
+  bool told = false;
+  for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NEMA NISTA ZA ", 0) == 0;
+  EXPECT_TRUE(told);
+}
+
+TEST_F(PickCatalogue, PickCategoryItemSkipsHeldItems) {
+  Put(540, 7, 1, 3, 29, 0, 10);
+  Put(541, 7, 2, 3, 29, 0, 100);
+  EXPECT_EQ(PickCategoryItem(7, 1, 2), 0);
+  Put(542, 7, 2, 3, 29);
+  EXPECT_EQ(PickCategoryItem(7, 1, 2), 542);
+}
+
+// ---- mission start ----
+
+class MissionStart : public MissionWorld, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
+  const int i = GetParam();
+  const TScenario& S = Scenarios[i];
+  StartScenario(static_cast<byte>(i));
+
+  EXPECT_EQ(Game.ScenarioIndex, i);
+  EXPECT_EQ(Game.ScenarioName.Str(), S.Title.Str());
+  EXPECT_EQ(Game.Day, 1);
+  EXPECT_EQ(Game.Hour, 0);
+  EXPECT_EQ(Game.Minute, 0);
+  EXPECT_EQ(Game.Cash, S.StartCash * 1000);
+  EXPECT_EQ(Game.GoalType, S.GoalType);
+  EXPECT_EQ(Game.DeadlineDay, S.Days);
+  EXPECT_EQ(Game.MissionResult, 0);
+  EXPECT_EQ(AgencyProfit(), 0);
+
+  ASSERT_GE(Game.CurrentCountry, 1);
+  ASSERT_LE(Game.CurrentCountry, Game.CountryCount);
+  EXPECT_TRUE(InAreaCode(Game.CurrentCountry, S.StartPlace)) << int(Game.CurrentCountry);
+
+  // Stations: entry k becomes record k, of its type, in an allowed country, one per country.
+  int established = 0;
+  std::set<int> stationCountries;
+  for (int k = 1; k <= 15; ++k) {
+    if (S.Stations[k].Type == 0) continue;
+    ++established;
+    const TStation& st = Stations[k];
+    SCOPED_TRACE("station " + std::to_string(k));
+    EXPECT_EQ(st.Type, S.Stations[k].Type);
+    EXPECT_TRUE(InAreaCode(st.Country, S.Stations[k].Place));
+    if (S.Stations[k].Place > 150 && Countries[st.Country].Relation < -30) {
+      // Only when no country of the area was free and friendly enough at that moment.
+      for (int c = 1; c <= Game.CountryCount; ++c)
+        if (InAreaCode(c, S.Stations[k].Place) && Countries[c].Relation >= -30) {
+          EXPECT_NE(Countries[c].StationIndex, 0) << c;
+          EXPECT_LT(Countries[c].StationIndex, k) << c;
+        }
+    }
+    EXPECT_TRUE(stationCountries.insert(st.Country).second);
+    EXPECT_EQ(Countries[st.Country].StationIndex, k);
+    EXPECT_EQ(Countries[st.Country].StationType, st.Type);
+  }
+  for (int r = established + 1; r <= MaxStations; ++r) EXPECT_EQ(Stations[r].Type, 0);
+
+  // Units: the same items, each where its entry puts it.
+  std::multiset<std::pair<int, int>> expected, actual;
+  for (int k = 1; k <= 15; ++k) {
+    const TScenarioUnit& u = S.Units[k];
+    if (u.Item == 0) continue;
+    const bool plane = Catalogue[u.Item].Category == 3 && Catalogue[u.Item].Kind == 2;
+    int location = (!plane && u.Station >= 1 && u.Station <= established) ? Stations[u.Station].Country : 0;
+    expected.insert({u.Item, location});
+  }
+  for (int s = 1; s <= MaxOwnedUnits; ++s)
+    if (OwnedUnits[s].Item) actual.insert({OwnedUnits[s].Item, OwnedUnits[s].Location});
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(OwnedUnits[0].Item, 0);
+
+  // Statuses as the world code hands them out; a cold war or a war takes two countries.
+  int count[6] = {};
+  for (int c = 1; c <= Game.CountryCount; ++c) ++count[Countries[c].Status];
+  for (int s = 1; s <= 5; ++s) {
+    const int per = (s == 3 || s == 5) ? 2 : 1;
+    EXPECT_EQ(count[s], per * StatusQuota[s].Count) << "status " << s;
+  }
+  if (S.WorldCode == 425 || S.WorldCode == 525 || S.WorldCode == 625) {
+    EXPECT_EQ(StatusQuota[5].Continent, S.WorldCode / 100);
+    int onContinent = 0;
+    for (int c = 1; c <= Game.CountryCount; ++c)
+      if (Countries[c].Status == 5 && Countries[c].Continent == S.WorldCode / 100) ++onContinent;
+    EXPECT_GE(onContinent, StatusQuota[5].Count);
+  }
+
+  // The market of the start country is built.
+  EXPECT_GT(MarketOffers[0].Id, 0);
+
+  // Enemy groups: copied, placed in a country, their rows filled with units of the row's kind.
+  for (int b = 1; b <= MaxEnemyGroups; ++b) {
+    const TEnemyGroup& g = EnemyGroups[b];
+    EXPECT_EQ(g.Leader, S.Groups[b].Leader);
+    if (g.Leader == 0) continue;
+    EXPECT_GE(g.Country, 1);
+    EXPECT_LE(g.Country, Game.CountryCount);
+    // A group free to stand anywhere is placed, not moved, and never where the agency has a station.
+    if (S.Groups[b].Country == 250) {
+      EXPECT_EQ(Countries[g.Country].StationType, 0) << "group " << b;
+    }
+    for (int r = 1; r <= 3; ++r) {
+      if (g.Rows[r].Category == 0) continue;
+      ASSERT_NE(g.Rows[r].Item, 0);
+      EXPECT_EQ(Catalogue[g.Rows[r].Item].Category, g.Rows[r].Category);
+      EXPECT_EQ(Catalogue[g.Rows[r].Item].Kind, g.Rows[r].Kind);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMissions, MissionStart, ::testing::Range(1, 35));
+
+TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
+  StartScenario(1);
+  EXPECT_EQ(Game.CurrentCountry, 37);
+  EXPECT_EQ(Stations[1].Country, 29);
+  EXPECT_EQ(Stations[1].Type, 2);
+  EXPECT_EQ(Stations[2].Country, 26);
+  EXPECT_EQ(Stations[3].Country, 37);
+  EXPECT_EQ(Stations[3].Type, 3);
+  bool knauf = false;
+  for (int s = 1; s <= MaxOwnedUnits; ++s)
+    if (OwnedUnits[s].Item == 391) {
+      knauf = true;
+      EXPECT_EQ(OwnedUnits[s].Location, 37);
+    }
+  EXPECT_TRUE(knauf);
+  EXPECT_EQ(Game.Cash, 650000);
+}
+
+TEST_F(MissionWorld, UnitOfAMissingStationTravelsAndComesAfterTheStationedOnes) {
+  StartScenario(18);
+  int schneider = 0, lastStationed = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) {
+    if (OwnedUnits[s].Item == 366) schneider = s;
+    if (OwnedUnits[s].Location != 0 && OwnedUnits[s].Item != 0) lastStationed = s;
+  }
+  ASSERT_NE(schneider, 0);
+  EXPECT_EQ(OwnedUnits[schneider].Location, 0);
+  EXPECT_GT(schneider, lastStationed);
+  // Cargo planes come first of all.
+  EXPECT_EQ(OwnedUnits[1].Item, 176);
+}
+
+TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
+  std::set<int> starts;
+  for (int run = 0; run < 12; ++run) {
+    BuildWorldFromDataFolder();
+    clock.Ticks += 104729u * static_cast<uint32_t>(run + 1);
+    StartScenario(2);
+    EXPECT_EQ(Countries[Game.CurrentCountry].Continent, 1);
+    starts.insert(Game.CurrentCountry);
+  }
+  EXPECT_GT(starts.size(), 1u);
+  // The capital is the cash, the units' catalogue prices and the stations' prices.
+  int64_t sum = Game.Cash;
+  for (int s = 1; s <= MaxOwnedUnits; ++s)
+    if (OwnedUnits[s].Item) sum += Catalogue[OwnedUnits[s].Item].Price;
+  EXPECT_GT(sum, Game.Cash);
+  for (int r = 1; r <= MaxStations; ++r)
+    if (Stations[r].Type) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+  EXPECT_EQ(Game.StartingCapital, sum);
+  // The character chosen afterwards is not part of it.
+  AddOwnedUnit(1, 100, 0);
+  ComputeStartingCapital();
+  EXPECT_EQ(Game.StartingCapital, sum);
+}
+
+TEST_F(MissionWorld, IndexOutsideTheTableStartsNothing) {
+  StartScenario(0);
+  StartScenario(35);
+  EXPECT_EQ(Game.ScenarioIndex, 0);
+  EXPECT_EQ(Game.CurrentCountry, 0);
+  EXPECT_EQ(OwnedUnits[1].Item, 0);
+}
+
+TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
+  // Every European country hates the agency: the Cell on 201 still finds a country, and start ends.
+  for (int k = 1; k <= 10; ++k) Scenarios[2].Relations[k] = {};
+  Scenarios[2].Relations[1] = {201, -100};
+  Scenarios[2].RelationBias = -100;
+  StartScenario(2);
+  ASSERT_EQ(Stations[3].Type, 1);
+  EXPECT_EQ(Countries[Stations[3].Country].Continent, 1);
+
+  // Group 158 has five members: a sixth Cell there finds no room and is left out; its unit travels.
+  BuildWorldFromDataFolder();
+  TScenario& s = Scenarios[29];
+  for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
+  s.Units[1].Station = 6;
+  StartScenario(29);
+  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Stations[r].Country, 158));
+  EXPECT_EQ(Stations[6].Type, 0);
+  for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
+}
+
+// ---- goal texts ----
+
+TEST_F(MissionWorld, GoalTextsForEveryType) {
+  struct Row {
+    int Type, Target, Amount, Days;
+    std::string Without, With;
+  };
+  const std::string leader = Catalogue[27].Name.Str();
+  const Row rows[] = {
+      {1, 0, 3300, 0, "Make profit of " + FormatMoney(3300000), "Make profit of " + FormatMoney(3300000) + " as soon as possible."},
+      {2, 27, 1, 3, "Eliminate " + leader, "Eliminate " + leader + " in 3 days"},
+      {3, 5, 2, 30, "Establish 2 " + StationTypes[5].Name.Str() + "s", "Establish 2 " + StationTypes[5].Name.Str() + "s in 30 days"},
+      {4, 29, 0, 9, "Rob the " + CentralBankName(29), "Rob the " + CentralBankName(29) + " in 9 days"},
+      {5, 361, 0, 8, "Find and rescue " + Catalogue[361].Name.Str(), "Find and rescue " + Catalogue[361].Name.Str() + " in 8 days"},
+      {6, 0, 0, 45, "Make maximum profit", "Make maximum profit in 45 days."},
+      {7, 26, 0, 12, "Overthrow government in " + Countries[26].Name.Str(),
+       "Overthrow government in " + Countries[26].Name.Str() + " in 12 days"},
+      {8, 0, 0, 5, "", ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
+    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
+  }
+  EXPECT_EQ(StationTypes[5].Name.Str(), "Base");
+}
+
+TEST_F(MissionWorld, DrawGoalWritesTheSentenceAndTheTargetPanel) {
+  TBitmap bmp(400, 300);
+  bmp.Canvas().Brush.Color = clNavy;
+  bmp.Canvas().FillRect(Rect(0, 0, 400, 300));
+  DrawGoal(2, 27, 1, 3, bmp.Canvas(), 10, 10, 200, 100, 0);
+  auto hasColour = [&](TRect r, TColor c) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (bmp.Canvas().Pixel(x, y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasColour(Rect(10, 10, 200, 40), clYellow));
+  EXPECT_TRUE(hasColour(Rect(200, 100, 280, 116), clRed));
+  EXPECT_TRUE(hasColour(Rect(200, 116, 300, 140), clYellow));
+  // The target's tile below, framed in the opponent's red; nothing of its purple key shows.
+  EXPECT_TRUE(hasColour(Rect(200, 140, 274, 244), clRed));
+  EXPECT_FALSE(hasColour(Rect(200, 140, 274, 244), clPurple));
+  // The banknote picture of a quick-profit goal may be missing; the sentence is drawn all the same.
+  TBitmap money(400, 100);
+  money.Canvas().Brush.Color = clNavy;
+  money.Canvas().FillRect(Rect(0, 0, 400, 100));
+  EXPECT_NO_THROW(DrawGoal(1, 0, 3300, 0, money.Canvas(), 10, 10, 100, 40, 0));
+  bool yellow = false;
+  for (int y = 10; y < 40 && !yellow; ++y)
+    for (int x = 10; x < 300 && !yellow; ++x) yellow = money.Canvas().Pixel(x, y) == clYellow;
+  EXPECT_TRUE(yellow);
+  // A goal the table does not know draws nothing.
+  TBitmap blank(100, 50);
+  blank.Canvas().Brush.Color = clNavy;
+  blank.Canvas().FillRect(Rect(0, 0, 100, 50));
+  DrawGoal(9, 0, 0, 0, blank.Canvas(), 0, 0, 0, 0, 0);
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(blank.Canvas().Pixel(x, y), clNavy);
+}
+
+}  // namespace

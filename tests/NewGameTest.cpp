@@ -1,0 +1,471 @@
+// A new game from the menu to the map: the mission choice, the character and names, the briefing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/BattleScreen.h"
+#include "game/U00_FUNC.h"
+#include "game/NewGame.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "shell/Application.h"
+#include "shell/Tutorial.h"
+#include "shell/MissionChoice.h"
+#include "shell/MainMenu.h"
+#include "shell/DisplayMode.h"
+#include "shell/CharacterScreen.h"
+#include "shell/BriefingScreen.h"
+#include "world/MapScreen.h"
+#include "world/MarketScreen.h"
+#include "world/StationScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+
+
+
+std::string NameRecord(const std::string& name, int lengthByte = -1) {
+  std::string r(19, '\0');
+  r[0] = static_cast<char>(lengthByte < 0 ? name.size() : lengthByte);
+  r.replace(1, std::min<std::size_t>(name.size(), 18), name.substr(0, 18));
+  return r;
+}
+
+// Answers the modal screens a new game opens: closes the display-mode screen by its timer, runs
+// the briefing's timer and clicks the briefing away, closes the tutorial popup.
+struct NewGamePilot {
+  QTimer timer;
+  int briefings = 0, tutorialShows = 0, tutorialTag = 0;
+  bool timerPending = false;
+  std::function<void()> onBriefing;  // runs while the briefing is up, before it is clicked away
+  NewGamePilot() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+    timer.start();
+  }
+  void Tick() {
+    if (tutorialPopup->Visible()) {
+      ++tutorialShows;
+      tutorialTag = tutorialPopup->Tag;
+      tutorialPopup->Close();
+    } else if (displayModeScreen->Visible()) {
+      displayModeScreen->CloseTimerTimer();
+    } else if (briefingScreen->Visible() && briefingScreen->Active()) {
+      // The briefing's timer runs from the event loop, as its ticks do, so the popup it opens can
+      // be answered here meanwhile.
+      if (briefingScreen->TutorialTimer.Enabled()) {
+        if (!timerPending) {
+          timerPending = true;
+          QTimer::singleShot(0, [this] {
+            briefingScreen->TutorialTimerTimer();
+            timerPending = false;
+          });
+        }
+        return;
+      }
+      ++briefings;
+      Application().ProcessMessages();
+      if (onBriefing) onBriefing();
+      QTest::mouseClick(briefingScreen->ContainerWidget(), Qt::LeftButton, {}, QPoint(300, 300));
+    }
+  }
+};
+
+class NewGame : public PrivateFolderScreenTest {
+ protected:
+  NewGame() : PrivateFolderScreenTest("newgame") {}
+
+  void Click(TControl& c) { QTest::mouseClick(c.Widget(), Qt::LeftButton); }
+  void ClickAt(TForm* f, int x, int y) { QTest::mouseClick(f->ContainerWidget(), Qt::LeftButton, {}, QPoint(x, y)); }
+  // Clicks a row of the mission list, scrolling it into view first.
+  void ClickMissionRow(int row) {
+    TStringGrid& g = missionChoice->MissionGrid;
+    if (row >= g.TopRow() + g.VisibleRowCount() || row < g.TopRow()) g.SetTopRow(row);
+    const int y = 21 + 21 * (row - g.TopRow()) + 10;
+    QTest::mouseClick(g.Widget(), Qt::LeftButton, {}, QPoint(100, y));
+  }
+  void Type(TEdit& e, const std::string& text) {
+    e.SetText("");
+    QTest::keyClicks(e.Widget(), QString::fromStdString(text));
+  }
+  // Menu, "New Game", a mission row and "Select": the character screen is up.
+  void ToCharacterScreen(int mission) {
+    mainMenu->Show();
+    Application().ProcessMessages();
+    Click(mainMenu->NewGameButton);
+    ASSERT_TRUE(missionChoice->Visible());
+    ClickMissionRow(mission);
+    ASSERT_EQ(missionChoice->SelectedMission, mission);
+    Click(missionChoice->SelectButton);
+    ASSERT_TRUE(characterScreen->Visible());
+    Application().ProcessMessages();
+  }
+  void Shot(TForm* f, const std::string& name) {
+    Application().ProcessMessages();
+    FlushScreen();
+    TBitmap b = f->GrabScreen(Rect(0, 0, 800, 600));
+    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_" + name + ".png")));
+  }
+  int TilesInUse() {
+    int n = 0;
+    for (int s = 1; s <= MaxOwnedUnits; ++s) n += OwnedUnits[s].Item != 0;
+    return n;
+  }
+};
+
+// ---------------------------------------------------------------- the whole walk
+
+TEST_F(NewGame, MenuToMapStartsTheMissionWithTheCharacterAndNames) {
+  NewGamePilot pilot;
+  ToCharacterScreen(3);
+  EXPECT_FALSE(mainMenu->Visible());
+  EXPECT_FALSE(missionChoice->Visible());
+  EXPECT_EQ(Game.TutorialMode, 0);
+  EXPECT_EQ(Game.ScenarioIndex, 3);
+  EXPECT_EQ(Game.ScenarioName, Scenarios[3].Title.View());
+
+  ClickAt(characterScreen, 200, 130);  // cell 2: "Ms. Lauren"
+  ASSERT_EQ(characterScreen->SelectedCharacterIndex, 2);
+  Type(characterScreen->PlayerNameEdit, "Dana Kovac");
+  Type(characterScreen->AgencyNameEdit, "Night Owl Ltd.");
+  const int32_t freeBefore = Game.FreeCargo;
+  Click(characterScreen->ConfirmButton);
+
+  EXPECT_EQ(pilot.briefings, 1);
+  EXPECT_FALSE(briefingScreen->Visible());
+  EXPECT_FALSE(characterScreen->Visible());
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_EQ(OwnedUnits[0].Item, 2);
+  EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[2].Weight);
+  EXPECT_EQ(Game.PlayerName.Str(), "Dana Kovac");
+  EXPECT_EQ(Game.AgencyName.Str(), "Night Owl Ltd.");
+  EXPECT_EQ(Game.GoalType, Scenarios[3].GoalType);
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), NameRecord("Dana Kovac") + NameRecord("Night Owl Ltd."));
+}
+
+TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
+  NewGamePilot pilot;
+  std::vector<int> changedIcons;
+  pilot.onBriefing = [&] {
+    // Each station's icon covers the briefing's background where the briefing places it.
+    TJPEGImage bg;
+    bg.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\MISSION.JPG"));
+    TBitmap back;
+    back.Assign(bg.Picture());
+    const int units = std::min(TilesInUse(), 24);
+    const int ys = (units > 0 ? 79 * ((units - 1) / 4) : 0) + 128 + 42;
+    for (int k = 0; k < 8; ++k) {
+      int differ = 0;
+      for (int dx = 0; dx < 25; ++dx)
+        for (int dy = 0; dy < 20; ++dy) {
+          const int x = 500 + 37 * k + dx, y = ys + 1 + dy;
+          differ += briefingScreen->Canvas().Pixel(x, y) != back.Canvas().Pixel(x, y);
+        }
+      changedIcons.push_back(differ);
+    }
+  };
+  ToCharacterScreen(1);
+  EXPECT_EQ(Game.TutorialMode, 1);
+  EXPECT_TRUE(briefingScreen->TutorialTimer.Enabled());
+  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
+  EXPECT_TRUE(stationScreen->TutorialTimer.Enabled());
+  EXPECT_TRUE(marketScreen->TutorialTimer.Enabled());
+  ClickAt(characterScreen, 100, 100);
+  Shot(characterScreen, "character_tutorial");
+  Click(characterScreen->ConfirmButton);
+
+  EXPECT_EQ(pilot.tutorialShows, 1);
+  EXPECT_EQ(pilot.tutorialTag, 5);
+  EXPECT_FALSE(briefingScreen->TutorialTimer.Enabled());
+  EXPECT_TRUE(mapScreen->Visible());
+  int stations = 0;
+  for (int r = 1; r <= MaxStations; ++r) stations += Stations[r].Type != 0;
+  ASSERT_EQ(stations, 3);
+  ASSERT_EQ(changedIcons.size(), 8u);
+  for (int k = 0; k < 3; ++k) EXPECT_GT(changedIcons[k], 100) << "station " << k + 1;
+  EXPECT_EQ(changedIcons[3], 0);
+}
+
+TEST_F(NewGame, ScreenshotsOfTheMissionChoiceCharacterScreenAndBriefing) {
+  NewGamePilot pilot;
+  pilot.onBriefing = [&] { Shot(briefingScreen, "briefing"); };
+  mainMenu->Show();
+  Click(mainMenu->NewGameButton);
+  ClickMissionRow(3);
+  Shot(missionChoice, "mission_choice");
+  ClickMissionRow(2);
+  Shot(missionChoice, "mission_choice_profit");
+  Click(missionChoice->SelectButton);
+  ClickAt(characterScreen, 440, 130);
+  Shot(characterScreen, "character");
+  Click(characterScreen->ConfirmButton);
+  EXPECT_EQ(pilot.briefings, 1);
+}
+
+// ---------------------------------------------------------------- mission choice
+
+TEST_F(NewGame, MissionGridListsEveryMissionBelowAHeaderThatIsNeverSelected) {
+  missionChoice->Show();
+  TStringGrid& g = missionChoice->MissionGrid;
+  ASSERT_EQ(ScenarioCount, 34);
+  EXPECT_EQ(g.RowCount(), 35);
+  EXPECT_EQ(g.Cell(1, 0), "No");
+  EXPECT_EQ(g.Cell(2, 0), "Mission Name");
+  EXPECT_EQ(g.Cell(3, 0), "Mission Goal");
+  for (int m = 1; m <= 34; ++m) {
+    EXPECT_EQ(g.Cell(1, m), std::to_string(m));
+    EXPECT_EQ(g.Cell(2, m), Scenarios[m].Title.Str());
+    EXPECT_EQ(g.Cell(3, m), GoalTypeName(Scenarios[m].GoalType));
+  }
+  EXPECT_EQ(g.ColWidth(0), 0);
+  EXPECT_EQ(g.ColWidth(1), 44);
+  EXPECT_EQ(g.Width(), 311);
+
+  ClickMissionRow(5);
+  EXPECT_EQ(missionChoice->SelectedMission, 5);
+  QTest::mouseClick(g.Widget(), Qt::LeftButton, {}, QPoint(100, 10));  // the header
+  g.SetRow(0);
+  EXPECT_EQ(missionChoice->SelectedMission, 5);
+  EXPECT_EQ(g.Row(), 5);
+  Click(missionChoice->SelectButton);
+  EXPECT_EQ(Game.ScenarioIndex, 5);
+  EXPECT_EQ(Game.TutorialMode, 0);
+}
+
+TEST_F(NewGame, ActivationStartsAgainAtTheFirstMission) {
+  missionChoice->Show();
+  ClickMissionRow(30);
+  EXPECT_EQ(missionChoice->SelectedMission, 30);
+  missionChoice->Hide();
+  missionChoice->Close();
+  EXPECT_FALSE(missionChoice->PreviewBitmap);
+  missionChoice->Show();
+  EXPECT_EQ(missionChoice->SelectedMission, 1);
+  EXPECT_EQ(missionChoice->MissionGrid.Row(), 1);
+  ASSERT_TRUE(missionChoice->PreviewBitmap);
+  EXPECT_EQ(missionChoice->PreviewBitmap->Width(), 420);
+  EXPECT_EQ(missionChoice->PreviewBitmap->Height(), 590);
+}
+
+TEST_F(NewGame, PreviewWordsForGoalsWorldCodesAndStanding) {
+  const struct {
+    byte goal;
+    const char* name;
+  } goals[] = {{1, "Quick Profit"}, {2, "Find and Destroy"}, {3, "Establish base"}, {4, "Rob a Bank"},
+               {5, "Find & Rescue"}, {6, "Make Profit"},     {7, "Overthrow Government"}, {0, ""}, {8, ""}};
+  for (const auto& g : goals) EXPECT_EQ(GoalTypeName(g.goal), g.name) << int(g.goal);
+
+  const struct {
+    word code;
+    const char* text;
+  } worlds[] = {{5, "Peaceful"}, {10, "Normal"}, {20, "Violent"}, {21, "Turbulent"}, {900, "Turbulent"},
+                {901, ""},        {0, ""},        {11, ""}};
+  for (const auto& w : worlds) EXPECT_EQ(WorldSituationWord(w.code), w.text) << w.code;
+  EXPECT_EQ(WorldSituationWord(Scenarios[20].WorldCode), "Turbulent");
+  EXPECT_EQ(WorldSituationWord(Scenarios[24].WorldCode), "Turbulent");
+
+  const struct {
+    int bias;
+    const char* text;
+  } standing[] = {{-100, "Hostile"}, {-70, "Hostile"}, {-50, "Hostile"},     {-49, "Not Friendly"},
+                  {-40, "Not Friendly"}, {-20, "Not Friendly"}, {-19, "Normal"}, {20, "Normal"},
+                  {21, "Friendly"},  {40, "Friendly"}, {50, "Friendly"},    {51, "Excellent"},
+                  {100, "Excellent"}, {101, ""},     {-101, ""}};
+  for (const auto& s : standing) EXPECT_EQ(AgencyStandingWord(s.bias), s.text) << s.bias;
+}
+
+// ---------------------------------------------------------------- character strip
+
+TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
+  const struct {
+    int x, cell;
+  } cells[] = {{67, 1}, {176, 1}, {177, 2}, {296, 2}, {297, 3}, {656, 5}, {657, 0}, {667, 0}};
+  for (const auto& c : cells) EXPECT_EQ(CharacterCellAt(c.x), c.cell) << c.x;
+
+  StartScenario(2);
+  characterScreen->Show();
+  Application().ProcessMessages();
+  EXPECT_EQ(characterScreen->CharacterList[0], 13);
+  EXPECT_EQ(characterScreen->CharacterList[13], 13);
+  Click(characterScreen->PreviousCharacterButton);
+  EXPECT_EQ(characterScreen->CharacterStripOffset, 0);
+  for (int i = 0; i < 10; ++i) Click(characterScreen->NextCharacterButton);
+  EXPECT_EQ(characterScreen->CharacterStripOffset, 8);
+  for (int i = 0; i < 5; ++i) Click(characterScreen->PreviousCharacterButton);
+  EXPECT_EQ(characterScreen->CharacterStripOffset, 3);
+
+  ClickAt(characterScreen, 200, 100);  // cell 2 at offset 3
+  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  ClickAt(characterScreen, 660, 100);  // the strip's last pixels select nothing
+  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  ClickAt(characterScreen, 200, 195);  // below the strip
+  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+
+  // A scroll drops the selection: "Confirm" waits for a new one.
+  Click(characterScreen->NextCharacterButton);
+  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 0);
+  Click(characterScreen->ConfirmButton);
+  EXPECT_TRUE(characterScreen->Visible());
+  EXPECT_EQ(OwnedUnits[0].Item, 0);
+}
+
+TEST_F(NewGame, SlideBringsTheNextPortraitIntoTheLastCell) {
+  StartScenario(2);
+  characterScreen->Show();
+  Application().ProcessMessages();
+  auto cellPicture = [](int k) {
+    TBitmap b(100, 100);
+    b.Canvas().CopyRect(Rect(0, 0, 100, 100), characterScreen->Canvas(), Bounds(77 + 120 * (k - 1), 85, 100, 100));
+    return b.Picture();
+  };
+  const QImage second = cellPicture(2);
+  const uint32_t before = clock.Ticks;
+  Click(characterScreen->NextCharacterButton);
+  EXPECT_GE(clock.Ticks - before, 3u * 35u);  // three frames of 50 ms (a wait ends 15 ms early)
+  EXPECT_EQ(cellPicture(1), second);
+  // The slide's last frame is the strip the next paint draws.
+  const QImage slid = cellPicture(5);
+  characterScreen->Repaint();
+  EXPECT_EQ(cellPicture(5), slid);
+}
+
+// ---------------------------------------------------------------- names
+
+TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
+  WriteFileBytes(NameFilePath(), NameRecord("Gar\xED" "a", -1) + NameRecord("ABCDEFGHIJKLMNOPQR", 200));
+  std::string p, a;
+  ASSERT_TRUE(LoadNameFile(p, a));
+  EXPECT_EQ(p, "Gar\xED" "a");
+  EXPECT_EQ(a, "ABCDEFGHIJKLMNOPQR");
+
+  fs::remove(NameFilePath());
+  characterScreen->PlayerNameEdit.SetText("left over");
+  characterScreen->Show();
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "");
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
+  characterScreen->Hide();
+
+  // A short file is an error, and the names typed before stay.
+  WriteFileBytes(NameFilePath(), std::string(10, 'x'));
+  characterScreen->PlayerNameEdit.SetText("Typed");
+  characterScreen->Show();
+  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Typed");
+}
+
+TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
+  StartScenario(2);
+  characterScreen->Show();
+  Type(characterScreen->PlayerNameEdit, "A name much longer than eighteen");
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "A name much longer");
+
+  auto* box = static_cast<QComboBox*>(characterScreen->AgencyNameComboBox.Widget());
+  EXPECT_EQ(box->count(), 16);
+  EXPECT_EQ(characterScreen->AgencyNameComboBox.Text(), "Select from list");
+  box->setCurrentIndex(3);
+  emit box->activated(3);
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "MI-7 Inc.");
+  Type(characterScreen->AgencyNameEdit, "MI-7 Inc. East");
+  QTest::keyClicks(box->lineEdit(), "typed");  // typed text leaves the agency name alone
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "MI-7 Inc. East");
+  box->setCurrentIndex(15);
+  emit box->activated(15);
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+}
+
+TEST_F(NewGame, ConfirmWithEmptyNamesWritesEmptyRecords) {
+  NewGamePilot pilot;
+  ToCharacterScreen(2);
+  characterScreen->PlayerNameEdit.SetText("");
+  characterScreen->AgencyNameEdit.SetText("");
+  ClickAt(characterScreen, 100, 100);
+  Click(characterScreen->ConfirmButton);
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_EQ(Game.PlayerName.Str(), "");
+  EXPECT_EQ(Game.AgencyName.Str(), "");
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), std::string(38, '\0'));
+}
+
+TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
+  NewGamePilot pilot;
+  const std::string before = ReadFileBytes(NameFilePath());
+  ASSERT_EQ(before.size(), 38u);
+  fs::create_directory(NameFilePath() + ".tmp");  // nothing can be written there
+  ToCharacterScreen(2);
+  ClickAt(characterScreen, 100, 100);
+  Type(characterScreen->PlayerNameEdit, "Someone Else");
+  const int32_t freeBefore = Game.FreeCargo;
+  Click(characterScreen->ConfirmButton);
+
+  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(NameFilePath()), before);
+  EXPECT_EQ(OwnedUnits[0].Item, 1);
+  EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[1].Weight);
+  EXPECT_EQ(Game.PlayerName.Str(), "Someone Else");
+  EXPECT_EQ(pilot.briefings, 1);
+  EXPECT_TRUE(mapScreen->Visible());
+}
+
+// ---------------------------------------------------------------- briefing
+
+TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
+  StartScenario(3);
+  ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 201);
+  const std::string name = Catalogue[Game.GoalTarget].Name.Str();
+  const std::string area = AreaName(EnemyGroups[Game.GoalAmount].HomeArea);
+  auto l = BriefingLines(201);
+  EXPECT_EQ(l[1], "Your mission is to find and eliminate " + name + ".");
+  EXPECT_EQ(l[2], name + " is hiding somewhere in the " + area + ".");
+  EXPECT_EQ(l[6], "Mission time is very short: 3 days;");
+  EXPECT_EQ(l[9], "");
+
+  ResetWorld();
+  StartScenario(12);
+  ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 202);
+  l = BriefingLines(202);
+  EXPECT_EQ(l[3], Catalogue[Game.GoalTarget].Name.Str() + " can be in every country in the world;");
+
+  ResetWorld();
+  StartScenario(2);
+  ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 101);
+  l = BriefingLines(101);
+  EXPECT_EQ(l[1], "Your mission is to make profit* of " + FormatMoney(3300000));
+  EXPECT_EQ(l[4], "Mission time: as soon as possible.");
+  EXPECT_EQ(l[12], "    Initial Agency Capital (cash, stations, units on the mission start)");
+
+  Game.DeadlineDay = 40;
+  EXPECT_EQ(BriefingLines(600)[4], "Mission time: 40 days.");
+  EXPECT_EQ(BriefingLines(601)[3], "Mission time: 40 days.");
+  EXPECT_EQ(BriefingLines(700)[1], "Your task is to overthrow government in USA.");
+  for (word key : {300, 400, 500, 103, 0})
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(BriefingLines(key)[i], "") << key;
+}
+
+TEST_F(NewGame, BriefingClosesOnAClickAndItsTimerOnlyOpensTheTutorialInTutorialMode) {
+  NewGamePilot pilot;
+  StartScenario(2);
+  Game.TutorialMode = 0;
+  briefingScreen->TutorialTimer.SetEnabled(true);
+  QTimer::singleShot(0, [] { briefingScreen->TutorialTimerTimer(); });
+  briefingScreen->ShowModal();
+  EXPECT_EQ(pilot.tutorialShows, 0);
+  EXPECT_FALSE(briefingScreen->TutorialTimer.Enabled());
+  EXPECT_FALSE(briefingScreen->Visible());
+}
+
+}  // namespace

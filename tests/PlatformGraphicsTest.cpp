@@ -1,0 +1,303 @@
+// Canvas, pictures, image lists, data paths and scripted adapters of the platform layer.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "game/GameState.h"
+#include "platform/Dialogs.h"
+#include "platform/Graphics.h"
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlatformFiles : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("kormak_platform_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Touch(const std::string& rel, const std::string& content = "x") {
+    fs::path p = dir / rel;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  // A JPEG of w x h: left half red, right half blue.
+  std::string WriteJpeg(const std::string& rel, int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.setPixel(x, y, x < w / 2 ? 0xFFFF0000u : 0xFF0000FFu);
+    fs::path p = dir / rel;
+    fs::create_directories(p.parent_path());
+    EXPECT_TRUE(img.save(QString::fromStdString(p.string()), "JPG", 95));
+    return p.string();
+  }
+};
+
+TEST(PlatformCanvas, FloodFillStopsAtBlackBorders) {
+  TBitmap b(20, 20);
+  TCanvas& c = b.Canvas();
+  c.Brush.Color = clWhite;
+  c.FillRect(Rect(0, 0, 20, 20));
+  c.Pen.Color = clBlack;
+  c.Brush.Style = bsClear;
+  c.Rectangle(2, 2, 12, 12);  // a closed black box
+  // A border of diagonal steps only: four-connected filling must not leak through it.
+  for (int i = 0; i < 7; ++i) c.SetPixel(13 + i, 19 - i, clBlack);
+  c.Brush.Style = bsSolid;
+  c.Brush.Color = clRed;
+  c.FloodFill(6, 6, clBlack, fsBorder);
+  EXPECT_EQ(c.Pixel(6, 6), clRed);
+  EXPECT_EQ(c.Pixel(3, 3), clRed);
+  EXPECT_EQ(c.Pixel(11, 11), clBlack);
+  EXPECT_EQ(c.Pixel(0, 0), clWhite);
+  EXPECT_EQ(c.Pixel(15, 5), clWhite);
+  // Filling the outside with the colour it already has ends, and the corner behind the steps stays.
+  c.Brush.Color = clWhite;
+  c.FloodFill(0, 0, clBlack, fsBorder);
+  c.Brush.Color = clLime;
+  c.FloodFill(19, 19, clBlack, fsBorder);
+  EXPECT_EQ(c.Pixel(19, 19), clLime);
+  EXPECT_EQ(c.Pixel(0, 0), clWhite);
+  // A seed on the border colour fills nothing.
+  c.Brush.Color = clBlue;
+  c.FloodFill(2, 2, clBlack, fsBorder);
+  EXPECT_EQ(c.Pixel(2, 2), clBlack);
+}
+
+TEST(PlatformCanvas, TextAndShapesAreNotAntialiased) {
+  TBitmap b(120, 60);
+  TCanvas& c = b.Canvas();
+  c.Brush.Color = clWhite;
+  c.FillRect(Rect(0, 0, 120, 60));
+  c.Brush.Style = bsClear;
+  c.Font.Name = "ARIAL";
+  c.Font.Size = 12;
+  c.Font.Style = fsBold;
+  c.Font.Color = clRed;
+  c.TextOut(2, 2, "INTERCEPT!");
+  c.Pen.Color = clBlue;
+  c.Ellipse(60, 20, 100, 58);
+  std::set<TColor> seen;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 120; ++x) seen.insert(c.Pixel(x, y));
+  EXPECT_EQ(seen, (std::set<TColor>{clWhite, clRed, clBlue}));
+  EXPECT_GT(c.TextWidth("INTERCEPT!"), c.TextWidth("I"));
+  EXPECT_EQ(c.Pixel(-1, 0), clNone);
+}
+
+TEST(PlatformCanvas, InvertingPenDrawnTwiceRestores) {
+  TBitmap b(60, 60);
+  TCanvas& c = b.Canvas();
+  c.Brush.Color = clSilver;
+  c.FillRect(Rect(0, 0, 60, 60));
+  c.SetPixel(20, 10, clNavy);
+  c.Pen.Mode = pmNot;
+  c.Brush.Style = bsClear;
+  c.Rectangle(10, 10, 40, 40);
+  EXPECT_EQ(c.Pixel(10, 10), RGBColor(63, 63, 63));
+  c.Rectangle(10, 10, 40, 40);
+  EXPECT_EQ(c.Pixel(10, 10), clSilver);
+  EXPECT_EQ(c.Pixel(20, 10), clNavy);
+}
+
+TEST(PlatformCanvas, CopyRectMirrorsAndDrawKeepsTransparentPixels) {
+  TBitmap src(4, 2);
+  for (int x = 0; x < 4; ++x) {
+    src.Canvas().SetPixel(x, 0, RGBColor(x * 10, 0, 0));
+    src.Canvas().SetPixel(x, 1, clPurple);
+  }
+  TBitmap dst(4, 2);
+  dst.Canvas().CopyRect(Rect(4, 0, 0, 2), src.Canvas(), Rect(0, 0, 4, 2));  // right to left
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.Canvas().Pixel(x, 0), RGBColor((3 - x) * 10, 0, 0));
+
+  TBitmap target(6, 4);
+  target.Canvas().Brush.Color = clYellow;
+  target.Canvas().FillRect(Rect(0, 0, 6, 4));
+  src.Transparent = true;  // key: the bottom-left pixel, purple
+  target.Canvas().Draw(1, 1, src);
+  EXPECT_EQ(target.Canvas().Pixel(1 + 2, 1), RGBColor(20, 0, 0));
+  EXPECT_EQ(target.Canvas().Pixel(1 + 2, 2), clYellow);
+  src.TransparentColor = RGBColor(20, 0, 0);  // an explicit key instead
+  target.Canvas().Draw(1, 1, src);
+  EXPECT_EQ(target.Canvas().Pixel(1, 2), clPurple);
+}
+
+TEST(PlatformCanvas, ImageListCutsCellsAcrossTheGap) {
+  // 3 x 2 cells of 4 x 3 with a one-pixel black gap; cell i is filled with colour (i+1)*30.
+  TBitmap sheet(3 * 5 - 1, 2 * 4 - 1);
+  sheet.Canvas().Brush.Color = clBlack;
+  sheet.Canvas().FillRect(Rect(0, 0, sheet.Width(), sheet.Height()));
+  for (int i = 0; i < 6; ++i) {
+    int c = i % 3, r = i / 3;
+    sheet.Canvas().Brush.Color = RGBColor((i + 1) * 30, 0, 0);
+    sheet.Canvas().FillRect(Bounds(c * 5, r * 4, 4, 3));
+  }
+  sheet.Canvas().SetPixel(5, 2, clWhite);  // cell 1's bottom-left pixel: its transparent key
+  TImageList opaque(4, 3, false);
+  opaque.AddFromSheet(sheet, 3, 6);
+  ASSERT_EQ(opaque.Count(), 6);
+  for (int i = 0; i < 6; ++i)
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x) {
+        TColor want = (i == 1 && x == 0 && y == 2) ? clWhite : RGBColor((i + 1) * 30, 0, 0);
+        ASSERT_EQ(opaque.Image(i).Canvas().Pixel(x, y), want) << "cell " << i << " at " << x << "," << y;
+      }
+
+  TImageList masked(4, 3, true, clWhite);
+  masked.AddFromSheet(sheet, 3, 6);
+  TBitmap target(4, 3);
+  target.Canvas().Brush.Color = clGreen;
+  target.Canvas().FillRect(Rect(0, 0, 4, 3));
+  masked.Draw(target.Canvas(), 0, 0, 1);
+  EXPECT_EQ(target.Canvas().Pixel(0, 2), clGreen);
+  EXPECT_EQ(target.Canvas().Pixel(1, 1), RGBColor(60, 0, 0));
+  masked.Draw(target.Canvas(), 0, 0, 99);  // no such picture: nothing drawn
+}
+
+TEST_F(PlatformFiles, PathsResolveWithoutRegardToCaseOrSeparators) {
+  std::string sheet = Touch("SLI/il/MR_SYMBOL.BMP");
+  std::string blank = Touch("SLI/ROB/BLANK.bin");
+  Touch("help/help.htm");
+  Touch("Mixed/exact.txt");
+  Touch("MIXED/exact.txt");
+  std::string base = dir.string();
+  EXPECT_EQ(ResolvePath(base, "\\SLI\\IL\\mr_symbol.bmp"), sheet);
+  EXPECT_EQ(ResolvePath(base, "/sli//Il\\\\MR_Symbol.BMP"), sheet);
+  EXPECT_EQ(ResolvePath(base, "\\SLI\\ROB\\\\blank.BIN"), blank);  // an empty picture folder
+  EXPECT_TRUE(FileExists(ResolvePath(base, "\\HELP\\help.htm")));
+  EXPECT_EQ(ResolvePath(base, "/MIXED/exact.txt"), (dir / "MIXED/exact.txt").string());  // exact wins
+  // Files still to be written: existing folders are matched, the rest kept as written.
+  EXPECT_EQ(ResolvePath(base, "\\sli\\New.sav"), (dir / "SLI/New.sav").string());
+  EXPECT_EQ(ResolvePath(base, "\\SAVE\\game1.sav"), (dir / "SAVE/game1.sav").string());
+  EXPECT_FALSE(FileExists(ResolvePath(base, "\\SAVE\\game1.sav")));
+
+  std::string keep = DataFolder;
+  DataFolder = base;
+  EXPECT_EQ(DataPath("\\sli\\IL\\MR_symbol.BMP"), sheet);
+  DataFolder = keep;
+}
+
+TEST_F(PlatformFiles, JpegDecodesAtFullHalfAndQuarterSizeWhateverTheExtension) {
+  std::string p = WriteJpeg("SLI/ROB/9p/PS002.bin", 100, 60);
+  TJPEGImage j;
+  j.LoadFromFile(p);
+  EXPECT_EQ(j.FullWidth(), 100);
+  EXPECT_EQ(j.Width(), 100);
+  struct Case {
+    TJPEGScale scale;
+    int w, h;
+  };
+  for (Case c : {Case{jsHalf, 50, 30}, Case{jsQuarter, 25, 15}, Case{jsFullSize, 100, 60}}) {
+    j.SetScale(c.scale);
+    EXPECT_EQ(j.Width(), c.w);
+    EXPECT_EQ(j.Height(), c.h);
+    ASSERT_EQ(j.Picture().width(), c.w);
+    ASSERT_EQ(j.Picture().height(), c.h);
+  }
+  j.SetScale(jsQuarter);
+  TBitmap on(30, 20);
+  on.Canvas().Draw(0, 0, j);
+  TColor left = on.Canvas().Pixel(3, 7), right = on.Canvas().Pixel(21, 7);
+  EXPECT_GT(ColorR(left), 200);
+  EXPECT_LT(ColorB(left), 60);
+  EXPECT_GT(ColorB(right), 200);
+
+  TBitmap b;
+  b.LoadFromFile(p);  // a bitmap load sniffs the JPEG too
+  EXPECT_EQ(b.Width(), 100);
+  b.LoadScaled(p, 2);
+  EXPECT_EQ(b.Width(), 50);
+}
+
+TEST_F(PlatformFiles, BrokenPicturesAreReportedWithoutEndingTheProcess) {
+  std::string good = WriteJpeg("good.jpg", 64, 64);
+  std::ifstream in(good, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Header intact, the rest garbage: the size reads, decoding fails.
+  std::string damaged = bytes.substr(0, bytes.size() / 3);
+  for (std::size_t i = damaged.size() / 2; i < damaged.size(); ++i) damaged[i] = static_cast<char>(0xFF);
+  damaged += std::string("\xFF\xC0\x00\x01", 4);
+  std::string junk = Touch("junk.bin", std::string("\xFF\xD8\xFF\xE0", 4) + std::string(200, '\x07'));
+  std::string bad = Touch("bad.jpg", damaged);
+
+  TJPEGImage j;
+  EXPECT_THROW(j.LoadFromFile(junk), EPictureError);
+  EXPECT_THROW(j.LoadFromFile((dir / "missing.bin").string()), EPictureError);
+  TBitmap b;
+  EXPECT_THROW(b.LoadFromFile(junk), EPictureError);
+  EXPECT_THROW(b.LoadFromFile(Touch("text.bmp", "not a picture")), EPictureError);
+  try {
+    TJPEGImage k;
+    k.LoadFromFile(bad);
+    (void)k.Picture();
+  } catch (const EPictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("JPEG"), std::string::npos);
+  }
+  QImage out;
+  std::string err;
+  EXPECT_FALSE(DecodeJpeg(reinterpret_cast<const unsigned char*>(junk.data()), 3, 1, out, err));
+  EXPECT_FALSE(err.empty());
+  // Still running, and a good picture still decodes.
+  j.LoadFromFile(good);
+  EXPECT_EQ(j.Picture().width(), 64);
+}
+
+TEST(PlatformAdapters, ScriptedDialogsAnswerFromTheQueueAndRecord) {
+  ScopedScriptedAdapters a;
+  a.dialogs.Answers = {mrNo};
+  a.dialogs.FileAnswers = {"/tmp/save/game.sav"};
+  EXPECT_EQ(MessageDlg("Are you sure you want to quit the game?", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo), mrNo);
+  ShowMessage("Not enough money");
+  EXPECT_EQ(MessageBoxCaption("Couldnt execute the application", "Error", TMsgDlgType::mtWarning, TMsgDlgButtons::mbOK), mrOk);
+  EXPECT_EQ(a.dialogs.Texts(), (std::vector<std::string>{"Are you sure you want to quit the game?", "Not enough money",
+                                                         "Couldnt execute the application"}));
+  EXPECT_EQ(a.dialogs.Messages[2].Caption, "Error");
+  EXPECT_EQ(Dialogs().SaveFileDialog(TFileDialogRequest{"", "/tmp/save", "", ""}), "/tmp/save/game.sav");
+  EXPECT_EQ(Dialogs().OpenFileDialog(TFileDialogRequest{}), "");  // nothing queued: cancelled
+  EXPECT_EQ(a.dialogs.SaveRequests.at(0).InitialDir, "/tmp/save");
+
+  a.shell.Result = false;
+  EXPECT_FALSE(Shell().RunScript("/data/BIN/AUT/quillon.bat", {"/w800", "/h600", "/b16"}));
+  EXPECT_EQ(a.shell.Calls.at(0).What, "run");
+  EXPECT_EQ(a.shell.Calls.at(0).Args, (std::vector<std::string>{"/w800", "/h600", "/b16"}));
+  a.screen.Value = TScreenMetrics{1024, 768, 16, 120};
+  EXPECT_EQ(ScreenInfo().Metrics().PixelsPerInch, 120);
+}
+
+}  // namespace
+
+#include "platform/Sound.h"
+
+namespace {
+
+TEST_F(PlatformFiles, SoundsPlayOrStaySilentWithoutFailing) {
+  // A 10 ms mono 8-bit WAV; with or without an audio device the call returns at once.
+  std::string wav("RIFF", 4);
+  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 255); };
+  auto u16 = [&](uint16_t v) { wav += static_cast<char>(v & 255); wav += static_cast<char>(v >> 8); };
+  u32(36 + 80);
+  wav += "WAVEfmt ";
+  u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+  wav += "data";
+  u32(80);
+  wav += std::string(80, '\x80');
+  std::string path = Touch("EFF/1CLICK.wav", wav);
+  SoundPlayer().PlayAsync(path);
+  SoundPlayer().PlayAsync(path);  // replaces the one still playing
+  SoundPlayer().PlayAsync((dir / "EFF/missing.WAV").string());
+  SoundPlayer().PlayAsync(Touch("EFF/broken.wav", "RIFF...."));
+  SUCCEED();
+}
+
+}  // namespace

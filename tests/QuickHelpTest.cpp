@@ -1,0 +1,199 @@
+// Tests of the small screens: quick help pages, the profit animation's notes and timer, the unit list, intro slides and news.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "platform/Paths.h"
+#include "shell/IntroSlides.h"
+#include "shell/NewsWindow.h"
+#include "shell/ProfitAnimation.h"
+#include "shell/QuickHelp.h"
+#include "shell/DeveloperUnitList.h"
+
+namespace {
+
+using SmallScreens = ScreenTest;
+
+bool SamePicture(const QImage& a, const QImage& b) {
+  return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
+  const struct {
+    int tag;
+    const char* file;
+    TColor colour;
+  } pages[] = {{1, "\\HELP\\QHELPmap.gif", clNavy},
+               {2, "\\HELP\\QHELPcom.gif", clYellow},
+               {3, "\\HELP\\QHELPbuy.gif", clNavy},
+               {4, "\\HELP\\QHELPstats.gif", clYellow},
+               {5, "\\HELP\\QHELPbase.gif", clYellow}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.tag);
+    quickHelp->Tag = p.tag;
+    quickHelp->Show();
+    Application().ProcessMessages();
+    EXPECT_TRUE(SamePicture(quickHelp->PageImage.Picture().Picture(), LoadPictureFile(DataPath(p.file))));
+    EXPECT_EQ(quickHelp->Color, p.colour);
+    EXPECT_EQ(quickHelp->Canvas().Pixel(1, 1), p.colour);  // the frame around the picture
+    EXPECT_EQ(quickHelp->PageImage.Left(), 3);
+    EXPECT_EQ(quickHelp->PageImage.Width(), 700);
+    EXPECT_EQ(quickHelp->PageImage.Height(), 525);
+    quickHelp->PageImage.FireClick();  // a click on the picture closes it
+    EXPECT_FALSE(quickHelp->Visible());
+  }
+  // Another Tag loads nothing: the last page and colour stay.
+  quickHelp->Tag = 9;
+  quickHelp->Show();
+  Application().ProcessMessages();
+  EXPECT_TRUE(SamePicture(quickHelp->PageImage.Picture().Picture(), LoadPictureFile(DataPath("\\HELP\\QHELPbase.gif"))));
+  EXPECT_EQ(quickHelp->Color, clYellow);
+  quickHelp->GrabScreen(Rect(0, 0, 705, 531)).Picture().save("/tmp/quickhelp.png");
+
+  // "MORE HELP" hands the help page to the desktop and leaves the quick help up.
+  quickHelp->MoreHelpButton.Click();
+  ASSERT_EQ(adapters.shell.Calls.size(), 1u);
+  EXPECT_EQ(adapters.shell.Calls[0].What, "open");
+  EXPECT_EQ(adapters.shell.Calls[0].Path, DataPath("\\help\\help.htm"));
+  EXPECT_TRUE(FileExists(adapters.shell.Calls[0].Path));
+  EXPECT_TRUE(quickHelp->Visible());
+  quickHelp->FormClick();
+  EXPECT_FALSE(quickHelp->Visible());
+}
+
+TEST_F(SmallScreens, ProfitNotesFollowTheBanknoteTable) {
+  const struct {
+    int32_t amount;
+    const char* first;
+    int firstCount;
+    const char* second;
+    int secondCount;
+    int pitch;
+  } cases[] = {
+      {25000, "DOL10000", 2, "DOL1000", 5, 30},
+      {20000, "DOL10000", 2, "DOL100", 0, 30},  // no second row
+      {1500000, "DOL100000", 10, "DOL100000", 5, 27},
+      {1000000, "DOL100000", 10, "DOL1000", 0, 30},
+      {1050000, "DOL100000", 10, "DOL10000", 5, 27},
+      {2000000, "DOL100000", 10, "DOL100000", 10, 27},
+      {200000000, "DOL100000", 10, "DOL100000", 10, 27},
+      {10, "DOL10", 1, "", 0, 30},
+      {19, "DOL10", 1, "", 0, 30},  // cut down to 10
+      {100, "DOL10", 10, "", 0, 30},
+      {110, "DOL100", 1, "DOL10", 1, 30},
+      {1000, "DOL100", 10, "DOL10", 0, 30},
+      {1050, "DOL1000", 1, "DOL10", 5, 30},  // no 100 notes: the 10s
+      {123456, "DOL100000", 1, "DOL10000", 2, 30},
+      // Outside the table: nothing below ten dollars, the largest band above the top.
+      {9, "", 0, "", 0, 30},
+      {-500, "", 0, "", 0, 30},
+      {300000000, "DOL100000", 10, "DOL100000", 10, 27},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const TProfitNotes n = ProfitNotesFor(c.amount);
+    EXPECT_EQ(n.First, c.first);
+    EXPECT_EQ(n.FirstCount, c.firstCount);
+    EXPECT_EQ(n.SecondCount, c.secondCount);
+    if (c.secondCount > 0) {
+      EXPECT_EQ(n.Second, c.second);
+    }
+    EXPECT_EQ(n.Pitch, c.pitch);
+  }
+  // The text shows the exact rise, not the amount cut to tens.
+  EXPECT_EQ(ProfitText(25005), "Profit: " + FormatMoney(25005));
+  EXPECT_LE(ProfitText(2000000000).size(), 22u);
+}
+
+TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
+  // The timer runs from start-up and a showing does not restart it.
+  EXPECT_EQ(profitAnimation->CloseTimer.Interval(), 7000);
+  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
+  EXPECT_EQ(profitAnimation->Left(), 50);
+  EXPECT_EQ(profitAnimation->Top(), 115);
+  EXPECT_EQ(profitAnimation->Width(), 450);
+  EXPECT_EQ(profitAnimation->Height(), 155);
+
+  profitAnimation->Tag = 25000;
+  profitAnimation->Show();
+  Application().ProcessMessages();
+  EXPECT_TRUE(profitAnimation->Visible());
+  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
+  profitAnimation->GrabScreen(Rect(0, 0, 450, 155)).Picture().save("/tmp/profit_25000.png");
+  profitAnimation->CloseTimerTimer();
+  EXPECT_FALSE(profitAnimation->Visible());
+  profitAnimation->CloseTimerTimer();  // a tick while hidden changes nothing
+  EXPECT_FALSE(profitAnimation->Visible());
+  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
+
+  profitAnimation->Tag = 1500000;
+  profitAnimation->Show();
+  Application().ProcessMessages();
+  profitAnimation->GrabScreen(Rect(0, 0, 450, 155)).Picture().save("/tmp/profit_1500000.png");
+  profitAnimation->FormClick();
+  EXPECT_FALSE(profitAnimation->Visible());
+}
+
+TEST_F(SmallScreens, UnitListSelectsByItsButtons) {
+  developerUnitList->Category = 2;
+  developerUnitList->Show();
+  Application().ProcessMessages();
+  EXPECT_EQ(developerUnitList->Category, 5);
+  EXPECT_EQ(developerUnitList->Kind, 2);
+  const struct {
+    TButton* button;
+    byte category, kind;
+  } buttons[] = {{&developerUnitList->ArmyButton, 2, 0}, {&developerUnitList->AirForceButton, 3, 0}, {&developerUnitList->SecretaryButton, 4, 1}, {&developerUnitList->LawyerButton, 4, 3},
+                 {&developerUnitList->HardMercenaryButton, 5, 0},  {&developerUnitList->MassDestructionButton, 6, 0}, {&developerUnitList->SpyGoodsButton, 7, 0}};
+  for (const auto& b : buttons) {
+    b.button->Click();
+    EXPECT_EQ(developerUnitList->Category, b.category);
+    EXPECT_EQ(developerUnitList->Kind, b.kind);
+  }
+  developerUnitList->ArmyButton.Click();
+  // The first army item's name stands on yellow in the first row.
+  int first = 0;
+  for (int id = 1; id <= MaxCatalogue && !first; ++id)
+    if (Catalogue[id].Category == 2) first = id;
+  ASSERT_GT(first, 0);
+  int yellow = 0;
+  for (int x = 2 + 43; x < 2 + 100; ++x) yellow += developerUnitList->Canvas().Pixel(x, 22 + 2) == clYellow;
+  EXPECT_GT(yellow, 5);
+  EXPECT_EQ(developerUnitList->Canvas().Pixel(799, 599 - 64), clSilver);
+  developerUnitList->GrabScreen(Rect(0, 0, 800, 536)).Picture().save("/tmp/unitlist.png");
+}
+
+TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
+  adapters.screen.Value.PixelsPerInch = 120;
+  introSlides->Show();
+  Application().ProcessMessages();
+  EXPECT_DOUBLE_EQ(Settings.FontScale, 0.8);
+  EXPECT_EQ(introSlides->Slide, 1);
+  EXPECT_EQ(introSlides->CaptionLabel.Caption(), "Thinking about new carier?");
+  introSlides->GrabScreen(Rect(0, 0, 790, 500)).Picture().save("/tmp/intro.png");
+  const char* captions[] = {"You want a lot of money?", "Want to travel around the world", "To see interesting places",
+                            "Thinking about new carier?"};
+  for (int i = 0; i < 4; ++i) {
+    if (i % 2) {
+      introSlides->FormClick();
+    } else {
+      introSlides->NextSlideButton.Click();
+    }
+    EXPECT_EQ(introSlides->Slide, (i + 1) % 4 + 1);
+    EXPECT_EQ(introSlides->CaptionLabel.Caption(), captions[i]);
+  }
+  Settings.FontScale = 1.0;
+}
+
+TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
+  const int before = newsWindow->MovesList.Count();
+  AddNewsWindowLine("Hawk Panama->Cuba");
+  ResetWorld();
+  AddNewsWindowLine("Hawk Cuba->Mexico");
+  ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
+  EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");
+  EXPECT_EQ(newsWindow->MovesList.Item(before + 1), "Hawk Cuba->Mexico");
+  EXPECT_EQ(newsWindow->UnusedList.Count(), 0);
+}

@@ -1,0 +1,682 @@
+// Saved games: the round trip of a mission in play, the file's layout, refused files, the write and the path.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "game/GameState.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "shell/MissionChoice.h"
+#include "shell/MainMenu.h"
+#include "shell/SavedGames.h"
+#include "world/MapScreen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+int32_t NumberAt(const std::string& bytes, int record, int n) {
+  const std::size_t at = static_cast<std::size_t>(record) * SaveRecordSize + 4 * n;
+  uint32_t u = 0;
+  for (int b = 0; b < 4; ++b) u |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + b])) << (8 * b);
+  return static_cast<int32_t>(u);
+}
+
+void SetNumber(std::string& bytes, int record, int n, int32_t v) {
+  const std::size_t at = static_cast<std::size_t>(record) * SaveRecordSize + 4 * n;
+  for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * b)) & 0xFF);
+}
+
+unsigned char ByteAt(const std::string& bytes, int record, int offset) {
+  return static_cast<unsigned char>(bytes[static_cast<std::size_t>(record) * SaveRecordSize + offset]);
+}
+
+std::string TextAt(const std::string& bytes, int record, int offset) {
+  const std::size_t at = static_cast<std::size_t>(record) * SaveRecordSize + offset;
+  return bytes.substr(at + 1, static_cast<unsigned char>(bytes[at]));
+}
+
+// Record numbers of the sections with the built-in world (117 countries, 583 catalogue ids in use).
+constexpr int CountryRecord(int c) { return 1 + c; }
+constexpr int UnitRecord(int slot) { return 119 + slot; }
+constexpr int CargoRecord(int j) { return 359 + j; }
+constexpr int StationRecord(int s) { return 419 + s; }
+constexpr int GroupRecord(int g) { return 449 + g; }
+constexpr int HighestIdRecord = 470;
+constexpr int LogRecord(int r) { return 1054 + r; }
+
+const char* const LongTitle = "Operation Garc\xED" "a to Far Lands!";  // 30 characters
+
+// Copies of every table a saved game holds.
+struct Snapshot {
+  TGameState game;
+  TCountry countries[MaxCountries + 1];
+  TAgencyUnit ownedUnits[251];
+  TItem cargo[MaxListEntries + 1];
+  Arr<TStation, 1, MaxStations> stations;
+  Arr<TEnemyGroup, 1, MaxEnemyGroups> groups;
+  TItem catalogue[MaxCatalogue + 1];
+  TMissionLogEntry log[MaxMissionLog + 1];
+  Snapshot() {
+    game = Game;
+    std::copy(std::begin(Countries), std::end(Countries), countries);
+    std::copy(std::begin(OwnedUnits), std::end(OwnedUnits), ownedUnits);
+    std::copy(std::begin(CargoItems), std::end(CargoItems), cargo);
+    stations = Stations;
+    groups = EnemyGroups;
+    std::copy(std::begin(Catalogue), std::end(Catalogue), catalogue);
+    std::copy(std::begin(MissionLog), std::end(MissionLog), log);
+  }
+};
+
+word UsedIdAfter(int from) {
+  for (int id = from; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Id != 0) return static_cast<word>(id);
+  return 0;
+}
+
+word UnusedId() {
+  for (int id = 1; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Id == 0) return static_cast<word>(id);
+  return 0;
+}
+
+}  // namespace
+
+class SavedGames : public WorldTest {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    static int counter = 0;
+    dir = fs::temp_directory_path() / ("kormak_saves_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    WorldTest::TearDown();
+  }
+
+  // A mission in play with every awkward value the file has to carry.
+  void StartAwkwardMission() {
+    StartScenario(3);
+    Game.CombatPhase = 1020;
+    Game.CurrentCountry = 40;
+    Game.MapView = 4;
+    Game.Cash = 0x01020304;
+    Game.MaxCargo = 30000;
+    Game.FreeCargo = -1250;  // below 0 after a battle
+    Game.Speed = 480;
+    Game.Reserved1[2] = 9;
+    Game.PlayerName = "Garc\xED" "a Lorca";
+    Game.AgencyName = "Blue Eagle Inc.";
+    Game.Day = 5;
+    Game.Hour = 14;
+    Game.Minute = 7;
+    Game.StartingCapital = 2500000;
+    Game.DaysPassed = 1;
+    Game.MapMode = 102;
+    Game.FlightDays = 1;
+    Game.FlightHours = 2;
+    Game.FlightMinutes = 3;
+    Game.DialogCode = 115;
+    Game.DialogArg1 = -7;
+    Game.DialogArg2 = 70000;
+    Game.Difficulty = 3;
+    Game.MissionResult = -1;
+    Game.RelationBias = -20;
+    Game.EncounterOutcome = 101;
+    Game.DebugMessages = 1;
+    Game.ScenarioName = LongTitle;
+    Game.Welcome = 0;
+    Game.BriefingVariant = 2;
+
+    Countries[5].Relation = -100;
+    Countries[6].PriceDrift = -3;
+    Countries[7].Status = 5;
+    Countries[7].Opponent = 8;
+    Countries[7].StatusDay = 300;
+
+    // The character in slot 0, a unit with a negative strength, a unit kept at a station.
+    OwnedUnits[0] = TAgencyUnit{};
+    OwnedUnits[0].Item = 1;
+    OwnedUnits[0].Category = Catalogue[1].Category;
+    OwnedUnits[0].Kind = Catalogue[1].Kind;
+    OwnedUnits[0].Skills = Catalogue[1].Skills;
+    OwnedUnits[0].Value = Catalogue[1].Price;
+    OwnedUnits[0].Converted = 1;
+    const word unit = UsedIdAfter(100);
+    OwnedUnits[1].Item = unit;
+    OwnedUnits[1].Skills[3] = -5;
+    OwnedUnits[1].Experience = 47;
+    OwnedUnits[1].Rank = 2;
+    OwnedUnits[2].Item = UsedIdAfter(unit + 1);
+    OwnedUnits[2].Location = 12;
+    OwnedUnits[2].Value = 750000;
+    OwnedUnits[239].Item = UsedIdAfter(300);
+    Stations[1].Country = 12;
+    Stations[1].Type = 2;
+    for (int t = 1; t <= 5; ++t) {
+      Stations[1].BaseDefence[t] = static_cast<byte>(10 * t);
+      Stations[1].Defence[t] = static_cast<byte>(9 * t);
+    }
+    Countries[12].StationIndex = 1;
+    Countries[12].StationType = 2;
+
+    // Fourteen cargo entries, each with its price paid, local offer and pieces.
+    for (int i = 0; i <= MaxListEntries; ++i) CargoItems[i] = EmptyItem();
+    CargoItems[0].Id = 14;
+    word id = 0;
+    for (int i = 1; i <= 14; ++i) {
+      id = UsedIdAfter(id + 20);
+      CargoItems[i] = Catalogue[id];
+      CargoItems[i].Price = 1000 * i;
+      CargoItems[i].OfferPrice = i % 3 == 0 ? 0 : 1200 * i;
+      CargoItems[i].Quantity = static_cast<byte>(i);
+    }
+
+    EnemyGroups[2].Aggressive = 1;
+    EnemyGroups[2].Country = 250;
+    EnemyGroups[2].HomeArea = 203;
+    EnemyGroups[2].Rows[3].Count = 4;
+
+    const word changed = UsedIdAfter(200);
+    Catalogue[changed].Producers[3] = 7;
+    Catalogue[changed].Holder = 10;
+    Catalogue[changed].Unique = 1;
+
+    MissionLog[0].Value = 3;
+    MissionLog[1] = {1, 250};
+    MissionLog[2] = {4, 17};
+    MissionLog[3] = {1, 597};
+  }
+
+  std::string SaveToFile(const std::string& name) {
+    std::string error;
+    EXPECT_TRUE(WriteSavedGame((dir / name).string(), error)) << error;
+    return ReadAll(dir / name);
+  }
+};
+
+// ---------------------------------------------------------------- round trip
+
+TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
+  StartAwkwardMission();
+  const auto before = std::make_unique<Snapshot>();
+  const std::string file = SaveToFile("game.sav");
+
+  // The menu's world: reset after the last game, with values the file does not hold.
+  ResetWorld();
+  Game.Score = 4242;
+  Game.TutorialMode = 1;
+  OwnedUnits[0].Converted = 0;
+  OwnedUnits[245].Item = 3;
+  CargoItems[247].Price = 99;
+  EnemyGroups[2].UnitCountry = 33;
+  MissionLog[470] = {1, 5};
+  const auto menu = std::make_unique<Snapshot>();
+
+  std::string error;
+  ASSERT_TRUE(ReadSavedGame((dir / "game.sav").string(), error)) << error;
+  const Snapshot& b = *before;
+  const TGameState& g = Game;
+
+  EXPECT_EQ(g.CombatPhase, b.game.CombatPhase);
+  EXPECT_EQ(g.CurrentCountry, 40);
+  EXPECT_EQ(g.MapView, b.game.MapView);
+  EXPECT_EQ(g.Cash, 0x01020304);
+  EXPECT_EQ(g.MaxCargo, b.game.MaxCargo);
+  EXPECT_EQ(g.FreeCargo, -1250);
+  EXPECT_EQ(g.Speed, b.game.Speed);
+  EXPECT_EQ(g.Reserved1[2], 9);
+  EXPECT_EQ(g.PlayerName.Str(), "Garc\xED" "a Lorca");
+  EXPECT_EQ(g.AgencyName.Str(), "Blue Eagle Inc.");
+  EXPECT_EQ(g.CountryCount, 117);
+  EXPECT_EQ(g.Day, 5);
+  EXPECT_EQ(g.Hour, 14);
+  EXPECT_EQ(g.Minute, 7);
+  EXPECT_EQ(g.StartingCapital, b.game.StartingCapital);
+  EXPECT_EQ(g.DaysPassed, 1);
+  EXPECT_EQ(g.MapMode, 102);
+  EXPECT_EQ(g.FlightDays, 1);
+  EXPECT_EQ(g.FlightHours, 2);
+  EXPECT_EQ(g.FlightMinutes, 3);
+  EXPECT_EQ(g.DialogCode, 115);
+  EXPECT_EQ(g.DialogArg1, -7);
+  EXPECT_EQ(g.DialogArg2, 70000);
+  EXPECT_EQ(g.Difficulty, 3);
+  EXPECT_EQ(g.GoalType, b.game.GoalType);
+  EXPECT_EQ(g.MissionResult, -1);
+  EXPECT_EQ(g.GoalTarget, b.game.GoalTarget);
+  EXPECT_EQ(g.GoalAmount, b.game.GoalAmount);
+  EXPECT_EQ(g.DeadlineDay, b.game.DeadlineDay);
+  EXPECT_EQ(g.RelationBias, -20);
+  EXPECT_EQ(g.EncounterOutcome, 101);
+  EXPECT_EQ(g.DebugMessages, 1);
+  EXPECT_EQ(g.ScenarioName.Str(), LongTitle);  // the whole title, not only 18 characters
+  EXPECT_EQ(g.ScenarioIndex, 3);
+  EXPECT_EQ(g.Welcome, 0);
+  EXPECT_EQ(g.BriefingVariant, 2);
+  EXPECT_EQ(g.Score, 4242);  // not saved
+  EXPECT_EQ(g.TutorialMode, 1);
+
+  for (int c = 1; c <= 117; ++c) {
+    SCOPED_TRACE("country " + std::to_string(c));
+    const TCountry &k = Countries[c], &o = b.countries[c];
+    EXPECT_EQ(k.Status, o.Status);
+    EXPECT_EQ(k.StatusDay, o.StatusDay);
+    EXPECT_EQ(k.StatusAllowed, o.StatusAllowed);
+    EXPECT_EQ(k.Opponent, o.Opponent);
+    EXPECT_EQ(k.StationIndex, o.StationIndex);
+    EXPECT_EQ(k.StationType, o.StationType);
+    EXPECT_EQ(k.Relation, o.Relation);
+    EXPECT_EQ(k.PriceDrift, o.PriceDrift);
+  }
+  EXPECT_EQ(Countries[5].Relation, -100);
+  EXPECT_EQ(Countries[6].PriceDrift, -3);
+
+  for (int s = 0; s < 240; ++s) {
+    SCOPED_TRACE("slot " + std::to_string(s));
+    const TAgencyUnit &u = OwnedUnits[s], &o = b.ownedUnits[s];
+    EXPECT_EQ(u.Item, o.Item);
+    for (int t = 1; t <= 5; ++t) EXPECT_EQ(u.Skills[t], o.Skills[t]);
+    EXPECT_EQ(u.Category, o.Category);
+    EXPECT_EQ(u.Kind, o.Kind);
+    EXPECT_EQ(u.Location, o.Location);
+    EXPECT_EQ(u.Experience, o.Experience);
+    EXPECT_EQ(u.Rank, o.Rank);
+    EXPECT_EQ(u.CargoCapacity, o.CargoCapacity);
+    EXPECT_EQ(u.Value, o.Value);
+  }
+  EXPECT_EQ(OwnedUnits[0].Item, 1);
+  EXPECT_EQ(OwnedUnits[1].Skills[3], -5);
+  EXPECT_EQ(OwnedUnits[2].Location, 12);
+  EXPECT_EQ(OwnedUnits[0].Converted, 0);  // as memory held it
+  EXPECT_EQ(OwnedUnits[245].Item, 3);
+
+  EXPECT_EQ(CargoItems[0].Id, 14);
+  for (int i = 1; i <= 14; ++i) {
+    SCOPED_TRACE("cargo " + std::to_string(i));
+    const TItem &e = CargoItems[i], &o = b.cargo[i];
+    EXPECT_EQ(e.Id, o.Id);
+    EXPECT_EQ(e.Price, 1000 * i);
+    EXPECT_EQ(e.OfferPrice, o.OfferPrice);
+    EXPECT_EQ(e.Quantity, i);
+    // The rest of the entry comes from the catalogue.
+    EXPECT_EQ(e.Name.Str(), Catalogue[e.Id].Name.Str());
+    EXPECT_EQ(e.Weight, Catalogue[e.Id].Weight);
+    EXPECT_EQ(e.Category, Catalogue[e.Id].Category);
+    EXPECT_EQ(e.Picture.Str(), Catalogue[e.Id].Picture.Str());
+  }
+  EXPECT_EQ(CargoItems[247].Price, 99);
+
+  for (int s = 1; s <= MaxStations; ++s) {
+    const TStation &x = Stations[s], &o = b.stations[s];
+    EXPECT_EQ(x.Country, o.Country);
+    EXPECT_EQ(x.Type, o.Type);
+    for (int t = 1; t <= 5; ++t) {
+      EXPECT_EQ(x.BaseDefence[t], o.BaseDefence[t]);
+      EXPECT_EQ(x.Defence[t], o.Defence[t]);
+    }
+  }
+  EXPECT_EQ(Stations[1].Defence[5], 45);
+
+  for (int n = 1; n <= MaxEnemyGroups; ++n) {
+    SCOPED_TRACE("group " + std::to_string(n));
+    const TEnemyGroup &x = EnemyGroups[n], &o = b.groups[n];
+    EXPECT_EQ(x.Code, o.Code);
+    EXPECT_EQ(x.Leader, o.Leader);
+    EXPECT_EQ(x.Country, o.Country);
+    EXPECT_EQ(x.Aggressive, o.Aggressive);
+    EXPECT_EQ(x.HomeArea, o.HomeArea);
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_EQ(x.Rows[r].Count, o.Rows[r].Count);
+      EXPECT_EQ(x.Rows[r].Category, o.Rows[r].Category);
+      EXPECT_EQ(x.Rows[r].Kind, o.Rows[r].Kind);
+      EXPECT_EQ(x.Rows[r].Item, o.Rows[r].Item);
+    }
+  }
+  EXPECT_EQ(EnemyGroups[2].UnitCountry, 33);
+
+  for (int id = 0; id <= Catalogue[0].Id; ++id) {
+    SCOPED_TRACE("catalogue " + std::to_string(id));
+    EXPECT_EQ(Catalogue[id].Id, b.catalogue[id].Id);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(Catalogue[id].Producers[p], b.catalogue[id].Producers[p]);
+    EXPECT_EQ(Catalogue[id].Holder, b.catalogue[id].Holder);
+    EXPECT_EQ(Catalogue[id].Unique, b.catalogue[id].Unique);
+    EXPECT_EQ(Catalogue[id].Origin, menu->catalogue[id].Origin);  // where this run placed the persons
+  }
+
+  EXPECT_EQ(MissionLog[0].Value, 3);
+  for (int e = 1; e <= 458; ++e) {
+    EXPECT_EQ(MissionLog[e].Kind, b.log[e].Kind);
+    EXPECT_EQ(MissionLog[e].Value, b.log[e].Value);
+  }
+  EXPECT_EQ(MissionLog[470].Value, 5);
+
+  // Saved again, the game gives the same file.
+  EXPECT_EQ(EncodeSavedGame(), file);
+}
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(SavedGames, FileHas1105LittleEndianRecordsInTheSectionOrder) {
+  StartAwkwardMission();
+  EXPECT_EQ(SavedGameRecordCount(), 1105);
+  const std::string f = SaveToFile("layout.sav");
+  ASSERT_EQ(f.size(), 128180u);
+
+  // Section 1: the running game.
+  EXPECT_EQ(NumberAt(f, 0, 1), 40);  // CurrentCountry at offset 4
+  EXPECT_EQ(f.substr(16, 4), std::string("\x04\x03\x02\x01", 4));  // Cash, least significant byte first
+  EXPECT_EQ(NumberAt(f, 0, 2), 0);
+  EXPECT_EQ(NumberAt(f, 0, 6), -1250);
+  EXPECT_EQ(NumberAt(f, 0, 9), 9);  // the second reserved word
+  EXPECT_EQ(NumberAt(f, 0, 11), 117);
+  EXPECT_EQ(NumberAt(f, 0, 17), 2);  // the briefing variant, where the format writes 0
+  EXPECT_EQ(NumberAt(f, 0, 18), 0);
+  EXPECT_EQ(TextAt(f, 0, 76), "Garc\xED" "a Lorca");
+  EXPECT_EQ(TextAt(f, 0, 95), "Blue Eagle Inc.");
+  EXPECT_EQ(ByteAt(f, 0, 114), 1);
+  EXPECT_EQ(ByteAt(f, 0, 115), 0);  // Welcome
+
+  // Section 2: the mission; the title's first 18 characters, the rest in the second text.
+  EXPECT_EQ(f.substr(SaveRecordSize + 48, 4), std::string("\xFF\xFF\xFF\xFF", 4));  // MissionResult -1
+  EXPECT_EQ(NumberAt(f, 1, 17), -20);
+  EXPECT_EQ(NumberAt(f, 1, 18), 3);
+  EXPECT_EQ(TextAt(f, 1, 76), std::string(LongTitle).substr(0, 18));
+  EXPECT_EQ(TextAt(f, 1, 95), std::string(LongTitle).substr(18));
+  EXPECT_EQ(ByteAt(f, 1, 114), 1);  // DebugMessages
+  EXPECT_EQ(ByteAt(f, 1, 115), 1);
+
+  // Section 3: signed values go sign-extended; what a record does not use stays cleared.
+  EXPECT_EQ(f.substr(CountryRecord(5) * SaveRecordSize + 16, 4), std::string("\x9C\xFF\xFF\xFF", 4));
+  EXPECT_EQ(NumberAt(f, CountryRecord(6), 5), -3);
+  EXPECT_EQ(NumberAt(f, CountryRecord(7), 1), 300);
+  EXPECT_EQ(NumberAt(f, CountryRecord(12), 2), 1);
+  for (int n = 7; n <= 18; ++n) EXPECT_EQ(NumberAt(f, CountryRecord(5), n), 0);
+  EXPECT_EQ(ByteAt(f, CountryRecord(5), 76), 0);
+  EXPECT_EQ(ByteAt(f, CountryRecord(5), 115), 1);
+
+  // Section 4: a strength is stored as its byte; section 5: four cargo entries a record.
+  EXPECT_EQ(NumberAt(f, UnitRecord(0), 1), 1);
+  EXPECT_EQ(NumberAt(f, UnitRecord(1), 4), 251);
+  EXPECT_EQ(NumberAt(f, UnitRecord(2), 10), 12);
+  EXPECT_EQ(NumberAt(f, UnitRecord(239), 1), OwnedUnits[239].Item);
+  EXPECT_EQ(NumberAt(f, CargoRecord(0), 0), 14);
+  EXPECT_EQ(NumberAt(f, CargoRecord(1), 4 * 1 + 1), 5000);  // entry 5's price paid
+  EXPECT_EQ(NumberAt(f, CargoRecord(3), 4 * 2 + 3), 14);    // entry 14's pieces
+  EXPECT_EQ(NumberAt(f, CargoRecord(0), 16), 0);
+
+  // Sections 6 to 10.
+  EXPECT_EQ(NumberAt(f, StationRecord(1), 0), 12);
+  EXPECT_EQ(NumberAt(f, StationRecord(1), 12), 45);
+  EXPECT_EQ(NumberAt(f, GroupRecord(2), 2), 250);
+  EXPECT_EQ(NumberAt(f, GroupRecord(2), 13), 4);  // row 3's count
+  EXPECT_EQ(NumberAt(f, GroupRecord(2), 18), 203);
+  EXPECT_EQ(ByteAt(f, GroupRecord(2), 114), 1);
+  EXPECT_EQ(NumberAt(f, HighestIdRecord, 0), 597);
+  EXPECT_EQ(NumberAt(f, HighestIdRecord + 1, 0), Catalogue[1].Producers[1]);
+  EXPECT_EQ(NumberAt(f, LogRecord(0), 1), 3);
+  EXPECT_EQ(NumberAt(f, LogRecord(0), 6), 1);
+  EXPECT_EQ(NumberAt(f, LogRecord(0), 7), 597);
+  EXPECT_EQ(NumberAt(f, LogRecord(50), 18), 0);
+}
+
+TEST_F(SavedGames, FileWrittenWithoutTheLongTitleOrVariantStillLoads) {
+  StartAwkwardMission();
+  std::string f = SaveToFile("plain.sav");
+  // As the format writes them: the second text of the mission empty, the briefing variant 0.
+  f[SaveRecordSize + 95] = 0;
+  SetNumber(f, 0, 17, 0);
+  // A file longer than the game is read up to the game's end.
+  f += std::string(500, '\x7F');
+  WriteAll(dir / "plain.sav", f);
+  ResetWorld();
+  std::string error;
+  ASSERT_TRUE(ReadSavedGame((dir / "plain.sav").string(), error)) << error;
+  EXPECT_EQ(Game.ScenarioName.Str(), std::string(LongTitle).substr(0, 18));
+  EXPECT_EQ(Game.BriefingVariant, 0);
+  EXPECT_EQ(Game.Cash, 0x01020304);
+  EXPECT_EQ(MissionLog[3].Value, 597);
+}
+
+TEST_F(SavedGames, CountsBeyondTheSavedEntriesAreCutToWhatTheFileHolds) {
+  StartAwkwardMission();
+  CargoItems[0].Id = 250;
+  MissionLog[0].Value = 500;
+  const std::string f = SaveToFile("full.sav");
+  EXPECT_EQ(NumberAt(f, CargoRecord(0), 0), 243);
+  EXPECT_EQ(NumberAt(f, LogRecord(0), 1), 458);
+
+  // A file whose counts name entries it does not hold loads with the counts it can fill.
+  std::string g = f;
+  SetNumber(g, CargoRecord(0), 0, 250);
+  SetNumber(g, LogRecord(0), 1, 500);
+  WriteAll(dir / "counts.sav", g);
+  ResetWorld();
+  std::string error;
+  ASSERT_TRUE(ReadSavedGame((dir / "counts.sav").string(), error)) << error;
+  EXPECT_EQ(CargoItems[0].Id, 243);
+  EXPECT_EQ(MissionLog[0].Value, 458);
+}
+
+// ---------------------------------------------------------------- refused files
+
+TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
+  StartAwkwardMission();
+  const std::string good = SaveToFile("good.sav");
+  ASSERT_EQ(good.size(), 128180u);
+  const word unused = UnusedId();
+  ASSERT_NE(unused, 0);
+
+  std::string noise(good.size(), '\0');
+  uint32_t seed = 12345;
+  for (char& c : noise) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 24);
+  }
+
+  struct Case {
+    const char* what;
+    std::function<std::string()> bytes;
+  };
+  auto patched = [&](int record, int n, int32_t v) {
+    return [=, &good] {
+      std::string b = good;
+      SetNumber(b, record, n, v);
+      return b;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"empty file", [] { return std::string(); }},
+      {"cut inside the first record", [&] { return good.substr(0, 50); }},
+      {"cut in the cargo", [&] { return good.substr(0, 400 * SaveRecordSize); }},
+      {"cut in the catalogue", [&] { return good.substr(0, 800 * SaveRecordSize + 7); }},
+      {"one byte short", [&] { return good.substr(0, good.size() - 1); }},
+      {"a score table", [] { return std::string(720, '\0'); }},
+      {"zeros", [&] { return std::string(good.size(), '\0'); }},
+      {"noise", [&] { return noise; }},
+      {"another country count", patched(0, 11, 200)},
+      {"another catalogue", patched(HighestIdRecord, 0, 5000)},
+      {"current country 0", patched(0, 1, 0)},
+      {"current country past the countries", patched(0, 1, 118)},
+      {"hour beyond a byte", patched(0, 13, 300)},
+      {"mission number past the table", patched(1, 18, 40)},
+      {"political status 7", patched(CountryRecord(9), 0, 7)},
+      {"station record 31", patched(CountryRecord(9), 2, 31)},
+      {"unit beyond the catalogue", patched(UnitRecord(4), 1, 2000)},
+      {"unit at country 200", patched(UnitRecord(2), 10, 200)},
+      {"cargo count 300", patched(CargoRecord(0), 0, 300)},
+      {"cargo of an empty catalogue slot", patched(CargoRecord(2), 0, unused)},
+      {"station type 9", patched(StationRecord(3), 1, 9)},
+      {"group leader beyond the catalogue", patched(GroupRecord(1), 1, 60000)},
+      {"producer past the countries", patched(HighestIdRecord + 5, 2, 140)},
+      {"mission log count 600", patched(LogRecord(0), 1, 600)},
+      {"mission log entry 5000", patched(LogRecord(0), 3, 5000)},
+  };
+
+  ResetWorld();
+  Game.Score = 77;
+  const std::string state = EncodeSavedGame();
+  const std::string title = Game.ScenarioName.Str();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(dir / "bad.sav", c.bytes());
+    std::string error;
+    EXPECT_FALSE(ReadSavedGame((dir / "bad.sav").string(), error));
+    EXPECT_EQ(error.rfind("Could not load the saved game " + (dir / "bad.sav").string() + ": ", 0), 0u) << error;
+    EXPECT_EQ(EncodeSavedGame(), state);
+    EXPECT_EQ(Game.ScenarioName.Str(), title);
+    EXPECT_EQ(Game.Score, 77);
+  }
+
+  std::string error;
+  EXPECT_FALSE(ReadSavedGame((dir / "missing.sav").string(), error));
+  EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+  EXPECT_FALSE(ReadSavedGame(dir.string(), error));  // a folder
+  EXPECT_EQ(EncodeSavedGame(), state);
+}
+
+// ---------------------------------------------------------------- writing
+
+TEST_F(SavedGames, WriteGoesThroughATemporaryFileRenamedOverTheOld) {
+  StartAwkwardMission();
+  const fs::path target = dir / "game.sav";
+  WriteAll(target, "the earlier save");
+
+  // The temporary file cannot be made: the earlier file stays whole and the failure is reported.
+  fs::create_directory(dir / "game.sav.tmp");
+  std::string error;
+  EXPECT_FALSE(WriteSavedGame(target.string(), error));
+  EXPECT_EQ(error.rfind("Could not save the game to " + target.string() + ": ", 0), 0u) << error;
+  EXPECT_EQ(ReadAll(target), "the earlier save");
+
+  fs::remove(dir / "game.sav.tmp");
+  ASSERT_TRUE(WriteSavedGame(target.string(), error)) << error;
+  EXPECT_EQ(ReadAll(target), EncodeSavedGame());
+  EXPECT_FALSE(fs::exists(dir / "game.sav.tmp"));
+
+  EXPECT_FALSE(WriteSavedGame((dir / "no such folder" / "x.sav").string(), error));
+  EXPECT_FALSE(fs::exists(dir / "no such folder"));
+}
+
+// ---------------------------------------------------------------- dialogs and paths
+
+TEST(SavedGamePaths, ProposedNameAndFilePath) {
+  struct Proposal {
+    const char* title;
+    word day;
+    byte hour, minute;
+    const char* expected;
+  };
+  const TGameState kept = Game;
+  for (const Proposal& p : {Proposal{"Zero Hour", 5, 14, 7, "Zero Hour T5147"},
+                            Proposal{"Zero Hour", 1, 0, 0, "Zero Hour T100"},
+                            Proposal{"", 12, 9, 30, " T12930"},
+                            Proposal{LongTitle, 120, 23, 59, "Operation Garc\xED" "a to Far Lands! T1202359"}}) {
+    Game.ScenarioName = p.title;
+    Game.Day = p.day;
+    Game.Hour = p.hour;
+    Game.Minute = p.minute;
+    EXPECT_EQ(SavedGameProposedName(), p.expected);
+  }
+  Game = kept;
+
+  struct PathCase {
+    const char* chosen;
+    const char* expected;
+  };
+  for (const PathCase& p : {PathCase{"/home/Anna/My Games/Zero HOUR T5147", "/home/Anna/My Games/zero hour t5147.sav"},
+                            PathCase{"/data/SAVE/game.sav", "/data/SAVE/game.sav.sav"},
+                            PathCase{"/data/SAVE/GAME.SAV", "/data/SAVE/game.sav.sav"},
+                            PathCase{"/d/\xC3\x87" "A", "/d/\xC3\x87" "a.sav"},
+                            PathCase{"NAME", "name.sav"}}) {
+    EXPECT_EQ(SavedGamePath(p.chosen), p.expected);
+  }
+}
+
+TEST_F(SavedGames, SaveAndLoadThroughTheirDialogs) {
+  StartAwkwardMission();
+  Game.ScenarioName = "Zero Hour";
+  fs::create_directory(dir / "My Saves");
+  ScriptedDialogs& d = adapters.dialogs;
+
+  // Cancelled: nothing written.
+  SaveGame();
+  ASSERT_EQ(d.SaveRequests.size(), 1u);
+  EXPECT_EQ(d.SaveRequests[0].InitialDir, DataPath("\\SAVE"));
+  EXPECT_EQ(d.SaveRequests[0].FileName, "Zero Hour T5147");
+  EXPECT_TRUE(fs::is_empty(dir / "My Saves"));
+
+  // The folder as chosen, the name in lower case with ".sav".
+  d.FileAnswers.push_back((dir / "My Saves" / "Zero Hour T5147").string());
+  SaveGame();
+  const fs::path written = dir / "My Saves" / "zero hour t5147.sav";
+  ASSERT_TRUE(fs::exists(written));
+  EXPECT_EQ(fs::file_size(written), 128180u);
+  EXPECT_TRUE(d.Messages.empty());
+
+  // A folder that does not exist: an error box, no file.
+  d.FileAnswers.push_back((dir / "Gone" / "x").string());
+  SaveGame();
+  ASSERT_EQ(d.Messages.size(), 1u);
+  EXPECT_EQ(d.Messages[0].Type, TMsgDlgType::mtError);
+  EXPECT_FALSE(fs::exists(dir / "Gone"));
+
+  // A title in single-byte text is proposed as a file name the dialog can show.
+  Game.ScenarioName = "Garc\xED" "a/Lorca";
+  Game.Day = 1;
+  Game.Hour = 0;
+  Game.Minute = 0;
+  SaveGame();
+  EXPECT_EQ(d.SaveRequests.back().FileName, "Garc\xC3\xAD" "a-Lorca T100");
+
+  ResetWorld();
+  const std::string menuState = EncodeSavedGame();
+  d.Messages.clear();
+
+  // Cancelled: false, nothing read.
+  EXPECT_FALSE(LoadGame());
+  ASSERT_EQ(d.OpenRequests.size(), 1u);
+  EXPECT_EQ(d.OpenRequests[0].InitialDir, DataPath("\\SAVE"));
+  EXPECT_EQ(EncodeSavedGame(), menuState);
+
+  // A refused file: its error box, false, nothing changed.
+  WriteAll(dir / "broken.sav", std::string(3000, 'x'));
+  d.FileAnswers.push_back((dir / "broken.sav").string());
+  EXPECT_FALSE(LoadGame());
+  ASSERT_EQ(d.Messages.size(), 1u);
+  EXPECT_EQ(d.Messages[0].Type, TMsgDlgType::mtError);
+  EXPECT_EQ(EncodeSavedGame(), menuState);
+
+  // The file exactly as named.
+  d.FileAnswers.push_back(written.string());
+  EXPECT_TRUE(LoadGame());
+  EXPECT_EQ(Game.ScenarioName.Str(), "Zero Hour");
+  EXPECT_EQ(Game.Day, 5);
+  EXPECT_EQ(Countries[5].Relation, -100);
+  EXPECT_EQ(d.Messages.size(), 1u);
+}

@@ -1,0 +1,554 @@
+// End of mission and score, the score tables and the score mail: formula, file layout, insertion, screens.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "shell/MissionChoice.h"
+#include "shell/MainMenu.h"
+#include "shell/ScoreMail.h"
+#include "shell/MissionEndScreen.h"
+#include "shell/ScoreTables.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+
+
+
+void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
+
+TScoreEntry Row(const char* player, int32_t score) {
+  TScoreEntry e;
+  e.PlayerName = player;
+  e.AgencyName = "Old Agency";
+  e.Score = score;
+  e.Marker = score > 0 ? ScoreMarker : 0;
+  return e;
+}
+
+// Writes a table file from scores, best first (0 = an empty row).
+void WriteTable(byte n, const std::vector<int32_t>& scores) {
+  std::string bytes(ScoreRows * ScoreRecordSize, '\0');
+  for (std::size_t k = 0; k < scores.size() && k < ScoreRows; ++k)
+    WriteScoreRecord(Row(("P" + std::to_string(k + 1)).c_str(), scores[k]),
+                     reinterpret_cast<unsigned char*>(&bytes[k * ScoreRecordSize]));
+  WriteFileBytes(ScoreTableFile(n), bytes);
+}
+
+std::vector<int32_t> TableScores(byte n) {
+  LoadScoreTable(n);
+  std::vector<int32_t> s;
+  for (const TScoreEntry& e : ScoreTable) s.push_back(e.Score);
+  return s;
+}
+
+}  // namespace
+
+// A built world, all screens, and a data folder whose tables the test may change.
+class Scores : public ScreenTest {
+ protected:
+  fs::path data;
+  std::string oldFolder;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    oldFolder = DataFolder;
+    data = MakePrivateDataFolder("scores");
+    DataFolder = data.string();
+    ScoreMailSettings = TScoreMailSettings{};
+  }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    DataFolder = oldFolder;
+    std::error_code ec;
+    fs::remove_all(data, ec);
+  }
+
+  // A decided game of mission m: profit from cash alone, nothing else owned.
+  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) {
+    Game.ScenarioIndex = m;
+    Game.ScenarioName = Scenarios[m].Title;
+    Game.GoalType = goal;
+    Game.DeadlineDay = 30;
+    Game.MissionResult = result;
+    Game.StartingCapital = 1000000;
+    Game.Cash = 1000000 + profit;
+    Game.Day = 3;
+    Game.Hour = 5;
+    Game.PlayerName = "Ana";
+    Game.AgencyName = "Blue Eagle";
+  }
+};
+
+// ---------------------------------------------------------------- the score
+
+TEST_F(Scores, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
+  const struct {
+    byte goal;
+    word day;
+    byte hour;
+    word deadline;
+    int32_t term;
+  } cases[] = {
+      {1, 1, 0, 0, 0},       // quick profit on day 1 at 00:00
+      {1, 2, 6, 0, -90},     // 30 hours: 3 points an hour
+      {6, 31, 10, 30, 0},    // 730 hours against 720: never below 0
+      {3, 2, 0, 30, 3480},   // 696 hours left
+      {2, 30, 23, 30, 5},    // the last hour
+  };
+  for (const auto& c : cases) {
+    Game.GoalType = c.goal;
+    Game.Day = c.day;
+    Game.Hour = c.hour;
+    Game.DeadlineDay = c.deadline;
+    EXPECT_EQ(MissionTimeTerm(), c.term) << int(c.goal) << " day " << c.day;
+  }
+}
+
+TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
+  const struct {
+    int32_t profit;
+    sbyte result;
+    int tag;
+    int32_t score;
+    const char* timeText;
+  } cases[] = {
+      {9999, 1, 1, 0, ""},          // statistics: no time term
+      {-25000, -1, 0, -2, ""},      // toward zero, and a loss gets no time term
+      {1234567, 1, 0, 123 + 3335, "+(Time Bonus:)3335"},  // day 3 at 05:00: 667 hours left
+      {1234567, 0, 0, 123, ""},     // not decided
+  };
+  for (const auto& c : cases) {
+    DecidedGame(4, c.result, 3, c.profit);
+    EXPECT_EQ(ComputeMissionScore(c.tag), c.score) << c.profit;
+    EXPECT_EQ(MissionTimeText(c.tag), c.timeText) << c.profit;
+  }
+  DecidedGame(4, 1, 1, 0);
+  Game.Day = 2;
+  Game.Hour = 6;
+  EXPECT_EQ(ComputeMissionScore(0), -90);
+  EXPECT_EQ(MissionTimeText(0), "- (Time Penalty)90");
+}
+
+TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
+  DecidedGame(4, 1, 3, 0);
+  CargoItems[0].Id = 2;
+  CargoItems[1].Price = 1000000;
+  CargoItems[1].Quantity = 255;  // passes 2^31 together with the next
+  CargoItems[2].Price = 10000000;
+  CargoItems[2].Quantity = 200;
+  OwnedUnits[0].Item = 5;  // the character is not counted
+  OwnedUnits[0].Value = 777;
+  OwnedUnits[3].Item = 7;
+  OwnedUnits[3].Value = 4000;
+  OwnedUnits[9].Item = 8;
+  OwnedUnits[9].Value = 6000;
+  word item = 0;
+  for (word id = 1; id <= MaxCatalogue && !item; ++id)
+    if (Catalogue[id].Id != 0 && Catalogue[id].Price > 0) item = id;
+  ASSERT_NE(item, 0);
+  MissionLog[0].Value = 160;
+  for (int e = 1; e <= 160; ++e) {
+    MissionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
+    MissionLog[e].Value = e % 16 == 0 ? 5 : item;
+  }
+  const TMissionFigures f = ComputeMissionFigures();
+  EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
+  EXPECT_EQ(f.Units, 10000);
+  EXPECT_EQ(f.DestroyedCount, 150);
+  EXPECT_EQ(f.Destroyed, 141LL * Catalogue[item].Price);
+  EXPECT_EQ(f.Profit, AgencyProfit());
+}
+
+TEST_F(Scores, TitlesAndMissionTimeLines) {
+  const struct {
+    int tag;
+    sbyte result;
+    byte goal;
+    const char* title;
+  } titles[] = {{0, 1, 6, "END OF MISSION"}, {0, 1, 2, "VICTORY"}, {0, -1, 6, "DEFEAT"}, {1, 1, 1, "STATISTICS"}};
+  for (const auto& t : titles) {
+    Game.MissionResult = t.result;
+    Game.GoalType = t.goal;
+    EXPECT_EQ(MissionEndTitle(t.tag), t.title);
+  }
+  EXPECT_EQ(MissionTimeLine(1, 30), "As soon as possible.");
+  for (byte g : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeLine(g, 30), "30 days.");
+  EXPECT_EQ(MissionTimeLine(3, 30), "");
+  EXPECT_EQ(MissionTimeLine(7, 30), "");
+}
+
+// ---------------------------------------------------------------- the table files
+
+TEST_F(Scores, RecordLayoutIs72LittleEndianBytes) {
+  TScoreEntry e;
+  e.PlayerName = "Ana";
+  e.AgencyName = "Blue Eagle";
+  e.Score = 0x01020304;
+  e.Marker = 101;
+  e.Days = 0x0506;
+  e.Hours = 7;
+  e.Spare1 = -2;
+  e.Spare2 = 0x0809;
+  unsigned char b[ScoreRecordSize];
+  WriteScoreRecord(e, b);
+  EXPECT_EQ(b[0], 3);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(b + 1), 3), "Ana");
+  EXPECT_EQ(b[26], 10);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(b + 27), 10), "Blue Eagle");
+  EXPECT_EQ(b[52], 4);
+  EXPECT_EQ(b[55], 1);
+  EXPECT_EQ(b[56], 101);
+  EXPECT_EQ(b[57], 0);
+  EXPECT_EQ(b[58], 6);
+  EXPECT_EQ(b[59], 5);
+  EXPECT_EQ(b[60], 7);
+  EXPECT_EQ(b[61] | b[62] | b[63] | b[70] | b[71], 0);
+  EXPECT_EQ(b[64], 0xFE);
+  EXPECT_EQ(b[67], 0xFF);
+  EXPECT_EQ(b[68], 9);
+  EXPECT_EQ(b[69], 8);
+  const TScoreEntry back = ReadScoreRecord(b);
+  EXPECT_EQ(back.AgencyName.Str(), "Blue Eagle");
+  EXPECT_EQ(back.Score, e.Score);
+  EXPECT_EQ(back.Spare1, -2);
+  EXPECT_EQ(back.Spare2, 0x0809);
+  // A stored length beyond the field reads no further than the field.
+  b[0] = 200;
+  EXPECT_EQ(ReadScoreRecord(b).PlayerName.size(), 25u);
+}
+
+TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
+  const struct {
+    std::vector<int32_t> before;
+    int32_t score;
+    bool enters;
+    std::vector<int32_t> after;
+  } cases[] = {
+      {{900, 500, 300}, 500, true, {900, 500, 500, 300, 0, 0, 0, 0, 0, 0}},  // a tie goes below
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 5, false, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 15, true, {100, 90, 80, 70, 60, 50, 40, 30, 20, 15}},
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 1000, true, {1000, 100, 90, 80, 70, 60, 50, 40, 30, 20}},
+      {{}, 0, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {{}, -7, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  const byte n = 107;
+  for (const auto& c : cases) {
+    WriteTable(n, c.before);
+    const std::string old = ReadFileBytes(ScoreTableFile(n));
+    Game.Score = c.score;
+    ASSERT_TRUE(LoadScoreTable(n));
+    EXPECT_EQ(InsertScore(n), c.enters) << c.score;
+    EXPECT_EQ(TableScores(n), c.after) << c.score;
+    if (!c.enters) {
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
+    }
+    EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
+  }
+}
+
+TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
+  const byte n = 110;
+  std::string bytes(720, '\0');
+  TScoreEntry spare = Row("", 0);
+  spare.Spare1 = 1234;
+  spare.Spare2 = 55;
+  WriteScoreRecord(spare, reinterpret_cast<unsigned char*>(&bytes[0]));
+  WriteFileBytes(ScoreTableFile(n), bytes);
+  Game.PlayerName = "Ana";
+  Game.AgencyName = "Blue Eagle";
+  Game.Score = 321;
+  Game.Day = 1;
+  Game.Hour = 5;
+  LoadScoreTable(n);
+  ASSERT_TRUE(InsertScore(n));
+  LoadScoreTable(n);
+  const TScoreEntry& e = ScoreTable[1];
+  EXPECT_EQ(e.PlayerName.Str(), "Ana");
+  EXPECT_EQ(e.AgencyName.Str(), "Blue Eagle");
+  EXPECT_EQ(e.Score, 321);
+  EXPECT_EQ(e.Marker, 101);
+  EXPECT_EQ(e.Days, 0);
+  EXPECT_EQ(e.Hours, 5);
+  EXPECT_EQ(e.Spare1, 1234);
+  EXPECT_EQ(e.Spare2, 55);
+  EXPECT_FALSE(fs::exists(ScoreTableFile(n) + ".tmp"));
+}
+
+TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
+  const byte n = 120;
+  fs::remove(ScoreTableFile(n));
+  EXPECT_FALSE(LoadScoreTable(n));
+  for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
+  EXPECT_FALSE(fs::exists(ScoreTableFile(n)));  // browsing creates nothing
+  Game.Score = 42;
+  ASSERT_TRUE(InsertScore(n));
+  EXPECT_EQ(ReadFileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
+  EXPECT_EQ(TableScores(n)[0], 42);
+
+  // With the folder itself gone, it is made again.
+  fs::remove_all(data / "BIN" / "BAZ");
+  EXPECT_FALSE(LoadScoreTable(n));
+  ASSERT_TRUE(InsertScore(n));
+  EXPECT_EQ(TableScores(n)[0], 42);
+}
+
+TEST_F(Scores, AShortTableShowsTheRowsItHoldsAndRaisesAnError) {
+  const byte n = 121;
+  WriteTable(n, {900, 800, 700});
+  WriteFileBytes(ScoreTableFile(n), ReadFileBytes(ScoreTableFile(n)).substr(0, 2 * 72 + 10));
+  EXPECT_THROW(LoadScoreTable(n), EInOutError);
+  EXPECT_EQ(ScoreTable[1].Score, 900);
+  EXPECT_EQ(ScoreTable[2].Score, 800);
+  EXPECT_EQ(ScoreTable[3].Score, 0);
+}
+
+TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
+  const byte n = 122;
+  WriteTable(n, {900});
+  const std::string old = ReadFileBytes(ScoreTableFile(n));
+  LoadScoreTable(n);
+  // A directory where the temporary file would go makes the write fail.
+  fs::create_directory(ScoreTableFile(n) + ".tmp");
+  Game.Score = 1000;
+  EXPECT_THROW(InsertScore(n), EInOutError);
+  EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
+  EXPECT_EQ(ScoreTable[1].Score, 900);
+}
+
+TEST_F(Scores, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) {
+  WriteTable(101, {5, 4});
+  WriteTable(134, {9});
+  ResetAllScoreTables();
+  int files = 0;
+  for (int m = 1; m <= MaxScenarios; ++m)
+    if (Scenarios[m].Id != 0) {
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(Scenarios[m].ScoreTableNo)), std::string(720, '\0'));
+      ++files;
+    }
+  EXPECT_EQ(files, 34);
+  EXPECT_EQ(NthPresentScenario(1), 1);
+  EXPECT_EQ(NthPresentScenario(34), 34);
+  EXPECT_EQ(NthPresentScenario(35), 0);
+  EXPECT_EQ(NthPresentScenario(0), 0);
+}
+
+// ---------------------------------------------------------------- the screens
+
+TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
+  DecidedGame(5, 1, 3, 2500000);  // 250 points and the time bonus
+  const int32_t expected = 250 + MissionTimeTerm();
+  Game.Score = 7;  // what an older statistics view left
+  missionEndScreen->Tag = 0;
+  missionEndScreen->Show();
+  EXPECT_EQ(missionEndScreen->TitleLabel.Caption(), "VICTORY");
+  missionEndScreen->CloseButton.Click();  // no event loop ran: nothing was painted
+  EXPECT_FALSE(missionEndScreen->Visible());
+  ASSERT_TRUE(scoreTableScreen->Visible());
+  EXPECT_EQ(scoreTableScreen->Tag, 1);
+  EXPECT_EQ(TableScores(105)[0], expected);
+  EXPECT_EQ(ScoreTable[1].PlayerName.Str(), "Ana");
+  EXPECT_EQ(scoreTableScreen->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
+  EXPECT_EQ(scoreTableScreen->TableComboBox.ItemIndex(), 1);
+  EXPECT_EQ(scoreTableScreen->TableComboBox.Count(), 35);
+
+  // The mail screen over it and back: the score is not entered again.
+  Later([] { scoreMailScreen->BackButton.Click(); });
+  scoreTableScreen->SubmitButton.Click();
+  Application().ProcessMessages();
+  EXPECT_EQ(TableScores(105)[1], 0);
+
+  scoreTableScreen->CloseButton.Click();
+  Application().ProcessMessages();
+  EXPECT_FALSE(scoreTableScreen->Visible());
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_EQ(Game.MissionResult, 0);  // the world was rebuilt
+}
+
+TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
+  DecidedGame(5, -1, 3, 2500000);
+  const std::string before = ReadFileBytes(ScoreTableFile(105));
+  mainMenu->Hide();
+  missionEndScreen->Tag = 0;
+  missionEndScreen->Show();
+  EXPECT_EQ(missionEndScreen->TitleLabel.Caption(), "DEFEAT");
+  Application().ProcessMessages();
+  EXPECT_EQ(Game.Score, 250);  // painted: no time term for a loss
+  missionEndScreen->CloseButton.Click();
+  Application().ProcessMessages();
+  EXPECT_FALSE(scoreTableScreen->Visible());
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_EQ(ReadFileBytes(ScoreTableFile(105)), before);
+  EXPECT_EQ(Game.MissionResult, 0);
+}
+
+TEST_F(Scores, StatisticsDuringPlayShowTheScoreWithoutTimeAndChangeNothingOnClose) {
+  DecidedGame(5, 0, 3, 2500000);
+  missionEndScreen->Tag = 1;
+  std::string title;
+  Later([&] {
+    Application().ProcessMessages();
+    title = missionEndScreen->TitleLabel.Caption();
+    missionEndScreen->CloseButton.Click();
+  });
+  missionEndScreen->ShowModal();
+  EXPECT_EQ(title, "STATISTICS");
+  EXPECT_EQ(Game.Score, 250);
+  EXPECT_FALSE(scoreTableScreen->Visible());
+  EXPECT_EQ(Game.Cash, 3500000);  // the game goes on as it was
+}
+
+TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnClose) {
+  WriteTable(101, {900, 500});
+  WriteTable(103, {77});
+  Game.Cash = 123;
+  struct {
+    std::string title, switched;
+    int index = -1, count = 0;
+    byte mission = 0;
+    int32_t first = 0, afterChoice = 0;
+  } seen;
+  Later([&] {
+    seen.title = scoreTableScreen->MissionNameLabel.Caption();
+    seen.count = scoreTableScreen->TableComboBox.Count();
+    seen.first = ScoreTable[1].Score;
+    scoreTableScreen->TableComboBox.SetItemIndex(0);
+    scoreTableScreen->TableComboBoxChange();  // "Select score table": nothing
+    scoreTableScreen->TableComboBox.SetItemIndex(3);
+    scoreTableScreen->TableComboBoxChange();
+    seen.switched = scoreTableScreen->MissionNameLabel.Caption();
+    seen.index = scoreTableScreen->TableComboBox.ItemIndex();
+    seen.mission = Game.ScenarioIndex;
+    seen.afterChoice = ScoreTable[1].Score;
+    scoreTableScreen->CloseButton.Click();
+  });
+  scoreTableScreen->Tag = 101;
+  scoreTableScreen->ShowModal();
+  EXPECT_EQ(seen.title, Scenarios[1].Title.Str());
+  EXPECT_EQ(seen.count, 35);
+  EXPECT_EQ(seen.first, 900);
+  EXPECT_EQ(seen.switched, Scenarios[3].Title.Str());
+  EXPECT_EQ(seen.index, 0);
+  EXPECT_EQ(seen.mission, 3);
+  EXPECT_EQ(seen.afterChoice, 77);
+  EXPECT_EQ(TableScores(101)[2], 0);  // nothing entered
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_EQ(Game.Cash, 0);  // rebuilt
+}
+
+// ---------------------------------------------------------------- the mail
+
+TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
+  ScoreMailSettings.Recipient = "tables@collect.test";
+  Later([] {
+    scoreMailScreen->NickNameEdit.SetText("Max");
+    scoreMailScreen->Comment1Edit.SetText("Hello");
+    scoreMailScreen->SendButton.Click();
+    scoreMailScreen->ClearButton.Click();
+    scoreMailScreen->SendButton.Click();
+    scoreMailScreen->BackButton.Click();
+  });
+  scoreMailScreen->ShowModal();
+  ASSERT_EQ(adapters.shell.Calls.size(), 2u);
+  const TShellCall& first = adapters.shell.Calls[0];
+  EXPECT_EQ(first.What, "mail");
+  EXPECT_EQ(first.Path, "tables@collect.test");
+  ASSERT_EQ(first.Args.size(), 2u + 34u);
+  EXPECT_EQ(first.Args[0], "Tessel Score Submission");
+  EXPECT_EQ(first.Args[1], " ALL Score Tables included:NICK NAME:Max EMAIL: c1:Hello c2: c3:");
+  for (int k = 0; k < 34; ++k) {
+    EXPECT_EQ(first.Args[2 + k], ScoreTableFile(static_cast<byte>(101 + k)));
+    EXPECT_TRUE(FileExists(first.Args[2 + k]));
+  }
+  // "CLEAR" emptied every field.
+  EXPECT_EQ(adapters.shell.Calls[1].Args[1], " ALL Score Tables included:NICK NAME: EMAIL: c1: c2: c3:");
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
+}
+
+TEST_F(Scores, TheRequestNumbersTablesWithoutGapsAndAMailThatCannotStartSaysSo) {
+  const TMailRequest r = BuildScoreMailRequest("", "", "", "", "");
+  EXPECT_EQ(RequestValue(r, "to"), "");
+  bool found = false;
+  RequestValue(r, "attachment33", &found);
+  EXPECT_TRUE(found);
+  RequestValue(r, "attachment34", &found);
+  EXPECT_FALSE(found);
+
+  fs::remove(ScoreTableFile(110));  // left out, the others still go
+  adapters.shell.Result = false;
+  EXPECT_NE(SendMailMapi(r), 0);
+  ASSERT_EQ(adapters.shell.Calls.size(), 1u);
+  EXPECT_EQ(adapters.shell.Calls[0].Path, "");
+  EXPECT_EQ(adapters.shell.Calls[0].Args.size(), 2u + 33u);
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Text, "Error while trying to send email");
+  EXPECT_EQ(adapters.dialogs.Messages[0].Caption, "Error");
+  EXPECT_EQ(adapters.dialogs.Messages[0].Type, TMsgDlgType::mtError);
+}
+
+// ---------------------------------------------------------------- what the screens show
+
+namespace {
+
+void SaveShot(TForm* f, const char* name) {
+  if (!std::getenv("KORMAK_SHOTS")) return;
+  f->GrabScreen(Rect(0, 0, 800, 600)).Picture().save(QString::fromStdString((fs::temp_directory_path() / name).string()));
+}
+
+}  // namespace
+
+TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
+  StartScenario(8);
+  Game.PlayerName = "Ana";
+  Game.AgencyName = "Blue Eagle";
+  AddOwnedUnit(30, 100, 0);
+  for (word id : {40, 60, 80, 100, 120, 140, 160}) AddOwnedUnit(id, 0, 0);
+  Game.Cash += 3000000;
+  Game.MissionResult = 1;
+  Game.Day = 4;
+  Game.Hour = 7;
+  int e = 0;
+  for (word id = 50; id < 110; id += 2) MissionLog[++e] = TMissionLogEntry{LogDestroyedUnit, id};
+  for (word c : {3, 17, 40, 88}) MissionLog[++e] = TMissionLogEntry{LogRobbedBank, c};
+  MissionLog[0].Value = static_cast<word>(e);
+  missionEndScreen->Tag = 0;
+  missionEndScreen->Show();
+  missionEndScreen->Repaint();
+  SaveShot(missionEndScreen, "scores_end.png");
+  TBitmap shot = missionEndScreen->GrabScreen(Rect(0, 0, 800, 600));
+  EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
+  EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
+  EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
+  EXPECT_EQ(Game.Score, ComputeMissionScore(0));
+  missionEndScreen->Hide();
+
+  WriteTable(108, {900, 500});
+  scoreTableScreen->Tag = 1;
+  Game.Score = 600;
+  scoreTableScreen->Show();
+  scoreTableScreen->Repaint();
+  SaveShot(scoreTableScreen, "scores_table.png");
+  EXPECT_EQ(TableScores(108), (std::vector<int32_t>{900, 600, 500, 0, 0, 0, 0, 0, 0, 0}));
+  shot = scoreTableScreen->GrabScreen(Rect(0, 0, 800, 600));
+  EXPECT_EQ(shot.Canvas().Pixel(797, 82 + 34 * 10), clSilver);  // the last bar
+  scoreTableScreen->Hide();
+
+  scoreMailScreen->Show();
+  scoreMailScreen->Repaint();
+  SaveShot(scoreMailScreen, "scores_mail.png");
+  EXPECT_TRUE(scoreMailScreen->AllTablesCheckBox.Checked());
+  EXPECT_FALSE(scoreMailScreen->AllTablesCheckBox.Enabled());
+  EXPECT_EQ(scoreMailScreen->TableComboBox.Count(), 35);
+  scoreMailScreen->Hide();
+}

@@ -1,0 +1,195 @@
+// Station purchase, the station screen's transfers and the stations overview.
+#include <gtest/gtest.h>
+
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "game/GameState.h"
+#include "game/StationRecords.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shell/Application.h"
+#include "world/MapScreen.h"
+#include "world/StationScreen.h"
+#include "world/StationPurchase.h"
+#include "world/StationsOverview.h"
+
+namespace {
+
+class StationScreens : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Game.CurrentCountry = 1;
+    Countries[1].Level = 3;
+    Game.Cash = 100000000;
+    Game.MaxCargo = Game.FreeCargo = 500000;
+  }
+  static word FindItem(byte category, byte kind) {
+    for (int id = 1; id <= Catalogue[0].Id; ++id)
+      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+    return 0;
+  }
+  // Opens the purchase dialog, picks a type and presses BUY / IMPROVE.
+  void Purchase(byte type) {
+    stationPurchaseScreen->Hide();
+    stationPurchaseScreen->Tag = 0;
+    stationPurchaseScreen->Show();
+    Application().ProcessMessages();
+    if (type != SelectedStationLevel) stationPurchaseScreen->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
+    stationPurchaseScreen->BuyButton.Click();
+  }
+  void OpenStation() {
+    stationScreen->Hide();
+    PrepareStationScreen();
+    stationScreen->Show();
+    Application().ProcessMessages();
+    stationScreen->TransferUnitsButtonClick();
+  }
+  void MoveFirstEscortUnit() {
+    stationScreen->EscortListImageMouseDown(10, 10);
+    stationScreen->MoveButton.Click();
+  }
+};
+
+TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
+  Purchase(1);
+  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  const byte record = Countries[1].StationIndex;
+  ASSERT_NE(record, 0);
+  EXPECT_EQ(Game.Cash, 100000000 - 300000);
+  stationPurchaseScreen->Repaint();
+  stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(), stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366))
+      .Picture()
+      .save("/tmp/economy_baku.png");
+  Stations[record].Defence[3] = 0;  // worn down in a battle
+  Purchase(2);
+  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(Game.Cash, 100000000 - 600000);
+  EXPECT_EQ(Countries[1].StationIndex, record);
+  EXPECT_EQ(Stations[record].Type, 2);
+  for (int d = 1; d <= 5; ++d) EXPECT_EQ(Stations[record].Defence[d], StationTypes[2].Defence[d]);
+  EXPECT_TRUE(adapters.dialogs.Texts().empty());
+}
+
+TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
+  Game.Cash = StationPrice(1, 1, 0) - 1;
+  Purchase(1);
+  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  EXPECT_EQ(Countries[1].StationType, 0);
+  Game.Cash = StationPrice(1, 1, 0);
+  Purchase(1);
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Countries[1].StationType, 1);
+
+  // Thirty stations held: a new one is refused with a message, an improvement still works.
+  for (int c = 2; CountStations() < MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  Game.Cash = 100000000;
+  Game.CurrentCountry = 40;
+  Purchase(1);
+  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  EXPECT_EQ(Game.Cash, 100000000);
+  EXPECT_EQ(Countries[40].StationType, 0);
+  Game.CurrentCountry = 1;
+  Purchase(3);
+  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(Countries[1].StationType, 3);
+  const auto texts = adapters.dialogs.Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Not enough money");
+  EXPECT_EQ(texts[1], "You can not have more than 30 stations");
+}
+
+TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
+  EXPECT_EQ(StationTypeAt(36, 30), 1);
+  EXPECT_EQ(StationTypeAt(86, 80), 1);
+  EXPECT_EQ(StationTypeAt(87, 50), 0);
+  EXPECT_EQ(StationTypeAt(316, 81), 0);
+  EstablishStation(1, 4, 1);
+  stationPurchaseScreen->Hide();
+  stationPurchaseScreen->Show();
+  EXPECT_EQ(SelectedStationLevel, 5);
+  stationPurchaseScreen->FormMouseDown(mbLeft, 0, 40, 40);
+  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(StationCost(5), StationPrice(1, 5, 0) - StationPrice(1, 4, 0));
+}
+
+TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
+  EstablishStation(1, 2, 1);  // a House holds 4
+  const word soldier = FindItem(5, 5), fighter = FindItem(3, 5), tank = FindItem(2, 1);
+  ASSERT_TRUE(soldier && fighter && tank);
+  const byte air = AddOwnedUnit(fighter, 0, 0);
+  for (int i = 0; i < 5; ++i) AddOwnedUnit(soldier, 0, 0);
+  AddOwnedUnit(tank, 0, 0);
+  OpenStation();
+  EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
+
+  MoveFirstEscortUnit();  // the fighter
+  EXPECT_EQ(OwnedUnits[air].Location, 0);
+  const int32_t free = Game.FreeCargo;
+  int moved = 0;
+  for (int k = 2; k <= 7; ++k) {
+    stationScreen->EscortListImageMouseDown(EscortSlot(k).X + 1, EscortSlot(k).Y + 1);
+    const word u = EscortSlot(k).Unit;
+    stationScreen->MoveButton.Click();
+    if (OwnedUnits[u].Location == 1) ++moved;
+  }
+  EXPECT_EQ(moved, StationTypes[2].Capacity);
+  int here = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) here += OwnedUnits[s].Item && OwnedUnits[s].Location == 1;
+  EXPECT_EQ(here, 4);
+  EXPECT_GT(Game.FreeCargo, free);
+  const auto texts = adapters.dialogs.Texts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "You can`t have Air unit in " + StationTypes[2].Name.Str());
+  EXPECT_EQ(texts.back(), "Maximum capacity for " + StationTypes[2].Name.Str() + "is 4");
+
+  // And back to the escort, taking its weight from the free cargo.
+  const word back = StationSlot(1).Unit;
+  const int32_t before = Game.FreeCargo;
+  stationScreen->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
+  stationScreen->MoveButton.Click();
+  EXPECT_EQ(OwnedUnits[back].Location, 0);
+  EXPECT_EQ(Game.FreeCargo, before - Catalogue[OwnedUnits[back].Item].Weight);
+  stationScreen->Repaint();
+  stationScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza.png");
+}
+
+TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
+  EstablishStation(1, 1, 1);
+  const word tank = FindItem(2, 1);
+  const byte t = AddOwnedUnit(tank, 0, 1);
+  EXPECT_EQ(StationRefusal(t, 1), "You can`t have Army unit in " + StationTypes[1].Name.Str());
+  EXPECT_EQ(StationRefusal(t, 2), "");
+  OpenStation();
+  Game.FreeCargo = Catalogue[tank].Weight - 1;
+  stationScreen->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
+  stationScreen->MoveButton.Click();
+  EXPECT_EQ(OwnedUnits[t].Location, 1);
+  EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"No free cargo space"});
+}
+
+TEST_F(StationScreens, OverviewListsStationsWithTheirProfit) {
+  EXPECT_EQ(StationListRowHeight(18), 26);
+  EXPECT_EQ(StationListRowHeight(19), 22);
+  EXPECT_EQ(StationProfitText(10000), " " + FormatMoney(10000));
+  EXPECT_EQ(StationProfitText(9999), "  " + FormatMoney(9999));
+  EXPECT_EQ(StationProfitText(840000), FormatMoney(840000));
+  EXPECT_EQ(StationProfitText(1000000), "");
+  EstablishStation(1, 2, 1);
+  EstablishStation(5, 1, 1);
+  EstablishStation(3, 5, 1);
+  CloseStation(2);  // a free record between two used ones leaves no gap
+  const auto rows = ListedStationRecords();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Stations[rows[0]].Country, 1);
+  EXPECT_EQ(Stations[rows[1]].Country, 3);
+  for (int c = 10; CountStations() < MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  EXPECT_EQ(ListedStationRecords().size(), 22u);
+  stationsOverview->Show();
+  stationsOverview->Repaint();
+  stationsOverview->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza3.png");
+  EXPECT_TRUE(adapters.dialogs.Texts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// Station records, station prices, and the new-game reset with the clearing of tables.
+#include <gtest/gtest.h>
+
+#include "game/NewGame.h"
+#include "game/GameState.h"
+#include "game/StationRecords.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "world/MapScreen.h"
+#include "world/StationPurchase.h"
+#include "TestWorld.h"
+
+namespace {
+
+class StationsWorld : public WorldTest {
+ protected:
+  // Every station record and country link, to see that a refused call changed nothing.
+  struct Snapshot {
+    Arr<TStation, 1, MaxStations> Records;
+    byte Index[MaxCountries + 1], Type[MaxCountries + 1];
+  };
+  Snapshot Take() {
+    Snapshot s;
+    s.Records = Stations;
+    for (int c = 0; c <= MaxCountries; ++c) {
+      s.Index[c] = Countries[c].StationIndex;
+      s.Type[c] = Countries[c].StationType;
+    }
+    return s;
+  }
+  static void ExpectSame(const Snapshot& a, const Snapshot& b) {
+    for (int r = 1; r <= MaxStations; ++r) {
+      EXPECT_EQ(a.Records[r].Country, b.Records[r].Country) << r;
+      EXPECT_EQ(a.Records[r].Type, b.Records[r].Type) << r;
+      for (int t = 1; t <= 5; ++t) { EXPECT_EQ(a.Records[r].Defence[t], b.Records[r].Defence[t]) << r; }
+    }
+    for (int c = 0; c <= MaxCountries; ++c) {
+      EXPECT_EQ(a.Index[c], b.Index[c]) << c;
+      EXPECT_EQ(a.Type[c], b.Type[c]) << c;
+    }
+  }
+};
+
+std::vector<int> DefenceOf(int r) {
+  std::vector<int> v;
+  for (int t = 1; t <= 5; ++t) v.push_back(Stations[r].Defence[t]);
+  return v;
+}
+
+// ---------------------------------------------------------------- records
+
+TEST_F(StationsWorld, EstablishLinksRecordAndCountry) {
+  EXPECT_EQ(CountStations(), 0);
+  byte r = EstablishStation(14, 3, 1);
+  ASSERT_EQ(r, 1);
+  EXPECT_EQ(Stations[1].Country, 14);
+  EXPECT_EQ(Stations[1].Type, 3);
+  EXPECT_EQ(Countries[14].StationIndex, 1);
+  EXPECT_EQ(Countries[14].StationType, 3);
+  EXPECT_EQ(DefenceOf(1), (std::vector<int>{0, 4, 4, 4, 4}));
+  for (int t = 1; t <= 5; ++t) { EXPECT_EQ(Stations[1].BaseDefence[t], StationTypes[3].Defence[t]); }
+  EXPECT_EQ(EstablishStation(20, 1, 1), 2);  // the next free record
+  EXPECT_EQ(CountStations(), 2);
+}
+
+TEST_F(StationsWorld, UpgradeKeepsTheRecordAndRestoresDefence) {
+  Game.CurrentCountry = 51;
+  EstablishStation(7, 1, 1);
+  byte r = EstablishStation(51, 1, 0);
+  ASSERT_EQ(r, 2);
+  Stations[r].Defence[3] = 0;  // a battle wore it down
+  Stations[r].Defence[5] = 1;
+  EXPECT_EQ(EstablishStation(51, 2, 0), r);
+  EXPECT_EQ(Stations[r].Type, 2);
+  EXPECT_EQ(Countries[51].StationType, 2);
+  EXPECT_EQ(DefenceOf(r), (std::vector<int>{0, 3, 3, 3, 3}));
+  EXPECT_EQ(CountStations(), 2);
+
+  // Asking for a new record in a country that already has a station raises that station instead
+  // of leaving a second record for the same country behind.
+  EXPECT_EQ(EstablishStation(7, 5, 1), 1);
+  EXPECT_EQ(Countries[7].StationType, 5);
+  EXPECT_EQ(CountStations(), 2);
+}
+
+TEST_F(StationsWorld, ThirtyStationsAndNoMore) {
+  for (int c = 1; c <= MaxStations; ++c) { ASSERT_EQ(EstablishStation(static_cast<byte>(c), 1, 1), c); }
+  EXPECT_EQ(FindFreeStationRecord(), 0);
+  EXPECT_FALSE(CanEstablishStation(40));
+  EXPECT_TRUE(CanEstablishStation(12));  // a held station can still be raised
+
+  Snapshot before = Take();
+  Game.CurrentCountry = 40;
+  EXPECT_EQ(EstablishStation(40, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(40, 4, 0), 0);
+  ExpectSame(before, Take());
+
+  Game.CurrentCountry = 12;
+  EXPECT_EQ(EstablishStation(12, 4, 0), 12);
+  EXPECT_EQ(Countries[12].StationType, 4);
+
+  CloseStation(5);
+  EXPECT_TRUE(CanEstablishStation(40));
+  EXPECT_EQ(EstablishStation(40, 2, 1), 5);
+}
+
+TEST_F(StationsWorld, RefusesWhatIsNoStation) {
+  Snapshot before = Take();
+  EXPECT_EQ(EstablishStation(0, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(118, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(5, 0, 1), 0);
+  EXPECT_EQ(EstablishStation(5, 6, 1), 0);
+  ExpectSame(before, Take());
+}
+
+TEST_F(StationsWorld, CloseStation) {
+  byte r = EstablishStation(33, 4, 1);
+  EstablishStation(34, 2, 1);
+  CloseStation(r);
+  EXPECT_EQ(Stations[r].Type, 0);
+  EXPECT_EQ(Stations[r].Country, 0);
+  EXPECT_EQ(DefenceOf(r), (std::vector<int>(5, 0)));
+  EXPECT_EQ(Countries[33].StationIndex, 0);
+  EXPECT_EQ(Countries[33].StationType, 0);
+  EXPECT_EQ(Countries[34].StationType, 2);
+
+  // A free record, or none at all, touches no country (not even the unused element 0).
+  Countries[0].StationIndex = 7;
+  Countries[0].StationType = 7;
+  Snapshot before = Take();
+  CloseStation(r);
+  CloseStation(0);
+  CloseStation(31);
+  ExpectSame(before, Take());
+}
+
+// ---------------------------------------------------------------- prices
+
+TEST_F(StationsWorld, StationPriceTable) {
+  struct Case {
+    int Country, Type;
+    int32_t Price, Daily;
+  };
+  // Levels: 117 Madagascar 1, 31 Guatemala 2, 15 Yugoslavia 3, 1 Norway 4, 5 France 5.
+  const Case cases[] = {
+      {117, 1, 100000, 10000},   {31, 1, 200000, 20000},    {15, 1, 300000, 30000},
+      {15, 2, 600000, 66000},    {15, 3, 900000, 108000},   {1, 4, 2400000, 312000},
+      {5, 5, 6000000, 840000},   {117, 5, 1200000, 168000}, {5, 1, 500000, 50000},
+      {31, 4, 1200000, 156000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "country " << k.Country << " type " << k.Type);
+    EXPECT_EQ(StationPrice(static_cast<byte>(k.Country), static_cast<byte>(k.Type), 0), k.Price);
+    EXPECT_EQ(StationPrice(static_cast<byte>(k.Country), static_cast<byte>(k.Type), 1), k.Daily);
+  }
+  // Every type in every country: 200 x base x level, and 10 % to 14 % a day.
+  for (int c = 1; c <= 117; ++c)
+    for (int t = 1; t <= 5; ++t) {
+      int32_t price = StationPrice(static_cast<byte>(c), static_cast<byte>(t), 0);
+      ASSERT_EQ(price, 200 * StationPriceBase[t] * Countries[c].Level) << c << "/" << t;
+      ASSERT_EQ(StationPrice(static_cast<byte>(c), static_cast<byte>(t), 1), price / 100 * (9 + t)) << c << "/" << t;
+    }
+  EXPECT_EQ(StationPrice(5, 0, 0), 0);
+  EXPECT_EQ(StationPrice(5, 6, 1), 0);
+  EXPECT_EQ(StationPrice(0, 1, 0), 0);
+}
+
+// ---------------------------------------------------------------- reset and clearing
+
+TEST_F(StationsWorld, NewGameResetStartsTheClockAfresh) {
+  Game.Cash = 500;
+  Game.Day = 40;
+  Game.Hour = 13;
+  Game.Minute = 20;
+  Game.Speed = 600;
+  Game.MapMode = 102;
+  Game.Welcome = 0;
+  Game.MissionResult = -1;
+  Game.PlayerName = "Someone";
+  Encounter.Code = 44;
+  Encounter.Turn = 7;
+  Encounter.Sides[2].Name = "Police";
+  NewGameReset();
+  EXPECT_EQ(Game.Speed, 1);
+  EXPECT_EQ(Game.Day, 1);
+  EXPECT_EQ(Game.Hour, 0);
+  EXPECT_EQ(Game.Minute, 0);
+  EXPECT_EQ(Game.MapMode, 1);
+  EXPECT_EQ(Game.Welcome, 1);
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Game.MissionResult, 0);
+  EXPECT_EQ(Game.CountryCount, 0);
+  EXPECT_TRUE(Game.PlayerName.empty());
+  EXPECT_EQ(Encounter.Turn, 1);
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_TRUE(Encounter.Sides[2].Name.empty());
+}
+
+TEST_F(StationsWorld, ClearingTables) {
+  EstablishStation(3, 2, 1);
+  CargoItems[0].Id = 2;
+  CargoItems[2].Id = 200;
+  CargoItems[2].Rank = 3;
+  MarketOffers[0].Id = 1;
+  MarketOffers[1].Price = 99;
+  CategoryOffers[250].Id = 8;
+  OwnedUnits[0].Item = 5;
+  OwnedUnits[250].Value = 9;
+  EnemyGroups[4].Code = 21;
+  EnemyGroups[4].Leader = 590;
+  EnemyGroups[4].Country = 12;
+  EnemyGroups[4].HomeArea = 152;
+  EnemyGroups[4].Rows[2].Count = 3;
+  MissionLog[0].Value = 1;
+  MissionLog[500].Kind = 4;
+
+  ClearCargoAndStations();
+  ClearMarketList();
+  ClearFilteredMarketList();
+  ClearAgencyUnits();
+  ClearEnemyGroups();
+  ClearMissionLog();
+
+  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+    for (int i = 0; i <= MaxListEntries; ++i) {
+      ASSERT_EQ(list[i].Id, 0);
+      ASSERT_EQ(list[i].Rank, 1);
+      ASSERT_EQ(list[i].Price, 0);
+    }
+  EXPECT_EQ(CountStations(), 0);
+  EXPECT_EQ(Stations[1].Country, 0);
+  EXPECT_EQ(OwnedUnits[0].Item, 0);
+  EXPECT_EQ(OwnedUnits[250].Value, 0);
+  EXPECT_EQ(EnemyGroups[4].Leader, 0);
+  EXPECT_EQ(EnemyGroups[4].Code, 0);
+  EXPECT_EQ(EnemyGroups[4].Country, 0);
+  EXPECT_EQ(EnemyGroups[4].Rows[2].Count, 0);
+  EXPECT_EQ(EnemyGroups[4].HomeArea, 152);  // the region stays
+  EXPECT_EQ(MissionLog[0].Value, 0);
+  EXPECT_EQ(MissionLog[500].Kind, 0);
+}
+
+TEST_F(StationsWorld, StartUpLeavesAnEmptyGame) {
+  EXPECT_EQ(Game.Speed, 1);
+  EXPECT_EQ(Game.Day, 1);
+  EXPECT_EQ(Encounter.Turn, 1);
+  EXPECT_EQ(Game.CountryCount, 117);
+  EXPECT_EQ(CountStations(), 0);
+  EXPECT_EQ(MarketOffers[0].Id, 0);
+  EXPECT_EQ(MarketOffers[0].Rank, 1);
+  for (int c = 1; c <= 117; ++c) {
+    ASSERT_EQ(Countries[c].Status, 0);
+    ASSERT_EQ(Countries[c].StationIndex, 0);
+    ASSERT_GE(Countries[c].PriceDrift, -3);
+    ASSERT_LE(Countries[c].PriceDrift, 3);
+  }
+}
+
+}  // namespace

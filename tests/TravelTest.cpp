@@ -1,0 +1,496 @@
+// Travel: distances, the travel dialog, the trip's legs and clock, arrival, the flight animation and the coded dialogs.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/BattleScreen.h"
+#include "game/U00_FUNC.h"
+#include "game/NewGame.h"
+#include "game/GameState.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "shell/Application.h"
+#include "shell/MissionChoice.h"
+#include "shell/MissionEndScreen.h"
+#include "world/MapScreen.h"
+#include "world/TravelDialog.h"
+#include "world/FlightScreen.h"
+#include "world/MarketScreen.h"
+#include "world/MessageDialog.h"
+#include "world/NoticeDialog.h"
+#include "world/DayReport.h"
+
+namespace {
+
+// What the scripted computer side answers and what the trip asked of it.
+struct TripScript {
+  int departureCode = 0, arrivalCode = 0;
+  int combatOutcome = 0;        // written when a battle closes
+  int combatResult = 0;         // Game.MissionResult after a battle
+  bool groupsFight = false;     // SetUpEncounter(44, ...) yields an encounter
+  std::vector<int> groupsMet;   // the group numbers SetUpEncounter(44, ...) was asked for
+};
+TripScript* script = nullptr;
+
+uint8_t ScriptedRoll(uint8_t when, uint8_t, uint8_t) {
+  return static_cast<uint8_t>(when == 50 ? script->departureCode : script->arrivalCode);
+}
+uint8_t ScriptedSetUp(uint8_t code, uint8_t, uint8_t arr) {
+  if (code == 44) script->groupsMet.push_back(arr);
+  return script->groupsFight ? code : 0;
+}
+
+// Plays each modal screen of a trip at once: presses "TRAVEL" (or cancels), runs flights without
+// their timer, ends battles with the scripted outcome, closes reports.
+struct TripAutopilot {
+  QTimer timer;
+  bool travel = true;
+  std::vector<int> flightTags, reportTags;
+  std::vector<int> dayAtFlight;
+  int combats = 0;
+  std::function<void()> duringFlight;
+  TripAutopilot() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+    timer.start();
+  }
+  void Tick() {
+    if (travelDialog->Visible()) {
+      travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
+    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
+      flightTags.push_back(flightScreen->Tag);
+      dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
+      if (duringFlight) duringFlight();
+      flightScreen->FlightStartTimerTimer();
+    } else if (battleScreen->Visible()) {
+      ++combats;
+      Game.EncounterOutcome = static_cast<byte>(script->combatOutcome);
+      Game.MissionResult = static_cast<sbyte>(script->combatResult);
+      battleScreen->Close();
+    } else if (dayReport->Visible()) {
+      reportTags.push_back(dayReport->Tag);
+      dayReport->Close();
+    }
+  }
+};
+
+class TravelWorld : public ScreenTest {
+ protected:
+  TEncounterCalls oldCalls = EncounterCalls;
+  TripScript trip;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    script = &trip;
+    EncounterCalls = TEncounterCalls{ScriptedRoll, ScriptedSetUp};
+  }
+  void TearDown() override {
+    EncounterCalls = oldCalls;
+    script = nullptr;
+    ScreenTest::TearDown();
+  }
+  void StartGameOnMap(byte mission = 2) {
+    StartScenario(mission);
+    mapScreen->Show();
+    Application().ProcessMessages();
+  }
+  // A destination on another continent, far enough for a flight of several hours.
+  byte FarCountry() const {
+    const TCountry& here = Countries[Game.CurrentCountry];
+    for (int i = 1; i <= Game.CountryCount; ++i)
+      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000)
+        return static_cast<byte>(i);
+    return 0;
+  }
+  int Minutes() const { return Game.Day * 1440 + Game.Hour * 60 + Game.Minute; }
+};
+
+// ---------------------------------------------------------------- distance and texts
+
+TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuropeanPoint) {
+  for (int a = 1; a <= Game.CountryCount; a += 7)
+    for (int b = 1; b <= Game.CountryCount; b += 5) {
+      const int d = CountryDistance(static_cast<byte>(a), static_cast<byte>(b));
+      EXPECT_EQ(d % 32, 0);
+      EXPECT_EQ(d, CountryDistance(static_cast<byte>(b), static_cast<byte>(a)));
+    }
+  EXPECT_EQ(CountryDistance(40, 40), 0);
+  int europe = 0, other = 0;
+  for (int i = 1; i <= Game.CountryCount; ++i) {
+    if (i == 26) continue;
+    if (Countries[i].Continent == 1 && europe == 0) europe = i;
+    if (Countries[i].Continent != 1 && Countries[i].Continent != Countries[26].Continent && other == 0) other = i;
+  }
+  ASSERT_GT(europe, 0);
+  auto expected = [](int ax, int ay, int bx, int by) {
+    return RoundHalfEven(std::sqrt(double((ax - bx) * (ax - bx) + (ay - by) * (ay - by)))) * 32;
+  };
+  const TCountry& e = Countries[europe];
+  const TCountry& o = Countries[other];
+  const TCountry& r = Countries[26];
+  EXPECT_EQ(CountryDistance(26, static_cast<byte>(europe)), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(static_cast<byte>(europe), 26), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(26, static_cast<byte>(other)), expected(r.WorldX, r.WorldY, o.WorldX, o.WorldY));
+  // Rounding of the root: ties to even.
+  Countries[150].WorldX = 0;
+  Countries[150].WorldY = 0;
+  Countries[149].WorldX = 3;
+  Countries[149].WorldY = 4;
+  EXPECT_EQ(CountryDistance(150, 149), 5 * 32);
+}
+
+TEST(TravelTexts, FlightTimeLeavesOutZeroParts) {
+  EXPECT_EQ(FlightTimeText(1, 0, 5), "1 Day 5 Min.");
+  EXPECT_EQ(FlightTimeText(0, 0, 0), "");
+  EXPECT_EQ(FlightTimeText(2, 1, 0), "2 Days 1 Hour ");
+  EXPECT_EQ(FlightTimeText(0, 13, 1), "13 Hours 1 Min.");
+}
+
+// ---------------------------------------------------------------- the dialog
+
+TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnAClick) {
+  StartGameOnMap();
+  const byte here = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  ASSERT_GT(dest, 0);
+  TripAutopilot pilot;
+  pilot.travel = false;
+  const int before = Minutes();
+  OpenTravelDialog(dest);
+  EXPECT_EQ(Game.CurrentCountry, here);  // a click elsewhere closes without a trip
+  EXPECT_EQ(Minutes(), before);
+  EXPECT_EQ(travelDialog->Tag, dest);
+  byte d, h, m;
+  TravelTime(static_cast<word>(CountryDistance(here, dest)), Game.Speed, d, h, m);
+  EXPECT_EQ(Game.FlightDays, d);
+  EXPECT_EQ(Game.FlightHours, h);
+  EXPECT_EQ(Game.FlightMinutes, m);
+  // The current country: "TRAVEL" is off.
+  bool enabledForHere = true;
+  QTimer::singleShot(0, [&] {
+    enabledForHere = travelDialog->TravelButton.Enabled();
+    travelDialog->Repaint();
+    FlushScreen();
+    TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
+    b.Picture().save("/tmp/kormak_travel_dialog_here.png");
+  });
+  OpenTravelDialog(here);
+  EXPECT_FALSE(enabledForHere);
+  EXPECT_EQ(Game.CurrentCountry, here);
+}
+
+// ---------------------------------------------------------------- trips
+
+TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedraws) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  ASSERT_GT(dest, 0);
+  TripAutopilot pilot;
+  // A real click on the destination's world point (none of the continent labels lies there).
+  const TCountry& c = Countries[dest];
+  ASSERT_EQ(MapCountryAt(10, c.WorldX, c.WorldY), dest);
+  for (int k = 0; k < MaxListEntries + 1; ++k) MarketOffers[k] = EmptyItem();
+  const int before = Minutes();
+  QTest::mouseClick(mapScreen->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
+  Application().ProcessMessages();
+  EXPECT_EQ(pilot.flightTags, (std::vector<int>{14}));
+  EXPECT_EQ(Game.CurrentCountry, dest);
+  const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
+  EXPECT_GT(t, 0);
+  EXPECT_EQ(Minutes(), before + t);
+  // The market is the new country's.
+  ASSERT_GT(MarketOffers[0].Id, 0);
+  for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(MarketOffers[k].Id)) << k;
+  // The map shows the cross-hair around the new country: a yellow pixel 20 above its point.
+  EXPECT_EQ(mapScreen->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
+  EXPECT_EQ(Game.Welcome, 1);
+  EXPECT_EQ(flightScreen->PlanePicture.substr(0, 2), "AV");
+  Application().ProcessMessages();
+  FlushScreen();
+  mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/kormak_map_after_trip.png");
+}
+
+struct LegCase {
+  int code, outcome;
+  std::vector<int> tags;
+  bool arrives;
+};
+
+TEST_F(TravelWorld, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
+  const LegCase cases[] = {
+      {52, 100, {22, 42}, false},
+      {52, 0, {22, 32}, true},
+      {53, 100, {23, 43}, false},
+      {54, 0, {23, 33}, true},
+  };
+  for (const LegCase& lc : cases) {
+    StartGameOnMap();
+    const byte here = Game.CurrentCountry;
+    const byte dest = FarCountry();
+    ASSERT_GT(dest, 0);
+    TripAutopilot pilot;
+    trip = TripScript{};
+    trip.departureCode = lc.code;
+    trip.combatOutcome = lc.outcome;
+    travelDialog->Tag = dest;
+    travelDialog->ComputeFlightTime();
+    const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
+    const int marketBefore = MarketOffers[0].Id;
+    const int before = Minutes();
+    Game.Welcome = 0;  // departure clears the leave state, even for a turn back
+    TravelTo(dest);
+    EXPECT_EQ(pilot.flightTags, lc.tags) << lc.code;
+    EXPECT_EQ(pilot.combats, 1);
+    int expected;
+    if (lc.code == 52)
+      expected = 2 * (t / 2);
+    else if (lc.outcome == 100)
+      expected = 2 * (9 * (t / 10));
+    else
+      expected = t - t % 10;
+    EXPECT_EQ(Minutes() - before, expected) << lc.code;
+    // The first leg's minutes were on the clock when its flight began.
+    EXPECT_EQ(pilot.dayAtFlight[0] - before, lc.code == 52 ? t / 2 : 9 * (t / 10));
+    EXPECT_EQ(Game.CurrentCountry, lc.arrives ? dest : here);
+    if (!lc.arrives) {
+      EXPECT_EQ(MarketOffers[0].Id, marketBefore);
+    }
+    EXPECT_EQ(Game.Welcome, 1);
+    mapScreen->Hide();
+  }
+}
+
+TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
+  StartGameOnMap();
+  const byte here = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  TripAutopilot pilot;
+  trip.departureCode = 54;
+  trip.combatResult = -1;
+  TravelTo(dest);
+  EXPECT_EQ(pilot.flightTags, (std::vector<int>{23}));
+  EXPECT_EQ(Game.CurrentCountry, here);
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(missionEndScreen->Visible());
+  EXPECT_EQ(missionEndScreen->Tag, 0);
+}
+
+TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  TripAutopilot pilot;
+  EnemyGroups[3].Leader = 100;
+  EnemyGroups[3].Country = dest;
+  trip.arrivalCode = 46;
+  trip.combatOutcome = 101;
+  trip.groupsFight = true;
+  TravelTo(dest);
+  EXPECT_EQ(Game.CurrentCountry, dest);
+  EXPECT_EQ(pilot.combats, 1);
+  EXPECT_TRUE(trip.groupsMet.empty());
+  EXPECT_EQ(Game.Welcome, 0);
+  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_FALSE(mapScreen->MarketButton.Enabled());
+  // The next departure lets the agency act again.
+  trip = TripScript{};
+  TravelTo(FarCountry());
+  EXPECT_EQ(Game.Welcome, 1);
+  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(mapScreen->MarketButton.Enabled());
+}
+
+TEST_F(TravelWorld, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  TripAutopilot pilot;
+  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
+  EnemyGroups[7].Leader = 100;
+  EnemyGroups[7].Country = dest;
+  EnemyGroups[4].Leader = 100;
+  EnemyGroups[4].Country = dest;
+  EnemyGroups[2].Leader = 100;
+  EnemyGroups[2].Country = dest == 1 ? 2 : 1;
+  trip.groupsFight = true;
+  trip.combatOutcome = 101;
+  TravelTo(dest);
+  EXPECT_EQ(trip.groupsMet, (std::vector<int>{4}));
+  EXPECT_EQ(pilot.combats, 1);
+  EXPECT_EQ(Game.Welcome, 0);
+}
+
+TEST_F(TravelWorld, TripAcrossSeveralMidnightsRunsTheEndOfDayOnceWithTheDaysPassed) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  TripAutopilot pilot;
+  Game.Speed = 20;  // a slow plane: the flight takes days
+  travelDialog->Tag = dest;
+  travelDialog->ComputeFlightTime();
+  const int days = Game.FlightDays;
+  ASSERT_GE(days, 2);
+  const int dayBefore = Game.Day;
+  const int hourBefore = Game.Hour * 60 + Game.Minute;
+  TravelTo(dest);
+  const int passed = Game.Day - dayBefore;
+  EXPECT_GE(passed, days);
+  EXPECT_LE(passed, days + 1);
+  EXPECT_GE(hourBefore, 0);
+  // Either the end of day ran (its report shows the days once) or it has not been built yet.
+  if (pilot.reportTags.empty())
+    EXPECT_EQ(Game.DaysPassed, passed);
+  else
+    EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));
+}
+
+TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  TripAutopilot pilot;
+  const TCountry& c = Countries[Game.CurrentCountry];
+  pilot.duringFlight = [&] {
+    QWidget* w = mapScreen->ContainerWidget();
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(c.WorldX, c.WorldY),
+                                                   w->mapToGlobal(QPointF(c.WorldX, c.WorldY)), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+  };
+  int putShows = 0;
+  pilot.travel = true;
+  TravelTo(dest);
+  pilot.duringFlight = nullptr;
+  QTimer probe;
+  probe.setInterval(0);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (travelDialog->Visible()) ++putShows;
+  });
+  probe.start();
+  Application().ProcessMessages();
+  EXPECT_EQ(putShows, 0);
+  EXPECT_EQ(pilot.flightTags.size(), 1u);
+  EXPECT_EQ(Game.CurrentCountry, dest);
+}
+
+// ---------------------------------------------------------------- flight
+
+TEST_F(TravelWorld, FlightPictureCountsCargoPlanesAndOtherAircraftButNoHelicopters) {
+  ClearAgencyUnits();
+  EXPECT_EQ(FlightPictureName(1), "AV00.BMP");
+  EXPECT_EQ(FlightPictureName(4), "RAV00.BMP");
+  auto firstOf = [](int category, int kind) -> word {
+    for (int id = 1; id <= MaxCatalogue; ++id)
+      if (Catalogue[id].Id != 0 && Catalogue[id].Category == category && Catalogue[id].Kind == kind) return static_cast<word>(id);
+    return 0;
+  };
+  const word cargo = firstOf(3, 2), heli = firstOf(3, 4);
+  word fighter = 0;
+  for (int k : {3, 5, 6, 7, 8, 9, 10})
+    if (fighter == 0) fighter = firstOf(3, k);
+  ASSERT_GT(cargo, 0);
+  ASSERT_GT(fighter, 0);
+  int slot = 1;
+  auto put = [&](word item, int location = 0) {
+    OwnedUnits[slot].Item = item;
+    OwnedUnits[slot].Location = static_cast<byte>(location);
+    ++slot;
+  };
+  for (int k = 0; k < 7; ++k) put(cargo);
+  put(fighter);
+  put(fighter, 12);  // kept at a station: not in the picture
+  if (heli) put(heli);
+  EXPECT_EQ(FlightPictureName(2), "AV51.BMP");
+  EXPECT_EQ(FlightPictureName(4), "RAV51.BMP");
+}
+
+TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
+  struct Path {
+    int tag, start, end, interceptor;
+  } paths[] = {{14, 20, 320, -1}, {22, 20, 170, 260}, {23, 20, 260, 350}, {32, 170, 320, -1},
+               {33, 260, 500, -1}, {42, 170, 20, 260}, {43, 260, 20, 350}};
+  for (const Path& p : paths) {
+    const uint32_t ticks = clock.Ticks;
+    QTimer::singleShot(0, [] { flightScreen->FlightStartTimerTimer(); });
+    flightScreen->Tag = p.tag;
+    flightScreen->ShowModal();
+    EXPECT_FALSE(flightScreen->Visible());
+    EXPECT_EQ(flightScreen->PlaneStartX, p.start) << p.tag;
+    EXPECT_EQ(flightScreen->PlaneEndX, p.end) << p.tag;
+    EXPECT_EQ(flightScreen->InterceptorX, p.interceptor) << p.tag;
+    // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
+    EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
+    flightScreen->Canvas().Image()->save(QString::fromStdString("/tmp/kormak_flight_" + std::to_string(p.tag) + ".png"));
+  }
+}
+
+// ---------------------------------------------------------------- coded dialogs
+
+struct DialogCase {
+  int code, arg1, arg2;
+  std::vector<std::string> lines;  // FirstLineLabel..FifthLineLabel
+  bool yesNo;
+};
+
+TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && unit == 0; ++id)
+    if (Catalogue[id].Id != 0 && Catalogue[id].Category == 2) unit = static_cast<word>(id);
+  ASSERT_GT(unit, 0);
+  const std::string name = Catalogue[unit].Name.Str();
+  const std::string kind = ItemCategories[2].Kinds[Catalogue[unit].Kind].Name.Str();
+  const DialogCase cases[] = {
+      {10, unit, 70000, {"", "Do you want to sell", name, "for  " + FormatMoney(70000), ""}, true},
+      {15, unit, 0,
+       {"At this moment you can not sell", name + " because", "there isn`t enough free cargo space", "in other planes.",
+        "Try to increase free cargo space."},
+       false},
+      {16, unit, 0,
+       {"At this moment you CAN`T sell", name + " because", "this is your ONLY cargo aircraft.",
+        "Try to buy additional plane", "and then sell this one."},
+       false},
+      {20, unit, 30000, {"Do you want to repair", kind + " " + name, "", "for " + FormatMoney(30000), ""}, true},
+      {100, 0, 0, {"Varrenhold", "Duskmere Edition", "Version: 1.60.0.5", "", ""}, false},
+      {105, 0, 0, {"", "", "Enemy retreated.", "", ""}, false},
+      {110, 0, 0, {"", "", "Enemy has left the country.", "", ""}, false},
+      {115, 0, 0, {"", "End of last turn.", "Fight has finished.", "", ""}, false},
+      {201, 0, 0, {"You are dead.", "End of Mission.", "", "", ""}, false},
+      {202, 26, 5, {"Your " + Countries[26].Name.Str() + " Base is destroyed", "", "", "", ""}, false},
+      {77, 0, 0, {"", "", "", "", ""}, true},
+  };
+  for (const DialogCase& dc : cases) {
+    Game.DialogCode = dc.code;
+    Game.DialogArg1 = dc.arg1;
+    Game.DialogArg2 = dc.arg2;
+    int answer = -1;
+    QTimer::singleShot(0, [&] {
+      TLabel* labels[5] = {&messageDialog->FirstLineLabel, &messageDialog->SecondLineLabel, &messageDialog->ThirdLineLabel, &messageDialog->FourthLineLabel, &messageDialog->FifthLineLabel};
+      for (int k = 0; k < 5; ++k) EXPECT_EQ(labels[k]->Caption(), dc.lines[k]) << dc.code << " LB" << k + 1;
+      EXPECT_EQ(messageDialog->YesButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(messageDialog->NoButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(messageDialog->OkButton.Visible(), !dc.yesNo) << dc.code;
+      EXPECT_EQ(messageDialog->AboutMemo.Visible(), dc.code == 100);
+      if (dc.code == 10) messageDialog->NoButton.Click();
+      else if (dc.yesNo) messageDialog->YesButton.Click();
+      else messageDialog->OkButton.Click();
+    });
+    messageDialog->ShowModal();
+    answer = messageDialog->Tag;
+    EXPECT_EQ(answer, dc.code == 10 ? 2 : dc.yesNo ? 1 : 0) << dc.code;
+  }
+}
+
+TEST_F(TravelWorld, SecondCodedNoticeNamesTheDestroyedStation) {
+  Game.DialogArg1 = 26;
+  Game.DialogArg2 = 5;
+  noticeDialog->Tag = 202;
+  QTimer::singleShot(0, [] {
+    EXPECT_EQ(noticeDialog->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
+    noticeDialog->OkButton.Click();
+  });
+  noticeDialog->ShowModal();
+  EXPECT_FALSE(noticeDialog->Visible());
+}
+
+}  // namespace

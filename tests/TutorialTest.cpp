@@ -1,0 +1,330 @@
+// Tests of the tutorial popup: the walk through its steps, the hand-offs to other screens, its ending and its arrows.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "TestWorld.h"
+#include "game/U00_FUNC.h"
+#include "platform/Paths.h"
+#include "shell/Tutorial.h"
+#include "shell/MissionChoice.h"
+#include "shell/MainMenu.h"
+#include "shell/BriefingScreen.h"
+#include "world/MapScreen.h"
+#include "world/MarketScreen.h"
+#include "world/StationScreen.h"
+
+namespace {
+
+class Tutorial : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    Game.TutorialMode = 1;
+    Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
+  }
+  void TearDown() override {
+    if (mainMenu->Visible()) mainMenu->Hide();
+    tutorialPopup->SetBounds(tutorialPopup->Left(), tutorialPopup->Top(), 339, 236);
+    ScreenTest::TearDown();
+  }
+  // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.
+  void Open(int tag) {
+    tutorialPopup->Tag = tag;
+    tutorialPopup->Show();
+    Application().ProcessMessages();
+  }
+  static void White(TCanvas& c) {
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, c.Width(), c.Height()));
+  }
+  static bool AnyPixel(TCanvas& c, const TRect& r, TColor colour) {
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x)
+        if (c.Pixel(x, y) == colour) return true;
+    return false;
+  }
+};
+
+// Clicks the popup's window whenever it is up, as a player would.
+struct TutorialClicker {
+  QTimer timer;
+  int clicks = 0;
+  int limit;
+  std::vector<int> stepsClicked;
+  explicit TutorialClicker(int maxClicks) : limit(maxClicks) {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (!tutorialPopup->Visible() || clicks >= limit) return;
+      ++clicks;
+      stepsClicked.push_back(tutorialPopup->Tag);
+      QTest::mouseClick(tutorialPopup->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
+    });
+    timer.start();
+  }
+};
+
+}  // namespace
+
+TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
+  struct Shown {
+    int step, left, top, width, height;
+  };
+  struct Sequence {
+    int opener;
+    std::vector<Shown> after;  // what each click but the last leads to
+  };
+  const Sequence sequences[] = {
+      {5, {{10, 230, 182, 339, 236}, {11, 160, 40, 339, 236}, {12, 160, 25, 339, 236}, {13, 155, 227, 339, 236}}},
+      {20, {{21, 230, 182, 339, 236}}},
+      {25, {{26, 265, 97, 339, 236}, {27, 265, 347, 339, 236}}},
+      {30,
+       {{31, 30, 280, 339, 236}, {32, 410, 400, 319, 160}, {33, 265, 130, 339, 236}, {34, 85, 359, 339, 236}}},
+      {40, {{41, 200, 135, 339, 236}, {42, 456, 10, 339, 236}, {43, 97, 380, 339, 236}}},
+      {50, {{51, 456, 10, 339, 236}, {52, 456, 10, 339, 236}, {53, 56, 220, 339, 236}}},
+      {55, {{56, 456, 10, 339, 236}}},
+  };
+  for (const Sequence& s : sequences) {
+    SCOPED_TRACE(s.opener);
+    Open(s.opener);
+    for (const Shown& e : s.after) {
+      tutorialPopup->FormClick();
+      ASSERT_TRUE(tutorialPopup->Visible()) << "after a click towards step " << e.step;
+      EXPECT_EQ(tutorialPopup->TutorialStep, e.step);
+      EXPECT_EQ(tutorialPopup->Tag, e.step);  // the painter copies the step into Tag
+      EXPECT_EQ(tutorialPopup->Left(), e.left) << e.step;
+      EXPECT_EQ(tutorialPopup->Top(), e.top) << e.step;
+      EXPECT_EQ(tutorialPopup->Width(), e.width) << e.step;
+      EXPECT_EQ(tutorialPopup->Height(), e.height) << e.step;
+    }
+    tutorialPopup->FormClick();  // the last step of the sequence closes the popup
+    EXPECT_FALSE(tutorialPopup->Visible());
+  }
+}
+
+TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) {
+  struct Case {
+    int tag, left, top;
+    bool quit;
+  };
+  tutorialPopup->SetPos(11, 22);
+  const Case cases[] = {{5, 230, 182, false},  {26, 230, 182, true}, {20, 230, 182, true}, {25, 230, 182, true},
+                        {30, 230, 182, false}, {33, 230, 182, false}, {55, 401, 100, false}, {60, 230, 182, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Open(c.tag);
+    EXPECT_EQ(tutorialPopup->TutorialStep, c.tag);
+    EXPECT_EQ(tutorialPopup->Left(), c.left);
+    EXPECT_EQ(tutorialPopup->Top(), c.top);
+    EXPECT_EQ(tutorialPopup->QuitTutorialButton.Visible(), c.quit);
+    tutorialPopup->Hide();
+  }
+  // Step 26 was opened where step 5 had left it; 33 too, where 30 centred it. The button keeps its
+  // state while a showing lasts: there through 25 to 27, never on the market's steps.
+  Open(25);
+  tutorialPopup->FormClick();
+  tutorialPopup->FormClick();
+  EXPECT_EQ(tutorialPopup->Tag, 27);
+  EXPECT_TRUE(tutorialPopup->QuitTutorialButton.Visible());
+  tutorialPopup->Hide();
+  Open(30);
+  tutorialPopup->FormClick();
+  EXPECT_FALSE(tutorialPopup->QuitTutorialButton.Visible());
+}
+
+TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow) {
+  struct Case {
+    int step;
+    int tagAfter;
+    bool mapTimerOn;
+    TCanvas* canvas;
+    TPoint red;  // inside the arrow left on the screen below; (0, 0) = no arrow
+    TRect yellowText;
+  };
+  const Case cases[] = {
+      {13, 20, false, &briefingScreen->Canvas(), {0, 0}, Rect(220, 185, 440, 222)},
+      {21, 21, false, &mapScreen->Canvas(), {150, 200}, Rect(70, 155, 250, 172)},
+      {27, 27, false, &mapScreen->Canvas(), {580, 250}, Rect(360, 240, 540, 257)},
+      {34, 35, true, &marketScreen->Canvas(), {745, 68}, Rect(575, 45, 800, 62)},
+      {35, 35, true, nullptr, {0, 0}, TRect{}},
+      {43, 50, true, &stationScreen->Canvas(), {220, 340}, Rect(60, 300, 290, 317)},
+      {53, 53, false, nullptr, {0, 0}, TRect{}},
+      {56, 60, true, nullptr, {0, 0}, TRect{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    mapScreen->TutorialTimer.SetEnabled(false);
+    if (c.canvas) White(*c.canvas);
+    Open(c.step);
+    tutorialPopup->FormClick();
+    EXPECT_FALSE(tutorialPopup->Visible());
+    EXPECT_EQ(tutorialPopup->Tag, c.tagAfter);
+    EXPECT_EQ(mapScreen->TutorialTimer.Enabled(), c.mapTimerOn);
+    if (!c.canvas) continue;
+    if (c.red.X) {
+      EXPECT_EQ(c.canvas->Pixel(c.red.X, c.red.Y), clRed);
+    }
+    EXPECT_TRUE(AnyPixel(*c.canvas, c.yellowText, clYellow));
+    EXPECT_TRUE(AnyPixel(*c.canvas, c.yellowText, clRed));
+  }
+  EXPECT_EQ(Game.TutorialMode, 1);  // none of these ends the tutorial
+}
+
+TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
+  stationScreen->TransferUnitsButton.SetCaption("Other");
+  stationScreen->EscortPanel.Show();
+  stationScreen->TransferPanel.Show();
+  Open(42);
+  tutorialPopup->FormClick();
+  EXPECT_EQ(tutorialPopup->Tag, 43);
+  EXPECT_EQ(stationScreen->TransferUnitsButton.Caption(), "Transfer Units");
+  EXPECT_FALSE(stationScreen->EscortPanel.Visible());
+  EXPECT_FALSE(stationScreen->TransferPanel.Visible());
+}
+
+TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
+  StartScenario(1);
+  Game.TutorialMode = 1;
+  mapScreen->Show();
+  Application().ProcessMessages();
+  Open(20);
+  tutorialPopup->FormClick();  // step 21
+  adapters.dialogs.Answers.push_back(mrNo);
+  tutorialPopup->QuitTutorialButton.Click();
+  ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Are you sure you want to exit Tutorial?"});
+  EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
+  EXPECT_TRUE(tutorialPopup->Visible());
+  EXPECT_EQ(tutorialPopup->Tag, 21);
+  EXPECT_EQ(Game.TutorialMode, 1);
+  EXPECT_TRUE(mapScreen->Visible());
+
+  adapters.dialogs.Answers.push_back(mrYes);
+  tutorialPopup->QuitTutorialButton.Click();
+  EXPECT_FALSE(tutorialPopup->Visible());
+  EXPECT_EQ(Game.TutorialMode, 0);
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_EQ(Settings.GameRunning, 0);  // the world was rebuilt for the menu
+}
+
+TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
+  StartScenario(1);
+  Game.TutorialMode = 1;
+  mapScreen->Show();
+  Application().ProcessMessages();
+  {
+    TutorialClicker clicker(2);
+    tutorialPopup->Tag = 20;
+    mapScreen->TutorialTimer.SetEnabled(true);
+    mapScreen->TutorialTimerTimer();  // shows step 20 and returns when the popup has closed
+    EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{20, 21}));
+  }
+  EXPECT_FALSE(tutorialPopup->Visible());
+  Application().ProcessMessages();
+  EXPECT_EQ(mapScreen->Canvas().Pixel(150, 200), clRed);  // the arrow to the continent label
+  mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/tutorial_map_hint.png");
+  EXPECT_TRUE(mapScreen->Visible());
+
+  {
+    TutorialClicker clicker(1);
+    tutorialPopup->Tag = 60;
+    mapScreen->TutorialTimer.SetEnabled(true);
+    mapScreen->TutorialTimerTimer();
+    EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{60}));
+  }
+  EXPECT_FALSE(tutorialPopup->Visible());
+  EXPECT_EQ(Game.TutorialMode, 0);
+  EXPECT_FALSE(mapScreen->Visible());
+  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_TRUE(mainMenu->Active());
+}
+
+TEST_F(Tutorial, StepTextsAndGuides) {
+  const int steps[] = {5,  10, 11, 12, 13, 20, 21, 25, 26, 27, 30, 31, 32, 33, 34,
+                       35, 40, 41, 42, 43, 50, 51, 52, 53, 55, 56, 60};
+  for (int s : steps) {
+    const auto lines = TutorialStepLines(static_cast<byte>(s));
+    EXPECT_GE(lines.size(), 1u) << s;
+    EXPECT_LE(lines.size(), 12u) << s;
+  }
+  EXPECT_TRUE(TutorialStepLines(14).empty());
+  auto has = [](int step, const std::string& text) {
+    for (const TTutorialLine& l : TutorialStepLines(static_cast<byte>(step)))
+      if (l.Text == text) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(26, "- Country Political Status - from piece to war"));
+  EXPECT_TRUE(has(60, "Good luck. You`ll need it..."));
+  EXPECT_TRUE(has(31, "Price; depends of:"));
+  const TTutorialLine travel = TutorialStepLines(5)[1];
+  EXPECT_EQ(std::string(travel.Text), "TRAVEL");
+  EXPECT_EQ(travel.Size, 12);
+  EXPECT_EQ(travel.Colour, clRed);
+  EXPECT_EQ(travel.Y, 46);
+  EXPECT_EQ(TutorialStepLines(32)[0].X, 30);
+
+  const struct {
+    int step;
+    word guide;
+  } guides[] = {{5, 400}, {13, 400}, {14, 0}, {20, 401}, {25, 402}, {34, 403}, {43, 404}, {56, 405}, {60, 406}, {70, 0}};
+  for (const auto& g : guides) EXPECT_EQ(TutorialGuide(static_cast<byte>(g.step)), g.guide) << g.step;
+  EXPECT_EQ(Catalogue[400].Name.Str(), "Amanda");
+  EXPECT_EQ(Catalogue[406].Name.Str(), "Marina");
+}
+
+TEST_F(Tutorial, PointerArrowsHaveTheirTipBaseAndOutline) {
+  // Direction: where the tip points, as a unit step from the base towards the tip.
+  const struct {
+    byte dir;
+    int dx, dy;
+  } dirs[] = {{1, -1, 0}, {2, 0, -1}, {3, 1, 0}, {4, 0, 1}};
+  const int length[3] = {25, 50, 70}, half[3] = {6, 12, 16};
+  for (const auto& d : dirs)
+    for (byte size = 0; size <= 2; ++size) {
+      SCOPED_TRACE(testing::Message() << "direction " << int(d.dir) << " size " << int(size));
+      TBitmap b(200, 200);
+      White(b.Canvas());
+      DrawPointerArrow(100, 100, d.dir, size, b.Canvas());
+      const int L = length[size], h = half[size];
+      const int px = -d.dy, py = d.dx;  // across the arrow
+      TCanvas& c = b.Canvas();
+      EXPECT_EQ(c.Pixel(100, 100), clYellow);                                  // the tip
+      EXPECT_EQ(c.Pixel(100 + 3 * d.dx, 100 + 3 * d.dy), clWhite);              // nothing beyond it
+      EXPECT_EQ(c.Pixel(100 - L / 2 * d.dx, 100 - L / 2 * d.dy), clRed);        // filled
+      const int bx = 100 - L * d.dx, by = 100 - L * d.dy;                      // middle of the base
+      EXPECT_TRUE(AnyPixel(c, Rect(bx + h * px - 1, by + h * py - 1, bx + h * px + 2, by + h * py + 2), clYellow));
+      EXPECT_EQ(c.Pixel(bx + (h + 3) * px, by + (h + 3) * py), clWhite);        // no wider than W
+      EXPECT_EQ(c.Pixel(bx - 3 * d.dx, by - 3 * d.dy), clWhite);                // no longer than L
+    }
+  TBitmap b(60, 30);
+  White(b.Canvas());
+  DrawTutorialLabel(2, 2, b.Canvas());
+  EXPECT_EQ(b.Canvas().Pixel(3, 3), clRed);
+  EXPECT_TRUE(AnyPixel(b.Canvas(), Rect(2, 2, 60, 16), clYellow));
+}
+
+TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
+  for (int step : {5, 11, 32, 52}) {
+    SCOPED_TRACE(step);
+    tutorialPopup->Tag = step;
+    tutorialPopup->SetBounds(410, 400, step == 32 ? 319 : 339, step == 32 ? 160 : 236);
+    Open(step);
+    tutorialPopup->Repaint();
+    TCanvas& c = tutorialPopup->Canvas();
+    const int w = tutorialPopup->Width(), h = tutorialPopup->Height();
+    EXPECT_EQ(c.Pixel(w - 1, h / 2), clBlack);  // the two-pixel edge
+    EXPECT_EQ(c.Pixel(w - 5, h - 1), clBlack);
+    EXPECT_EQ(c.Pixel(3, 3), clRed);  // the " TUTORIAL " label
+    // The guide's portrait covers the grey at the top right corner.
+    int notGrey = 0;
+    for (int y = 5; y < 25; ++y)
+      for (int x = w - 55; x < w - 35; ++x)
+        if (c.Pixel(x, y) != clGray) ++notGrey;
+    EXPECT_GT(notGrey, 100) << step;
+    tutorialPopup->GrabScreen(Rect(0, 0, w, h)).Picture().save(QString("/tmp/tutorial_step%1.png").arg(step));
+    tutorialPopup->Hide();
+  }
+}
