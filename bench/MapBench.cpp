@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/U00_FUNC.h"
 #include "game/GameState.h"
 #include "shell/MissionChoice.h"
 #include "world/MapScreen.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/OwnedUnits.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

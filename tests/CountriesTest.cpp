@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/MapPoints.h"
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

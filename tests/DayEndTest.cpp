@@ -9,7 +9,8 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/MissionEnd.h"
+#include "game/EndOfDay.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

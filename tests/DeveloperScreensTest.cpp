@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
 #include "game/GameState.h"
 #include "world/DeveloperService.h"
 #include "world/MarketScreen.h"

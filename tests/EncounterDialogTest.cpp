@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
 #include "game/GameState.h"
 #include "world/EncounterDialog.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/EndOfDay.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

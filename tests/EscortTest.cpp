@@ -5,7 +5,8 @@
 #include <functional>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/OwnedUnits.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

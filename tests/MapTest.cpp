@@ -11,7 +11,8 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/SharedPictures.h"
+#include "game/EndOfDay.h"
 #include "game/NewGame.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"

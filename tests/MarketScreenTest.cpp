@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/OwnedUnits.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

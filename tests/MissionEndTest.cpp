@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/MissionEnd.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "combat/ComputerSide.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/OwnedUnits.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"

@@ -14,7 +14,7 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Paths.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
 #include "platform/Paths.h"
 #include "shell/IntroSlides.h"
 #include "shell/NewsWindow.h"

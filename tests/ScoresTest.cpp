@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/OwnedUnits.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
+#include "game/GameClock.h"
+#include "game/Texts.h"
+#include "game/LinePath.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
@@ -572,14 +577,14 @@ TEST_F(OwnedUnitsTest, SecondUnitOfAHeldItemAndDiagnostics) {
   AddOwnedUnit(kHero, 100, 0);
   const byte copy = AddOwnedUnit(kHero, 0, 0);
   EXPECT_EQ(Catalogue[kHero].Holder, 10);
-  ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"stt pri popuni MOPR nije ok"});
+  ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"OwnedUnits: filling a slot failed"});
   RemoveOwnedUnit(copy);  // frees the item although the character still carries it
   EXPECT_EQ(Catalogue[kHero].Holder, 0);
   const byte again = AddOwnedUnit(kHero, 0, 0);
   Catalogue[kHero].Holder = 55;
   RemoveOwnedUnit(again);
   EXPECT_EQ(Catalogue[kHero].Holder, 55);
-  EXPECT_EQ(adapters.dialogs.Texts().back(), "stt pri BRISANJU MOPR nije ok");
+  EXPECT_EQ(adapters.dialogs.Texts().back(), "OwnedUnits: clearing a slot failed");
 }
 
 TEST_F(OwnedUnitsTest, CargoDebugMessagesWhenAsked) {

@@ -3,7 +3,8 @@
 
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/OwnedUnits.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"

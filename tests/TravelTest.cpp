@@ -10,7 +10,10 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/GameClock.h"
+#include "game/Texts.h"
+#include "game/EndOfDay.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

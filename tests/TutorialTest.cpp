@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "TestWorld.h"
-#include "game/U00_FUNC.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/MissionChoice.h"

@@ -8,7 +8,8 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

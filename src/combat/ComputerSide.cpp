@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
+#include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 

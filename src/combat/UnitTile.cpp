@@ -3,7 +3,10 @@
 #include <string>
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
+#include "game/LinePath.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 
 namespace {
 

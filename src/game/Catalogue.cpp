@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Random.h"
+#include "game/GameClock.h"
+#include "game/OwnedUnits.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 

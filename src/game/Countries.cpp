@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/MapPoints.h"
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 

@@ -1,7 +1,9 @@
 // The end of day: the world's daily changes, the report, the day's attacks and the mission-end test.
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
-#include "game/U00_FUNC.h"
+#include "game/EndOfDay.h"
+
+#include "game/MissionEnd.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "shell/MissionEndScreen.h"

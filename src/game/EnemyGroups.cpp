@@ -3,7 +3,8 @@
 
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
+#include "game/EndOfDay.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

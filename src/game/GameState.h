@@ -331,6 +331,8 @@ extern TMissionLogEntry MissionLog[MaxMissionLog + 1];
 extern std::string DataFolder;
 
 // Every field 0 but Rank 1: what a cleared list entry holds.
+// The catalogue record of an item id, or nullptr outside the catalogue's range.
+inline const TItem* FindCatalogueItem(int item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
 TItem EmptyItem();
 
 // Fills the colour tables of Settings (module initialization of the game state).

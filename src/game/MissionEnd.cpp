@@ -1,5 +1,7 @@
 // The mission-end test: whether the goal is reached or the mission is lost.
-#include "game/U00_FUNC.h"
+#include "game/MissionEnd.h"
+
+#include "game/OwnedUnits.h"
 
 #include <cstdint>
 

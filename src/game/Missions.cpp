@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
 #include "platform/Clock.h"
 
 Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;

@@ -2,7 +2,12 @@
 #include <algorithm>
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/Panels.h"
+
+#include "game/Rounding.h"
+#include "game/Texts.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 

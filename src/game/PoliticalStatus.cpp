@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <bitset>
 
-#include "game/U00_FUNC.h"
+#include "game/Random.h"
+#include "game/GameClock.h"
 #include "platform/Clock.h"
 
 const byte SanctionsExempt[12] = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};

@@ -1,7 +1,10 @@
 // The shared pictures: glyphs, tile buffers and the image lists cut from the sprite sheets at start-up.
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/SharedPictures.h"
+
+#include "game/Rounding.h"
+#include "game/Panels.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 

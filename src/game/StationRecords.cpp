@@ -1,5 +1,7 @@
-// Agency station records: establishing, raising and closing stations.
+// Agency station records: establishing, raising and closing stations, and their prices.
 #include "game/StationRecords.h"
+
+#include "game/Rounding.h"
 
 namespace {
 
@@ -69,4 +71,13 @@ void CloseStation(byte record) {
     Countries[c].StationType = 0;
   }
   ClearStation(record);
+}
+
+int32_t StationPrice(byte country, byte type, byte daily) {
+  if (country < 1 || country > MaxCountries || type < 1 || type > 5) return 0;
+  const int level = Countries[country].Level;
+  // Every result is whole: the rounding only removes floating-point noise.
+  const int32_t price = RoundHalfEven(level * 0.2 * StationPriceBase[type] * 1000);
+  if (!daily) return price;
+  return RoundHalfEven((0.01 * type + 0.09) * price);
 }

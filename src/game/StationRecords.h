@@ -1,5 +1,7 @@
-// Agency station records and their two-way link with the country that holds them.
+// Agency station records, their two-way link with the country that holds them, and station prices.
 #pragma once
+
+#include <cstdint>
 
 #include "game/GameState.h"
 
@@ -16,3 +18,10 @@ void ClearStation(byte record);
 byte EstablishStation(byte country, byte type, byte newRecord);
 // Removes the station of record r and its country's link to it.
 void CloseStation(byte record);
+
+// Fixed base of each station type 1..5; a station costs 200 x base x the country level.
+constexpr int32_t StationPriceBase[6] = {0, 500, 1000, 1500, 3000, 6000};
+
+// The price of station type t in country c, or its daily profit when daily is set.
+// Unknown countries and types cost and earn 0.
+int32_t StationPrice(byte country, byte type, byte daily);

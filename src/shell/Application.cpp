@@ -4,7 +4,7 @@
 #include <QApplication>
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"

@@ -2,7 +2,9 @@
 #include "shell/BriefingScreen.h"
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/MissionChoice.h"

@@ -9,7 +9,12 @@
 #include <fstream>
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
+#include "game/EndOfDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"

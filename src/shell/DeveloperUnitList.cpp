@@ -1,7 +1,9 @@
 // The developer's unit list: the category buttons and the list drawing.
 #include "shell/DeveloperUnitList.h"
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 
 DeveloperUnitList* developerUnitList = nullptr;

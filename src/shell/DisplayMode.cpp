@@ -1,7 +1,7 @@
 // The display-mode screen: the font scale, the display found at start and the switch to 800 x 600.
 #include "shell/DisplayMode.h"
 
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "world/MapScreen.h"

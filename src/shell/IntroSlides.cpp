@@ -1,7 +1,7 @@
 // The intro slides: the font scale on activation, the slide drawing and the cycle.
 #include "shell/IntroSlides.h"
 
-#include "game/U00_FUNC.h"
+#include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/DisplayMode.h"

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "game/U00_FUNC.h"
+#include "game/Sounds.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "game/Missions.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"

@@ -5,7 +5,12 @@
 
 #include "combat/BattleScreen.h"
 #include "combat/ComputerSide.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "game/NewGame.h"
 #include "game/PoliticalStatus.h"
 #include "game/StationRecords.h"

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"
 #include "shell/MainMenu.h"

@@ -1,7 +1,9 @@
 // The profit animation: the banknote rows by amount, the amount text, and its closing rules.
 #include "shell/ProfitAnimation.h"
 
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
+#include "game/Texts.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 
 ProfitAnimation* profitAnimation = nullptr;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/U00_FUNC.h"
+#include "game/Panels.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"

@@ -1,7 +1,9 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
 #include "shell/Tutorial.h"
 
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"

@@ -2,7 +2,11 @@
 #include "world/BuyUnitDialog.h"
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 #include "world/MarketScreen.h"
 

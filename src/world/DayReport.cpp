@@ -3,7 +3,9 @@
 
 #include <cstdint>
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"

@@ -2,7 +2,10 @@
 #include "world/DeveloperHeadquarters.h"
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Random.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 

@@ -1,7 +1,10 @@
 // The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
 #include "world/EncounterDialog.h"
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/Panels.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 

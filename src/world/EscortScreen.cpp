@@ -5,7 +5,13 @@
 #include <string>
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/GameClock.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/MissionEnd.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "world/MessageDialog.h"

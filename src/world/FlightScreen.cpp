@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Random.h"
+#include "game/GameClock.h"
 #include "game/GameState.h"
 #include "platform/Paths.h"
 

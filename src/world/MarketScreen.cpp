@@ -3,7 +3,15 @@
 
 #include <cstdint>
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Random.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/MissionEnd.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
+#include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
@@ -148,13 +156,13 @@ void BuildCountryMarket() {
     const TItem& it = Catalogue[id];
     if (it.Id == 0 || !IsOfferedHere(static_cast<word>(id))) continue;
     if (it.Price <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("RZ[BR].CENA=0");
+      if (Settings.ReleaseMode == 0) ShowMessage("MarketOffers[n].Price=0");
       continue;
     }
     const int32_t local = LocalPrice(static_cast<word>(id), it.Price, Game.CurrentCountry, it.Category, it.Kind);
     // An offer the country would price at nothing is no offer: it would be free goods.
     if (local <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("KS50_KORIGOVANA_CENA:RZ[BR].CENA=0");
+      if (Settings.ReleaseMode == 0) ShowMessage("LocalPrice: MarketOffers[n].Price=0");
       continue;
     }
     ++count;
@@ -410,7 +418,7 @@ MarketScreen::MarketScreen() {
   ListCargoButton.Setup(this, 352, 4, 32, 18, "LIST");
   ListCargoButton.OnClick = [this] {
     for (int i = 1; i <= 5; ++i)
-      CargoListBox.Add("RBR." + std::to_string(i) + " " + CargoItems[i].Name.Str() + " IDX MRO" +
+      CargoListBox.Add("RBR." + std::to_string(i) + " " + CargoItems[i].Name.Str() + " IDX Catalogue" +
                    std::to_string(CargoItems[i].Id) + " KOL" + std::to_string(CargoItems[i].Quantity));
   };
   CargoListBox.Setup(this, 620, 24, 170, 40);
@@ -785,7 +793,7 @@ void MarketScreen::FormPaint() {
     DrawSelectedItemCard(CategoryOffers[row].Id);
     if (BuyButton.Enabled()) DrawSpyPriceReport(CategoryOffers[row].Id, CategoryOffers[row].Category, CategoryOffers[row].Kind, CategoryOffers[row].Rank);
   } else if (Settings.ReleaseMode == 0) {
-    ShowMessage("TF_BUY.FormPaint ima 0 za bu_ISPIS_SELEKTOVANE_ROBE");
+    ShowMessage("MarketScreen.FormPaint: no offer selected to show");
   }
   const byte here = Game.CurrentCountry;
   const std::string name = here >= 1 && here <= MaxCountries ? Countries[here].Name.Str() : std::string();

@@ -3,7 +3,9 @@
 
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 
 MessageDialog* messageDialog = nullptr;

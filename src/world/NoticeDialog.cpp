@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/Sounds.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 
 NoticeDialog* noticeDialog = nullptr;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "world/DeveloperService.h"
 #include "world/MarketScreen.h"
 

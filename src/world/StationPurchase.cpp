@@ -1,16 +1,11 @@
-// Station purchase: station prices and daily profits.
+// Station purchase: buying or raising a station in the current country.
 #include "world/StationPurchase.h"
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/Panels.h"
 
-int32_t StationPrice(byte country, byte type, byte daily) {
-  if (country < 1 || country > MaxCountries || type < 1 || type > 5) return 0;
-  const int level = Countries[country].Level;
-  // Every result is whole: the rounding only removes floating-point noise.
-  const int32_t price = RoundHalfEven(level * 0.2 * StationPriceBase[type] * 1000);
-  if (!daily) return price;
-  return RoundHalfEven((0.01 * type + 0.09) * price);
-}
 
 // ---------------------------------------------------------------- station purchase
 

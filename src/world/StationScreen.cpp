@@ -4,7 +4,13 @@
 #include <algorithm>
 
 #include "combat/BattleScreen.h"
-#include "game/U00_FUNC.h"
+#include "game/GameClock.h"
+#include "game/Texts.h"
+#include "game/Sounds.h"
+#include "game/OwnedUnits.h"
+#include "game/MissionEnd.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"

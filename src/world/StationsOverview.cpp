@@ -3,7 +3,9 @@
 
 #include <vector>
 
-#include "game/U00_FUNC.h"
+#include "game/Texts.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
 #include "world/StationPurchase.h"

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
-#include "game/U00_FUNC.h"
+#include "game/Rounding.h"
+#include "game/GameClock.h"
+#include "game/SharedPictures.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 
 TravelDialog* travelDialog = nullptr;

@@ -1,0 +1,20 @@
+// The two random number generators every draw of the game goes through.
+#pragma once
+
+#include <cstdint>
+
+// The program's own multiply-with-carry generator; callers reseed it right before each draw,
+// with the tick count plus terms of their own.
+struct TRandomState {
+  uint32_t X0 = 0, X1 = 0, X2 = 0, X3 = 0, Carry = 0;
+};
+extern TRandomState RandomState;
+
+void RandomSeed(uint32_t seed);
+double RandomNext();                         // 0 <= r < 1
+int32_t RandomRange(int32_t lo, int32_t hi);  // lo..hi - 1; lo when hi = lo
+
+// The runtime's linear congruential generator.
+extern uint32_t RandSeed;
+void Randomize();           // seeds from the universal time of day in milliseconds
+int32_t Random(int32_t n);  // 0..n - 1; 0 for n <= 0
