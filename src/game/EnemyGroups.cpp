@@ -1,15 +1,13 @@
 // The enemy groups' daily moves, the watch of the agency's stations over them, and the day's group attacks.
 #include <string>
 
-#include "combat/BattleScreen.h"
-#include "combat/Encounters.h"
 #include "game/Random.h"
 #include "game/EndOfDay.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "world/MapScreen.h"
 
 namespace {
 
@@ -123,14 +121,17 @@ bool StillThere(const TEnemyMove& m) {
   return g.Leader != 0 && g.Country == m.To;
 }
 
-uint8_t SetUpEncounterOfGroup(uint8_t code, uint8_t dep, uint8_t arr) { return SetUpEncounter(code, dep, arr); }
-void ShowBattle() {
-  if (battleScreen) battleScreen->ShowModal();
+// A battle of the day's attacks: set up, then fought; 0 when nothing was set up.
+uint8_t GroupBattle(uint8_t code, uint8_t dep, uint8_t arr) {
+  if (!GroupAttackCalls.SetUp) return 0;
+  const uint8_t held = GroupAttackCalls.SetUp(code, dep, arr);
+  if (held != 0 && GroupAttackCalls.Fight) GroupAttackCalls.Fight();
+  return held;
 }
 
 }  // namespace
 
-TGroupAttackCalls GroupAttackCalls{SetUpEncounterOfGroup, ShowBattle};
+TGroupAttackCalls GroupAttackCalls{nullptr, nullptr, nullptr};
 
 int EnemyMoveCount() {
   const int n = EnemyMoves[0].Group;
@@ -193,7 +194,7 @@ void RunStationAttacks() {
   for (int i = 1; i <= count; ++i) {
     const TEnemyMove m = EnemyMoves[i];
     if (!StationIn(m.To) || !StillThere(m)) continue;
-    if (GroupAttackCalls.SetUp(101, m.To, m.Group) != 0) GroupAttackCalls.Fight();
+    GroupBattle(101, m.To, m.Group);
   }
 }
 
@@ -202,13 +203,12 @@ void RunAttacksOnPlayer() {
   for (int i = 1; i <= count; ++i) {
     const TEnemyMove m = EnemyMoves[i];
     if (m.To != Game.CurrentCountry || !StillThere(m)) continue;
-    if (GroupAttackCalls.SetUp(44, Game.CurrentCountry, m.Group) == 0) continue;
-    GroupAttackCalls.Fight();
+    if (GroupBattle(44, Game.CurrentCountry, m.Group) == 0) continue;
     if (Game.MissionResult == 1 || Game.MissionResult == -1) return;
     if (Game.EncounterOutcome == 101) {
       // The agency was driven out: it must leave the country before it can act here again.
       Game.Welcome = 0;
-      UpdateLeaveState();
+      if (GroupAttackCalls.LeaveStateChanged) GroupAttackCalls.LeaveStateChanged();
       return;
     }
   }

@@ -25,7 +25,6 @@ TEncounter Encounter;
 TDayNewsEntry DayNews[MaxDayNews + 1];
 TEnemyMove EnemyMoves[MaxEnemyMoves + 1];
 TMissionLogEntry MissionLog[MaxMissionLog + 1];
-std::string DataFolder;
 
 TItem EmptyItem() {
   TItem e;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Paths.h"
 #include "platform/Types.h"
 
 using byte = uint8_t;
@@ -328,11 +329,10 @@ extern TEncounter Encounter;
 extern TDayNewsEntry DayNews[MaxDayNews + 1];
 extern TEnemyMove EnemyMoves[MaxEnemyMoves + 1];
 extern TMissionLogEntry MissionLog[MaxMissionLog + 1];
-extern std::string DataFolder;
 
-// Every field 0 but Rank 1: what a cleared list entry holds.
 // The catalogue record of an item id, or nullptr outside the catalogue's range.
 inline const TItem* FindCatalogueItem(int item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+// Every field 0 but Rank 1: what a cleared list entry holds.
 TItem EmptyItem();
 
 // Fills the colour tables of Settings (module initialization of the game state).

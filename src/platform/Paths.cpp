@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "game/GameState.h"
-
 namespace fs = std::filesystem;
+
+std::string DataFolder;
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The folder the game reads its pictures, sounds and help from and writes its own files to.
+extern std::string DataFolder;
+
 // Resolves rel (written with "\" or "/", empty components ignored) under base. Each component is
 // matched against the entries of the directory reached so far: an exact match wins, else the first
 // entry (in name order) equal to it ignoring ASCII case. Components that match nothing are kept as

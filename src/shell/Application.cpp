@@ -4,6 +4,9 @@
 #include <QApplication>
 
 #include "combat/BattleScreen.h"
+#include "combat/Encounters.h"
+#include "game/EndOfDay.h"
+#include "game/EnemyGroups.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
@@ -39,6 +42,34 @@
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
 
+namespace {
+
+void ShowBattleScreen() {
+  if (battleScreen) battleScreen->ShowModal();
+}
+
+// A decided mission ends the map; without a map the end-of-mission screen shows by itself.
+void EndTheGame() {
+  if (mapScreen) {
+    mapScreen->EndMission();
+    return;
+  }
+  if (missionEndScreen) {
+    missionEndScreen->Tag = 0;
+    missionEndScreen->Show();
+  }
+}
+
+}  // namespace
+
+void InstallScreenHooks() {
+  EndOfDaySteps.Report = ShowDailyReport;
+  EndOfDaySteps.RollStationAttack = RollStationAttack;
+  EndOfDaySteps.Fight = ShowBattleScreen;
+  EndOfDaySteps.EndGame = EndTheGame;
+  GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
+}
+
 void CreateAllScreens() {
   if (mainMenu) return;  // created once per run
   mainMenu = new MainMenu;
@@ -72,6 +103,7 @@ void CreateAllScreens() {
   scoreMailScreen = new ScoreMailScreen;
   briefingScreen = new BriefingScreen;
   tutorialPopup = new TutorialPopup;
+  InstallScreenHooks();
 }
 
 int RunGame() {

@@ -12,6 +12,7 @@
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "game/NewGame.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"

@@ -6,6 +6,7 @@
 #include "game/Texts.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"

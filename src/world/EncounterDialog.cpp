@@ -5,6 +5,7 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/Panels.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 

@@ -19,6 +19,7 @@
 #include "game/EndOfDay.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
