@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "combat/BattleScreen.h"
 #include "game/Texts.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"

@@ -8,6 +8,7 @@
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"

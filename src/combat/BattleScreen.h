@@ -1,4 +1,4 @@
-// The battle screen, and the unit tile that every list of units draws.
+// The battle screen.
 #pragma once
 
 #include "platform/Form.h"
@@ -13,22 +13,7 @@ class BattleScreen : public TForm {
 
 extern BattleScreen* battleScreen;
 
-// ---- the unit tile ----
-#include <string>
-
-#include "game/GameState.h"
-
-// Composes the tile of catalogue item `item` into UnitPictureBuffer; the caller draws the buffer.
-// value: the strength shown in battle (Encounter.CombatType > 0). slot: 1..239 an owned unit,
-// 240..255 a computer unit of rank slot - 240, 0 none. side: 0 the player's, 1 the opponent's.
-// noNames leaves the 30 pixels below the picture see-through.
-void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames);
-// The unit's name and the name of its kind, each cut to 25 characters.
-void UnitNameLines(word item, std::string& name, std::string& kindName);
-// A flipped copy of a picture: top to bottom and/or left to right.
-TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap);
-// count filled boxes of width x height on the tile buffer, gap pixels apart.
-void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, TColor colour);
+// ---- a unit tile moving over the battle screen ----
 // Keep and put back the battle screen's 74 x 104 area under a moving tile.
 void SaveTileBackground(int x, int y);
 void RestoreTileBackground(int x, int y);

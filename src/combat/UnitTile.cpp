@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/GameClock.h"
 #include "game/LinePath.h"
 #include "game/SharedPictures.h"
@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int TileHeight = TileWidth + TileCaptionHeight;
 
 struct TStrengthBox {
   int Left;
@@ -64,8 +63,6 @@ int TileRank(word item, byte slot) {
   // The insignia go up to rank 5; higher ranks wear the highest.
   return std::min(rank, 5);
 }
-
-TCanvas* BattleCanvas() { return battleScreen ? &battleScreen->Canvas() : nullptr; }
 
 }  // namespace
 
@@ -205,43 +202,4 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     PaintText(c, 0, 73, name);
     PaintText(c, 0, 82, kindName);
   }
-}
-
-void SaveTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), *screen,
-                                         Rect(x, y, x + TileWidth, y + TileHeight));
-}
-
-void RestoreTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  screen->CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
-                   Rect(0, 0, TileWidth, TileHeight));
-}
-
-void MoveTileStep(int oldX, int oldY, int newX, int newY) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  RestoreTileBackground(oldX, oldY);
-  SaveTileBackground(newX, newY);
-  screen->Draw(newX, newY, UnitPictureBuffer);
-  Delay(40);
-}
-
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
-  TLinePath path;
-  ComputeLinePath(static_cast<word>(std::max(0, x0)), static_cast<word>(std::max(0, y0)),
-                  static_cast<word>(std::max(0, x1)), static_cast<word>(std::max(0, y1)),
-                  static_cast<byte>(std::clamp(step, 0, 255)), path);
-  const int n = std::clamp<int>(path[0].X, 0, MaxPathPoints);
-  if (n == 0) {
-    MoveTileStep(x0, y0, x1, y1);
-    return;
-  }
-  MoveTileStep(x0, y0, path[1].X, path[1].Y);
-  for (int i = 1; i < n; ++i) MoveTileStep(path[i].X, path[i].Y, path[i + 1].X, path[i + 1].Y);
-  MoveTileStep(path[n].X, path[n].Y, x1, y1);
 }

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
-#include "platform/Form.h"
 
 // ---- clock ----
 

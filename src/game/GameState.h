@@ -21,6 +21,7 @@ constexpr int MaxScenarios = 40;
 constexpr int ExperiencePerRank = 20;
 constexpr int TileWidth = 74;
 constexpr int TileCaptionHeight = 30;
+constexpr int TileHeight = TileWidth + TileCaptionHeight;
 constexpr int ShowEnemyGroupsOnMap = 1;
 constexpr int MaxCatalogue = 1000;   // Catalogue index range 0..1000
 constexpr int MaxListEntries = 250;  // MarketOffers, CategoryOffers, CargoItems 0..250

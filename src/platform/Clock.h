@@ -42,3 +42,6 @@ class FakeClock : public IClock {
     return TTimeOfDay{int(ms / 3600000u), int(ms / 60000u % 60u), int(ms / 1000u % 60u), int(ms % 1000u)};
   }
 };
+
+// Puts everything drawn so far on the screen without delivering any event (the windows define it).
+void FlushScreen();

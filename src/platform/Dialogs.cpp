@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/QtGlue.h"
 

@@ -132,8 +132,6 @@ class TApplication {
 
 TApplication& Application();
 
-// Puts everything drawn so far on the screen without delivering any event.
-void FlushScreen();
 // Layer plumbing: a component's picture changed; it is put on the screen at the next flush.
 void MarkScreenDirty(QWidget* w);
 

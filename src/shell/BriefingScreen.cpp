@@ -1,7 +1,7 @@
 // The briefing screen: the running mission's objective, briefing text and the agency's forces.
 #include "shell/BriefingScreen.h"
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/Texts.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"

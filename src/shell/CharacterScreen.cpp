@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/GameClock.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"

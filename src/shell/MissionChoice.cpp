@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "combat/ComputerSide.h"
 #include "game/Rounding.h"
 #include "game/Texts.h"

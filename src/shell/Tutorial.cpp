@@ -4,6 +4,7 @@
 #include "game/GameClock.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"

@@ -1,7 +1,7 @@
 // The confirmation of buying or hiring a unit for the agency's own forces.
 #include "world/BuyUnitDialog.h"
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"

@@ -1,7 +1,7 @@
 // The developers' headquarters screen: world statistics (Tag 1) and the trade tenders (Tag 2).
 #include "world/DeveloperHeadquarters.h"
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/SharedPictures.h"

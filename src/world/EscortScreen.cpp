@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/Rounding.h"
 #include "game/GameClock.h"
 #include "game/Sounds.h"

@@ -178,7 +178,6 @@ void BuildCountryMarket() {
 #include <algorithm>
 #include <string>
 
-#include "combat/BattleScreen.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/ProfitAnimation.h"

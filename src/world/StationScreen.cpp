@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
