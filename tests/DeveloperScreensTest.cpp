@@ -8,7 +8,7 @@
 #include "game/Rounding.h"
 #include "game/GameState.h"
 #include "world/DeveloperService.h"
-#include "world/MarketScreen.h"
+#include "world/Market.h"
 #include "world/DeveloperHeadquarters.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "world/MapScreen.h"
-#include "world/MarketScreen.h"
+#include "world/Market.h"
 #include "TestWorld.h"
 
 namespace {

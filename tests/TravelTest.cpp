@@ -24,7 +24,7 @@
 #include "world/MapScreen.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
-#include "world/MarketScreen.h"
+#include "world/Market.h"
 #include "world/MessageDialog.h"
 #include "world/NoticeDialog.h"
 #include "world/DayReport.h"

@@ -14,7 +14,7 @@
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
 #include "world/MapScreen.h"
-#include "world/MarketScreen.h"
+#include "world/Market.h"
 #include "world/MessageDialog.h"
 
 MainMenu* mainMenu = nullptr;

@@ -1,7 +1,9 @@
-// The market: each country's offer of goods, its local prices and quantities.
+// The market screen: the offers and the cargo, buying and selling.
 #include "world/MarketScreen.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "game/Rounding.h"
 #include "game/Random.h"
@@ -14,170 +16,6 @@
 #include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-
-namespace {
-
-// Price step by political status (rows 0..5) and price class (columns 1..16).
-constexpr int8_t StatusSteps[6][16] = {
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {6, 0, 1, 5, 1, 2, 6, 2, 2, 3, 0, 0, -1, -1, -1, -1},
-    {5, 4, 1, 0, 3, 5, 3, 2, 3, 4, 3, 1, -2, -2, -2, -2},
-    {4, 4, 7, 2, 6, 7, 5, 3, 5, 5, 4, 2, -1, -1, -1, -1},
-    {4, 0, 4, 5, 5, 6, 6, 4, 6, 5, 0, 2, -2, -2, -2, -2},
-    {5, 5, 7, 4, 6, 7, 7, 5, 7, 7, 5, 1, -2, -2, -2, -2},
-};
-
-// Base quantities by category 1..7 and kind 1..10; 0 = none.
-constexpr uint8_t BaseQuantities[8][11] = {
-    {},
-    {0, 14, 12, 6, 8, 6, 4, 4, 4, 0, 0},
-    {0, 10, 10, 8, 10, 8, 6, 0, 0, 0, 0},
-    {0, 4, 4, 4, 6, 6, 6, 6, 0, 0, 0},
-    {},
-    {0, 10, 10, 10, 10, 10, 6, 0, 0, 0, 0},
-    {0, 10, 14, 10, 0, 0, 0, 0, 0, 0, 0},
-    {},
-};
-
-constexpr int LevelCorrection[6] = {0, -20, -10, 0, 15, 30};
-constexpr int StatusCorrection[6] = {0, -35, -20, -40, -30, -50};
-
-int StepPercent(int step) { return step == 7 ? 40 : 5 * step; }
-
-bool OnePieceOnly(byte category, byte kind) { return category == 4 || category == 7 || (category == 5 && kind == 7); }
-
-bool ProducedHere(const TItem& it, byte here) {
-  for (int p = 1; p <= 5; ++p)
-    if (it.Producers[p] == here) return true;
-  return false;
-}
-
-const TCountry* CountryOf(int country) {
-  if (country < 1 || country > MaxCountries) return nullptr;
-  return &Countries[country];
-}
-
-}  // namespace
-
-int MarketPriceClass(byte category, byte kind) {
-  switch (category) {
-    case 1: return 1;
-    case 2:
-      if (kind == 1) return 2;
-      if (kind == 2 || kind == 3) return 3;
-      if (kind >= 4 && kind <= 6) return kind;  // 4, 5, 6
-      return 0;
-    case 3:
-      if (kind >= 1 && kind <= 4) return 7;
-      if (kind >= 5 && kind <= 7) return kind + 3;  // 8, 9, 10
-      return 0;
-    case 6: return (kind >= 1 && kind <= 3) ? 11 : 0;
-    case 4: return 12;
-    case 5: return 13;
-    case 7:
-      if (kind >= 1 && kind <= 4) return 14;
-      if (kind == 5) return 15;
-      if (kind == 6) return 16;
-      return 0;
-    default: return 0;
-  }
-}
-
-int MarketStatusPercent(byte status, int priceClass) {
-  if (status > 5 || priceClass < 1 || priceClass > 16) return 0;
-  return StepPercent(StatusSteps[status][priceClass - 1]);
-}
-
-bool IsOfferedHere(word item) {
-  if (item < 1 || item > MaxCatalogue) return false;
-  const TItem& it = Catalogue[item];
-  const byte here = Game.CurrentCountry;
-  // Nowhere (before a mission places the agency) nothing is on offer.
-  if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
-  if (it.Unique && (it.Holder == 10 || it.Holder == 11 || it.Holder == 100)) return false;
-  if (it.Category == 5 && (it.Kind == 2 || it.Kind == 3 || it.Kind == 4 || it.Kind == 8 || it.Kind == 9)) return false;
-  if (it.Category == 5 && (it.Kind == 1 || it.Kind == 5 || it.Kind == 6)) return UnitFitsCountryLevel(item, here);
-  if (it.Unique && it.Origin == here) return true;
-  switch (it.Rank) {
-    case 0: return ProducedHere(it, here);
-    case 1:
-    case 2: return ProducedHere(it, here) || it.Origin == here;
-    case 3: return it.Origin == here;
-    default: return false;
-  }
-}
-
-int32_t LocalPrice(word item, int32_t price, word country, byte category, byte kind) {
-  if (item > MaxCatalogue) return 0;
-  const TCountry* c = CountryOf(country);
-  if (!c) return 0;
-  const TItem& it = Catalogue[item];
-  if (!it.Unique && !UnitFitsCountryLevel(item, static_cast<byte>(country))) return 0;
-  const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
-  int64_t p = price;
-  if (it.Origin == Game.CurrentCountry && it.Origin == country)
-    p = RoundHalfEven64(static_cast<double>(p) * (category == 7 ? 0.8 : 0.9));
-  int64_t x = p + RoundHalfEven64(static_cast<double>(p) * 0.01 * pct);
-  int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(c->PriceDrift) * x) * 0.01);
-  if (result > INT32_MAX) result = INT32_MAX;
-  if (result < INT32_MIN) result = INT32_MIN;
-  return static_cast<int32_t>(result);
-}
-
-byte OfferQuantity(word item, byte country) {
-  if (item > MaxCatalogue) return 0;
-  const TItem& it = Catalogue[item];
-  if (OnePieceOnly(it.Category, it.Kind)) return 1;
-  int b = 0;
-  if (it.Category <= 7 && it.Kind <= 10) b = BaseQuantities[it.Category][it.Kind];
-  RandomSeed(Clock().TickCount() + 3u * item + 5u * Game.Minute);
-  const int r = RandomRange(-50, 51);
-  int q = b + RoundHalfEven(double(b * r) * 0.01);
-  if (q < 0) q = 1;
-  const TCountry* c = CountryOf(country);
-  int e = 0, f = 0;
-  if (c) {
-    if (c->Level <= 5) e = LevelCorrection[c->Level];
-    if (c->Status <= 5) f = StatusCorrection[c->Status];
-  }
-  int result = q + RoundHalfEven(double(q * e) * 0.01) + RoundHalfEven(double(q * f) * 0.01);
-  if (result < 0) result = 1;
-  if (result > 255) result = 255;
-  return static_cast<byte>(result);
-}
-
-void BuildCountryMarket() {
-  const TItem empty = EmptyItem();
-  for (int i = 0; i <= MaxListEntries; ++i) MarketOffers[i] = empty;
-  int hi = Catalogue[0].Id;
-  if (hi > MaxCatalogue) hi = MaxCatalogue;
-  int count = 0;
-  for (int id = 1; id <= hi && count < MaxListEntries; ++id) {
-    const TItem& it = Catalogue[id];
-    if (it.Id == 0 || !IsOfferedHere(static_cast<word>(id))) continue;
-    if (it.Price <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("MarketOffers[n].Price=0");
-      continue;
-    }
-    const int32_t local = LocalPrice(static_cast<word>(id), it.Price, Game.CurrentCountry, it.Category, it.Kind);
-    // An offer the country would price at nothing is no offer: it would be free goods.
-    if (local <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("LocalPrice: MarketOffers[n].Price=0");
-      continue;
-    }
-    ++count;
-    MarketOffers[count] = it;
-    MarketOffers[count].Price = local;
-    MarketOffers[count].Quantity = OfferQuantity(static_cast<word>(id), Game.CurrentCountry);
-    MarketOffers[0].Id = static_cast<word>(count);
-  }
-}
-
-// ---------------------------------------------------------------- the market screen
-
-#include <algorithm>
-#include <string>
-
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/ProfitAnimation.h"
@@ -256,48 +94,15 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 
 }  // namespace
 
-std::string KindName(byte category, byte kind) {
-  if (category < 1 || category > 10 || kind < 1 || kind > 10) return std::string();
-  return ItemCategories[category].Kinds[kind].Name.Str();
+
+void DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
+  if (!marketScreen) return;
+  TBitmap b;
+  if (!ComposeSpyPriceReport(item, category, kind, b)) return;
+  marketScreen->Canvas().Draw(604, 180, b);
 }
 
-std::string RankStars(byte rank) { return std::string(std::min<int>(rank, 3), '*'); }
-
-bool MarketHasCategory(word category) {
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  for (int i = 0; i <= n; ++i)
-    if (MarketOffers[i].Category == category) return true;
-  return false;
-}
-
-void FillMarketViewList(byte category) {
-  const TItem empty = EmptyItem();
-  for (int i = 0; i <= MaxListEntries; ++i) CategoryOffers[i] = empty;
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  int count = 0;
-  for (int i = 1; i <= n; ++i) {
-    const TItem& it = MarketOffers[i];
-    if (it.Id == 0) continue;
-    const bool in = category == 0 || it.Category == category || (category == 4 && it.Category == 5);
-    if (in) CategoryOffers[++count] = it;
-  }
-  CategoryOffers[0].Id = static_cast<word>(count);
-}
-
-bool CanAddCargoPlane() {
-  int planes = 0;
-  for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0 && OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2) ++planes;
-  return planes < MaxCargoPlanes;
-}
-
-void RemoveCargoEntry(byte k) {
-  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  if (k < 1 || k > n) return;
-  for (int i = k; i < n; ++i) CargoItems[i] = CargoItems[i + 1];
-  CargoItems[n] = EmptyItem();
-  CargoItems[0].Id = static_cast<word>(n - 1);
-}
+void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSpyPriceReport(item, category, kind, rank); }
 
 void PrepareMarket() {
   if (!marketScreen) return;

@@ -1,28 +1,11 @@
-// The market: each country's offer of goods, its local prices and quantities.
+// The market screen: the offers and the cargo, buying and selling.
 #pragma once
-
-#include "game/GameState.h"
-
-// Rebuilds MarketOffers, the offers of Game.CurrentCountry, in catalogue order.
-void BuildCountryMarket();
-// Whether the current country's market offers the catalogue item.
-bool IsOfferedHere(word item);
-// The local price of an item in a country, from the given (catalogue) price; 0 = not traded there.
-int32_t LocalPrice(word item, int32_t price, word country, byte category, byte kind);
-// The number of pieces the country's market offers.
-byte OfferQuantity(word item, byte country);
-
-// Price class 1..16 of a category and kind; 0 for none.
-int MarketPriceClass(byte category, byte kind);
-// Percentage of price change by political status (0..5) and price class.
-int MarketStatusPercent(byte status, int priceClass);
-
-// ---------------------------------------------------------------- the market screen
 
 #include <string>
 
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "world/Market.h"
 
 // The view shown: 0 all items, 1..7 a category (4 shows categories 4 and 5 together).
 extern byte MarketCategory;
@@ -31,18 +14,9 @@ extern word MarketSelectedRow;
 
 // Sets up both grids and the Human view before the map shows the market.
 void PrepareMarket();
-// Whether the view of that number has entries (0 always has).
-bool MarketHasCategory(word category);
-// Rebuilds CategoryOffers from MarketOffers for a view.
-void FillMarketViewList(byte category);
-// True while the agency owns fewer than MaxCargoPlanes cargo planes.
-bool CanAddCargoPlane();
-// Deletes cargo entry k, moving the later ones up.
-void RemoveCargoEntry(byte k);
-// The kind name of a category and kind ("" for none).
-std::string KindName(byte category, byte kind);
-// "", "*", "**" or "***" for ranks 0..3.
-std::string RankStars(byte rank);
+// Composes the 195 x 230 report and draws it on the market screen at (604, 180); nothing without stations.
+void DrawSpyPriceReport(word item, byte category, byte kind, byte rank);
+void ShowSpyPriceReport(word item, byte category, byte kind, byte rank);
 
 class MarketScreen : public TForm {
  public:

@@ -8,32 +8,9 @@
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "world/DeveloperService.h"
-#include "world/MarketScreen.h"
+#include "world/Market.h"
 
 PriceReport* priceReport = nullptr;
-
-std::vector<TSpyReportRow> CollectSpyReportRows(word item, byte category, byte kind) {
-  std::vector<TSpyReportRow> rows;
-  if (item < 1 || item > MaxCatalogue) return rows;
-  const int32_t catalogue = Catalogue[item].Price;
-  for (int r = 1; r <= MaxStations && static_cast<int>(rows.size()) < MaxSpyReportRows; ++r) {
-    if (Stations[r].Type == 0) continue;
-    TSpyReportRow row;
-    row.Country = Stations[r].Country;
-    row.Price = LocalPrice(item, catalogue, row.Country, category, kind);
-    if (row.Price > 0) {
-      const int64_t here = LocalPrice(item, catalogue, Game.CurrentCountry, category, kind);
-      row.Profit = static_cast<int32_t>(std::clamp<int64_t>(row.Price - here, INT32_MIN, INT32_MAX));
-    }
-    rows.push_back(row);
-  }
-  // The exchange sort the report has always used: descending, equal prices in no promised order.
-  const int n = static_cast<int>(rows.size());
-  for (int i = 0; i < n - 1; ++i)
-    for (int j = i + 1; j < n; ++j)
-      if (rows[i].Price < rows[j].Price) std::swap(rows[i], rows[j]);
-  return rows;
-}
 
 namespace {
 
@@ -82,15 +59,6 @@ bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
   }
   return true;
 }
-
-void DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
-  if (!marketScreen) return;
-  TBitmap b;
-  if (!ComposeSpyPriceReport(item, category, kind, b)) return;
-  marketScreen->Canvas().Draw(604, 180, b);
-}
-
-void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSpyPriceReport(item, category, kind, rank); }
 
 // ---------------------------------------------------------------- developer table
 
