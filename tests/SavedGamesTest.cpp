@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/NewGame.h"
 #include "TestWorld.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"

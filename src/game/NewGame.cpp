@@ -58,3 +58,19 @@ void ClearMissionLog() {
     e.Value = 0;
   }
 }
+
+void ResetWorld() {
+  Settings.GameRunning = 0;
+  NewGameReset();
+  InitItemCatalogue();
+  DeriveItemValues();
+  ResetCountryStatus();
+  RandomizeCountryDrift();
+  PlaceUniqueItems();
+  ClearCargoAndStations();
+  ClearMarketList();
+  ClearFilteredMarketList();
+  ClearAgencyUnits();
+  ClearEnemyGroups();
+  ClearMissionLog();
+}

@@ -11,3 +11,5 @@ void ClearFilteredMarketList();  // CategoryOffers
 void ClearAgencyUnits();         // every OwnedUnits slot, the character's too
 void ClearEnemyGroups();         // keeps each record's HomeArea
 void ClearMissionLog();
+// Rebuilds what a game changes, for the next game.
+void ResetWorld();

@@ -68,6 +68,7 @@ void InstallScreenHooks() {
   EndOfDaySteps.Fight = ShowBattleScreen;
   EndOfDaySteps.EndGame = EndTheGame;
   GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
+  InstallTravelView();
 }
 
 void CreateAllScreens() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/NewGame.h"
 #include "game/Sounds.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"

@@ -894,26 +894,6 @@ void StartCountryAction(byte code) {
   if (MissionDecided() && mapScreen) mapScreen->EndMission();
 }
 
-void ResetWorld() {
-  Settings.GameRunning = 0;
-  NewGameReset();
-  InitItemCatalogue();
-  DeriveItemValues();
-  ResetCountryStatus();
-  RandomizeCountryDrift();
-  PlaceUniqueItems();
-  ClearCargoAndStations();
-  ClearMarketList();
-  ClearFilteredMarketList();
-  ClearAgencyUnits();
-  ClearEnemyGroups();
-  ClearMissionLog();
-}
-
-// ---------------------------------------------------------------- travel
-
-TEncounterCalls EncounterCalls{RollTravelAttack, SetUpEncounter};
-
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
@@ -928,99 +908,38 @@ void ShowFlight(int tag) {
   flightScreen->ShowModal();
 }
 
-void LeaveCountry() {
-  Game.Welcome = 0;
-  UpdateLeaveState();
+void ShowBattle() { battleScreen->ShowModal(); }
+
+void ShowClock() {
+  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
+}
+
+// Clicks made on the map during the flight are dropped.
+void DropClicksOfTheFlight() {
+  if (mapScreen) mapScreen->MapClickable = 0;
+  Application().ProcessMessages();
+  if (mapScreen) mapScreen->MapClickable = 1;
+}
+
+void ShowArrival(byte) {
+  if (!mapScreen) return;
+  DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
+}
+
+void ShowNewCountry(byte destination) {
+  if (!mapScreen) return;
+  mapScreen->UpdateStationGlyph();
+  mapScreen->DrawMap(0);
+  DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
+}
+
+void EndMissionOnTheMap() {
+  if (mapScreen) mapScreen->EndMission();
 }
 
 }  // namespace
 
-void TravelTo(byte destination) {
-  const byte here = Game.CurrentCountry;
-  const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
-  Game.EncounterOutcome = 0;
-  const byte code = EncounterCalls.Roll(50, here, destination);
-  const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
-
-  int tag = 14;
-  word minutes = t;
-  if (code == 52) {
-    tag = 22;
-    minutes = t / 2;
-  } else if (code == 53 || code == 54) {
-    tag = 23;
-    minutes = static_cast<word>(9 * (t / 10));
-  }
-  AdvanceClock(0, 0, minutes);
-  // Taking off ends the state in which the agency must leave, also for a trip that turns back.
-  Game.Welcome = 1;
-  UpdateLeaveState();
-  ShowFlight(tag);
-  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
-
-  bool lost = false;
-  if (code != 0) {
-    battleScreen->ShowModal();
-    if (Game.MissionResult == -1) {
-      lost = true;
-    } else {
-      const bool back = Game.EncounterOutcome == 100;
-      if (code == 52) {
-        tag = back ? 42 : 32;
-        minutes = t / 2;
-      } else {
-        tag = back ? 43 : 33;
-        minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
-      }
-      AdvanceClock(0, 0, minutes);
-      ShowFlight(tag);
-    }
-  }
-
-  if (!lost) {
-    // Clicks made on the map during the flight are dropped.
-    if (mapScreen) mapScreen->MapClickable = 0;
-    Application().ProcessMessages();
-    if (mapScreen) mapScreen->MapClickable = 1;
-
-    if (Game.EncounterOutcome != 100) {
-      Game.CurrentCountry = destination;
-      if (mapScreen) DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
-      BuildCountryMarket();
-      if (mapScreen) {
-        mapScreen->UpdateStationGlyph();
-        mapScreen->DrawMap(0);
-        DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
-      }
-      bool arrivalOver = false;
-      const byte code2 = EncounterCalls.Roll(234, destination, destination);
-      if (code2 != 0) {
-        battleScreen->ShowModal();
-        if (Game.MissionResult == -1) {
-          arrivalOver = true;
-        } else if (Game.EncounterOutcome == 101) {
-          LeaveCountry();
-          arrivalOver = true;
-        }
-      }
-      if (!arrivalOver) {
-        for (int i = 1; i <= MaxEnemyGroups; ++i) {
-          if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
-          // Only the first group standing in the country is met on this arrival.
-          if (EncounterCalls.SetUp(44, destination, static_cast<uint8_t>(i)) != 0) {
-            battleScreen->ShowModal();
-            if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry();
-          }
-          break;
-        }
-      }
-    }
-  }
-
-  if (MissionDecided()) {
-    if (mapScreen) mapScreen->EndMission();
-    return;
-  }
-  Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
-  if (Game.DaysPassed != 0) EndOfDay();
+void InstallTravelView() {
+  TravelView = TTravelView{ShowFlight, ShowBattle, UpdateLeaveState, ShowClock, DropClicksOfTheFlight,
+                           ShowArrival, ShowNewCountry, EndMissionOnTheMap};
 }

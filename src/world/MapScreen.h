@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "world/Travel.h"
 
 // ---- continent arrows ----
 
@@ -108,16 +109,7 @@ extern MapScreen* mapScreen;
 void UpdateLeaveState();
 // Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
 void StartCountryAction(byte code);
-// Rebuilds what a game changes, for the next game.
-void ResetWorld();
-// The combat module's rolls and set-up that trips and country actions call; tests may script them.
-struct TEncounterCalls {
-  uint8_t (*Roll)(uint8_t when, uint8_t dep, uint8_t arr);
-  uint8_t (*SetUp)(uint8_t code, uint8_t dep, uint8_t arr);
-};
-extern TEncounterCalls EncounterCalls;
-
 // Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
 void OpenTravelDialog(byte country);
-// The whole trip to destination: interception, flight, arrival, encounters, end of day.
-void TravelTo(byte destination);
+// Puts the flight, battles and arrival of a trip on the screen (TravelView).
+void InstallTravelView();

@@ -1,0 +1,116 @@
+// A trip: interception, the flight, arrival with its market and encounters, and the end of day.
+#include "world/Travel.h"
+
+#include "combat/Encounters.h"
+#include "game/EndOfDay.h"
+#include "game/GameClock.h"
+#include "world/Market.h"
+
+TEncounterCalls EncounterCalls{RollTravelAttack, SetUpEncounter};
+TTravelView TravelView{};
+
+namespace {
+
+bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+
+void ShowFlight(int tag) {
+  if (TravelView.ShowFlight) TravelView.ShowFlight(tag);
+}
+
+void Fight() {
+  if (TravelView.Fight) TravelView.Fight();
+}
+
+void LeaveStateChanged() {
+  if (TravelView.LeaveStateChanged) TravelView.LeaveStateChanged();
+}
+
+void LeaveCountry() {
+  Game.Welcome = 0;
+  LeaveStateChanged();
+}
+
+}  // namespace
+
+void TravelTo(byte destination) {
+  const byte here = Game.CurrentCountry;
+  const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
+  Game.EncounterOutcome = 0;
+  const byte code = EncounterCalls.Roll(50, here, destination);
+  const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
+
+  int tag = 14;
+  word minutes = t;
+  if (code == 52) {
+    tag = 22;
+    minutes = t / 2;
+  } else if (code == 53 || code == 54) {
+    tag = 23;
+    minutes = static_cast<word>(9 * (t / 10));
+  }
+  AdvanceClock(0, 0, minutes);
+  // Taking off ends the state in which the agency must leave, also for a trip that turns back.
+  Game.Welcome = 1;
+  LeaveStateChanged();
+  ShowFlight(tag);
+  if (TravelView.ShowClock) TravelView.ShowClock();
+
+  bool lost = false;
+  if (code != 0) {
+    Fight();
+    if (Game.MissionResult == -1) {
+      lost = true;
+    } else {
+      const bool back = Game.EncounterOutcome == 100;
+      if (code == 52) {
+        tag = back ? 42 : 32;
+        minutes = t / 2;
+      } else {
+        tag = back ? 43 : 33;
+        minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
+      }
+      AdvanceClock(0, 0, minutes);
+      ShowFlight(tag);
+    }
+  }
+
+  if (!lost) {
+    if (TravelView.FlightOver) TravelView.FlightOver();
+
+    if (Game.EncounterOutcome != 100) {
+      Game.CurrentCountry = destination;
+      if (TravelView.Arrived) TravelView.Arrived(destination);
+      BuildCountryMarket();
+      if (TravelView.CountryShown) TravelView.CountryShown(destination);
+      bool arrivalOver = false;
+      const byte code2 = EncounterCalls.Roll(234, destination, destination);
+      if (code2 != 0) {
+        Fight();
+        if (Game.MissionResult == -1) {
+          arrivalOver = true;
+        } else if (Game.EncounterOutcome == 101) {
+          LeaveCountry();
+          arrivalOver = true;
+        }
+      }
+      if (!arrivalOver) {
+        for (int i = 1; i <= MaxEnemyGroups; ++i) {
+          if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
+          // Only the first group standing in the country is met on this arrival.
+          if (EncounterCalls.SetUp(44, destination, static_cast<uint8_t>(i)) != 0) {
+            Fight();
+            if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry();
+          }
+          break;
+        }
+      }
+    }
+  }
+
+  if (MissionDecided()) {
+    if (TravelView.EndMission) TravelView.EndMission();
+    return;
+  }
+  Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
+  if (Game.DaysPassed != 0) EndOfDay();
+}
