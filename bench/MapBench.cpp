@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "shell/MissionChoice.h"
 #include "world/MapScreen.h"
+#include "shell/StartupChain.h"
 
 namespace {
 

@@ -44,6 +44,7 @@
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
 #include "BenchData.h"
+#include "shell/StartupChain.h"
 
 namespace {
 

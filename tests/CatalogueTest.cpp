@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/OwnedUnits.h"
+#include "game/Catalogue.h"
+#include "game/Countries.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"

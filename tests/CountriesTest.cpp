@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/MapPoints.h"
+#include "game/Countries.h"
 #include "game/Random.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"

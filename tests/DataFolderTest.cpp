@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../tools/DataFiles.h"
+#include "game/Catalogue.h"
+#include "game/Countries.h"
 #include "game/GameState.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"

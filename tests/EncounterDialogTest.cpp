@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/GameState.h"
 #include "world/EncounterDialog.h"

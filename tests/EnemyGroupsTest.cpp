@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/EndOfDay.h"
+#include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"

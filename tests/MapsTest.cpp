@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tools/Maps.h"
+#include "game/Countries.h"
 #include "game/GameState.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/ComputerSide.h"
+#include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/OwnedUnits.h"
 #include "game/Missions.h"

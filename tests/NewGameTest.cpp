@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"

@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "shell/StartupChain.h"
 #include "world/MapScreen.h"
 
 // Runs the real start-up chain from the generated data folder (so DataFolder and the shared pictures

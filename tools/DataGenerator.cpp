@@ -6,6 +6,8 @@
 #include <string>
 
 #include "DataFiles.h"
+#include "game/Catalogue.h"
+#include "game/Countries.h"
 #include "Drawing.h"
 #include "Portraits.h"
 #include "Screens.h"

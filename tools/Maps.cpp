@@ -1,5 +1,6 @@
 // The seven map pictures, drawn from Natural Earth outlines warped to hold the game's fixed points.
 #include "Maps.h"
+#include "game/Countries.h"
 
 #include <QDir>
 #include <QFont>

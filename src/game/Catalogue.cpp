@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/Catalogue.h"
+#include "game/Countries.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/GameClock.h"

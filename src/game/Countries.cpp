@@ -1,6 +1,7 @@
 // The 117 countries, the country groups, area texts, relations, daily price drift and random country picks.
 #include <algorithm>
 
+#include "game/Countries.h"
 #include "game/MapPoints.h"
 #include "game/Random.h"
 #include "game/GameState.h"

@@ -1,5 +1,6 @@
 // The end of day: the world's daily changes, the report, the day's attacks and the mission-end test.
 #include "game/EndOfDay.h"
+#include "game/Countries.h"
 
 #include "game/EnemyGroups.h"
 #include "game/MissionEnd.h"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/Random.h"
+#include "game/Countries.h"
 #include "game/EndOfDay.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"

@@ -1,5 +1,7 @@
 // New-game reset and the clearing of tables, each from its fixed template.
 #include "game/NewGame.h"
+#include "game/Catalogue.h"
+#include "game/Countries.h"
 
 #include "game/StationRecords.h"
 

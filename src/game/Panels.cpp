@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Panels.h"
+#include "game/Countries.h"
 
 #include "game/Rounding.h"
 #include "game/Texts.h"

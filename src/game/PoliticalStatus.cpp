@@ -1,5 +1,6 @@
 // Political statuses: start hand-out, the daily roll of each status and the day's news.
 #include "game/PoliticalStatus.h"
+#include "game/Countries.h"
 
 #include <algorithm>
 #include <bitset>

@@ -41,6 +41,7 @@
 #include "world/DeveloperHeadquarters.h"
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
+#include "shell/StartupChain.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The briefing screen: the running mission's objective, briefing text and the agency's forces.
 #include "shell/BriefingScreen.h"
+#include "game/Countries.h"
 
 #include "combat/UnitTile.h"
 #include "game/Texts.h"

@@ -1,5 +1,6 @@
 // Mission choice: the screen, starting a mission from the table, the starting capital and the goal texts.
 #include "shell/MissionChoice.h"
+#include "game/Countries.h"
 
 #include <cstdint>
 

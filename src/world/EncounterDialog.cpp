@@ -1,5 +1,6 @@
 // The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
 #include "world/EncounterDialog.h"
+#include "game/Countries.h"
 
 #include "game/Rounding.h"
 #include "game/Texts.h"

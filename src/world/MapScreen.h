@@ -1,4 +1,4 @@
-// The world map, the hub of play: views, colourings, hit test, travel and the start-up chain that builds the world.
+// The world map, the hub of play: views, colourings, hit test and the screen's buttons.
 #pragma once
 
 #include <memory>
@@ -6,23 +6,8 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "world/RegionArrows.h"
 #include "world/Travel.h"
-
-// ---- continent arrows ----
-
-struct TRegionArrow {
-  word X = 0;  // centre on the continent picture; 0 = no arrow in this slot
-  word Y = 0;
-  byte Picture = 0;  // 1..4: image Picture - 1 of ArrowImages
-  byte Target = 0;   // the continent it leads to
-};
-extern Arr<Arr<TRegionArrow, 1, 5>, 1, 6> RegionArrows;
-
-// The continent map's region arrows.
-void InitRegionArrows();
-// The first arrow 1..5 of a continent view within 15 pixels each way of (x, y); 0 when none.
-int RegionArrowAt(int view, int x, int y);
-void DrawRegionArrows(int view, TCanvas& canvas);
 
 // ---- hit test ----
 
@@ -43,9 +28,6 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode);
 void FillMapArea(TBitmap& bmp, int x, int y, TColor colour);
 // Box k of count covers x + k (width + gap) .. + width, y .. y + height, in the colour.
 void DrawLevelBar(TCanvas& canvas, int x, int y, int width, int height, int gap, int count, TColor colour);
-
-// The start-up chain: settings, DataFolder and the world, in its fixed order.
-void RunStartupChain();
 
 // ---- the screen ----
 

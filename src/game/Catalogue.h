@@ -1,0 +1,10 @@
+// The item catalogue: categories, kinds, station types and the items, built at every start.
+#pragma once
+
+#include "game/GameState.h"
+
+void InitWorldCatalogue();  // categories, kinds, station types, rank ranges, tenders cleared
+void InitItemCatalogue();   // the catalogue items and HeroCount
+void DeriveItemValues();    // strengths, prices and weights from the kinds
+void PlaceUniqueItems();    // unique items placed in countries, producer countries drawn
+void PickProducerCountries(word id);  // up to five producer countries of one mass item
