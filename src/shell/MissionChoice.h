@@ -1,25 +1,17 @@
-// Mission choice: the screen, starting a mission from the table, the starting capital and the goal texts.
+// Mission choice: the list of missions, the preview and the goal's picture.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "game/GameState.h"
+#include "shell/MissionStart.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Turns mission index 1..ScenarioCount into the running game; any other index changes nothing.
-void StartScenario(byte index);
-// Game.StartingCapital := cash + the units' catalogue prices + the stations' prices.
-void ComputeStartingCapital();
-// The goal sentence, with its time text when withTime is nonzero; empty for an unknown goal type.
-std::string GoalText(byte goalType, word target, word amount, word days, byte withTime);
 // Draws the goal sentence and, for goal types 1 and 2, its picture.
 void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canvas, word textX, word textY,
               word pictureX, word pictureY, byte area);
-
-// How many countries receive each political status in a world of that code (all 0 for an unknown code).
-void SetStatusQuota(word worldCode);
 
 // ---- the mission choice screen ----
 
