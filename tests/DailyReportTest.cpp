@@ -15,6 +15,7 @@
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
 #include "world/DayReport.h"
+#include "world/Stations.h"
 
 namespace {
 

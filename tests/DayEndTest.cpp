@@ -21,6 +21,7 @@
 #include "world/MapScreen.h"
 #include "world/FlightScreen.h"
 #include "world/DayReport.h"
+#include "world/Stations.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "world/StationScreen.h"
 #include "world/StationPurchase.h"
 #include "world/StationsOverview.h"
+#include "world/Stations.h"
 
 namespace {
 

@@ -6,17 +6,13 @@
 #include <string>
 
 #include "game/Random.h"
+#include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 namespace {
 
-int32_t Saturate32(int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
 
 
 bool IsCargoPlane(byte category, byte kind) { return category == 3 && kind == 2; }

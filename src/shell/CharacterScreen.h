@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "shell/NameFile.h"
 
 // Layout of the character strip.
 constexpr int StripLeft = 67, StripTop = 80, StripWidth = 600, StripHeight = 110;
@@ -14,17 +15,6 @@ constexpr int CellSize = 100, CellGap = 20, CellMarginX = 10, CellMarginY = 5, V
 
 // The names the agency list offers, in list order; the last one is empty.
 extern const char* const AgencyNameList[16];
-
-// The names file, DataFolder + "/BIN/BAZ/NAME.OBJ": two records of a length byte and 18 characters.
-std::string NameFilePath();
-// Reads both names; false when there is no names file yet (a fresh installation). Throws
-// EInOutError when the file is there but short or unreadable.
-bool LoadNameFile(std::string& player, std::string& agency);
-// Writes both names, each cut to 18 characters, through a temporary file renamed over the old one,
-// so a failed write leaves the previous file whole. Throws EInOutError.
-void SaveNameFile(const std::string& player, const std::string& agency);
-// Developer button of the menu: a default player name and "Blue Eagle Inc.".
-void WriteDefaultNameFile();
 
 // The strip cell 1..5 a press at x names, 0 for none (the caller has checked the strip's box).
 int CharacterCellAt(int x);

@@ -1,4 +1,4 @@
-// The score tables: reading, entering and resetting the ten best of a mission, and the score screen.
+// The score screen: the ten best of a mission, browsed from the menu or after a won mission.
 #include "shell/ScoreTables.h"
 
 #include <cstring>
@@ -11,53 +11,9 @@
 #include "shell/MainMenu.h"
 #include "shell/ScoreMail.h"
 
-Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
-byte ScoreTableNo = 0;
 ScoreTableScreen* scoreTableScreen = nullptr;
 
 namespace {
-
-void Put32(unsigned char* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
-}
-void Put16(unsigned char* p, uint16_t v) {
-  p[0] = static_cast<unsigned char>(v);
-  p[1] = static_cast<unsigned char>(v >> 8);
-}
-uint32_t Get32(const unsigned char* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-uint16_t Get16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-template <std::size_t N>
-void PutString(unsigned char* p, const ShortString<N>& s) {
-  p[0] = s.Len;
-  std::memcpy(p + 1, s.Chars, N);
-}
-
-// Writes the whole table to a temporary file beside it and renames that over the old file, so a
-// failed write never destroys the table that was there.
-void WriteTableFile(byte n, const Arr<TScoreEntry, 1, ScoreRows>& rows) {
-  unsigned char data[ScoreRows * ScoreRecordSize] = {};
-  for (int k = 1; k <= ScoreRows; ++k) WriteScoreRecord(rows[k], data + (k - 1) * ScoreRecordSize);
-  const std::string path = ScoreTableFile(n);
-  const std::string temp = path + ".tmp";
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    ok = out && out.write(reinterpret_cast<const char*>(data), sizeof data) && out.flush();
-  }
-  ec.clear();
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    throw EInOutError("Could not write the score table " + path);
-  }
-}
-
-bool MissionInUse(int m) { return m >= 1 && m <= MaxScenarios && Scenarios[m].Id != 0; }
 
 void Text(TCanvas& c, int x, int y, const std::string& s, TColor colour, TFontStyles style, int size) {
   SetPainterFont(c, "arial", size, colour, style);
@@ -66,79 +22,6 @@ void Text(TCanvas& c, int x, int y, const std::string& s, TColor colour, TFontSt
 }
 
 }  // namespace
-
-std::string ScoreTableFile(byte n) { return DataPath("/BIN/BAZ/SK" + std::to_string(n) + ".OBJ"); }
-
-void WriteScoreRecord(const TScoreEntry& e, unsigned char* out) {
-  std::memset(out, 0, ScoreRecordSize);
-  PutString(out, e.PlayerName);
-  PutString(out + 26, e.AgencyName);
-  Put32(out + 52, static_cast<uint32_t>(e.Score));
-  out[56] = e.Marker;
-  Put16(out + 58, e.Days);
-  out[60] = e.Hours;
-  Put32(out + 64, static_cast<uint32_t>(e.Spare1));
-  Put16(out + 68, e.Spare2);
-}
-
-TScoreEntry ReadScoreRecord(const unsigned char* in) {
-  TScoreEntry e;
-  e.PlayerName.SetRaw(in[0], reinterpret_cast<const char*>(in + 1));
-  e.AgencyName.SetRaw(in[26], reinterpret_cast<const char*>(in + 27));
-  e.Score = static_cast<int32_t>(Get32(in + 52));
-  e.Marker = in[56];
-  e.Days = Get16(in + 58);
-  e.Hours = in[60];
-  e.Spare1 = static_cast<int32_t>(Get32(in + 64));
-  e.Spare2 = Get16(in + 68);
-  return e;
-}
-
-bool LoadScoreTable(byte n) {
-  for (TScoreEntry& e : ScoreTable) e = TScoreEntry{};
-  const std::string path = ScoreTableFile(n);
-  if (!FileExists(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw EInOutError("File access denied: " + path);
-  for (int k = 1; k <= ScoreRows; ++k) {
-    unsigned char rec[ScoreRecordSize];
-    if (!in.read(reinterpret_cast<char*>(rec), sizeof rec)) throw EInOutError("Read beyond end of file: " + path);
-    ScoreTable[k] = ReadScoreRecord(rec);
-  }
-  return true;
-}
-
-bool InsertScore(byte n) {
-  int k = 1;
-  while (k <= ScoreRows && !(ScoreTable[k].Score < Game.Score)) ++k;
-  if (k > ScoreRows) return false;
-  Arr<TScoreEntry, 1, ScoreRows> rows = ScoreTable;
-  for (int r = ScoreRows; r > k; --r) rows[r] = rows[r - 1];
-  TScoreEntry& e = rows[k];
-  e.PlayerName = Game.PlayerName;
-  e.AgencyName = Game.AgencyName;
-  e.Score = Game.Score;
-  e.Marker = ScoreMarker;
-  e.Days = static_cast<word>(Game.Day - 1);
-  e.Hours = Game.Hour;
-  WriteTableFile(n, rows);
-  ScoreTable = rows;
-  return true;
-}
-
-void ResetScoreTable(byte n) { WriteTableFile(n, Arr<TScoreEntry, 1, ScoreRows>{}); }
-
-void ResetAllScoreTables() {
-  for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(m)) ResetScoreTable(Scenarios[m].ScoreTableNo);
-}
-
-byte NthPresentScenario(int k) {
-  if (k < 1) return 0;
-  for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(m) && --k == 0) return static_cast<byte>(m);
-  return 0;
-}
 
 // ---------------------------------------------------------------- the score screen
 

@@ -1,5 +1,7 @@
 // The end-of-day report screen: the objective, the stations' daily profit, the world news and the enemy moves seen.
 #include "world/DayReport.h"
+#include "world/Stations.h"
+#include "game/Rounding.h"
 
 #include <cstdint>
 
@@ -21,11 +23,6 @@ constexpr int W = 515, H = 348;
 bool IsCountry(int c) { return c >= 1 && c <= MaxCountries; }
 std::string CountryName(int c) { return IsCountry(c) ? Countries[c].Name.Str() : std::string(); }
 
-int32_t Saturate(int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}
 
 int StationCount() {
   int n = 0;
@@ -46,12 +43,6 @@ void Line(TCanvas& c, int x0, int y0, int x1, int y1, TColor colour, int width =
 
 }  // namespace
 
-int32_t StationsDailyProfit() {
-  int64_t total = 0;
-  for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) total += StationPrice(Stations[r].Country, Stations[r].Type, 1);
-  return Saturate(total);
-}
 
 int StationRowHeight(int stations) { return stations < 19 ? 15 : (stations <= 22 ? 13 : 11); }
 
@@ -116,7 +107,7 @@ void DayReport::FormClose() { CreditProfit(); }
 void DayReport::CreditProfit() {
   if (credited_) return;
   credited_ = true;
-  Game.Cash = Saturate(static_cast<int64_t>(Game.Cash) + static_cast<int64_t>(Tag) * StationsDailyProfit());
+  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + static_cast<int64_t>(Tag) * StationsDailyProfit());
 }
 
 void DayReport::FormPaint() {
@@ -177,7 +168,7 @@ void DayReport::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(405, y + 4, "Total:");
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
-    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate(total)));
+    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
     TBitmap dollar;
     dollar.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\GREENdolarM.BMP"));

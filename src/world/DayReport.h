@@ -37,8 +37,6 @@ extern DayReport* dayReport;
 // Shows the report for days passed, modally.
 void ShowDailyReport(int days);
 
-// The daily profit of all the agency's stations.
-int32_t StationsDailyProfit();
 // The height of a station row: 15 pixels for up to 18 stations, 13 for 19..22, 11 for more.
 int StationRowHeight(int stations);
 // The text after the status badge of a news entry.

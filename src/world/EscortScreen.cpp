@@ -35,12 +35,6 @@ const TEscortEntry* Entry(int e) {
   return &EscortSlots[e];
 }
 
-int SkillSum(const TSkills& s) {
-  int n = 0;
-  for (int i = 1; i <= 5; ++i) n += s[i];
-  return n;
-}
-
 void ClearDialogRequest() {
   Game.DialogCode = 0;
   Game.DialogArg1 = 0;
@@ -69,19 +63,7 @@ void CollectEscortUnits() {
   Encounter.UsableUnitCount = static_cast<word>(n);
 }
 
-int32_t EscortRepairCost(byte slot) {
-  const word item = OwnedUnits[slot].Item;
-  if (item < 1 || item > MaxCatalogue) return 0;
-  const int total = SkillSum(Catalogue[item].Skills);
-  if (total <= 0) return 0;  // an item with no strengths has nothing to restore
-  const int missing = total - SkillSum(OwnedUnits[slot].Skills);
-  return RoundHalfEven(static_cast<double>(missing) / total * Catalogue[item].Price);
-}
 
-int32_t EscortSalePrice(word item) {
-  if (item > MaxCatalogue) return 0;
-  return RoundHalfEven(Catalogue[item].Price * 0.7);
-}
 
 int EscortEntryAt(int x, int y, int scrollRow) {
   const int row = (y - EscortPanelTop) / Pitch + 1;

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "world/Escort.h"
 
 struct TEscortEntry {
   word Item = 0;  // in entry 0: the number of entries filled
@@ -23,10 +24,6 @@ extern byte EscortSelectedSlot;  // its OwnedUnits slot, 0 none
 void PrepareEscortScreen();
 // Fills EscortSlots with every unit whose Location is 0, in slot order.
 void CollectEscortUnits();
-// The price of restoring an owned unit's strengths to its catalogue item's.
-int32_t EscortRepairCost(byte slot);
-// What the agency gets for a unit: 70 % of its catalogue price.
-int32_t EscortSalePrice(word item);
 // The entry under a press at (x, y) with the list scrolled by scrollRow, or 0.
 int EscortEntryAt(int x, int y, int scrollRow);
 

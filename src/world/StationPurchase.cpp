@@ -1,5 +1,6 @@
 // Station purchase: buying or raising a station in the current country.
 #include "world/StationPurchase.h"
+#include "world/Stations.h"
 
 #include "game/Rounding.h"
 #include "game/Texts.h"
@@ -42,24 +43,8 @@ void BlueLine(TCanvas& c, int y) {
 
 }  // namespace
 
-int32_t StationCost(byte type) {
-  const byte c = Game.CurrentCountry;
-  const byte s = CurrentStationType();
-  const int64_t cost = int64_t(StationPrice(c, type, 0)) - (s ? StationPrice(c, s, 0) : 0);
-  return static_cast<int32_t>(cost);
-}
 
-bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord() != 0; }
 
-bool BuyStation(byte type) {
-  if (!StationPurchasePossible()) return false;
-  const int32_t cost = StationCost(type);
-  const int64_t cash = int64_t(Game.Cash) - cost;
-  Game.Cash = static_cast<int32_t>(std::max<int64_t>(cash, INT32_MIN));
-  EstablishStation(Game.CurrentCountry, type, 0);
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
-  return true;
-}
 
 byte StationTypeAt(int x, int y) {
   if (y < PictureY || y > PictureY + PictureSize) return 0;
@@ -201,7 +186,7 @@ void StationPurchaseScreen::BuyButtonClick() {
     ShowMessage("Not enough money");
     return;
   }
-  BuyStation(SelectedStationLevel);
+  if (BuyStation(SelectedStationLevel) && mapScreen) mapScreen->StationButton.SetEnabled(true);
   Tag = 1;
   Close();
 }

@@ -14,14 +14,6 @@
 // The station type chosen in the purchase dialog, 1..5.
 extern byte SelectedStationLevel;
 
-// What BuyStation(t) charges in the current country: the full price, or the difference to the
-// station already there.
-int32_t StationCost(byte type);
-// Whether the current country can get a station of any type: it has one, or a record is free.
-bool StationPurchasePossible();
-// Charges the cost and places or raises the station in Game.CurrentCountry; false, with nothing
-// charged, when no station record is free for a new station.
-bool BuyStation(byte type);
 // The type 1..5 whose picture square holds (x, y), edges included; 0 for none.
 byte StationTypeAt(int x, int y);
 

@@ -1,9 +1,12 @@
 // A trip: interception, the flight, arrival with its market and encounters, and the end of day.
 #include "world/Travel.h"
 
+#include <cmath>
+
 #include "combat/Encounters.h"
 #include "game/EndOfDay.h"
 #include "game/GameClock.h"
+#include "game/Rounding.h"
 #include "world/Market.h"
 
 TEncounterCalls EncounterCalls{RollTravelAttack, SetUpEncounter};
@@ -113,4 +116,21 @@ void TravelTo(byte destination) {
   }
   Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
   if (Game.DaysPassed != 0) EndOfDay();
+}
+
+int32_t CountryDistance(byte a, byte b) {
+  if (a < 1 || a > MaxCountries || b < 1 || b > MaxCountries) return 0;
+  int ax = static_cast<word>(Countries[a].WorldX), ay = static_cast<word>(Countries[a].WorldY);
+  int bx = static_cast<word>(Countries[b].WorldX), by = static_cast<word>(Countries[b].WorldY);
+  // Country 26 reaches across both maps: towards Europe it is measured from its European end.
+  if (a == 26 && Countries[b].Continent == 1) {
+    ax = 408;
+    ay = 151;
+  }
+  if (b == 26 && Countries[a].Continent == 1) {
+    bx = 408;
+    by = 151;
+  }
+  const int64_t dx = ax - bx, dy = ay - by;
+  return RoundHalfEven(std::sqrt(static_cast<double>(dx * dx + dy * dy))) * 32;
 }

@@ -27,3 +27,7 @@ extern TTravelView TravelView;
 
 // The whole trip to destination: interception, flight, arrival, encounters, end of day.
 void TravelTo(byte destination);
+
+// Miles between two countries' world points (32 miles a pixel); country 26 measured from or to a
+// European country uses its European point.
+int32_t CountryDistance(byte a, byte b);

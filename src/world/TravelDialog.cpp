@@ -11,22 +11,6 @@
 
 TravelDialog* travelDialog = nullptr;
 
-int32_t CountryDistance(byte a, byte b) {
-  if (a < 1 || a > MaxCountries || b < 1 || b > MaxCountries) return 0;
-  int ax = static_cast<word>(Countries[a].WorldX), ay = static_cast<word>(Countries[a].WorldY);
-  int bx = static_cast<word>(Countries[b].WorldX), by = static_cast<word>(Countries[b].WorldY);
-  // Country 26 reaches across both maps: towards Europe it is measured from its European end.
-  if (a == 26 && Countries[b].Continent == 1) {
-    ax = 408;
-    ay = 151;
-  }
-  if (b == 26 && Countries[a].Continent == 1) {
-    bx = 408;
-    by = 151;
-  }
-  const int64_t dx = ax - bx, dy = ay - by;
-  return RoundHalfEven(std::sqrt(static_cast<double>(dx * dx + dy * dy))) * 32;
-}
 
 std::string FlightTimeText(byte days, byte hours, byte minutes) {
   std::string s;

@@ -7,10 +7,8 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "world/Travel.h"
 
-// Miles between two countries' world points (32 miles a pixel); country 26 measured from or to a
-// European country uses its European point.
-int32_t CountryDistance(byte a, byte b);
 // "1 Day 5 Min." and the like: each part left out when zero.
 std::string FlightTimeText(byte days, byte hours, byte minutes);
 

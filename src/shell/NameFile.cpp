@@ -1,0 +1,65 @@
+// The names file: the last player's and agency's names, offered again at the next game.
+#include "shell/NameFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "game/GameState.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr std::size_t NameRecord = 19;  // a length byte and 18 characters
+
+void PutRecord(char* at, const std::string& text) {
+  ShortString<18> s(text);
+  at[0] = static_cast<char>(s.Len);
+  std::memcpy(at + 1, s.Chars, 18);
+}
+
+std::string GetRecord(const char* at) {
+  ShortString<18> s;
+  // A length byte beyond the field never reads past it.
+  s.SetRaw(static_cast<uint8_t>(at[0]), at + 1);
+  return s.Str();
+}
+
+
+}  // namespace
+
+std::string NameFilePath() { return DataPath("/BIN/BAZ/NAME.OBJ"); }
+
+bool LoadNameFile(std::string& player, std::string& agency) {
+  const std::string path = NameFilePath();
+  if (!FileExists(path)) return false;
+  std::ifstream in(path, std::ios::binary);
+  char data[2 * NameRecord] = {};
+  if (!in || !in.read(data, sizeof data)) throw EInOutError("Read beyond end of file: " + path);
+  player = GetRecord(data);
+  agency = GetRecord(data + NameRecord);
+  return true;
+}
+
+void SaveNameFile(const std::string& player, const std::string& agency) {
+  const std::string path = NameFilePath();
+  const std::string temp = path + ".tmp";
+  char data[2 * NameRecord] = {};
+  PutRecord(data, player);
+  PutRecord(data + NameRecord, agency);
+  bool ok = false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    ok = out && out.write(data, sizeof data) && out.flush();
+  }
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, path, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    throw EInOutError("Could not write the names file " + path);
+  }
+}
+
+void WriteDefaultNameFile() { SaveNameFile("Alex Morgan", "Blue Eagle Inc."); }

@@ -1,0 +1,51 @@
+// The score table files: one file of the ten best scores per mission.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+
+// One row of a table file: 72 bytes, little-endian (see WriteScoreRecord).
+struct TScoreEntry {
+  ShortString<25> PlayerName;
+  ShortString<25> AgencyName;
+  int32_t Score = 0;  // a row with 0 or less is empty
+  byte Marker = 0;    // 101 in a row an insertion wrote
+  word Days = 0;
+  byte Hours = 0;
+  int32_t Spare1 = 0;  // never set; kept as read
+  word Spare2 = 0;     // never set; kept as read
+};
+
+constexpr int ScoreRows = 10;
+constexpr int ScoreRecordSize = 72;
+constexpr byte ScoreMarker = 101;
+
+// The table shown, rows 1..10, best first, and the number n of its file.
+extern Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
+extern byte ScoreTableNo;
+
+// The file of table n: DataFolder + "/BIN/BAZ/SK" + n + ".OBJ", resolved without regard to case.
+std::string ScoreTableFile(byte n);
+
+// The 72 bytes of a row, and a row from them (string lengths past 25 are cut to 25).
+void WriteScoreRecord(const TScoreEntry& e, unsigned char* out);
+TScoreEntry ReadScoreRecord(const unsigned char* in);
+
+// ScoreTable := the ten rows of table n. A missing file reads as an empty table and returns false;
+// a short file fills the rows it holds and raises EInOutError.
+bool LoadScoreTable(byte n);
+// Enters Game.Score with the player's names and the time played into the loaded table n when it
+// beats a row; rewrites the file (created when missing). True when the score entered the table.
+// A failed write raises EInOutError and leaves both the file and ScoreTable as they were.
+bool InsertScore(byte n);
+// Writes table n empty (ten zero rows).
+void ResetScoreTable(byte n);
+// Developer: every mission's table written empty.
+void ResetAllScoreTables();
+
+// Whether record m of the mission table holds a mission.
+bool MissionInUse(int m);
+// The mission of the k-th mission record in use (k from 1); 0 when there is none.
+byte NthPresentScenario(int k);

@@ -1,0 +1,42 @@
+// Buying and raising stations in the current country, and what they earn.
+#include "world/Stations.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/Rounding.h"
+#include "game/StationRecords.h"
+
+namespace {
+
+byte CurrentStationType() {
+  const byte c = Game.CurrentCountry;
+  return c >= 1 && c <= MaxCountries ? Countries[c].StationType : 0;
+}
+
+}  // namespace
+
+int32_t StationCost(byte type) {
+  const byte c = Game.CurrentCountry;
+  const byte s = CurrentStationType();
+  const int64_t cost = int64_t(StationPrice(c, type, 0)) - (s ? StationPrice(c, s, 0) : 0);
+  return static_cast<int32_t>(cost);
+}
+
+bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord() != 0; }
+
+bool BuyStation(byte type) {
+  if (!StationPurchasePossible()) return false;
+  const int32_t cost = StationCost(type);
+  const int64_t cash = int64_t(Game.Cash) - cost;
+  Game.Cash = static_cast<int32_t>(std::max<int64_t>(cash, INT32_MIN));
+  EstablishStation(Game.CurrentCountry, type, 0);
+  return true;
+}
+
+int32_t StationsDailyProfit() {
+  int64_t total = 0;
+  for (int r = 1; r <= MaxStations; ++r)
+    if (Stations[r].Type != 0) total += StationPrice(Stations[r].Country, Stations[r].Type, 1);
+  return Saturate32(total);
+}
