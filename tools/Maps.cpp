@@ -815,7 +815,7 @@ std::string PointsSource(const TMapPoint (&pts)[118]) {
   std::ostringstream s;
   s << "// Continent-map points of every country, shared by the game and the map generator.\n"
        "#include \"game/MapPoints.h\"\n\n"
-       "// Drawn to match the continent pictures (tools/maps.cpp checks them against the maps it draws).\n"
+       "// Drawn to match the continent pictures (tools/Maps.cpp checks them against the maps it draws).\n"
        "const TMapPoint ContinentMapPoints[118] = {\n    {0, 0, 0, 0},\n";
   for (int c = 1; c <= 117; ++c)
     s << "    {" << pts[c].MapX << ", " << pts[c].MapY << ", " << pts[c].LabelX << ", " << pts[c].LabelY << "},  // "

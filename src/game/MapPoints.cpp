@@ -1,7 +1,7 @@
 // Continent-map points of every country, shared by the game and the map generator.
 #include "game/MapPoints.h"
 
-// Drawn to match the continent pictures (tools/maps.cpp checks them against the maps it draws).
+// Drawn to match the continent pictures (tools/Maps.cpp checks them against the maps it draws).
 const TMapPoint ContinentMapPoints[118] = {
     {0, 0, 0, 0},
     {286, 47, 0, 0},  // 1 Norway
