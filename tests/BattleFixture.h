@@ -64,6 +64,18 @@ class RecordingView : public BattleView {
   }
 };
 
+// A catalogue unit of a category and kind that nobody holds, with a strength above 0 in skill when
+// skill is given: an ordinary one when there is one, else a unique one.
+inline word FindItem(byte category, byte kind, int skill = 0) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (int id = 41; id <= std::min<int>(Catalogue[0].Id, MaxCatalogue); ++id) {
+      const TItem& it = Catalogue[id];
+      if (it.Id == 0 || it.Category != category || it.Kind != kind || (skill != 0 && it.Skills[skill] <= 0)) continue;
+      if (pass == 0 ? it.Unique == 0 : it.Holder != 10) return static_cast<word>(id);
+    }
+  return 0;
+}
+
 class BattleTest : public WorldTest {
  protected:
   RecordingView view;
@@ -79,18 +91,6 @@ class BattleTest : public WorldTest {
   void TearDown() override {
     SetBattleView(nullptr);
     WorldTest::TearDown();
-  }
-
-  // A catalogue unit of a category and kind that nobody holds, with a strength above 0 in skill when
-  // skill is given: an ordinary one when there is one, else a unique one.
-  static word FindItem(byte category, byte kind, int skill = 0) {
-    for (int pass = 0; pass < 2; ++pass)
-      for (int id = 41; id <= std::min<int>(Catalogue[0].Id, MaxCatalogue); ++id) {
-        const TItem& it = Catalogue[id];
-        if (it.Id == 0 || it.Category != category || it.Kind != kind || (skill != 0 && it.Skills[skill] <= 0)) continue;
-        if (pass == 0 ? it.Unique == 0 : it.Holder != 10) return static_cast<word>(id);
-      }
-    return 0;
   }
 
   // An owned unit travelling with the agency (or at a location), with its strength of the combat type.
