@@ -115,10 +115,16 @@ TEST_F(WholeBattle, ABattleLostAtAStationClosesIt) {
 }
 
 TEST_F(WholeBattle, AnInterceptionRepelledSendsTheComputerUnitsAway) {
-  for (int i = 0; i < 3; ++i) Strong(3, 5, 5, 40);
+  for (int i = 0; i < 3; ++i) Strong(3, 5, 5, 5);  // too weak to beat the air force, free to pass it
   Countries[There].Opponent = Here;
   for (int f = 1; f <= 3; ++f) Countries[Here].ForceLevels[f] = 1;
   ASSERT_EQ(SetUpEncounter(52, Here, There), 52);
+  Encounter.Sides[1].HQ = 60;  // the HQ plane holds out until a fighter gets through
+  // One aircraft of the air force's first row: it can bar one row, not three.
+  const TForceRow first = Encounter.ForceRows[1];
+  ASSERT_NE(first.Item, 0);
+  Encounter.ForceRows = {};
+  Encounter.ForceRows[1] = TForceRow{first.Category, 1, first.Item};
   Fight(3);
   EXPECT_EQ(Encounter.Result, 220);
   int leaving = 0;
