@@ -32,6 +32,7 @@ struct EncounterAutopilot {
   bool avoid = true;
   bool yesToBriefing = true;
   int battles = 0, dialogs = 0;
+  bool opening = false;
   std::vector<std::string> firstLines, choices, answers;
   std::vector<int32_t> asked, paid;
   EncounterAutopilot() {
@@ -60,9 +61,14 @@ struct EncounterAutopilot {
         answers.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
       }
       encounterDialog->FormClick();
-    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled()) {
-      ++battles;
-      battleScreen->StartTimerTimer();
+    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !opening) {
+      // From a timer of its own, as the screen's timer would: this one goes on ticking in the dialog.
+      opening = true;
+      QTimer::singleShot(0, [this] {
+        opening = false;
+        ++battles;
+        battleScreen->StartTimerTimer();
+      });
     } else if (travelDialog->Visible()) {
       travelDialog->TravelButton.Click();
     } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
@@ -84,17 +90,21 @@ uint8_t ScriptedRoll(uint8_t when, uint8_t dep, uint8_t arr) {
 
 class EncountersInPlay : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-  TEndOfDaySteps oldSteps = EndOfDaySteps;
+  TEncounterCalls oldCalls;
+  TEndOfDaySteps oldSteps;
 
   void SetUp() override {
     ScreenTest::SetUp();
+    oldCalls = EncounterCalls;
+    oldSteps = EndOfDaySteps;  // as the screens installed them
     departureCode = arrivalCode = 0;
     EncounterCalls = TEncounterCalls{ScriptedRoll, SetUpEncounter};
     EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
     StartScenario(2);
     Game.TutorialMode = 0;
     Game.Cash = 1000000;
+    Game.GoalType = 0;  // a mission that nothing here decides
+    Game.DeadlineDay = 1000;
     for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
     mapScreen->Show();
     Application().ProcessMessages();
