@@ -180,6 +180,22 @@ TEST_F(TurnTest, AFirstHalfThatDecidesSkipsTheSecondAndTheCount) {
   EXPECT_EQ(view.Count("dialog"), 0);
 }
 
+TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
+  Encounter.EnemyFirst = 1;
+  Encounter.Turn = 10;
+  Encounter.Sides[2].HQ = 1;
+  Encounter.Code = 43;
+  Encounter.EnemyGroup = 1;  // a group: no repelled attack, the HQ is won
+  EnemyGroups[1].Leader = soldier;
+  const byte slot = Own(soldier);
+  Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
+  PlayTurn();
+  EXPECT_EQ(Encounter.Result, 210);
+  EXPECT_EQ(Encounter.Turn, 11);
+  EXPECT_EQ(view.Count("dialog"), 0);
+  EXPECT_EQ(view.Calls.back(), "close");
+}
+
 TEST_F(TurnTest, TenTurnsThenTheLimit) {
   const int before = Minutes();
   for (int t = 1; t <= 9; ++t) PlayTurn();

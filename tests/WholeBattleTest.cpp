@@ -83,7 +83,9 @@ TEST_F(WholeBattle, ABankRobberyWonPaysTheLoot) {
   const int32_t loot = Encounter.ContractMoney;
   const int32_t cash = Game.Cash;
   ASSERT_GT(loot, 0);
+  const sbyte urban = OwnedUnits[0].Skills[4];
   Fight(6);
+  EXPECT_EQ(OwnedUnits[0].Skills[4], urban);  // a won battle writes no HQ back
   EXPECT_GE(ComputerUnitsPlaced(), 1);
   EXPECT_EQ(Encounter.Result, 210);
   EXPECT_EQ(Encounter.Sides[2].HQ, 0);
