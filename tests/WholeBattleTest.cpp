@@ -21,6 +21,7 @@ class WholeBattle : public WorldTest {
   RecordingView view;
   std::vector<int> codedDialogs;
   static inline WholeBattle* current = nullptr;
+  TEncounterView oldEncounterView = EncounterView;
 
   void SetUp() override {
     WorldTest::SetUp();
@@ -41,7 +42,7 @@ class WholeBattle : public WorldTest {
       for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
   }
   void TearDown() override {
-    EncounterView.ShowCodedDialog = nullptr;
+    EncounterView = oldEncounterView;
     SetBattleView(nullptr);
     WorldTest::TearDown();
   }
