@@ -11,6 +11,7 @@
 #include "combat/BattleScreen.h"
 #include "game/MissionEnd.h"
 #include "game/EndOfDay.h"
+#include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
@@ -21,6 +22,7 @@
 #include "world/MapScreen.h"
 #include "world/FlightScreen.h"
 #include "world/DayReport.h"
+#include "world/Travel.h"
 #include "world/Stations.h"
 
 namespace {
@@ -185,6 +187,27 @@ struct DayPilot {
 
 class DayEndPlay : public ScreenTest {
  protected:
+  TEndOfDaySteps oldSteps;
+  TGroupAttackCalls oldGroupCalls;
+  TEncounterCalls oldCalls;
+
+  // The days pass without the rolls' battles; those are tested with the encounters.
+  void SetUp() override {
+    ScreenTest::SetUp();
+    oldSteps = EndOfDaySteps;  // as the screens installed them
+    oldGroupCalls = GroupAttackCalls;
+    oldCalls = EncounterCalls;
+    EncounterCalls = TEncounterCalls{[](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; },
+                                     [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; }};
+    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
+    GroupAttackCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  }
+  void TearDown() override {
+    EndOfDaySteps = oldSteps;
+    GroupAttackCalls = oldGroupCalls;
+    EncounterCalls = oldCalls;
+    ScreenTest::TearDown();
+  }
   void StartOnMap(byte mission) {
     StartScenario(mission);
     mapScreen->Show();

@@ -26,17 +26,4 @@ TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
   EXPECT_EQ(Settings.ReleaseMode, 1);
 }
 
-TEST_F(Startup, ScreensNotYetBuiltCloseOnAClickOrAKey) {
-  for (TForm* f : {static_cast<TForm*>(battleScreen)}) {
-    f->Show();
-    ASSERT_TRUE(f->Visible());
-    f->FormClick();
-    EXPECT_FALSE(f->Visible());
-    f->Show();
-    int key = VK_ESCAPE;
-    f->FormKeyDown(key, 0);
-    EXPECT_FALSE(f->Visible());
-  }
-}
-
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "game/EndOfDay.h"
+#include "game/EnemyGroups.h"
 #include "game/NewGame.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
@@ -86,15 +87,24 @@ struct TripAutopilot {
 class TravelWorld : public ScreenTest {
  protected:
   TEncounterCalls oldCalls = EncounterCalls;
+  TEndOfDaySteps oldSteps;
+  TGroupAttackCalls oldGroupCalls;
   TripScript trip;
 
   void SetUp() override {
     ScreenTest::SetUp();
+    oldSteps = EndOfDaySteps;  // as the screens installed them
+    oldGroupCalls = GroupAttackCalls;
     script = &trip;
     EncounterCalls = TEncounterCalls{ScriptedRoll, ScriptedSetUp};
+    // A trip that passes midnight fights only the battles the script asks for.
+    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
+    GroupAttackCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
   }
   void TearDown() override {
     EncounterCalls = oldCalls;
+    EndOfDaySteps = oldSteps;
+    GroupAttackCalls = oldGroupCalls;
     script = nullptr;
     ScreenTest::TearDown();
   }

@@ -4,15 +4,46 @@
 #include <algorithm>
 
 #include "game/GameClock.h"
+#include "game/GameState.h"
 #include "game/LinePath.h"
 #include "game/SharedPictures.h"
+#include "world/EncounterDialog.h"
+#include "world/MapScreen.h"
 
 BattleScreen* battleScreen = nullptr;
 
-BattleScreen::BattleScreen() { SetClientSize(800, 600); }
+BattleScreen::BattleScreen() {
+  SetClientSize(800, 600);
+  StartTimer.SetInterval(1000);
+  StartTimer.SetEnabled(false);
+  StartTimer.OnTimer = [this] { StartTimerTimer(); };
+}
 
-void BattleScreen::FormClick() { Close(); }
-void BattleScreen::FormKeyDown(int&, TShiftState) { Close(); }
+void BattleScreen::FormActivate() {
+  EncounterDialogShown = false;
+  StartTimer.SetEnabled(true);
+  mapWasShown_ = mapScreen && mapScreen->Visible();
+  if (mapWasShown_) mapScreen->Hide();
+}
+
+void BattleScreen::StartTimerTimer() {
+  // Only once the screen is up with nothing modal above it.
+  if (!Visible() || !Enabled() || EncounterDialogShown) return;
+  StartTimer.SetEnabled(false);
+  EncounterDialogShown = true;
+  EncounterPaymentDone = false;
+  encounterDialog->Tag = 1;
+  encounterDialog->ShowModal();
+  // Tag 100: the encounter ended without a fight. A fight has no board to be fought on yet.
+  Close();
+}
+
+void BattleScreen::FormClose() {
+  StartTimer.SetEnabled(false);
+  Encounter = TEncounter{};
+  if (mapWasShown_ && mapScreen) mapScreen->Show();
+  mapWasShown_ = false;
+}
 
 namespace {
 

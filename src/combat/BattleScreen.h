@@ -1,14 +1,24 @@
 // The battle screen.
 #pragma once
 
+#include "platform/Components.h"
 #include "platform/Form.h"
 
-// Stands in until the screen is built: an empty form of its class that a click or a key closes.
+// Shown modally after SetUpEncounter; closing it resets Encounter. Each showing opens the encounter
+// dialog once; until the board is built, a chosen fight closes the screen with no result.
 class BattleScreen : public TForm {
  public:
   BattleScreen();
-  void FormClick() override;
-  void FormKeyDown(int& key, TShiftState shift) override;
+
+  TTimer StartTimer;  // opens the encounter dialog once the screen is up
+  bool EncounterDialogShown = false;
+
+  void FormActivate() override;
+  void FormClose() override;
+  void StartTimerTimer();
+
+ private:
+  bool mapWasShown_ = false;
 };
 
 extern BattleScreen* battleScreen;

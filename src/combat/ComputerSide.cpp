@@ -1,7 +1,13 @@
-// The computer side: its catalogue pickers and the area test.
+// The computer side: its catalogue pickers, the area test, and its units' placement and moves on the board.
 #include "combat/ComputerSide.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+
+#include "combat/BattleBoard.h"
+#include "combat/BattleView.h"
+#include "combat/UnitTile.h"
 
 #include "game/Random.h"
 #include "game/OwnedUnits.h"
@@ -130,4 +136,208 @@ word PickCategoryItem(byte category, byte kindA, byte kindB) {
     return 0;
   }
   return DrawCandidate(c);
+}
+
+// ---- the computer side on the board ----
+
+TComputerForce ComputerForce;
+Arr<TFormation, 1, 10> Formations;
+
+namespace {
+
+const TItem* BoardItem(word item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+
+byte ForceLevel(byte country, int i) { return Countries[country].ForceLevels[i]; }
+
+// The digit of a row (1..3) in a decimal row mask.
+bool MaskHasRow(word mask, int row) {
+  const int divisor = row == 1 ? 100 : row == 2 ? 10 : 1;
+  return (mask / divisor) % 10 == 1;
+}
+
+int Power(const TBattleField& f) { return f.Strength + f.Rank; }
+
+}  // namespace
+
+void InitFormations() {
+  // Masks are decimal: 10 is "010", the middle row alone.
+  struct TRow {
+    byte Units;
+    word Options[3][3];
+  };
+  static const TRow rows[9] = {
+      {1, {{10, 0, 0}}},
+      {2, {{101, 0, 0}, {110, 0, 0}}},
+      {3, {{111, 0, 0}, {10, 101, 0}}},
+      {4, {{111, 10, 0}, {10, 111, 0}, {111, 0, 10}}},
+      {5, {{111, 101, 0}, {101, 111, 0}, {111, 0, 101}}},
+      {6, {{111, 111, 0}, {111, 10, 101}, {10, 101, 111}}},
+      {7, {{111, 101, 101}, {10, 111, 111}, {111, 101, 101}}},
+      {8, {{111, 101, 111}, {111, 111, 101}}},
+      {9, {{111, 111, 111}}},
+  };
+  Formations = {};
+  for (int i = 0; i < 9; ++i) {
+    Formations[i + 1].Units = rows[i].Units;
+    for (int o = 0; o < 3; ++o)
+      for (int c = 0; c <= 2; ++c) Formations[i + 1].Options[o + 1][c] = rows[i].Options[o][c];
+  }
+}
+
+byte ComputerUnitExperience(word item, byte country, byte n) {
+  if (country == 0) CurrentBattleView().ShowMessage(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
+  const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
+  int base;
+  switch (Encounter.Code) {
+    case 45: case 101: base = f1; break;
+    case 21: case 42: case 102: case 202: base = (f1 + f3) / 2; break;
+    case 31: case 103: case 203: base = f2; break;
+    case 43: case 206: base = 6 - f1; break;
+    case 46: case 52: case 53: case 54: case 104: case 204: case 205: base = (f1 + f2) / 2; break;
+    default: base = n; break;  // coup, espionage, elimination and groups met in a country
+  }
+  RandomSeed(Clock().TickCount() + 101u * n + 2u * item);
+  const int r = RandomRange(1, 51) - 25;
+  int e = 12 * base + 10 * Game.Difficulty + r + Game.Day / 2;
+  if (e < 0) e = 1;
+  if (e > 120) e = 121;
+  return static_cast<byte>(e);
+}
+
+void FillComputerForce() {
+  ComputerForce = {};
+  for (int r = 1; r <= 3; ++r) {
+    const TForceRow& row = Encounter.ForceRows[r];
+    if (row.Item == 0 || row.Count == 0) continue;
+    for (int j = 1; j <= row.Count && ComputerForce.Count < MaxComputerUnits; ++j) {
+      TComputerForceUnit& u = ComputerForce.Units[++ComputerForce.Count];
+      u.Item = row.Item;
+      u.Experience = ComputerUnitExperience(row.Item, Encounter.Country, static_cast<byte>(r * j));
+    }
+  }
+}
+
+void PlaceComputerUnit(word item, byte experience, byte side, byte column, byte row) {
+  TBattleField& f = BattleFields[side][column][row];
+  const TItem* it = BoardItem(item);
+  int strength = 0;
+  if (it) {
+    const int type = Encounter.CombatType;
+    strength = it->Skills[1] > 0 ? it->Skills[1] : (type >= 1 && type <= 5 ? it->Skills[type] : 0);
+  }
+  f.Strength = static_cast<byte>(std::max(strength, 0));
+  f.Experience = experience;
+  f.Rank = static_cast<sbyte>(experience / ExperiencePerRank);
+  f.Slot = static_cast<word>(f.Rank + 240);
+  f.Item = item;
+  f.Owner = OwnerComputer;
+}
+
+void PlaceComputerUnits() {
+  const int count = ComputerForce.Count;
+  int record = 0;
+  for (int i = 1; i <= 10 && record == 0; ++i)
+    if (count > 0 && Formations[i].Units == count) record = i;
+  if (record == 0) return;
+  const TFormation& formation = Formations[record];
+  int k = 0;
+  for (int o = 1; o <= 9; ++o)
+    if (formation.Options[o][0] != 0) ++k;
+  Randomize();
+  const int option = Random(k) + 1;
+  int u = 0;
+  for (byte c = 0; c <= 2; ++c)
+    for (byte r = 1; r <= 3; ++r) {
+      if (!MaskHasRow(formation.Options[option][c], r) || u >= count) continue;
+      const TComputerForceUnit& unit = ComputerForce.Units[++u];
+      PlaceComputerUnit(unit.Item, unit.Experience, SideComputer, c, r);
+      const TFieldPos pos{SideComputer, c, r};
+      CurrentBattleView().DrawFieldUnit(pos);
+      std::string name, kindName;
+      UnitNameLines(unit.Item, name, kindName);
+      CurrentBattleView().DrawFieldNameLines(unit.Item, Field(pos).X, Field(pos).Y, name, kindName);
+    }
+}
+
+void PlaceComputerSide() {
+  InitFormations();
+  FillComputerForce();
+  PlaceComputerUnits();
+}
+
+void RepositionComputerUnits() {
+  BattleView& view = CurrentBattleView();
+  view.ClearRepositioningLog();
+  struct TRowRecord {
+    byte Row = 0;
+    byte Side = 0, Column = 0;  // the row's most advanced player unit; side 0 none
+    int Power = 0;
+    TFieldPos Front;  // the red field nearest the player's back; side 0 none
+  };
+  static const byte walk[6][2] = {{1, 2}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}};
+  TRowRecord rows[4];
+  int players = 0;
+  for (byte r = 1; r <= 3; ++r) {
+    TRowRecord& rec = rows[r];
+    rec.Row = r;
+    for (const auto& w : walk) {
+      const TBattleField& f = BattleFields[w[0]][w[1]][r];
+      if (f.Item != 0 && f.Owner == OwnerPlayer) {
+        ++players;
+        rec.Side = w[0];
+        rec.Column = w[1];
+        rec.Power = Power(f);
+      }
+    }
+    for (int i = 5; i >= 0; --i)
+      if (BattleFields[walk[i][0]][walk[i][1]][r].Colour == ColourRed) rec.Front = TFieldPos{walk[i][0], walk[i][1], r};
+  }
+  for (int i = 1; i <= 2; ++i)
+    for (int j = i; j <= 3; ++j)
+      if ((rows[j].Side == 2 && rows[j].Column == 1) || rows[j].Power > rows[i].Power) std::swap(rows[i], rows[j]);
+  for (int i = 1; i <= 3; ++i)
+    view.LogRepositioning("DODIR RED:" + std::to_string(rows[i].Row) + " SIDE:" + std::to_string(rows[i].Side) +
+                          " FRONT:" + std::to_string(rows[i].Column) + " pcSIDE:" + std::to_string(rows[i].Front.Side) +
+                          " pcFRONT:" + std::to_string(rows[i].Front.Column));
+
+  struct TUnit {
+    TFieldPos Pos;
+    int Power = 0;
+  };
+  TUnit units[19];
+  int n = 0;
+  for (byte s = 1; s <= 2; ++s)
+    for (byte c = 0; c <= 2; ++c)
+      for (byte r = 1; r <= 3; ++r) {
+        const TBattleField& f = BattleFields[s][c][r];
+        if (f.Item != 0 && f.Owner == OwnerComputer) units[++n] = TUnit{TFieldPos{s, c, r}, Power(f)};
+      }
+  if (n == 0) return;
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i; j <= n; ++j)
+      if (units[j].Power > units[i].Power) std::swap(units[i], units[j]);
+  for (int i = 1; i <= n; ++i)
+    view.LogRepositioning("RED BR pcOBJ-a: " + std::to_string(i) + "   " + "STR:    " + std::to_string(units[i].Power));
+
+  for (byte s = 1; s <= 2; ++s)
+    for (byte c = 0; c <= 2; ++c)
+      for (byte r = 1; r <= 3; ++r) BattleFields[s][c][r].Moved = 0;
+
+  for (int i = 1; i <= 3 && i <= n && i <= players; ++i) {
+    const TFieldPos target = rows[i].Front;
+    if (!IsBoardField(target)) break;
+    // The source is where the unit stood when the list was made, even if a move since has changed it.
+    const TFieldPos source = units[i].Pos;
+    TBattleField& t = Field(target);
+    TBattleField& from = Field(source);
+    if (from.Item == 0) continue;  // nothing left there to move
+    if (t.Item == 0) {
+      AnimateFieldMove(source, target);
+      t.Moved = 1;
+    } else if (!(source == target) && std::abs(Power(from) - Power(t)) >= 2 && from.Moved == 0) {
+      SwapFieldUnits(source, target);
+      from.Moved = 1;
+      t.Moved = 1;
+    }
+  }
 }

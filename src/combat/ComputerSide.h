@@ -1,4 +1,4 @@
-// The computer side: its catalogue pickers and the area test.
+// The computer side: its catalogue pickers, the area test, and its units' placement and moves on the board.
 #pragma once
 
 #include "game/GameState.h"
@@ -13,3 +13,39 @@ word PickCountryUnit(byte category, byte kind, byte country);
 word PickCategoryItem(byte category, byte kindA, byte kindB);
 // Whether a country lies in an area code (0 = any area).
 bool CountryInArea(byte country, byte area);
+
+// ---- the computer side on the board ----
+
+constexpr int MaxComputerUnits = 9;
+
+struct TComputerForceUnit {
+  word Item = 0;
+  byte Experience = 0;
+};
+// The units the computer fields in this battle, in force-row order.
+struct TComputerForce {
+  byte Count = 0;
+  Arr<TComputerForceUnit, 1, MaxComputerUnits> Units;
+};
+extern TComputerForce ComputerForce;
+
+// A placement record: for each option, one row mask per column 0 (front), 1, 2 (back); a mask is a
+// three-digit decimal number whose digits stand for rows 1, 2, 3. An option whose front mask is 0 is unused.
+struct TFormation {
+  byte Units = 0;
+  Arr<Arr<word, 0, 2>, 1, 9> Options;
+};
+extern Arr<TFormation, 1, 10> Formations;
+
+void InitFormations();
+// ComputerForce from Encounter.ForceRows (at most MaxComputerUnits units).
+void FillComputerForce();
+// A computer unit's experience (0..121) by the encounter and the country's force levels.
+byte ComputerUnitExperience(word item, byte country, byte n);
+// Chooses a formation option and places ComputerForce on side 2.
+void PlaceComputerUnits();
+void PlaceComputerUnit(word item, byte experience, byte side, byte column, byte row);
+// At the opening of the battle screen: formations, the force list and its placement.
+void PlaceComputerSide();
+// Before every computer half-turn: the strongest computer units face the strongest player units.
+void RepositionComputerUnits();

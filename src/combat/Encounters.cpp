@@ -1,7 +1,577 @@
-// Encounter set-up, outcomes and the computer agencies' attack rolls.
+// Encounters: their set-up, the battle titles, the computer agencies' attack rolls and the outcomes.
 #include "combat/Encounters.h"
 
-// Until battles exist, no roll yields an encounter and no encounter is set up.
-uint8_t SetUpEncounter(uint8_t, uint8_t, uint8_t) { return 0; }
-uint8_t RollTravelAttack(uint8_t, uint8_t, uint8_t) { return 0; }
-uint8_t RollStationAttack(uint8_t) { return 0; }
+#include <algorithm>
+#include <cstdint>
+
+#include "combat/ComputerForces.h"
+#include "combat/ComputerSide.h"
+#include "game/Countries.h"
+#include "game/MissionEnd.h"
+#include "game/OwnedUnits.h"
+#include "game/Random.h"
+#include "game/Rounding.h"
+#include "game/StationRecords.h"
+#include "game/Texts.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+void Nothing() {}
+
+int32_t Clamp32(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+void AddCash(int64_t amount) { Game.Cash = Clamp32(static_cast<int64_t>(Game.Cash) + amount); }
+
+bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
+bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
+bool ValidItem(int id) { return id >= 1 && id <= MaxCatalogue; }
+bool ActiveGroup(int g) { return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Leader != 0; }
+
+std::string CountryName(int c) { return ValidCountry(c) ? Countries[c].Name.Str() : std::string(); }
+
+int Level(int c, int i) { return ValidCountry(c) ? Countries[c].ForceLevels[i] : 0; }
+
+// A catalogue strength as a byte field holds it: a negative modifier counts as 0.
+byte SkillOf(int item, int type) {
+  if (!ValidItem(item) || type < 1 || type > 5) return 0;
+  return static_cast<byte>(std::max<int>(0, Catalogue[item].Skills[type]));
+}
+byte OwnedSkill(int slot, int type) {
+  if (slot < 0 || slot > MaxOwnedUnits || type < 1 || type > 5) return 0;
+  return static_cast<byte>(std::max<int>(0, OwnedUnits[slot].Skills[type]));
+}
+
+// Relation changes are bounded to -100..100.
+void ChangeRelation(int c, int delta) {
+  if (!ValidCountry(c)) return;
+  Countries[c].Relation = static_cast<sbyte>(std::clamp(Countries[c].Relation + delta, -100, 100));
+}
+
+void ShowCodedDialog(int32_t code, int32_t arg1, int32_t arg2) {
+  Game.DialogCode = code;
+  Game.DialogArg1 = arg1;
+  Game.DialogArg2 = arg2;
+  if (EncounterView.ShowCodedDialog) EncounterView.ShowCodedDialog();
+}
+
+// Bank money (also the fee of a political elimination): the country's wealth, spread by +-30 %.
+int32_t BankMoney(int c) {
+  const int64_t v = 21000LL * Level(c, 1) * Level(c, 2) * Level(c, 3) - 3000LL * (ValidCountry(c) ? Countries[c].Status : 0);
+  const int64_t m = v / 100;
+  Randomize();
+  const int r = Random(60) - 30;
+  return Clamp32(100 * RoundHalfEven64(static_cast<double>(m) + r * static_cast<double>(m) / 100.0));
+}
+
+}  // namespace
+
+TEncounterView EncounterView{Nothing, Nothing};
+
+// ---------------------------------------------------------------- set-up
+
+byte BestCargoPlane() {
+  byte best = 0;
+  int capacity = -1;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) {
+    const TAgencyUnit& u = OwnedUnits[s];
+    if (u.Item == 0 || u.Category != 3 || u.Kind != 2) continue;
+    if (u.CargoCapacity > capacity) {
+      capacity = u.CargoCapacity;
+      best = static_cast<byte>(s);
+    }
+  }
+  return best;
+}
+
+int32_t ContractMoney(byte code, byte c) {
+  int64_t a = 0;
+  switch (code) {
+    case 21: {
+      int64_t sum = 0;
+      const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+      for (int i = 1; i <= n; ++i) sum += static_cast<int64_t>(CargoItems[i].Quantity) * CargoItems[i].Price;
+      a = RoundHalfEven64(static_cast<double>(sum) / 10.0);
+      if (a == 0) a = RoundHalfEven64(Game.Cash / 10.0);
+      if (a == 0) a = Game.Day * 500LL;
+      break;
+    }
+    case 43:
+      // In 64 bits: a mission may start with 200 000 000 in cash.
+      a = RoundHalfEven64(static_cast<double>(12 - Level(c, 1) - Level(c, 2) + Game.Difficulty) * Game.Cash / 12.0);
+      a = std::min<int64_t>(a, Game.Cash);
+      a = std::max<int64_t>(a, 500);
+      break;
+    case 202:
+    case 206: {
+      const byte type = ValidCountry(c) ? Countries[c].StationType : 0;
+      a = static_cast<int64_t>(StationPrice(c, type, 1)) * (Game.Hour % 3 + 2);
+      if (code == 206) a += 700LL * Game.Hour;
+      break;
+    }
+    default: break;
+  }
+  Randomize();
+  if (a < 1000) a = 2000LL * (Random(5) + 1);
+  return Clamp32(a);
+}
+
+namespace {
+
+// Fills the code's row of the encounter table.
+void FillEncounterRow(byte code, byte dep, byte arr) {
+  TEncounter& e = Encounter;
+  auto row = [&](byte type, byte combatCode, byte country, byte enemyFirst) {
+    e.CombatType = type;
+    e.CombatCode = combatCode;
+    e.Country = country;
+    e.Setting = 1;
+    e.EnemyFirst = enemyFirst;
+  };
+  auto stationRow = [&](byte type, byte combatCode) {
+    row(type, combatCode, arr, 1);
+    e.Setting = 2;
+    e.AtStation = 1;
+    e.Station = ValidCountry(arr) ? Countries[arr].StationIndex : 0;
+  };
+  switch (code) {
+    case 21: row(2, 21, dep, 0); break;
+    case 31: row(3, 31, dep, 1); break;
+    case 37: row(3, 37, arr, 0); break;
+    case 42: row(4, 42, dep, 0); break;
+    case 43: row(4, 43, dep, 1); break;
+    case 45: row(4, 45, arr, 1); break;
+    case 46: row(4, 46, arr, 1); break;
+    case 47: row(4, 47, arr, 0); break;
+    case 48: row(4, 48, arr, 0); break;
+    case 52:
+    case 53:
+      row(5, code, ValidCountry(arr) ? Countries[arr].Opponent : 0, 1);
+      e.SecondCountry = arr;
+      break;
+    case 54:
+      row(5, 54, arr, 1);
+      e.SecondCountry = arr;
+      break;
+    case 44:
+    case 101: {
+      const TEnemyGroup& g = EnemyGroups[arr];
+      const byte gc = g.Code;
+      const bool known = gc == 11 || gc == 21 || gc == 31 || gc == 41;
+      row(known ? static_cast<byte>(gc / 10) : 0, known ? gc : 0, code == 44 ? g.Country : dep, g.Aggressive);
+      e.EnemyGroup = arr;
+      if (known) e.Code = static_cast<word>((code == 44 ? 300 : 100) + gc / 10);
+      if (code == 101) {
+        e.Setting = 2;
+        e.AtStation = 1;
+        e.Station = ValidCountry(g.Country) ? Countries[g.Country].StationIndex : 0;
+      }
+      break;
+    }
+    case 202: stationRow(2, 21); break;
+    case 203: stationRow(3, 31); break;
+    case 204: stationRow(4, 41); break;
+    case 205: stationRow(5, 51); break;
+    case 206: stationRow(4, 43); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
+  // A group beaten earlier the same day is no longer there to be met.
+  if ((code == 44 || code == 101) && !ActiveGroup(arr)) return 0;
+  if (dep == 0) ShowMessage("0 for Dep. Country in C3 Gen.Att. start");
+  if (arr == 0) ShowMessage("0 for Arr. Country in C3 Gen.Att. start");
+  Encounter = TEncounter{};
+  Encounter.Code = code;
+  FillEncounterRow(code, dep, arr);
+  switch (code) {
+    case 21: case 43: case 202: case 206: Encounter.ContractMoney = ContractMoney(code, Encounter.Country); break;
+    case 42: case 48: Encounter.ContractMoney = BankMoney(Game.CurrentCountry); break;
+    default: break;
+  }
+  if (code == 100) return 0;
+  ChooseComputerForce(Encounter.Code);
+  SetUpCombatSides();
+  if (Encounter.Country == 0) ShowMessage("0 for Dep. Country in C3 Gen.Att.");
+  return code;
+}
+
+namespace {
+
+void SetSide(TCombatSide& s, const std::string& name, const std::string& title, byte pictureKind, word pictureId,
+             byte hq) {
+  s.Name = name;
+  s.Title = title;
+  s.PictureKind = pictureKind;
+  s.PictureId = pictureId;
+  s.HQ = hq;
+}
+
+void StationSide(TCombatSide& s, int station, int type) {
+  if (!ValidStation(station)) return;
+  const TStation& st = Stations[station];
+  const std::string name = st.Type >= 1 && st.Type <= 5 ? StationTypes[st.Type].Name.Str() : std::string();
+  SetSide(s, name, "", 2, st.Type, type >= 1 && type <= 5 ? st.Defence[type] : 0);
+}
+
+void CharacterSide(TCombatSide& s, int type) {
+  SetSide(s, Game.PlayerName.Str(), "", 1, OwnedUnits[0].Item, OwnedSkill(0, type));
+}
+
+}  // namespace
+
+void SetUpCombatSides() {
+  TEncounter& e = Encounter;
+  TCombatSide& agency = e.Sides[1];
+  TCombatSide& pc = e.Sides[2];
+  const int type = e.CombatType, c = e.Country;
+  const int f2 = Level(c, 2), f3 = Level(c, 3);
+  const int g = e.EnemyGroup;
+  if (g >= 1 && g <= MaxEnemyGroups) {
+    const word leader = EnemyGroups[g].Leader;
+    SetSide(pc, ValidItem(leader) ? Catalogue[leader].Name.Str() : std::string(), "", 1, leader, SkillOf(leader, type));
+    if (e.AtStation) StationSide(agency, ValidCountry(c) ? Countries[c].StationIndex : 0, type);
+    else CharacterSide(agency, type);
+    return;
+  }
+  pc.Name = "PC";
+  pc.HQ = 10;
+  // A unit of the country pictures the computer side; its strength in the battle is the HQ.
+  auto pick = [&](const std::string& name, const std::string& title, byte category, byte kind) {
+    const word id = PickCountryUnit(category, kind, static_cast<byte>(c));
+    SetSide(pc, name, title, 1, id, SkillOf(id, type));
+  };
+  if (e.AtStation) {
+    StationSide(agency, ValidCountry(c) ? Countries[c].StationIndex : 0, type);
+    pc.PictureKind = 1;
+    switch (e.Code) {
+      case 202: pick("Lawyer", "", 4, 3); break;
+      case 203: pick("HQ " + CountryName(c), "", 2, 5); break;
+      case 204: pick("Police", "Chief", 5, 3); break;
+      case 205: pick("Wing", "Command", 3, 5); break;
+      case 206: pick("Criminal", "Boss", 5, 2); break;
+      default: break;
+    }
+    return;
+  }
+  CharacterSide(agency, type);
+  const int cc = e.CombatCode;
+  auto pickWithHQ = [&](const std::string& name, const std::string& title, byte category, byte kind, int hq) {
+    pick(name, title, category, kind);
+    pc.HQ = static_cast<byte>(std::clamp(hq, 0, 255));
+  };
+  if (type == 2 && cc == 21) pickWithHQ("Chief", "Lawyer ", 4, 3, (f2 + f3) / 2);
+  else if (type == 3 && cc == 31) pick("HQ " + CountryName(c), "", 2, 5);
+  else if (type == 3 && cc == 37) pickWithHQ("HQ Base", "Commander", 2, 5, (f2 + f3) / 2);
+  else if (type == 4 && (cc == 45 || cc == 46)) pick("Police", "Chief", 5, 3);
+  else if (type == 4 && cc == 42) SetSide(pc, "Bank of", CountryName(c), 2, 20, static_cast<byte>(f2 / 2 + f3));
+  else if (type == 4 && cc == 43) pick("Gang", "Boss", 5, 2);
+  else if (type == 4 && cc == 47) pickWithHQ("Ministry", "Security", 5, 3, (f2 + f3) / 2);
+  else if (type == 4 && cc == 48) pick("Politician", "", 4, 4);
+  else if (type == 5) pick("Wing", "Command", 3, 5);
+  if (type == 5) {
+    // The best cargo plane is the agency's HQ in the air; without one the character stands in.
+    const byte p = BestCargoPlane();
+    const word item = OwnedUnits[p].Item;
+    SetSide(agency, ValidItem(item) ? Catalogue[item].Name.Str() : std::string(), "", 1, item, OwnedSkill(p, 5));
+    agency.PlaneSlot = p;
+  }
+}
+
+void GetCombatTitles(std::string& title, std::string& subtitle) {
+  title.clear();
+  subtitle.clear();
+  const int g = Encounter.EnemyGroup;
+  if (g >= 1 && g <= MaxEnemyGroups) {
+    switch (Encounter.CombatCode) {
+      case 11: title = "Women Combat"; break;
+      case 21: title = "Legal Combat"; break;
+      case 31: title = "Army Combat"; break;
+      case 41: title = "Urban Combat"; break;
+      default: break;
+    }
+    const int leader = EnemyGroups[g].Leader;
+    subtitle = std::string(EnemyGroups[g].Aggressive ? "Attacker:" : "Defender:") +
+               (ValidItem(leader) ? Catalogue[leader].Name.Str() : std::string());
+  } else {
+    const int type = Encounter.CombatType, cc = Encounter.CombatCode, code = Encounter.Code;
+    const std::string country = CountryName(Encounter.Country);
+    auto set = [&](const char* t, const std::string& s) {
+      title = t;
+      subtitle = s;
+    };
+    // Each later match overrides an earlier one.
+    if (type == 2 && cc == 21) set("Legal Combat", "Attacker: Lawyers of " + country);
+    if (type == 3 && cc == 31) set("Army Combat", "Attacker: Army of " + country);
+    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Encounter.Country));
+    if (type == 4 && cc == 43) set("Urban Combat", "Attacker: Criminals of " + country);
+    if (type == 4 && cc == 45) set("Urban Combat", "Attacker: AntiDrug Team of " + country);
+    if (type == 4 && cc == 46) set("Urban Combat", "Attacker: Police of " + country);
+    if (cc >= 51 && cc <= 54) set("Air Combat", "Attacker: Air Force of " + country);
+    if (type == 2 && cc == 27) set("Legal Combat - Negotiations", "Defender: " + country + " Legal Officials");
+    if (type == 3 && cc == 37) set("Army Combat - Military Coup", "Defender: Army HQ of " + country);
+    if (type == 4 && cc == 47) set("Urban Combat - Espionage", "Defender: " + country + " Ministry");
+    if (type == 4 && cc == 48) set("Urban Combat - Political Elimination", "Defender: " + country + " Politician");
+    if (code == 201) set("Sex Combat", "Attacker: Girls of " + country);
+    if (code == 202) set("Legal Combat", "Attacker: Lawyers of " + country);
+    if (code == 203) set("Army Combat", "Attacker: Army of " + country);
+    if (code == 204) set("Urban Combat", "Attacker: Police of " + country);
+    if (code == 205) set("Air Combat", "Attacker: Air Force of " + country);
+    if (code == 206) set("Urban Combat", "Attacker: Criminals of " + country);
+  }
+  if (title.size() > 50) title.resize(50);
+  if (subtitle.size() > 50) subtitle.resize(50);
+}
+
+// ---------------------------------------------------------------- attack rolls
+
+namespace {
+
+// 0 hostile, 1 neutral, 2 friendly.
+int Band(int c) {
+  const int r = ValidCountry(c) ? Countries[c].Relation : 0;
+  return IsEnemyRelation(r) ? 0 : IsAllyRelation(r) ? 2 : 1;
+}
+
+bool CarriesWeaponsOfMassDestruction() {
+  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  for (int i = 1; i <= n; ++i)
+    if (CargoItems[i].Category == 6) return true;
+  return false;
+}
+
+}  // namespace
+
+byte TravelAttackFor(byte when, byte arr, int f) {
+  if (!ValidCountry(arr)) return 0;
+  const TCountry& k = Countries[arr];
+  const int b = Band(arr);
+  const int d = 10 * Game.Difficulty;
+  if (when == 50) {
+    static const int sanctions[3] = {10, 20, 30}, coldWar[3] = {0, 0, 0}, war[3] = {15, 25, 35}, airForce[3] = {40, 15, 0};
+    if (k.Status == 2 && f < sanctions[b] + d) return 52;
+    if ((k.Status == 3 && f < coldWar[b] + d) || (k.Status == 5 && f < war[b] + d)) return 53;
+    if (f < airForce[b] + d) return 54;
+    return 0;
+  }
+  if (when == 234) {
+    static const int customs[3] = {0, 15, 24}, army[3] = {50, 0, 0}, police[3] = {35, 10, 5}, criminals[3] = {0, 18, 25},
+                     wmd[3] = {3, 17, 30};
+    const int levelBand = k.Level <= 2 ? 0 : k.Level <= 4 ? 1 : 2;
+    static const int wmdLevel[3] = {10, 22, 30}, customsLevel[3] = {3, 5, 8};
+    if (CarriesWeaponsOfMassDestruction() && f < wmd[b] + wmdLevel[levelBand] + d) return 45;
+    if (f < army[b] + d) return 31;
+    if (f < police[b] + d) return 46;
+    if (f < customs[b] + customsLevel[levelBand] + d) return 21;
+    if (f < criminals[b] + (k.Status == 4 ? 10 : 0) + d) return 43;
+    return 0;
+  }
+  return 0;
+}
+
+byte StationAttackFor(byte k, int f) {
+  if (!ValidCountry(k)) return 0;
+  const TCountry& c = Countries[k];
+  const int b = Band(k);
+  const int d = 10 * Game.Difficulty;
+  static const int taxRelation[3] = {0, 10, 15}, criminalsRelation[3] = {0, 0, 10}, policeRelation[3] = {20, 0, 0},
+                   armyRelation[3] = {20, 0, 0};
+  const int s = c.Status;
+  const int tax = taxRelation[b] + d;
+  const int criminals = criminalsRelation[b] + (s == 1 ? 8 : s == 4 ? 16 : 0) +
+                        (c.Level <= 2 ? 12 : c.Level == 3 ? 8 : c.Level == 4 ? 4 : 0) + d;
+  const int police = policeRelation[b] + (s == 4 ? 8 : s == 5 ? 13 : 0) + d;
+  const int army = armyRelation[b] + (s == 4 ? 8 : s == 5 ? 16 : 0) + d;
+  if (f < tax) return 202;
+  if (f < criminals) return 206;
+  if (c.StationType >= 1 && c.StationType <= 3) return f < police ? 204 : 0;
+  if (c.StationType >= 4 && c.StationType <= 5 && f < army) return c.ForceLevels[2] == 5 && f % 3 == 0 ? 205 : 203;
+  return 0;
+}
+
+uint8_t RollTravelAttack(uint8_t when, uint8_t dep, uint8_t arr) {
+  if (dep == 0) ShowMessage("0 for Dep. Country in C3 Poss.Att.");
+  if (arr == 0) ShowMessage("0 for Arr. Country in C3 Poss.Att.");
+  RandomSeed(Clock().TickCount() + 5u * arr + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
+  const int f = RandomRange(1, 101);
+  const byte code = TravelAttackFor(when, arr, f);
+  if (code == 0) return 0;
+  if (dep == 0) ShowMessage("0 for dep. country in C3 possible attack end");
+  if (arr == 0) ShowMessage("0 for arr. country in C3 possible attack end");
+  SetUpEncounter(code, dep, arr);
+  return code;
+}
+
+uint8_t RollStationAttack(uint8_t k) {
+  RandomSeed(Clock().TickCount() + 21u * k + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
+  const int f = RandomRange(1, 101);
+  const byte code = StationAttackFor(k, f);
+  if (code != 0) SetUpEncounter(code, k, k);
+  return code;
+}
+
+// ---------------------------------------------------------------- outcomes
+
+byte AvoidedEncounterOutcome() {
+  const int code = Encounter.Code;
+  if (code == 31 || code == 45 || code == 46) return 101;
+  if (code >= 301 && code <= 304) {
+    const int g = Encounter.EnemyGroup;
+    return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive ? 101 : 0;
+  }
+  if (code >= 52 && code <= 54) return 100;
+  if (code >= 101 && code <= 104) return 100;
+  return 0;
+}
+
+void FinishEncounter(byte mode, byte result) {
+  if (mode == 3) {
+    if (result == 200) HandleDefeat();
+    else if (result == 210) GrantVictoryRewards();
+    else if (result == 220) ShowEnemyRetreated();
+  } else if (mode == 1) {
+    Game.EncounterOutcome = 0;
+  } else if (mode == 4) {
+    Game.EncounterOutcome = AvoidedEncounterOutcome();
+  }
+}
+
+void HandleDefeat() {
+  if (!Encounter.AtStation) {
+    // A mission decided during the battle (a target destroyed, say) stays decided.
+    if (Game.TutorialMode == 0 && Game.MissionResult == 0) Game.MissionResult = -1;
+    ShowCodedDialog(201, Game.DialogArg1, Game.DialogArg2);
+    return;
+  }
+  const int s = Encounter.Station;
+  const int c = ValidStation(s) ? Stations[s].Country : 0;
+  ShowCodedDialog(202, c, ValidCountry(c) ? Countries[c].StationType : 0);
+  if (ValidStation(s)) CloseStation(static_cast<byte>(s));
+}
+
+void ShowEnemyRetreated() { ShowCodedDialog(105, 0, 0); }
+
+namespace {
+
+void StealDocument(int c) {
+  const int level = ValidCountry(c) ? Countries[c].Level : 0;
+  static const byte kinds[6][2] = {{0, 0}, {2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
+  const int l = level >= 1 && level <= 5 ? level : 0;
+  const word d = l ? PickCategoryItem(7, kinds[l][0], kinds[l][1]) : 0;
+  if (d == 0) {
+    // Every document of the country's kinds is held already: nothing to take.
+    ShowMessage("No documents were found.");
+    return;
+  }
+  const TItem& doc = Catalogue[d];
+  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  if (CargoFits(d, doc.Weight) && n < MaxListEntries) {
+    TItem& e = CargoItems[n + 1];
+    e = doc;
+    e.Price = doc.Price;
+    e.OfferPrice = doc.Price;
+    e.Quantity = 1;
+    CargoItems[0].Id = static_cast<word>(n + 1);
+    Catalogue[d].Holder = 10;
+    Game.FreeCargo = Clamp32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
+    ShowMessage("Stealing success. " + doc.Name.Str() + " is in your possesion now");
+  } else {
+    // No room in the cargo (or in the cargo list): the document is sold on the spot.
+    ShowMessage("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
+    AddCash(doc.Price);
+    ShowMessage("Not enough free cargo space");
+  }
+}
+
+void TakeOverGovernment(int c) {
+  ChangeRelation(c, 70);
+  const int type = ValidCountry(c) ? Countries[c].StationType : 0;
+  bool base = type == 5;
+  if (type == 0) base = EstablishStation(static_cast<byte>(c), 5, 1) != 0;
+  else if (type >= 1 && type <= 4) base = EstablishStation(static_cast<byte>(c), 5, 0) != 0;
+  if (base) {
+    ShowMessage("Now you have Base and 3 Heavy units in " + CountryName(c));
+    if (EncounterView.EnableStationButton) EncounterView.EnableStationButton();
+  } else {
+    // Every station record is in use: no Base, and the units travel with the agency instead.
+    ShowMessage("No Base could be set up in " + CountryName(c) + ". The 3 Heavy units join your escort.");
+  }
+  const byte location = base ? static_cast<byte>(c) : 0;
+  static const byte units[3][2] = {{2, 5}, {3, 4}, {5, 5}};
+  for (const auto& u : units) {
+    const word id = PickCountryUnit(u[0], u[1], 1);
+    if (id != 0) AddOwnedUnit(id, 0, location);
+  }
+}
+
+}  // namespace
+
+void GrantVictoryRewards() {
+  const int type = Encounter.CombatType, cc = Encounter.CombatCode;
+  const int c = Game.CurrentCountry;
+  if (type == 4 && cc == 42) {
+    AddMissionLogEntry(4, static_cast<word>(c), 0);
+    AddCash(Encounter.ContractMoney);
+    Game.EncounterOutcome = 101;
+    ShowMessage("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
+    ChangeRelation(c, -70);
+    CheckMissionEnd(0, 1);
+  }
+  if (type == 4 && cc == 47) {
+    StealDocument(c);
+    Game.EncounterOutcome = 101;
+    ChangeRelation(c, -70);
+    CheckMissionEnd(0, 0);
+  }
+  if (type == 4 && cc == 48) {
+    ShowMessage(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
+                FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
+    AddCash(Encounter.ContractMoney);
+    Game.EncounterOutcome = 101;
+    ChangeRelation(c, -70);
+    CheckMissionEnd(0, 0);
+  }
+  if (type == 3 && cc == 37) {
+    TakeOverGovernment(c);
+    CheckMissionEnd(0, 2);
+  }
+  const int code = Encounter.Code;
+  if ((code >= 101 && code <= 104) || (code >= 301 && code <= 304)) {
+    const int g = Encounter.EnemyGroup;
+    if (g >= 1 && g <= MaxEnemyGroups) {
+      TEnemyGroup& group = EnemyGroups[g];
+      // A mission already decided in the battle stays as it was.
+      if (Game.GoalType == 2 && group.Leader == Game.GoalTarget && Game.MissionResult == 0) Game.MissionResult = 1;
+      group.Code = 0;
+      group.Leader = 0;
+      group.Country = 0;
+    }
+  }
+}
+
+void StoreHQStrength() {
+  const int t = Encounter.CombatType;
+  if (t < 1 || t > 5) return;
+  const sbyte v = static_cast<sbyte>(std::min<int>(Encounter.Sides[1].HQ, 127));
+  if (Encounter.AtStation) {
+    const int c = Encounter.Country;
+    const int s = ValidCountry(c) ? Countries[c].StationIndex : 0;
+    if (ValidStation(s)) Stations[s].Defence[t] = Encounter.Sides[1].HQ;
+    return;
+  }
+  switch (Encounter.Code) {
+    case 21: case 31: case 37: case 42: case 43: case 47: case 48: case 302: case 303: case 304:
+      OwnedUnits[0].Skills[t] = v;
+      break;
+    case 52: case 53: case 54:
+      OwnedUnits[Encounter.Sides[1].PlaneSlot].Skills[5] = v;
+      break;
+    default: break;
+  }
+}

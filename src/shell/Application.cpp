@@ -49,6 +49,14 @@ void ShowBattleScreen() {
   if (battleScreen) battleScreen->ShowModal();
 }
 
+void ShowMessageDialog() {
+  if (messageDialog) messageDialog->ShowModal();
+}
+
+void EnableStationButton() {
+  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
+}
+
 // A decided mission ends the map; without a map the end-of-mission screen shows by itself.
 void EndTheGame() {
   if (mapScreen) {
@@ -70,6 +78,7 @@ void InstallScreenHooks() {
   EndOfDaySteps.EndGame = EndTheGame;
   GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
   InstallTravelView();
+  EncounterView = TEncounterView{ShowMessageDialog, EnableStationButton};
 }
 
 void CreateAllScreens() {

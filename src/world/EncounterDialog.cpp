@@ -1,5 +1,7 @@
 // The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
 #include "world/EncounterDialog.h"
+
+#include "combat/Encounters.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -17,13 +19,9 @@ bool EncounterAvoided = false;
 bool UnitCheckAsked = false;
 bool EncounterPaymentDone = false;
 
-// ---- what the battle screen and the outcome rules provide ----
-// The battle screen's titles and deployment controls, and the outcome of an encounter, belong to the
-// combat modules. Until those are written, the stand-ins below (weak, so the real definitions
-// replace them) give the titles and the outcomes of an avoided encounter.
-void GetCombatTitles(std::string& title, std::string& subtitle);
+// The battle screen's deployment controls belong to it; until it is built, the stand-in below (weak,
+// so the real definition replaces it) does nothing.
 void ShowDeployControls(bool visible);
-void FinishEncounter(byte mode, byte result);
 
 namespace {
 
@@ -45,69 +43,9 @@ bool GroupAggressive() {
 bool StationGroupCode(int code) { return code >= 101 && code <= 104; }
 bool CountryGroupCode(int code) { return code >= 301 && code <= 304; }
 
-std::string Cut(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; }
-
 }  // namespace
 
-__attribute__((weak)) void GetCombatTitles(std::string& title, std::string& subtitle) {
-  title.clear();
-  subtitle.clear();
-  const int g = Encounter.EnemyGroup;
-  if (g >= 1 && g <= MaxEnemyGroups) {
-    switch (Encounter.CombatCode) {
-      case 11: title = "Women Combat"; break;
-      case 21: title = "Legal Combat"; break;
-      case 31: title = "Army Combat"; break;
-      case 41: title = "Urban Combat"; break;
-      default: break;
-    }
-    const int leader = EnemyGroups[g].Leader;
-    subtitle = std::string(EnemyGroups[g].Aggressive ? "Attacker:" : "Defender:") +
-               (leader >= 1 && leader <= MaxCatalogue ? Catalogue[leader].Name.Str() : std::string());
-  } else {
-    const int type = Encounter.CombatType, cc = Encounter.CombatCode, code = Encounter.Code;
-    const std::string country = CountryName(Encounter.Country);
-    auto set = [&](const char* t, const std::string& s) {
-      title = t;
-      subtitle = s;
-    };
-    if (type == 2 && cc == 21) set("Legal Combat", "Attacker: Lawyers of " + country);
-    if (type == 3 && cc == 31) set("Army Combat", "Attacker: Army of " + country);
-    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Encounter.Country));
-    if (type == 4 && cc == 43) set("Urban Combat", "Attacker: Criminals of " + country);
-    if (type == 4 && cc == 45) set("Urban Combat", "Attacker: AntiDrug Team of " + country);
-    if (type == 4 && cc == 46) set("Urban Combat", "Attacker: Police of " + country);
-    if (cc >= 51 && cc <= 54) set("Air Combat", "Attacker: Air Force of " + country);
-    if (type == 2 && cc == 27) set("Legal Combat - Negotiations", "Defender: " + country + " Legal Officials");
-    if (type == 3 && cc == 37) set("Army Combat - Military Coup", "Defender: Army HQ of " + country);
-    if (type == 4 && cc == 47) set("Urban Combat - Espionage", "Defender: " + country + " Ministry");
-    if (type == 4 && cc == 48) set("Urban Combat - Political Elimination", "Defender: " + country + " Politician");
-    if (code == 201) set("Sex Combat", "Attacker: Girls of " + country);
-    if (code == 202) set("Legal Combat", "Attacker: Lawyers of " + country);
-    if (code == 203) set("Army Combat", "Attacker: Army of " + country);
-    if (code == 204) set("Urban Combat", "Attacker: Police of " + country);
-    if (code == 205) set("Air Combat", "Attacker: Air Force of " + country);
-    if (code == 206) set("Urban Combat", "Attacker: Criminals of " + country);
-  }
-  title = Cut(title, 50);
-  subtitle = Cut(subtitle, 50);
-}
-
 __attribute__((weak)) void ShowDeployControls(bool) {}
-
-__attribute__((weak)) void FinishEncounter(byte mode, byte) {
-  if (mode == 1) {
-    Game.EncounterOutcome = 0;
-  } else if (mode == 4) {
-    const int code = Encounter.Code;
-    byte outcome = 0;
-    if (code == 31 || code == 45 || code == 46) outcome = 101;
-    else if (CountryGroupCode(code) && GroupAggressive()) outcome = 101;
-    else if (code >= 52 && code <= 54) outcome = 100;
-    else if (StationGroupCode(code)) outcome = 100;
-    Game.EncounterOutcome = outcome;
-  }
-}
 
 // ---------------------------------------------------------------- the dialog
 

@@ -1,0 +1,191 @@
+// Hit resolution: the damage roll, an attack's outcome, experience, the strength write-back and conversion.
+#include "combat/Hits.h"
+
+#include <algorithm>
+
+#include "combat/BattleBoard.h"
+#include "combat/ComputerForces.h"
+#include "game/MissionEnd.h"
+#include "game/OwnedUnits.h"
+#include "game/Random.h"
+#include "platform/Clock.h"
+
+namespace {
+
+const TItem* ItemOf(word item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+
+bool IsKind(word item, byte category, byte kind) {
+  const TItem* it = ItemOf(item);
+  return it && it->Category == category && it->Kind == kind;
+}
+
+// A value of the rolls: strength times ten plus strength times experience over ten.
+int RollValue(int strength, int experience) { return strength * 10 + (strength * experience) / 10; }
+
+bool ConvertsWithConvert(byte category, byte kind) { return category == 4 && (kind == 1 || kind == 2); }
+
+}  // namespace
+
+int RollDamage(byte attackerStrength, sbyte, word attackerExperience, byte defenderStrength, sbyte,
+               word defenderExperience) {
+  const int a = RollValue(attackerStrength, attackerExperience & 0xFF);
+  const int d = RollValue(defenderStrength, defenderExperience & 0xFF);
+  const int diff = a - d;
+  int loss = 0;
+  if (diff > 0) {
+    if (diff <= 15) loss = 1;
+    else if (diff <= 30) loss = 2;
+    else if (diff <= 45) loss = 3;
+    else if (diff <= 60) loss = 4;
+    else if (diff <= 900) loss = 5;
+    Randomize();
+    const int q = diff / 10;
+    if (q == 2 || q == 4 || q == 6 || q == 8) {
+      if (Random(100) <= 33) ++loss;
+    } else if (q == 1 || q == 3 || q == 5 || q == 7 || (q >= 9 && q <= 200)) {
+      if (Random(100) <= 20) ++loss;
+    }
+  } else {
+    Randomize();
+    int p = -1;
+    if (diff >= -9) p = 50;
+    else if (diff >= -19) p = 40;
+    else if (diff >= -29) p = 30;
+    else if (diff >= -39) p = 15;
+    else if (diff >= -900) p = 5;
+    if (p >= 0 && Random(100) <= p) loss = 1;
+  }
+  // A defender of value 0 has no ratio: the step is skipped rather than divided by zero.
+  // 150 <= 100 a / d <= 300, in whole numbers.
+  if (d > 0 && 3 * d <= 2 * a && a <= 3 * d && loss > 0) --loss;
+  return -loss;
+}
+
+int HitExplosionSet(word attackerItem) {
+  const TItem* it = ItemOf(attackerItem);
+  if (!it) return 0;
+  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
+  if (it->Category == 4 && it->Kind == 3) return 1;
+  if (it->Category == 5 && it->Kind >= 4 && it->Kind <= 6) return 3;
+  return 0;
+}
+
+int HQHitExplosionSet(word attackerItem) {
+  const TItem* it = ItemOf(attackerItem);
+  if (!it) return 0;
+  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
+  if (it->Category == 4 && it->Kind == 3) return 1;
+  if ((it->Category == 3 && it->Kind == 4) || (it->Category == 5 && it->Kind >= 3 && it->Kind <= 6)) return 3;
+  return 0;
+}
+
+TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreatPossible) {
+  BattleView& view = CurrentBattleView();
+  TBattleField& a = Field(attacker);
+  TBattleField& d = Field(defender);
+  view.PlayUnitSound(a.Item);
+  view.HitEffect(defender, HitExplosionSet(a.Item), IsKind(a.Item, 4, 3) ? 141 : 100);
+
+  TAttackResult result;
+  result.Damage = static_cast<byte>(-RollDamage(a.Strength, a.Rank, a.Experience, d.Strength, d.Rank, d.Experience));
+  const int left = d.Strength - result.Damage;
+  if (left > 0) {
+    result.Outcome = OutcomeSurvived;
+    d.Strength = static_cast<byte>(left);
+  } else if (defender.Column == 0 || (defender.Column == 1 && d.Strength >= 2)) {
+    result.Outcome = OutcomeRetreated;
+  } else {
+    result.Outcome = OutcomeDestroyed;
+  }
+  if (result.Outcome == OutcomeRetreated && !retreatPossible) result.Outcome = OutcomeDestroyed;
+  if (result.Outcome == OutcomeRetreated) d.Strength = 1;
+
+  if (result.Outcome == OutcomeDestroyed) {
+    const byte ownerSide = d.Owner == OwnerPlayer ? SidePlayer : SideComputer;
+    AddMissionLogEntry(1, d.Item, ownerSide);
+    CheckMissionEnd(d.Item, 0);
+    view.DrawEmptyField(defender);
+    if (d.Owner == OwnerPlayer) RemoveOwnedUnit(d.Slot);
+    d.Strength = 0;
+    d.Slot = 0;
+    d.Item = 0;
+    d.Owner = OwnerNone;
+  } else {
+    view.DrawFieldUnit(defender);
+  }
+  return result;
+}
+
+void GainExperience(TFieldPos field, TAttackResult result) {
+  TBattleField& f = Field(field);
+  const int points = result.Outcome == OutcomeDestroyed ? 3 : std::min<int>(result.Damage, 2);
+  if (f.Owner == OwnerPlayer) {
+    if (f.Slot < 1 || f.Slot > MaxOwnedUnits || OwnedUnits[f.Slot].Item == 0) return;
+    TAgencyUnit& u = OwnedUnits[f.Slot];
+    u.Experience = static_cast<word>(std::min(0xFFFF, u.Experience + points));
+    u.Rank = static_cast<byte>(std::min(0xFF, u.Experience / ExperiencePerRank));
+    f.Rank = static_cast<sbyte>(std::min(0x7F, u.Experience / ExperiencePerRank));
+  } else if (f.Owner == OwnerComputer) {
+    f.Experience = static_cast<word>(std::min(0xFFFF, f.Experience + points));
+    f.Rank = static_cast<sbyte>(std::min(0x7F, f.Experience / ExperiencePerRank));
+  }
+}
+
+void WriteBackStrength(TFieldPos field) {
+  const TBattleField& f = Field(field);
+  if (f.Owner != OwnerPlayer || f.Slot < 1 || f.Slot > MaxOwnedUnits) return;
+  TAgencyUnit& u = OwnedUnits[f.Slot];
+  if (u.Item == 0) return;
+  const int skill = ConvertsWithConvert(u.Category, u.Kind) ? 1 : Encounter.CombatType;
+  if (skill < 1 || skill > 5) return;
+  u.Skills[skill] = static_cast<sbyte>(std::min<int>(f.Strength, 127));
+}
+
+int ConversionChance(int diff) {
+  if (diff <= -50) return 8;
+  if (diff <= -40) return 11;
+  if (diff <= -30) return 14;
+  if (diff <= -20) return 16;
+  if (diff <= -10) return 18;
+  if (diff <= -5) return 20;
+  if (diff <= 5) return 23;
+  if (diff <= 10) return 26;
+  if (diff <= 20) return 29;
+  if (diff <= 30) return 32;
+  if (diff <= 40) return 35;
+  if (diff <= 50) return 39;
+  return 43;
+}
+
+bool RollConversion(byte attackerStrength, sbyte, word attackerExperience, byte targetStrength, sbyte,
+                    word targetExperience, word targetItem) {
+  const TItem* target = ItemOf(targetItem);
+  if (target && target->Category == 3) return false;
+  const int diff = RollValue(attackerStrength, attackerExperience) - RollValue(targetStrength, targetExperience);
+  const int chance = ConversionChance(diff);
+  RandomSeed(Clock().TickCount() + Game.Day + Game.Hour + 7u * Game.Minute);
+  return RandomRange(1, 100) < chance;
+}
+
+bool ApplyConversion(byte newSide, TFieldPos field) {
+  TBattleField& f = Field(field);
+  if (newSide == SidePlayer) {
+    const byte slot = AddOwnedUnit(f.Item, 0, Encounter.AtStation != 0 ? Encounter.Country : 0);
+    if (slot == 0) return false;  // no room in the agency: the unit stays with the computer
+    TAgencyUnit& u = OwnedUnits[slot];
+    if (Encounter.CombatType >= 1 && Encounter.CombatType <= 5)
+      u.Skills[Encounter.CombatType] = static_cast<sbyte>(std::min<int>(f.Strength, 127));
+    u.Rank = static_cast<byte>(std::max<int>(f.Rank, 0));
+    u.Experience = f.Experience;
+    u.Converted = 1;
+    f.Slot = slot;
+    f.Owner = OwnerPlayer;
+    f.Colour = ColourBlue;
+  } else {
+    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(f.Slot);  // never the character in slot 0
+    f.Slot = 0;
+    f.Owner = OwnerComputer;
+    f.Colour = ColourRed;
+  }
+  return true;
+}

@@ -1,0 +1,248 @@
+// Encounters in play: trips, country actions and the end of day open the battle screen with the encounter's dialog.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/BattleScreen.h"
+#include "combat/Encounters.h"
+#include "game/EndOfDay.h"
+#include "game/EnemyGroups.h"
+#include "game/GameState.h"
+#include "game/StationRecords.h"
+#include "shell/Application.h"
+#include "world/DayReport.h"
+#include "world/EncounterDialog.h"
+#include "world/FlightScreen.h"
+#include "shell/MissionStart.h"
+#include "world/MapScreen.h"
+#include "world/Travel.h"
+#include "world/MessageDialog.h"
+#include "world/TravelDialog.h"
+
+namespace {
+
+// Plays the screens of an encounter as a player would: opens the encounter dialog when the battle
+// screen's timer would, and answers it with the first choice (fight, or "OK") or the second
+// (pay, run away, let them go, no).
+struct EncounterAutopilot {
+  QTimer timer;
+  bool avoid = true;
+  bool yesToBriefing = true;
+  int battles = 0, dialogs = 0;
+  bool opening = false;
+  std::vector<std::string> firstLines, choices, answers;
+  std::vector<int32_t> asked, paid;
+  EncounterAutopilot() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+    timer.start();
+  }
+  void Tick() {
+    if (encounterDialog->Visible()) {
+      if (encounterDialog->Briefing()) {
+        yesToBriefing ? encounterDialog->BriefingYesButtonClick() : encounterDialog->BriefingNoButtonClick();
+        return;
+      }
+      if (EncounterDialogPage == 1) {
+        ++dialogs;
+        firstLines.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
+        choices.push_back(encounterDialog->NoButton.Visible() ? encounterDialog->NoButton.Caption() : encounterDialog->OkButton.Caption());
+        if (!encounterDialog->YesButton.Visible()) {
+          encounterDialog->OkButtonClick();
+          return;
+        }
+        asked.push_back(Encounter.ContractMoney);
+        const int32_t cash = Game.Cash;
+        avoid ? encounterDialog->NoButtonClick() : encounterDialog->YesButtonClick();
+        paid.push_back(cash - Game.Cash);
+        answers.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
+      }
+      encounterDialog->FormClick();
+    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !opening) {
+      // From a timer of its own, as the screen's timer would: this one goes on ticking in the dialog.
+      opening = true;
+      QTimer::singleShot(0, [this] {
+        opening = false;
+        ++battles;
+        battleScreen->StartTimerTimer();
+      });
+    } else if (travelDialog->Visible()) {
+      travelDialog->TravelButton.Click();
+    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
+      flightScreen->FlightStartTimerTimer();
+    } else if (dayReport->Visible()) {
+      dayReport->Close();
+    } else if (messageDialog->Visible()) {
+      messageDialog->Close();
+    }
+  }
+};
+
+// Rolls that always hit with the codes given, set up by the real set-up.
+byte departureCode = 0, arrivalCode = 0;
+uint8_t ScriptedRoll(uint8_t when, uint8_t dep, uint8_t arr) {
+  const byte code = when == 50 ? departureCode : arrivalCode;
+  return code ? SetUpEncounter(code, dep, arr) : 0;
+}
+
+class EncountersInPlay : public ScreenTest {
+ protected:
+  TEncounterCalls oldCalls;
+  TEndOfDaySteps oldSteps;
+
+  void SetUp() override {
+    ScreenTest::SetUp();
+    oldCalls = EncounterCalls;
+    oldSteps = EndOfDaySteps;  // as the screens installed them
+    departureCode = arrivalCode = 0;
+    EncounterCalls = TEncounterCalls{ScriptedRoll, SetUpEncounter};
+    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
+    StartScenario(2);
+    Game.TutorialMode = 0;
+    Game.Cash = 1000000;
+    Game.GoalType = 0;  // a mission that nothing here decides
+    Game.DeadlineDay = 1000;
+    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
+    mapScreen->Show();
+    Application().ProcessMessages();
+  }
+  void TearDown() override {
+    EncounterCalls = oldCalls;
+    EndOfDaySteps = oldSteps;
+    ScreenTest::TearDown();
+  }
+  byte Neighbour() const {
+    for (int i = 1; i <= Game.CountryCount; ++i)
+      if (i != Game.CurrentCountry && Countries[i].Status == 0) return static_cast<byte>(i);
+    return 0;
+  }
+  static void ExpectClosedAndReset() {
+    EXPECT_FALSE(battleScreen->Visible());
+    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_EQ(Encounter.Code, 0);
+    EXPECT_EQ(Encounter.Turn, 1);
+  }
+};
+
+TEST_F(EncountersInPlay, RunningFromAnInterceptionTurnsThePlaneBack) {
+  const byte home = Game.CurrentCountry, to = Neighbour();
+  departureCode = 54;
+  EncounterAutopilot pilot;
+  TravelTo(to);
+  EXPECT_EQ(pilot.battles, 1);
+  ASSERT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(pilot.choices[0], "Runaway");
+  EXPECT_EQ(pilot.firstLines[0].substr(0, 10), "Air Combat");
+  EXPECT_EQ(Game.EncounterOutcome, 100);
+  EXPECT_EQ(Game.CurrentCountry, home);
+  ExpectClosedAndReset();
+}
+
+TEST_F(EncountersInPlay, RunningFromThePoliceOnArrivalMeansLeaving) {
+  const byte to = Neighbour();
+  arrivalCode = 46;
+  EncounterAutopilot pilot;
+  TravelTo(to);
+  EXPECT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(Game.CurrentCountry, to);
+  EXPECT_EQ(Game.EncounterOutcome, 101);
+  EXPECT_EQ(Game.Welcome, 0);
+  ExpectClosedAndReset();
+}
+
+TEST_F(EncountersInPlay, PayingTheCustomsTaxChargesOnce) {
+  const byte to = Neighbour();
+  arrivalCode = 21;
+  EncounterAutopilot pilot;
+  CargoItems[0].Id = 0;
+  const int32_t before = Game.Cash;
+  TravelTo(to);
+  ASSERT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(pilot.choices[0], "Pay Tax");
+  EXPECT_EQ(pilot.asked[0], before / 10);  // a tenth of the cash, the cargo being empty
+  EXPECT_EQ(Game.Cash, before - before / 10);
+  EXPECT_EQ(Game.EncounterOutcome, 0);
+  EXPECT_EQ(Game.Welcome, 1);
+  ExpectClosedAndReset();
+}
+
+TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
+  const byte to = Neighbour();
+  EnemyGroups[2].Code = 41;
+  EnemyGroups[2].Leader = 21;
+  EnemyGroups[2].Country = to;
+  EnemyGroups[2].Aggressive = 0;
+  EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
+  EncounterAutopilot pilot;
+  TravelTo(to);
+  ASSERT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(pilot.choices[0], "Let them go");
+  EXPECT_NE(EnemyGroups[2].Country, to);
+  EXPECT_EQ(Game.EncounterOutcome, 0);
+  ExpectClosedAndReset();
+}
+
+TEST_F(EncountersInPlay, ChosenFightClosesTheScreenWithNoResultForNow) {
+  const byte to = Neighbour();
+  arrivalCode = 31;
+  EncounterAutopilot pilot;
+  pilot.avoid = false;
+  TravelTo(to);
+  EXPECT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(Game.EncounterOutcome, 0);
+  EXPECT_EQ(Game.MissionResult, 0);
+  ExpectClosedAndReset();
+}
+
+TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
+  EncounterAutopilot pilot;
+  const struct {
+    TSpeedButton* button;
+    const char* title;
+  } actions[] = {{&mapScreen->CoupButton, "Army Combat - Military Coup"},
+                 {&mapScreen->RobBankButton, "Urban Combat"},
+                 {&mapScreen->StealButton, "Urban Combat - Espionage"},
+                 {&mapScreen->EliminateButton, "Urban Combat - Political Elimination"}};
+  for (const auto& a : actions) {
+    Game.EncounterOutcome = 77;
+    a.button->Click();
+    ASSERT_FALSE(pilot.firstLines.empty());
+    EXPECT_EQ(pilot.firstLines.back().substr(0, pilot.firstLines.back().find('|')), a.title);
+    EXPECT_EQ(pilot.choices.back(), "NO");
+    EXPECT_EQ(Game.EncounterOutcome, 0);
+    ExpectClosedAndReset();
+  }
+  EXPECT_EQ(pilot.dialogs, 4);
+}
+
+TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
+  const byte c = Game.CurrentCountry;
+  EstablishStation(c, 2, 1);
+  EndOfDaySteps.RollStationAttack = [](uint8_t k) -> uint8_t { return SetUpEncounter(202, k, k); };
+  EncounterAutopilot pilot;
+  Game.DaysPassed = 1;
+  EndOfDay();
+  ASSERT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(pilot.choices[0], "Pay");
+  EXPECT_EQ(pilot.answers[0], "Tax is paid|Enemy retreated");
+  EXPECT_GT(pilot.asked[0], 0);
+  EXPECT_EQ(pilot.paid[0], pilot.asked[0]);
+  ExpectClosedAndReset();
+
+  // A group whose move ended at the station attacks it: no choice but to fight.
+  EnemyGroups[5].Code = 31;
+  EnemyGroups[5].Leader = 28;
+  EnemyGroups[5].Country = c;
+  EnemyGroups[5].Aggressive = 1;
+  EnemyMoves[0].Group = 1;
+  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+  RunStationAttacks();
+  ASSERT_EQ(pilot.dialogs, 2);
+  EXPECT_EQ(pilot.choices[1], "OK");
+  ExpectClosedAndReset();
+}
+
+}  // namespace

@@ -1,0 +1,561 @@
+// Encounter set-up: the computer force, the money at stake, both sides, the titles and the attack rolls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/ComputerForces.h"
+#include "combat/Encounters.h"
+#include "game/GameState.h"
+#include "game/Countries.h"
+#include "game/MissionEnd.h"
+#include "game/OwnedUnits.h"
+#include "game/Random.h"
+#include "game/Rounding.h"
+#include "game/StationRecords.h"
+#include "game/Texts.h"
+
+namespace {
+
+constexpr byte Here = 10;   // the encounter's country
+constexpr byte Other = 20;  // a second country
+constexpr byte Group = 3;   // an enemy group record
+
+class EncounterRules : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Game.Day = 1;
+    Game.Hour = 0;
+    Game.Minute = 0;
+    Game.CurrentCountry = Here;
+    Game.PlayerName = "Player";
+    AddOwnedUnit(1, 100, 0);  // the character
+    Settings.ReleaseMode = 1;
+    Encounter = TEncounter{};
+  }
+  static void Levels(byte c, byte f1, byte f2, byte f3) {
+    Countries[c].ForceLevels[1] = f1;
+    Countries[c].ForceLevels[2] = f2;
+    Countries[c].ForceLevels[3] = f3;
+  }
+  // Sets the fake clock so that the next own-generator draw seeded with tick + extra gives want.
+  void ScriptOwnDraw(uint32_t extra, int lo, int hi, int want) {
+    for (uint32_t t = 1000; t < 200000; ++t) {
+      RandomSeed(t + extra);
+      if (RandomRange(lo, hi) == want) {
+        clock.Ticks = t;
+        return;
+      }
+    }
+    FAIL() << "no tick gives " << want;
+  }
+  static uint32_t ClockTerms() { return 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute; }
+  void PlaceStation(byte c, byte record, byte type) {
+    Stations[record].Country = c;
+    Stations[record].Type = type;
+    for (int t = 1; t <= 5; ++t) Stations[record].Defence[t] = static_cast<byte>(t + 10);
+    Countries[c].StationIndex = record;
+    Countries[c].StationType = type;
+  }
+  void PlaceGroup(byte code, byte country, byte aggressive) {
+    EnemyGroups[Group] = TEnemyGroup{};
+    EnemyGroups[Group].Code = code;
+    EnemyGroups[Group].Leader = 21;
+    EnemyGroups[Group].Country = country;
+    EnemyGroups[Group].Aggressive = aggressive;
+    EnemyGroups[Group].Rows[1] = TEnemyGroupRow{3, 5, 2, 0, 222};
+    EnemyGroups[Group].Rows[2] = TEnemyGroupRow{2, 5, 1, 0, 5};
+  }
+  int ForceUnits() const {
+    int n = 0;
+    for (int r = 1; r <= 3; ++r) n += Encounter.ForceRows[r].Count;
+    return n;
+  }
+};
+
+// ---------------------------------------------------------------- templates and force
+
+TEST(AttackTemplates, HoldTheirCountsTotalsAndSlotKinds) {
+  int perClass[256] = {};
+  for (const TAttackTemplate& t : AttackTemplates) {
+    ++perClass[t.Class];
+    int used = 0, sum = 0;
+    for (int s = 1; s <= 6; ++s) {
+      if (t.Counts[s - 1] == 0) continue;
+      ++used;
+      sum += t.Counts[s - 1];
+      EXPECT_NE(ClassSlotKind(t.Class, s).Category, 0) << int(t.Class) << " slot " << s;
+    }
+    EXPECT_LE(used, 3) << int(t.Class) << "/" << int(t.Total);
+    // The one template that fields fewer units than its total.
+    if (t.Class == 50 && t.Total == 3 && t.Counts[0] == 0 && t.Counts[1] == 2) EXPECT_EQ(sum, 2);
+    else EXPECT_EQ(sum, t.Total) << int(t.Class) << "/" << int(t.Total);
+  }
+  EXPECT_EQ(perClass[20], 9);
+  EXPECT_EQ(perClass[30], 24);
+  EXPECT_EQ(perClass[37], 25);
+  EXPECT_EQ(perClass[40], 21);
+  EXPECT_EQ(perClass[42], 14);
+  EXPECT_EQ(perClass[45], 25);
+  EXPECT_EQ(perClass[50], 12);
+  // Every count a class can be asked for has a template (criminals are never fewer than 2).
+  for (byte cls : {20, 30, 37, 40, 42, 45, 50})
+    for (int total = cls == 40 ? 2 : 1; total <= 9; ++total) {
+      bool found = false;
+      for (const TAttackTemplate& t : AttackTemplates) found = found || (t.Class == cls && t.Total == total);
+      EXPECT_TRUE(found) << int(cls) << "/" << total;
+    }
+}
+
+struct CountCase {
+  byte code, f1, f2, f3;
+  int m;
+  int expected;
+};
+
+TEST_F(EncounterRules, ComputerUnitCountByCodeWithScriptedDraw) {
+  const CountCase cases[] = {
+      {21, 1, 3, 3, 0, 1},  {21, 1, 3, 3, -1, 1}, {21, 1, 3, 3, 1, 1},  // customs may field one lawyer
+      {202, 4, 3, 3, 1, 4}, {31, 2, 4, 1, 0, 4},  {46, 2, 4, 1, -1, 3}, {203, 1, 5, 1, 1, 6},
+      {204, 1, 3, 1, 0, 3}, {37, 3, 4, 1, -1, 8}, {37, 5, 5, 1, 1, 9},  {48, 1, 2, 3, 1, 6},
+      {42, 1, 2, 1, 0, 2},                                               // Round(4.5) = 4, div 2
+      {42, 3, 3, 3, 0, 5},                                               // Round(10.5) = 10
+      {43, 5, 3, 3, -1, 2}, {43, 5, 3, 3, 0, 2},  {206, 1, 1, 1, 1, 7}, {45, 4, 1, 1, 1, 5},
+      {47, 3, 1, 4, 1, 8},  {47, 5, 1, 5, 1, 9},                         // clamped to 9
+      {52, 1, 1, 1, -1, 1}, {53, 1, 1, 1, 0, 1},  {54, 1, 1, 1, 1, 2},  {205, 5, 5, 1, 0, 4},
+      {99, 1, 1, 1, 1, 5},                                               // no base of its own: 4
+  };
+  for (const CountCase& c : cases) {
+    Encounter.Country = Here;
+    Levels(Here, c.f1, c.f2, c.f3);
+    ScriptOwnDraw(ClockTerms(), 0, 3, c.m + 1);
+    EXPECT_EQ(ComputerUnitCount(c.code), c.expected) << int(c.code) << " m " << c.m;
+  }
+  EXPECT_EQ(adapters.dialogs.Texts().back(), "Def. No. of pc units-comb3: no No. of PC unit for this attack type:99");
+}
+
+TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
+  Levels(Here, 3, 3, 3);
+  for (word code : {21, 31, 37, 42, 43, 45, 47, 48, 52, 205}) {
+    Encounter = TEncounter{};
+    Encounter.Country = Here;
+    Encounter.Code = code;
+    ScriptOwnDraw(ClockTerms(), 0, 3, 1);  // m = 0
+    const int n = ComputerUnitCount(static_cast<byte>(code));
+    ScriptOwnDraw(ClockTerms(), 0, 3, 1);
+    ChooseComputerForce(code);
+    const byte cls = TemplateClass(code);
+    EXPECT_TRUE(ForceUnits() == n || (cls == 50 && n == 3 && ForceUnits() == 2)) << code;
+    for (int r = 1; r <= 3; ++r) {
+      const TForceRow& row = Encounter.ForceRows[r];
+      if (row.Count == 0) continue;
+      ASSERT_NE(row.Item, 0) << code;
+      bool ofClass = false;
+      for (int s = 1; s <= 6; ++s) {
+        const TSlotKind k = ClassSlotKind(cls, s);
+        ofClass = ofClass || (Catalogue[row.Item].Category == k.Category && Catalogue[row.Item].Kind == k.Kind);
+      }
+      EXPECT_TRUE(ofClass) << code << " row " << r;
+      EXPECT_EQ(row.Category, Catalogue[row.Item].Category);
+    }
+  }
+  PlaceGroup(31, Here, 1);
+  Encounter = TEncounter{};
+  Encounter.EnemyGroup = Group;
+  ChooseComputerForce(303);
+  EXPECT_EQ(Encounter.ForceRows[1].Count, 3);
+  EXPECT_EQ(Encounter.ForceRows[1].Item, 222);
+  EXPECT_EQ(Encounter.ForceRows[2].Item, 5);
+  EXPECT_EQ(Encounter.ForceRows[3].Count, 0);
+}
+
+TEST_F(EncounterRules, MissionLogRecordsComputerLossesAndBanksUpToItsRoom) {
+  MissionLog[0].Value = 0;
+  Encounter.Country = Here;
+  AddMissionLogEntry(1, 300, 1);  // a player unit: not logged
+  AddMissionLogEntry(1, 300, 2);
+  AddMissionLogEntry(4, Here, 0);
+  ASSERT_EQ(MissionLog[0].Value, 2);
+  EXPECT_EQ(MissionLog[1].Kind, 1);
+  EXPECT_EQ(MissionLog[1].Value, 300);
+  EXPECT_EQ(MissionLog[2].Kind, 4);
+  EXPECT_EQ(MissionLog[2].Value, Here);
+  MissionLog[0].Value = MaxMissionLog;
+  AddMissionLogEntry(1, 301, 2);
+  EXPECT_EQ(MissionLog[0].Value, MaxMissionLog);
+}
+
+// ---------------------------------------------------------------- set-up table
+
+struct SetUpCase {
+  byte code, dep, arr;
+  word held;
+  byte type, combatCode, country, second, setting, enemyFirst, atStation;
+  bool station, group, money;
+};
+
+TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
+  Levels(Here, 3, 3, 3);
+  Levels(Other, 2, 3, 4);
+  Countries[Here].Status = 2;  // sanctions by Other
+  Countries[Here].Opponent = Other;
+  PlaceStation(Here, 4, 2);
+  Game.Cash = 50000;
+  const SetUpCase cases[] = {
+      {21, Here, Here, 21, 2, 21, Here, 0, 1, 0, 0, false, false, true},
+      {31, Here, Here, 31, 3, 31, Here, 0, 1, 1, 0, false, false, false},
+      {37, Here, Here, 37, 3, 37, Here, 0, 1, 0, 0, false, false, false},
+      {42, Here, Here, 42, 4, 42, Here, 0, 1, 0, 0, false, false, true},
+      {43, Here, Here, 43, 4, 43, Here, 0, 1, 1, 0, false, false, true},
+      {44, Here, Group, 303, 3, 31, Here, 0, 1, 1, 0, false, true, false},
+      {45, Other, Here, 45, 4, 45, Here, 0, 1, 1, 0, false, false, false},
+      {46, Other, Here, 46, 4, 46, Here, 0, 1, 1, 0, false, false, false},
+      {47, Here, Here, 47, 4, 47, Here, 0, 1, 0, 0, false, false, false},
+      {48, Here, Here, 48, 4, 48, Here, 0, 1, 0, 0, false, false, true},
+      {52, Other, Here, 52, 5, 52, Other, Here, 1, 1, 0, false, false, false},
+      {53, Other, Here, 53, 5, 53, Other, Here, 1, 1, 0, false, false, false},
+      {54, Other, Here, 54, 5, 54, Here, Here, 1, 1, 0, false, false, false},
+      {101, Here, Group, 103, 3, 31, Here, 0, 2, 1, 1, true, true, false},
+      {202, Here, Here, 202, 2, 21, Here, 0, 2, 1, 1, true, false, true},
+      {203, Here, Here, 203, 3, 31, Here, 0, 2, 1, 1, true, false, false},
+      {204, Here, Here, 204, 4, 41, Here, 0, 2, 1, 1, true, false, false},
+      {205, Here, Here, 205, 5, 51, Here, 0, 2, 1, 1, true, false, false},
+      {206, Here, Here, 206, 4, 43, Here, 0, 2, 1, 1, true, false, true},
+  };
+  for (const SetUpCase& c : cases) {
+    PlaceGroup(31, Here, 1);
+    EXPECT_EQ(SetUpEncounter(c.code, c.dep, c.arr), c.code);
+    const TEncounter& e = Encounter;
+    EXPECT_EQ(e.Code, c.held) << int(c.code);
+    EXPECT_EQ(e.CombatType, c.type) << int(c.code);
+    EXPECT_EQ(e.CombatCode, c.combatCode) << int(c.code);
+    EXPECT_EQ(e.Country, c.country) << int(c.code);
+    EXPECT_EQ(e.SecondCountry, c.second) << int(c.code);
+    EXPECT_EQ(e.Setting, c.setting) << int(c.code);
+    EXPECT_EQ(e.EnemyFirst, c.enemyFirst) << int(c.code);
+    EXPECT_EQ(e.AtStation, c.atStation) << int(c.code);
+    EXPECT_EQ(e.Station, c.station ? 4 : 0) << int(c.code);
+    EXPECT_EQ(e.EnemyGroup, c.group ? Group : 0) << int(c.code);
+    EXPECT_EQ(e.ContractMoney != 0, c.money) << int(c.code);
+    EXPECT_EQ(e.Turn, 1);
+    EXPECT_GT(ForceUnits(), 0) << int(c.code);
+    EXPECT_FALSE(e.Sides[1].Name.Str().empty()) << int(c.code);
+    EXPECT_FALSE(e.Sides[2].Name.Str().empty()) << int(c.code);
+  }
+  // A defensive group acts second, an aggressive one first.
+  PlaceGroup(21, Here, 0);
+  EXPECT_EQ(SetUpEncounter(44, Here, Group), 44);
+  EXPECT_EQ(Encounter.Code, 302);
+  EXPECT_EQ(Encounter.EnemyFirst, 0);
+  EXPECT_TRUE(adapters.dialogs.Texts().empty());
+}
+
+TEST_F(EncounterRules, NoEncounterForCode100OrAnInactiveGroup) {
+  EXPECT_EQ(SetUpEncounter(100, 0, 0), 0);
+  EXPECT_EQ(Encounter.Code, 100);
+  EXPECT_EQ(ForceUnits(), 0);
+  PlaceGroup(31, Here, 1);
+  EnemyGroups[Group].Leader = 0;  // beaten earlier the same day
+  Encounter = TEncounter{};
+  const std::size_t before = adapters.dialogs.Texts().size();
+  EXPECT_EQ(SetUpEncounter(44, Here, Group), 0);
+  EXPECT_EQ(SetUpEncounter(101, Here, Group), 0);
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(adapters.dialogs.Texts().size(), before);
+}
+
+// ---------------------------------------------------------------- money
+
+TEST_F(EncounterRules, ContractMoneyExamples) {
+  Levels(Here, 3, 3, 3);
+  CargoItems[0].Id = 0;
+  Game.Cash = 25000;
+  EXPECT_EQ(ContractMoney(21, Here), 2500);
+  Game.Cash = 25005;
+  EXPECT_EQ(ContractMoney(21, Here), 2500);  // 2500.5 rounds to even
+  Game.Cash = 25015;
+  EXPECT_EQ(ContractMoney(21, Here), 2502);  // 2501.5 too
+  for (int32_t cash : {5000, 0, -800}) {
+    Game.Cash = cash;
+    const int32_t a = ContractMoney(21, Here);
+    EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << cash << ": " << a;
+  }
+  // Customs on the cargo: a tenth of what it cost.
+  CargoItems[0].Id = 2;
+  CargoItems[1].Quantity = 3;
+  CargoItems[1].Price = 10001;
+  CargoItems[2].Quantity = 1;
+  CargoItems[2].Price = 5;
+  EXPECT_EQ(ContractMoney(21, Here), 3001);  // Round(3000.8)
+  CargoItems[0].Id = 0;
+
+  Game.Cash = 120000;
+  EXPECT_EQ(ContractMoney(43, Here), 60000);
+  Game.Cash = 300;
+  int32_t a = ContractMoney(43, Here);
+  EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << a;
+  // A rich agency: ten twelfths of 200 000 000 need more than 32 bits on the way.
+  Levels(Here, 1, 1, 1);
+  Game.Cash = 200000000;
+  EXPECT_EQ(ContractMoney(43, Here), 166666667);
+  Game.Cash = INT32_MAX;
+  EXPECT_EQ(ContractMoney(43, Here), RoundHalfEven(10.0 * INT32_MAX / 12));
+
+  PlaceStation(Here, 4, 3);
+  Game.Hour = 7;
+  const int32_t daily = StationPrice(Here, 3, 1);
+  ASSERT_GT(daily, 1000);
+  EXPECT_EQ(ContractMoney(202, Here), daily * 3);
+  EXPECT_EQ(ContractMoney(206, Here), daily * 3 + 4900);
+  EXPECT_EQ(ContractMoney(31, Here) % 2000, 0);  // others: only the fallback
+}
+
+TEST_F(EncounterRules, BankMoneyLiesAroundTheCountrysWealth) {
+  Levels(Here, 2, 3, 4);
+  Countries[Here].Status = 0;
+  std::set<int32_t> seen;
+  for (int i = 0; i < 200; ++i) {
+    clock.Ticks += 7919;
+    SetUpEncounter(42, Here, Here);
+    const int32_t m = Encounter.ContractMoney;
+    EXPECT_GE(m, 352800);
+    EXPECT_LE(m, 650200);
+    EXPECT_EQ(m % 100, 0);
+    seen.insert(m);
+  }
+  EXPECT_GT(seen.size(), 20u);
+}
+
+// ---------------------------------------------------------------- sides
+
+TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
+  Levels(Here, 2, 3, 4);
+  // A group met in the country: its leader against the character.
+  PlaceGroup(21, Here, 1);
+  SetUpEncounter(44, Here, Group);
+  EXPECT_EQ(Encounter.Sides[2].Name.Str(), Catalogue[21].Name.Str());
+  EXPECT_EQ(Encounter.Sides[2].PictureId, 21);
+  EXPECT_EQ(Encounter.Sides[2].HQ, std::max<int>(0, Catalogue[21].Skills[2]));
+  EXPECT_EQ(Encounter.Sides[1].Name.Str(), "Player");
+  EXPECT_EQ(Encounter.Sides[1].HQ, std::max<int>(0, OwnedUnits[0].Skills[2]));
+  // The same group at a station: the station's current defence.
+  PlaceStation(Here, 4, 3);
+  PlaceGroup(41, Here, 1);
+  SetUpEncounter(101, Here, Group);
+  EXPECT_EQ(Encounter.Sides[1].Name.Str(), StationTypes[3].Name.Str());
+  EXPECT_EQ(Encounter.Sides[1].PictureKind, 2);
+  EXPECT_EQ(Encounter.Sides[1].PictureId, 3);
+  EXPECT_EQ(Encounter.Sides[1].HQ, 14);
+  // Police raiding the station: a police unit of the country pictures them.
+  SetUpEncounter(204, Here, Here);
+  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Police");
+  EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Chief");
+  const word pic = Encounter.Sides[2].PictureId;
+  EXPECT_EQ(Catalogue[pic].Category, 5);
+  EXPECT_EQ(Catalogue[pic].Kind, 3);
+  EXPECT_EQ(Encounter.Sides[2].HQ, Catalogue[pic].Skills[4]);
+  // Customs and the bank take their HQ from the country's levels.
+  SetUpEncounter(21, Here, Here);
+  EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Lawyer ");
+  EXPECT_EQ(Encounter.Sides[2].HQ, 3);
+  SetUpEncounter(42, Here, Here);
+  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Bank of");
+  EXPECT_EQ(Encounter.Sides[2].Title.Str(), Countries[Here].Name.Str());
+  EXPECT_EQ(Encounter.Sides[2].PictureKind, 2);
+  EXPECT_EQ(Encounter.Sides[2].PictureId, 20);
+  EXPECT_EQ(Encounter.Sides[2].HQ, 3 / 2 + 4);
+  SetUpEncounter(31, Here, Here);
+  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "HQ " + Countries[Here].Name.Str());
+}
+
+TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
+  // No plane: the character stands in with its Air strength.
+  SetUpEncounter(54, Here, Here);
+  EXPECT_EQ(Encounter.Sides[1].PlaneSlot, 0);
+  EXPECT_EQ(Encounter.Sides[1].PictureId, OwnedUnits[0].Item);
+  EXPECT_EQ(Encounter.Sides[1].HQ, std::max<int>(0, OwnedUnits[0].Skills[5]));
+  int small = 0, big = 0;
+  for (int id = 41; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) {
+      if (small == 0 || Catalogue[id].CargoCapacity < Catalogue[small].CargoCapacity) small = id;
+      if (big == 0 || Catalogue[id].CargoCapacity > Catalogue[big].CargoCapacity) big = id;
+    }
+  ASSERT_LT(Catalogue[small].CargoCapacity, Catalogue[big].CargoCapacity);
+  AddOwnedUnit(static_cast<word>(small), 0, 0);
+  const byte first = AddOwnedUnit(static_cast<word>(big), 0, 0);
+  const byte second = AddOwnedUnit(static_cast<word>(big), 0, 7);  // kept at a station: still counts
+  ASSERT_LT(first, second);
+  EXPECT_EQ(BestCargoPlane(), first);
+  OwnedUnits[first].Skills[5] = 3;
+  SetUpEncounter(54, Here, Here);
+  EXPECT_EQ(Encounter.Sides[1].PlaneSlot, first);
+  EXPECT_EQ(Encounter.Sides[1].Name.Str(), Catalogue[big].Name.Str());
+  EXPECT_EQ(Encounter.Sides[1].HQ, 3);
+  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Wing");
+}
+
+// No side may start at HQ 0, and no unit a battle fields may fight with 0, or the first hit decides.
+TEST_F(EncounterRules, EveryUnitABattleCanPictureOrFieldHasStrength) {
+  struct Use {
+    byte category, kind, type;
+    bool picture;  // a side's picture, whose strength is the HQ; else a unit on the board
+  };
+  std::vector<Use> uses = {{4, 3, 2, true}, {2, 5, 3, true}, {5, 3, 4, true},
+                           {3, 5, 5, true}, {5, 2, 4, true}, {4, 4, 4, true}};
+  const std::pair<byte, byte> classes[] = {{20, 2}, {30, 3}, {37, 3}, {40, 4}, {42, 4}, {45, 4}, {50, 5}};
+  for (auto [cls, type] : classes)
+    for (int s = 1; s <= 6; ++s)
+      if (ClassSlotKind(cls, s).Category)
+        uses.push_back({ClassSlotKind(cls, s).Category, ClassSlotKind(cls, s).Kind, type, false});
+  for (const Use& u : uses)
+    for (int id = 1; id <= Catalogue[0].Id; ++id) {
+      const TItem& it = Catalogue[id];
+      if (it.Id == 0 || it.Category != u.category || it.Kind != u.kind) continue;
+      const int fights = u.picture || it.Skills[1] <= 0 ? it.Skills[u.type] : it.Skills[1];
+      EXPECT_GE(fights, 1) << id << " " << it.Name.Str() << " type " << int(u.type) << (u.picture ? " picture" : "");
+    }
+  // The missions' enemy groups: leaders and force rows in the group's combat type.
+  for (int m = 1; m <= ScenarioCount; ++m)
+    for (const TEnemyGroup& g : Scenarios[m].Groups) {
+      if (g.Leader == 0) continue;
+      const int type = g.Code / 10;
+      EXPECT_GE(Catalogue[g.Leader].Skills[type], 1) << "mission " << m << " leader " << g.Leader;
+      for (const TEnemyGroupRow& r : g.Rows) {
+        if (r.Item == 0 || r.Count == 0) continue;
+        EXPECT_GE(std::max<int>(Catalogue[r.Item].Skills[1], Catalogue[r.Item].Skills[type]), 1)
+            << "mission " << m << " unit " << r.Item;
+      }
+    }
+}
+
+// ---------------------------------------------------------------- titles
+
+TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
+  std::string title, subtitle;
+  Levels(Here, 3, 3, 3);
+  PlaceGroup(21, Here, 1);
+  SetUpEncounter(44, Here, Group);
+  GetCombatTitles(title, subtitle);
+  EXPECT_EQ(title, "Legal Combat");
+  EXPECT_EQ(subtitle, "Attacker:" + Catalogue[21].Name.Str());
+  EnemyGroups[Group].Aggressive = 0;
+  GetCombatTitles(title, subtitle);
+  EXPECT_EQ(subtitle, "Defender:" + Catalogue[21].Name.Str());
+  const std::string c = Countries[Here].Name.Str();
+  PlaceStation(Here, 4, 2);
+  const std::pair<byte, std::pair<std::string, std::string>> cases[] = {
+      {21, {"Legal Combat", "Attacker: Lawyers of " + c}},
+      {42, {"Urban Combat", "Defender: " + CentralBankName(Here)}},
+      {37, {"Army Combat - Military Coup", "Defender: Army HQ of " + c}},
+      {48, {"Urban Combat - Political Elimination", "Defender: " + c + " Politician"}},
+      {54, {"Air Combat", "Attacker: Air Force of " + c}},
+      {204, {"Urban Combat", "Attacker: Police of " + c}},
+      {205, {"Air Combat", "Attacker: Air Force of " + c}},
+  };
+  for (const auto& [code, want] : cases) {
+    SetUpEncounter(code, Here, Here);
+    GetCombatTitles(title, subtitle);
+    EXPECT_EQ(title, want.first) << int(code);
+    EXPECT_EQ(subtitle, want.second) << int(code);
+  }
+}
+
+// ---------------------------------------------------------------- attack rolls
+
+struct RollCase {
+  const char* what;
+  sbyte relation;
+  byte status, level;
+  bool wmd;
+  byte when;
+  // f ranges: [from, to] gives code
+  struct Range {
+    int from, to;
+    byte code;
+  } ranges[4];
+};
+
+TEST_F(EncounterRules, TravelRollsByThreshold) {
+  const RollCase cases[] = {
+      {"hostile at peace, flight", -50, 0, 3, false, 50, {{1, 39, 54}, {40, 100, 0}}},
+      {"friendly under sanctions", 50, 2, 3, false, 50, {{1, 29, 52}, {30, 100, 0}}},
+      {"friendly cold war", 50, 3, 3, false, 50, {{1, 100, 0}}},
+      {"neutral at war", 0, 5, 3, false, 50, {{1, 24, 53}, {25, 100, 0}}},
+      {"hostile arrival", -50, 0, 3, false, 234, {{1, 49, 31}, {50, 100, 0}}},
+      {"neutral level 5", 0, 0, 5, false, 234, {{1, 9, 46}, {10, 22, 21}, {23, 100, 0}}},
+      {"neutral level 5 civil war", 0, 4, 5, false, 234, {{1, 9, 46}, {10, 22, 21}, {23, 27, 43}, {28, 100, 0}}},
+      {"friendly level 5 with WMD", 50, 0, 5, true, 234, {{1, 59, 45}, {60, 100, 0}}},
+      {"friendly level 1", 50, 0, 1, false, 234, {{1, 4, 46}, {5, 26, 21}, {27, 100, 0}}},
+  };
+  for (const RollCase& c : cases) {
+    Countries[Here].Relation = c.relation;
+    Countries[Here].Status = c.status;
+    Countries[Here].Level = c.level;
+    CargoItems[0].Id = c.wmd ? 1 : 0;
+    CargoItems[1].Category = 6;
+    for (const auto& r : c.ranges)
+      for (int f = r.from; r.to != 0 && f <= r.to; ++f)
+        EXPECT_EQ(TravelAttackFor(c.when, Here, f), r.code) << c.what << " f " << f;
+    EXPECT_EQ(TravelAttackFor(77, Here, 1), 0);
+  }
+}
+
+TEST_F(EncounterRules, StationRollsByThreshold) {
+  struct StationCase {
+    const char* what;
+    sbyte relation;
+    byte status, level, type, f2;
+    RollCase::Range ranges[4];
+  };
+  const StationCase cases[] = {
+      {"hostile house at peace", -50, 0, 5, 2, 3, {{1, 19, 204}, {20, 100, 0}}},
+      {"friendly cell in disorder", 50, 1, 1, 1, 3, {{1, 14, 202}, {15, 29, 206}, {30, 100, 0}}},
+      {"neutral complex at war", 0, 5, 5, 4, 3, {{1, 9, 202}, {10, 15, 203}, {16, 100, 0}}},
+  };
+  for (const StationCase& c : cases) {
+    Countries[Here].Relation = c.relation;
+    Countries[Here].Status = c.status;
+    Countries[Here].Level = c.level;
+    Countries[Here].StationType = c.type;
+    Countries[Here].ForceLevels[2] = c.f2;
+    for (const auto& r : c.ranges)
+      for (int f = r.from; r.to != 0 && f <= r.to; ++f)
+        EXPECT_EQ(StationAttackFor(Here, f), r.code) << c.what << " f " << f;
+  }
+  // A Base where the air force is strongest: every third army attack comes from the air.
+  Countries[Here].StationType = 5;
+  Countries[Here].ForceLevels[2] = 5;
+  for (int f = 10; f <= 15; ++f) EXPECT_EQ(StationAttackFor(Here, f), f % 3 == 0 ? 205 : 203) << f;
+  EXPECT_EQ(StationAttackFor(Here, 9), 202);
+}
+
+TEST_F(EncounterRules, ARollThatHitsSetsTheEncounterUp) {
+  Countries[Here].Relation = -50;
+  Countries[Here].Status = 0;
+  Levels(Here, 3, 3, 3);
+  ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 20);
+  EXPECT_EQ(RollTravelAttack(50, Other, Here), 54);
+  EXPECT_EQ(Encounter.Code, 54);
+  EXPECT_EQ(Encounter.Country, Here);
+  EXPECT_GT(ForceUnits(), 0);
+  ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 40);
+  Encounter = TEncounter{};
+  EXPECT_EQ(RollTravelAttack(50, Other, Here), 0);
+  EXPECT_EQ(Encounter.Code, 0);
+
+  PlaceStation(Here, 4, 2);
+  Countries[Here].Level = 5;
+  ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 5);
+  EXPECT_EQ(RollStationAttack(Here), 204);
+  EXPECT_EQ(Encounter.Code, 204);
+  EXPECT_EQ(Encounter.Station, 4);
+  ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 60);
+  EXPECT_EQ(RollStationAttack(Here), 0);
+}
+
+}  // namespace

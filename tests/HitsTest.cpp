@@ -1,0 +1,235 @@
+// The damage roll, attack outcomes, experience, the strength write-back and conversion.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "combat/Hits.h"
+
+namespace {
+
+struct DamageCase {
+  const char* what;
+  int sa, xa, sd, xd;
+  int draw;  // the runtime draw Random(100), or -1 when the roll must not depend on one
+  int loss;
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class DamageRoll : public BattleTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamageRoll, GivesTheLossOfItsBand) {
+  const DamageCase& c = GetParam();
+  if (c.draw >= 0) TicksForRuntimeDraw(100, [&](int v) { return v == c.draw; });
+  EXPECT_EQ(RollDamage(byte(c.sa), 0, word(c.xa), byte(c.sd), 0, word(c.xd)), -c.loss) << c.what;
+}
+
+// D = 100 (strength 10, experience 0) unless said otherwise; A = 10 Sa + Sa Xa div 10.
+INSTANTIATE_TEST_SUITE_P(
+    Bands, DamageRoll,
+    ::testing::Values(DamageCase{"diff 0 draws 50", 10, 0, 10, 0, 50, 1}, DamageCase{"diff 0 draws 51", 10, 0, 10, 0, 51, 0},
+                      DamageCase{"diff 15, no bonus", 10, 15, 10, 0, 21, 1},
+                      DamageCase{"diff 15, bonus", 10, 15, 10, 0, 20, 2},
+                      DamageCase{"diff 16 is base 2", 10, 16, 10, 0, 21, 2},
+                      DamageCase{"diff 20 bonus at 33", 10, 20, 10, 0, 33, 3},
+                      DamageCase{"diff 20 none at 34", 10, 20, 10, 0, 34, 2},
+                      DamageCase{"ratio 149 outside the band", 10, 49, 10, 0, 34, 4},
+                      DamageCase{"ratio 150 lowers the loss", 10, 50, 10, 0, 21, 3},
+                      DamageCase{"ratio 300 lowers the loss", 10, 200, 10, 0, 21, 4},
+                      DamageCase{"ratio 301 outside the band", 10, 201, 10, 0, 21, 5},
+                      DamageCase{"diff 900 is base 5", 91, 0, 1, 0, 21, 5},
+                      DamageCase{"diff above 900 is base 0", 100, 0, 1, 0, 21, 0},
+                      DamageCase{"diff above 900 with a bonus", 100, 0, 1, 0, 20, 1},
+                      DamageCase{"diff -900 draws 5", 1, 0, 91, 0, 5, 1},
+                      DamageCase{"diff -900 draws 6", 1, 0, 91, 0, 6, 0},
+                      DamageCase{"below -900 never loses", 1, 0, 100, 0, 0, 0},
+                      DamageCase{"both values 0: no ratio step", 0, 0, 0, 0, 50, 1},
+                      DamageCase{"defender 0 against 1", 1, 0, 0, 0, 21, 1},
+                      DamageCase{"experience counts as its low byte", 10, 256 + 15, 10, 0, 21, 1},
+                      DamageCase{"10 against 5: ratio 200", 10, 0, 5, 0, 21, 3}));
+
+// Field at column c of the computer's half, defender strength s before the hit, whether the retreat
+// field is free; outcome and strength left. The attacker is strong enough to take 5 or 6 points.
+struct AttackCase {
+  byte column;
+  byte strength;
+  bool retreatFree;
+  byte outcome;
+  byte left;
+  friend void PrintTo(const AttackCase& c, std::ostream* os) {
+    *os << "column " << int(c.column) << ", strength " << int(c.strength) << (c.retreatFree ? ", free" : ", blocked");
+  }
+};
+
+class AttackOutcome : public BattleTest, public ::testing::WithParamInterface<AttackCase> {};
+
+TEST_P(AttackOutcome, FollowsTheDefendersColumn) {
+  const AttackCase& c = GetParam();
+  const word soldier = FindItem(5, 5, 3);
+  const TFieldPos a{1, 0, 1}, d{2, c.column, 1};
+  Put(a, soldier, 20, OwnerPlayer, 0);
+  Put(d, soldier, c.strength, OwnerComputer);
+  const word logged = MissionLog[0].Value;
+  const TAttackResult r = ResolveAttack(a, d, c.retreatFree);
+  EXPECT_EQ(r.Outcome, c.outcome);
+  EXPECT_GE(r.Damage, 5);
+  if (c.outcome == OutcomeDestroyed) {
+    EXPECT_EQ(Field(d).Item, 0);
+    EXPECT_EQ(Field(d).Owner, OwnerNone);
+    EXPECT_EQ(MissionLog[0].Value, logged + 1);
+    EXPECT_EQ(MissionLog[logged + 1].Value, soldier);
+    EXPECT_TRUE(view.Saw("empty " + RecordingView::Pos(d)));
+  } else {
+    EXPECT_EQ(Field(d).Strength, c.left);
+    EXPECT_EQ(MissionLog[0].Value, logged);
+    EXPECT_TRUE(view.Saw("tile " + RecordingView::Pos(d)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, AttackOutcome,
+                         ::testing::Values(AttackCase{0, 3, true, OutcomeRetreated, 1}, AttackCase{0, 3, false, OutcomeDestroyed, 0},
+                                           AttackCase{1, 3, true, OutcomeRetreated, 1}, AttackCase{1, 2, false, OutcomeDestroyed, 0},
+                                           AttackCase{1, 1, true, OutcomeDestroyed, 0}, AttackCase{2, 3, true, OutcomeDestroyed, 0}));
+
+TEST_F(BattleTest, AStrongDefenderSurvivesWithWhatIsLeft) {
+  const word soldier = FindItem(5, 5, 3);
+  Put({1, 0, 1}, soldier, 10, OwnerPlayer);
+  Put({2, 0, 1}, soldier, 10, OwnerComputer);
+  TicksForRuntimeDraw(100, [](int v) { return v == 50; });  // diff 0: a loss of 1
+  const TAttackResult r = ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  EXPECT_EQ(r.Outcome, OutcomeSurvived);
+  EXPECT_EQ(r.Damage, 1);
+  EXPECT_EQ(Field({2, 0, 1}).Strength, 9);
+  EXPECT_EQ(view.Calls.front(), "sound " + std::to_string(soldier));
+  EXPECT_EQ(view.Calls[1], "hit 201 set 3 100 ms");
+}
+
+TEST_F(BattleTest, APlayerUnitDestroyedLeavesTheAgencyAfterTheMissionTest) {
+  const word soldier = FindItem(5, 5, 3);
+  const byte slot = Own(soldier);
+  Put({1, 2, 1}, soldier, 1, OwnerPlayer, slot);
+  Put({2, 0, 1}, soldier, 20, OwnerComputer);
+  const word logged = MissionLog[0].Value;
+  const TAttackResult r = ResolveAttack({2, 0, 1}, {1, 2, 1}, true);
+  EXPECT_EQ(r.Outcome, OutcomeDestroyed);
+  EXPECT_EQ(OwnedUnits[slot].Item, 0);
+  EXPECT_EQ(MissionLog[0].Value, logged);  // the player's losses are not logged
+}
+
+// The mission test sees the plane still owned: losing one of two cargo planes loses nothing.
+TEST_F(BattleTest, LosingASpareCargoPlaneIsTestedBeforeItLeaves) {
+  Encounter.CombatType = 5;
+  Game.GoalType = 1;
+  Game.GoalAmount = 60000;
+  Game.DeadlineDay = 200;
+  const word plane = FindItem(3, 2, 5), fighter = FindItem(3, 5, 5);
+  Own(plane);
+  const byte spare = Own(plane);
+  Put({1, 2, 1}, plane, 1, OwnerPlayer, spare);
+  Put({2, 0, 1}, fighter, 30, OwnerComputer);
+  EXPECT_EQ(ResolveAttack({2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
+  EXPECT_EQ(OwnedUnits[spare].Item, 0);
+  EXPECT_EQ(Game.MissionResult, 0);
+}
+
+TEST_F(BattleTest, ALawyersHitWaitsLongerPerFrame) {
+  const word lawyer = FindItem(4, 3, 2);
+  Put({1, 0, 1}, lawyer, 5, OwnerPlayer);
+  Put({2, 0, 1}, lawyer, 5, OwnerComputer);
+  ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  EXPECT_EQ(view.Calls[1], "hit 201 set 1 141 ms");
+}
+
+TEST_F(BattleTest, ExperienceByResult) {
+  const word soldier = FindItem(5, 5, 3);
+  const byte slot = Own(soldier);
+  OwnedUnits[slot].Experience = 38;
+  Put({1, 0, 1}, soldier, 5, OwnerPlayer, slot);
+  Put({2, 0, 1}, soldier, 5, OwnerComputer, 0, 19);
+  struct {
+    TAttackResult r;
+    int points;
+  } table[] = {{{OutcomeDestroyed, 1}, 3}, {{OutcomeSurvived, 0}, 0}, {{OutcomeSurvived, 1}, 1},
+               {{OutcomeRetreated, 2}, 2}, {{OutcomeSurvived, 6}, 2}};
+  int player = 38, computer = 19;
+  for (const auto& row : table) {
+    GainExperience({1, 0, 1}, row.r);
+    GainExperience({2, 0, 1}, row.r);
+    player += row.points;
+    computer += row.points;
+    EXPECT_EQ(OwnedUnits[slot].Experience, player);
+    EXPECT_EQ(OwnedUnits[slot].Rank, player / 20);
+    EXPECT_EQ(Field({1, 0, 1}).Rank, player / 20);
+    EXPECT_EQ(Field({1, 0, 1}).Experience, 0);
+    EXPECT_EQ(Field({2, 0, 1}).Experience, computer);
+    EXPECT_EQ(Field({2, 0, 1}).Rank, computer / 20);
+  }
+  // An empty field (a destroyed defender) credits nobody, the character in slot 0 least of all.
+  const word character = OwnedUnits[0].Experience;
+  GainExperience({2, 2, 3}, TAttackResult{OutcomeDestroyed, 3});
+  EXPECT_EQ(OwnedUnits[0].Experience, character);
+}
+
+TEST_F(BattleTest, WriteBackGoesToConvertForSecretariesAndToTheCombatTypeOtherwise) {
+  const word escort = FindItem(4, 1, 1), soldier = FindItem(5, 5, 3);
+  const byte e = Own(escort), s = Own(soldier);
+  const TAgencyUnit escortBefore = OwnedUnits[e];
+  Encounter.CombatType = 4;
+  Put({1, 0, 1}, escort, 1, OwnerPlayer, e);
+  Put({1, 0, 2}, soldier, 2, OwnerPlayer, s);
+  WriteBackStrength({1, 0, 1});
+  WriteBackStrength({1, 0, 2});
+  EXPECT_EQ(OwnedUnits[e].Skills[1], 1);
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(OwnedUnits[e].Skills[k], escortBefore.Skills[k]);
+  EXPECT_EQ(OwnedUnits[s].Skills[4], 2);
+}
+
+TEST(ConversionChance, Bands) {
+  const int table[][2] = {{-5000, 8}, {-901, 8}, {-900, 8}, {-50, 8}, {-49, 11}, {-40, 11}, {-39, 14}, {-30, 14},
+                          {-29, 16}, {-20, 16}, {-19, 18}, {-10, 18}, {-9, 20}, {-5, 20}, {-4, 23}, {5, 23},
+                          {6, 26}, {10, 26}, {11, 29}, {20, 29}, {21, 32}, {30, 32}, {31, 35}, {40, 35},
+                          {41, 39}, {50, 39}, {51, 43}, {900, 43}, {901, 43}};
+  for (const auto& row : table) EXPECT_EQ(ConversionChance(row[0]), row[1]) << row[0];
+}
+
+TEST_F(BattleTest, ConversionSucceedsBelowTheChance) {
+  const word soldier = FindItem(5, 5, 3);
+  const uint32_t extra = Game.Day + Game.Hour + 7u * Game.Minute;
+  TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 22; });
+  EXPECT_TRUE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 23; });
+  EXPECT_FALSE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  // An aircraft is never converted, whatever the draw.
+  const word fighter = FindItem(3, 5);
+  TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 1; });
+  EXPECT_FALSE(RollConversion(100, 0, 0, 1, 0, 0, fighter));
+}
+
+TEST_F(BattleTest, AConvertedUnitJoinsTheAgencyMarked) {
+  const word soldier = FindItem(5, 5, 3);
+  TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer, 0, 45);
+  f.Rank = 2;
+  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  const word slot = f.Slot;
+  ASSERT_GE(slot, 1);
+  EXPECT_EQ(OwnedUnits[slot].Item, soldier);
+  EXPECT_EQ(OwnedUnits[slot].Skills[3], 4);
+  EXPECT_EQ(OwnedUnits[slot].Experience, 45);
+  EXPECT_EQ(OwnedUnits[slot].Rank, 2);
+  EXPECT_EQ(OwnedUnits[slot].Converted, 1);
+  EXPECT_EQ(f.Owner, OwnerPlayer);
+  EXPECT_EQ(f.Colour, ColourBlue);
+}
+
+TEST_F(BattleTest, AConversionWithEveryOwnedSlotTakenFailsAndKeepsTheCharacter) {
+  const word soldier = FindItem(5, 5, 3);
+  for (int s = 1; s <= MaxOwnedUnits; ++s)
+    if (OwnedUnits[s].Item == 0) Own(soldier, 5);
+  const TAgencyUnit character = OwnedUnits[0];
+  TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer);
+  EXPECT_FALSE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  EXPECT_EQ(f.Owner, OwnerComputer);
+  EXPECT_EQ(f.Slot, 240);
+  EXPECT_EQ(OwnedUnits[0].Item, character.Item);
+  EXPECT_EQ(OwnedUnits[0].Converted, 0);
+}
+
+}  // namespace
