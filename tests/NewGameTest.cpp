@@ -374,6 +374,15 @@ TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
   Type(characterScreen->PlayerNameEdit, "A name much longer than eighteen");
   EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "A name much longer");
 
+  // Only printable Latin-1 goes in, typed, pasted or set: no control character, no other letter.
+  auto* edit = static_cast<QLineEdit*>(characterScreen->PlayerNameEdit.Widget());
+  edit->clear();
+  QTest::keyClicks(edit, "Gar");
+  edit->insert(QString::fromUtf8("\u00EDa\u0394\n\tX\u20ACz\x7F"));  // as a paste inserts
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
+  characterScreen->AgencyNameEdit.SetText("Line\r\nTwo");
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
+
   auto* box = static_cast<QComboBox*>(characterScreen->AgencyNameComboBox.Widget());
   EXPECT_EQ(box->count(), 16);
   EXPECT_EQ(characterScreen->AgencyNameComboBox.Text(), "Select from list");
@@ -412,7 +421,9 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   const int32_t freeBefore = Game.FreeCargo;
   Click(characterScreen->ConfirmButton);
 
-  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_NE(adapters.dialogs.Messages[0].Text.find("Is a directory"), std::string::npos)  // the cause
+      << adapters.dialogs.Messages[0].Text;
   EXPECT_EQ(ReadFileBytes(NameFilePath()), before);
   EXPECT_EQ(OwnedUnits[0].Item, 1);
   EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[1].Weight);

@@ -71,6 +71,9 @@ CharacterScreen::CharacterScreen() {
   AgencyNameEdit.Setup(this, 45, 356, 169, 24);
   PlayerNameEdit.SetMaxLength(18);
   AgencyNameEdit.SetMaxLength(18);
+  // A pasted newline or a letter the names file cannot hold never reaches the game's names.
+  PlayerNameEdit.SetPrintableOnly();
+  AgencyNameEdit.SetPrintableOnly();
 
   AgencyNameComboBox.SetColor(clBlack);
   AgencyNameComboBox.SetFont(FontPx("Arial", 13, clYellow, fsBold));
