@@ -308,8 +308,11 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   for (int i = 0; i < 5; ++i) Click(characterScreen->PreviousCharacterButton);
   EXPECT_EQ(characterScreen->CharacterStripOffset, 3);
 
+  auto confirmBox = [] { return characterScreen->GrabScreen(ConfirmBox).Picture(); };
+  const QImage emptyBox = confirmBox();
   ClickAt(characterScreen, 200, 100);  // cell 2 at offset 3
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  EXPECT_NE(confirmBox(), emptyBox);  // the tile and card of the character
   ClickAt(characterScreen, 660, 100);  // the strip's last pixels select nothing
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
   ClickAt(characterScreen, 200, 195);  // below the strip
@@ -318,6 +321,7 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   // A scroll drops the selection: "Confirm" waits for a new one.
   Click(characterScreen->NextCharacterButton);
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 0);
+  EXPECT_EQ(confirmBox(), emptyBox);  // and the Confirm box with it
   Click(characterScreen->ConfirmButton);
   EXPECT_TRUE(characterScreen->Visible());
   EXPECT_EQ(OwnedUnits[0].Item, 0);

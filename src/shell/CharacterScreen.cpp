@@ -252,11 +252,18 @@ void CharacterScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   MarkSelectedCharacter(true);
 }
 
+// The tile and card of a character no longer selected leave the Confirm box with the selection.
+void CharacterScreen::ClearConfirmBox() {
+  InvalidateRect(ConfirmBox);
+  Update();
+}
+
 void CharacterScreen::PreviousCharacterButtonClick() {
   if (CharacterStripOffset == 0) return;
   PlaySoundEffect(ClickSound);
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
+  ClearConfirmBox();
   SlideCharacterStrip(1);
   --CharacterStripOffset;
 }
@@ -266,6 +273,7 @@ void CharacterScreen::NextCharacterButtonClick() {
   PlaySoundEffect(ClickSound);
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
+  ClearConfirmBox();
   SlideCharacterStrip(2);
   ++CharacterStripOffset;
 }
