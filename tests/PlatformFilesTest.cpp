@@ -1,4 +1,5 @@
-// Files the game rewrites whole, and the signals that must not end or hold the game.
+// Files the game rewrites whole, the signals that must not end or hold the game, and what the
+// desktop helpers report.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "TestWorld.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 
@@ -77,6 +79,27 @@ TEST(SoundSignals, StartingTheSoundLeavesTermAndInterruptToTheSystem) {
   ::sigaction(SIGINT, nullptr, &interruptAfter);
   EXPECT_EQ(termAfter.sa_handler, term.sa_handler);
   EXPECT_EQ(interruptAfter.sa_handler, interrupt.sa_handler);
+}
+
+// The real shell with stand-ins for xdg-open and xdg-email: their exit status is the verdict.
+TEST_F(ReplacedFiles, TheDesktopHelpersExitStatusDecides) {
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", dir.c_str(), 1);
+  SetShell(nullptr);
+  auto helper = [&](const char* name, int status) {
+    WriteFileBytes((dir / name).string(), "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+    fs::permissions(dir / name, fs::perms::owner_all);
+  };
+  EXPECT_FALSE(Shell().OpenDocument("/nowhere/help.htm"));  // no helper at all
+  helper("xdg-open", 3);  // no browser
+  EXPECT_FALSE(Shell().OpenDocument("/nowhere/help.htm"));
+  helper("xdg-open", 0);
+  EXPECT_TRUE(Shell().OpenDocument("/nowhere/help.htm"));
+  helper("xdg-email", 3);
+  EXPECT_FALSE(Shell().SendMail("scores@example.org", "s", "b", {}));
+  helper("xdg-email", 0);
+  EXPECT_TRUE(Shell().SendMail("scores@example.org", "s", "b", {}));
+  ::setenv("PATH", oldPath.c_str(), 1);
 }
 
 }  // namespace
