@@ -445,6 +445,7 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
   };
   clock.StepPerRead = 0;
   Game.Minute = 17;
+  Game.Day = 9;
   const byte c = 5, partner = 6;
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "status " << k.Status << " roll " << k.Roll);
@@ -467,8 +468,13 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
     EXPECT_EQ(Countries[c].Status, k.NewStatus);
     EXPECT_EQ(news.Code, k.Code);
     EXPECT_EQ(news.Partner, k.Code == 120 ? partner : 0);
-    EXPECT_EQ(Countries[c].StatusDay, 3);
-    if (k.Status == 3 || k.Status == 5) { EXPECT_EQ(Countries[partner].Status, k.NewStatus); }
+    // A status that ends marks the day, so no new one starts there today; a change keeps the old day.
+    const int day = k.NewStatus == 0 ? 9 : 3;
+    EXPECT_EQ(Countries[c].StatusDay, day);
+    if (k.Status == 3 || k.Status == 5) {
+      EXPECT_EQ(Countries[partner].Status, k.NewStatus);
+      if (k.NewStatus == 0) { EXPECT_EQ(Countries[partner].StatusDay, 9); }
+    }
     if (k.Status == 2) { EXPECT_EQ(Countries[29].Status, 0); }  // the sanctioning power is not touched
   }
 }
@@ -494,6 +500,8 @@ TEST_F(CountriesWorld, AnEndedWarStartsANewConflictElsewhere) {
   EXPECT_EQ(fresh.OldStatus, 0);
   ASSERT_TRUE(fresh.NewStatus == 3 || fresh.NewStatus == 5);
   EXPECT_EQ(Countries[fresh.Country].StatusDay, Game.Day);
+  EXPECT_NE(fresh.Country, 5);  // the pair whose war ended today takes no new status today
+  EXPECT_NE(fresh.Country, 6);
   if (DayNewsCount() == 2) {
     // (The new partner is not marked as handled and may have rolled a change of its own.)
     const TCountry& n = Countries[fresh.Country];

@@ -162,6 +162,12 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
   EXPECT_EQ(EscortScrollRow, 1);
   escortScreen->UpButton.Click();
   EXPECT_EQ(EscortScrollRow, 0);
+  // Both buttons lie whole inside the window, "Down" under "UP".
+  for (TButton* b : {&escortScreen->UpButton, &escortScreen->DownButton}) {
+    EXPECT_EQ(b->Left(), 17);
+    EXPECT_LE(b->Top() + b->Height(), TApplication::ScreenHeight);
+  }
+  EXPECT_EQ(escortScreen->DownButton.Top(), escortScreen->UpButton.Top() + escortScreen->UpButton.Height());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
+#include "game/Panels.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
@@ -180,6 +181,11 @@ TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   marketScreen->BuyForForcesButton.Click();
   ASSERT_EQ(OwnedUnits[1].Item, human);
   EXPECT_EQ(OwnedUnits[1].Value, price);
+  // The strip's profit already counts the unit at what was paid: drawing it again changes nothing.
+  auto strip = [] { return marketScreen->GrabScreen(Rect(0, 580, 600, 600)).Picture(); };
+  const QImage shown = strip();
+  DrawUnitStrip(marketScreen->Canvas(), 0, 565, 0);
+  EXPECT_EQ(strip(), shown);
   EXPECT_EQ(OwnedUnits[1].Location, 0);
   EXPECT_EQ(Game.Cash, cash - price);
   EXPECT_EQ(CargoItems[0].Id, 0);

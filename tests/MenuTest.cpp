@@ -221,6 +221,12 @@ TEST_F(Menu, LoadScoreHelpAndAboutOpenWhatTheyName) {
   EXPECT_EQ(adapters.shell.Calls[0].Path, DataPath("\\help\\help.htm"));
   EXPECT_TRUE(FileExists(adapters.shell.Calls[0].Path));
   EXPECT_EQ(Clicks(), clicks + 1);  // neither the score tables nor help click
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
+  adapters.shell.Result = false;  // no browser: a message names the page
+  Click(mainMenu->HelpButton);
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_NE(adapters.dialogs.Messages[0].Text.find("help.htm"), std::string::npos);
+  adapters.shell.Result = true;
 
   Click(mainMenu->AboutButton);
   EXPECT_EQ(pilot.aboutShows, 1);

@@ -308,8 +308,11 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   for (int i = 0; i < 5; ++i) Click(characterScreen->PreviousCharacterButton);
   EXPECT_EQ(characterScreen->CharacterStripOffset, 3);
 
+  auto confirmBox = [] { return characterScreen->GrabScreen(ConfirmBox).Picture(); };
+  const QImage emptyBox = confirmBox();
   ClickAt(characterScreen, 200, 100);  // cell 2 at offset 3
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  EXPECT_NE(confirmBox(), emptyBox);  // the tile and card of the character
   ClickAt(characterScreen, 660, 100);  // the strip's last pixels select nothing
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
   ClickAt(characterScreen, 200, 195);  // below the strip
@@ -318,6 +321,7 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   // A scroll drops the selection: "Confirm" waits for a new one.
   Click(characterScreen->NextCharacterButton);
   EXPECT_EQ(characterScreen->SelectedCharacterIndex, 0);
+  EXPECT_EQ(confirmBox(), emptyBox);  // and the Confirm box with it
   Click(characterScreen->ConfirmButton);
   EXPECT_TRUE(characterScreen->Visible());
   EXPECT_EQ(OwnedUnits[0].Item, 0);
@@ -374,6 +378,15 @@ TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
   Type(characterScreen->PlayerNameEdit, "A name much longer than eighteen");
   EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "A name much longer");
 
+  // Only printable Latin-1 goes in, typed, pasted or set: no control character, no other letter.
+  auto* edit = static_cast<QLineEdit*>(characterScreen->PlayerNameEdit.Widget());
+  edit->clear();
+  QTest::keyClicks(edit, "Gar");
+  edit->insert(QString::fromUtf8("\u00EDa\u0394\n\tX\u20ACz\x7F"));  // as a paste inserts
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
+  characterScreen->AgencyNameEdit.SetText("Line\r\nTwo");
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
+
   auto* box = static_cast<QComboBox*>(characterScreen->AgencyNameComboBox.Widget());
   EXPECT_EQ(box->count(), 16);
   EXPECT_EQ(characterScreen->AgencyNameComboBox.Text(), "Select from list");
@@ -412,7 +425,9 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   const int32_t freeBefore = Game.FreeCargo;
   Click(characterScreen->ConfirmButton);
 
-  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_NE(adapters.dialogs.Messages[0].Text.find("Is a directory"), std::string::npos)  // the cause
+      << adapters.dialogs.Messages[0].Text;
   EXPECT_EQ(ReadFileBytes(NameFilePath()), before);
   EXPECT_EQ(OwnedUnits[0].Item, 1);
   EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[1].Weight);

@@ -444,6 +444,24 @@ TEST_F(PanelsPaint, AgencyPanelShowsFlagAndRankInsignia) {
   EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, RankImages.Image(5)));
 }
 
+TEST_F(PanelsPaint, LongNamesEndBeforeTheRankBadge) {
+  AddOwnedUnit(1, 100, 0);
+  const int x = 10, y = 10, px = x + 13, py = y + 20;
+  auto besideBadge = [&] {
+    TBitmap b(20, 32);
+    b.Canvas().CopyRect(Rect(0, 0, 20, 32), C(), Rect(px + 113, py + 1, px + 133, py + 33));
+    return b.Picture();
+  };
+  Game.PlayerName = "";
+  Game.AgencyName = "";
+  DrawAgencyPanel(C(), x, y);
+  const QImage without = besideBadge();
+  Game.PlayerName = "MMMMMMMMMMMMMMMMMM";
+  Game.AgencyName = "WWWWWWWWWWWWWWWWWW";
+  DrawAgencyPanel(C(), x, y);
+  EXPECT_EQ(besideBadge(), without);
+}
+
 TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitRaisesThePictureError) {
   AddOwnedUnit(1, 100, 0);
   const ShortString<5> old = Catalogue[1].Picture;

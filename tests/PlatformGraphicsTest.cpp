@@ -96,6 +96,45 @@ TEST(PlatformCanvas, TextAndShapesAreNotAntialiased) {
   EXPECT_EQ(c.Pixel(-1, 0), clNone);
 }
 
+// Small words keep a gap between each pair of letters: "Army" is four runs of inked columns, not "Am y".
+TEST(PlatformCanvas, SmallTextKeepsTheGapsBetweenLetters) {
+  for (const char* face : {"ARIAL", "small fonts"}) {
+    SCOPED_TRACE(face);
+    TBitmap b(60, 20);
+    TCanvas& c = b.Canvas();
+    c.Brush.Color = clWhite;
+    c.FillRect(Rect(0, 0, 60, 20));
+    c.Brush.Style = bsClear;
+    c.Font.Name = face;
+    c.Font.Size = 8;
+    c.Font.Color = clBlack;
+    c.TextOut(2, 2, "Army");
+    int runs = 0;
+    bool inked = false;
+    for (int x = 0; x < 60; ++x) {
+      bool column = false;
+      for (int y = 0; y < 20; ++y) column = column || c.Pixel(x, y) == clBlack;
+      if (column && !inked) ++runs;
+      inked = column;
+    }
+    EXPECT_EQ(runs, 4);
+  }
+}
+
+TEST(PlatformCanvas, FitTextKeepsWhatFitsAndCutsTheRestWithAnEllipsis) {
+  TBitmap b(10, 10);
+  TCanvas& c = b.Canvas();
+  c.Font.Name = "ARIAL";
+  c.Font.Size = 8;
+  EXPECT_EQ(c.FitText("Bombardier", 200), "Bombardier");
+  const std::string cut = c.FitText("Bombardier 70 (long range)", 70);
+  EXPECT_LE(c.TextWidth(cut), 70);
+  ASSERT_GE(cut.size(), 4u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+  EXPECT_EQ(cut.rfind("Bomb", 0), 0u);
+  EXPECT_EQ(c.FitText("Bombardier", 5), "");  // not even the ellipsis fits
+}
+
 TEST(PlatformCanvas, InvertingPenDrawnTwiceRestores) {
   TBitmap b(60, 60);
   TCanvas& c = b.Canvas();

@@ -59,6 +59,12 @@ TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
   EXPECT_EQ(adapters.shell.Calls[0].What, "open");
   EXPECT_EQ(adapters.shell.Calls[0].Path, DataPath("\\help\\help.htm"));
   EXPECT_TRUE(FileExists(adapters.shell.Calls[0].Path));
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
+  // Without a browser the player is told so, with the page named.
+  adapters.shell.Result = false;
+  quickHelp->MoreHelpButton.Click();
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_NE(adapters.dialogs.Messages[0].Text.find(DataPath("\\help\\help.htm")), std::string::npos);
   EXPECT_TRUE(quickHelp->Visible());
   quickHelp->FormClick();
   EXPECT_FALSE(quickHelp->Visible());

@@ -304,14 +304,20 @@ TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
   EXPECT_EQ(TableScores(n)[0], 42);
 }
 
-TEST_F(Scores, AShortTableShowsTheRowsItHoldsAndRaisesAnError) {
+TEST_F(Scores, AShortOrDamagedTableCountsAsEmptyAndTheNextScoreRewritesIt) {
   const byte n = 121;
   WriteTable(n, {900, 800, 700});
-  WriteFileBytes(ScoreTableFile(n), ReadFileBytes(ScoreTableFile(n)).substr(0, 2 * 72 + 10));
-  EXPECT_THROW(LoadScoreTable(n), EInOutError);
-  EXPECT_EQ(ScoreTable[1].Score, 900);
-  EXPECT_EQ(ScoreTable[2].Score, 800);
-  EXPECT_EQ(ScoreTable[3].Score, 0);
+  const std::string whole = ReadFileBytes(ScoreTableFile(n));
+  for (const std::string& broken : {whole.substr(0, 2 * 72 + 10), std::string()}) {
+    WriteFileBytes(ScoreTableFile(n), broken);
+    EXPECT_FALSE(LoadScoreTable(n));
+    for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
+    Game.Score = 42;
+    ASSERT_TRUE(InsertScore(n));
+    EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
+    EXPECT_EQ(TableScores(n)[0], 42);
+    EXPECT_EQ(TableScores(n)[1], 0);
+  }
 }
 
 TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
@@ -322,7 +328,12 @@ TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
   // A directory where the temporary file would go makes the write fail.
   fs::create_directory(ScoreTableFile(n) + ".tmp");
   Game.Score = 1000;
-  EXPECT_THROW(InsertScore(n), EInOutError);
+  try {
+    InsertScore(n);
+    ADD_FAILURE() << "the write cannot succeed";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();  // the cause
+  }
   EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
   EXPECT_EQ(ScoreTable[1].Score, 900);
 }

@@ -1,6 +1,7 @@
 // Station purchase, the station screen's transfers and the stations overview.
 #include <gtest/gtest.h>
 
+#include <QTimer>
 
 #include "TestWorld.h"
 #include "game/Texts.h"
@@ -155,6 +156,22 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   EXPECT_EQ(Game.FreeCargo, before - Catalogue[OwnedUnits[back].Item].Weight);
   stationScreen->Repaint();
   stationScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza.png");
+}
+
+TEST_F(StationScreens, TheTransferCardStaysWithItsSelectionWhenImproveIsCancelled) {
+  EstablishStation(1, 2, 1);
+  AddOwnedUnit(FindItem(5, 5), 0, 0);
+  OpenStation();
+  stationScreen->EscortListImageMouseDown(EscortSlot(1).X + 1, EscortSlot(1).Y + 1);
+  const QImage card = *stationScreen->TransferCardImage.Canvas().Image();
+  QImage grey(card.size(), card.format());
+  grey.fill(ToQRgb(clGray));
+  ASSERT_NE(card, grey);
+  QTimer::singleShot(0, [] { stationPurchaseScreen->Close(); });  // the purchase dialog, cancelled
+  stationScreen->ImproveStationButtonClick();
+  Application().ProcessMessages();
+  EXPECT_EQ(*stationScreen->TransferCardImage.Canvas().Image(), card);
+  EXPECT_EQ(stationScreen->MoveButton.Caption(), "Move to station");
 }
 
 TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "TestWorld.h"
+#include "game/Panels.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/MissionChoice.h"
@@ -82,7 +83,7 @@ TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
       {25, {{26, 265, 97, 339, 236}, {27, 265, 347, 339, 236}}},
       {30,
        {{31, 30, 280, 339, 236}, {32, 410, 400, 319, 160}, {33, 265, 130, 339, 236}, {34, 85, 359, 339, 236}}},
-      {40, {{41, 200, 135, 339, 236}, {42, 456, 10, 339, 236}, {43, 97, 380, 339, 236}}},
+      {40, {{41, 200, 135, 339, 236}, {42, 456, 10, 339, 236}, {43, 97, 364, 339, 236}}},
       {50, {{51, 456, 10, 339, 236}, {52, 456, 10, 339, 236}, {53, 56, 220, 339, 236}}},
       {55, {{56, 456, 10, 339, 236}}},
   };
@@ -102,6 +103,33 @@ TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
     tutorialPopup->FormClick();  // the last step of the sequence closes the popup
     EXPECT_FALSE(tutorialPopup->Visible());
   }
+}
+
+// Every line of every step stays inside the popup and beside, not under, the guide's portrait.
+TEST_F(Tutorial, StepTextsStayInsideThePopupAndClearOfThePortrait) {
+  TBitmap scratch(10, 10);
+  TCanvas& c = scratch.Canvas();
+  int changed = 0;
+  for (int step = 1; step <= 69; ++step) {
+    const int w = step == 32 ? 319 : 339;
+    const TRect portrait = TutorialPortraitBox(static_cast<byte>(step), w);
+    const std::vector<TTutorialLine> given = TutorialStepLines(static_cast<byte>(step));
+    const std::vector<TPlacedTutorialLine> placed = PlaceTutorialLines(static_cast<byte>(step), w, portrait, c);
+    ASSERT_EQ(placed.size(), given.size());
+    if (given.empty()) continue;
+    EXPECT_GT(portrait.Width(), 0) << step;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+      const TPlacedTutorialLine& l = placed[i];
+      SCOPED_TRACE(testing::Message() << "step " << step << ": " << l.Text);
+      changed += l.Size != given[i].Size || l.Text != given[i].Text;
+      EXPECT_GE(l.Size, 7);
+      SetPainterFont(c, "ARIAL", l.Size, l.Colour, fsBold);
+      const int right = l.X + c.TextWidth(l.Text) + 1, bottom = l.Y + c.TextHeight(l.Text) + 1;  // with the shadow
+      EXPECT_LE(right, w - 2);
+      if (bottom > portrait.Top && l.Y < portrait.Bottom) { EXPECT_LE(right, portrait.Left); }
+    }
+  }
+  EXPECT_GT(changed, 0);  // steps 5, 11, 21, 30, 40 and 43 had lines too wide for their places
 }
 
 TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) {

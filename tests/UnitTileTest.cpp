@@ -9,6 +9,7 @@
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "combat/UnitTile.h"
+#include "game/Panels.h"
 #include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
@@ -127,6 +128,20 @@ TEST_F(UnitTile, EveryCallersVariantKeepsThePurpleKeySeeThrough) {
       EXPECT_EQ(InkOf(c, Rect(0, 74, 74, 104), Bg).Count, 74 * 30);
     }
   }
+}
+
+TEST_F(UnitTile, NamesTooLongForTheTileEndBeforeItsEdge) {
+  int cut = 0;
+  for (int id = 1; id <= Catalogue[0].Id; ++id) {
+    if (Catalogue[id].Name.Str().empty()) continue;
+    DrawUnitTile(static_cast<word>(id), 0, 0, 0, false);
+    TCanvas& tile = UnitPictureBuffer.Canvas();
+    SetPainterFont(tile, "arial", 8, clYellow);
+    cut += tile.TextWidth(Catalogue[id].Name.Str()) > TileWidth - 2;
+    // No letter reaches the last column: a long name or kind is shortened with "...".
+    for (int y = TileWidth; y < TileHeight; ++y) ASSERT_NE(tile.Pixel(TileWidth - 1, y), clYellow) << Catalogue[id].Name.Str();
+  }
+  EXPECT_GT(cut, 0);  // the catalogue has names that need it
 }
 
 TEST_F(UnitTile, StrengthBoxesOutsideABattleFollowTheKind) {

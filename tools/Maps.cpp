@@ -20,6 +20,8 @@
 
 #include "game/MapPoints.h"
 #include "game/GameState.h"
+#include "platform/Graphics.h"
+#include "world/RegionArrows.h"
 
 namespace {
 
@@ -655,6 +657,33 @@ class MapBuilder {
         for (int x = b.L; x < b.R; ++x)
           if (Fillable(label_[y * W + x])) label_[y * W + x] = ForeignBase + 3000;
     }
+    KeepArrowNamesReadable();
+  }
+
+  // The arrows' names are written in black: land under them stays out of the fills like the arrows,
+  // and the sea under them is drawn pale, so that they read on the dark blue.
+  void KeepArrowNamesReadable() {
+    if (v_.View < 1 || v_.View > 6) return;
+    plate_.assign(W * H, 0);
+    TBitmap scratch(1, 1);
+    TCanvas& c = scratch.Canvas();
+    c.Font.Name = "ARIAL";
+    c.Font.Size = 8;
+    for (int a = 1; a <= 5; ++a) {
+      const TRegionArrow& r = RegionArrows[v_.View][a];
+      if (r.X == 0) continue;
+      const std::string name = ContinentName(r.Target);
+      const int w = c.TextWidth(name), h = c.TextHeight(name);
+      const int left = r.X - 10 - (r.Picture == 3 ? w - 20 : 0), top = r.Y + 10;
+      for (int y = std::max(0, top - 1); y < std::min(H, top + h + 2); ++y)
+        for (int x = std::max(0, left - 3); x < std::min(W, left + w + 3); ++x) {
+          const int p = y * W + x;
+          if (Fillable(label_[p]))
+            label_[p] = ForeignBase + 3000;
+          else if (label_[p] == Sea)
+            plate_[p] = 1;
+        }
+    }
   }
 
   // Pieces of a country that no seed reaches are drawn as land of no one, with borders of their own,
@@ -670,7 +699,11 @@ class MapBuilder {
       uchar* row = img.scanLine(y);
       for (int x = 0; x < W; ++x) {
         const int p = y * W + x;
-        TColor c = black_[p] ? 0x000000 : label_[p] == Sea ? MapSeaColour : reached_[p] ? MapLandColour : MapOtherLandColour;
+        const bool plate = !plate_.empty() && plate_[p];
+        TColor c = black_[p]            ? 0x000000
+                   : label_[p] == Sea   ? (plate ? MapSeaPlateColour : MapSeaColour)
+                   : reached_[p]        ? MapLandColour
+                                        : MapOtherLandColour;
         row[3 * x] = static_cast<uchar>(c >> 16);
         row[3 * x + 1] = static_cast<uchar>(c >> 8);
         row[3 * x + 2] = static_cast<uchar>(c);
@@ -691,6 +724,7 @@ class MapBuilder {
   std::vector<Warp> warps_;
   std::vector<int> label_;
   std::vector<char> black_, protected_;
+  std::vector<char> plate_;  // sea drawn pale under the arrows' names
   std::vector<int> reached_;
   std::vector<Target> seeds_;
   std::vector<int> missing_;
@@ -861,6 +895,7 @@ bool DrawMaps(const std::string& outDir, std::string& error) {
     error = "cannot create " + dir.toStdString();
     return false;
   }
+  InitRegionArrows();
   TMapPoint computed[118] = {};
   bool pointsOk = true;
   std::string pointsError;

@@ -10,6 +10,7 @@ constexpr int MapWidth = 600, MapHeight = 552;
 // Colours of the pictures before the game fills them: the fills replace the land of the countries;
 // the sea and the land of no country (or of another continent) are never filled.
 constexpr TColor MapSeaColour = 0x3C6EAA;
+constexpr TColor MapSeaPlateColour = 0xC8DCEE;  // the pale sea under the continent arrows' names
 constexpr TColor MapLandColour = 0xF0ECDC;
 constexpr TColor MapOtherLandColour = 0xB4AA8C;
 constexpr TColor MapNameColour = 0xFFFFFF;  // the continent names on the world picture

@@ -1,6 +1,7 @@
 // Screen backgrounds, panels, frames, labels and quick-help pages, all drawn in one dark theme.
 #include "Screens.h"
 
+#include <QFontMetrics>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <map>
 
 #include "Drawing.h"
+#include "game/Panels.h"
+#include "platform/Graphics.h"
 
 namespace {
 
@@ -353,6 +356,64 @@ void DrawHelpPage(QPainter& p, const QRect& r, const HelpPage& page) {
              "Click anywhere to close.  MORE HELP opens the full help page.");
 }
 
+// ---- Light plates under the dark texts the screens write on these pictures -------------------------
+
+// White: green (0, 128, 0) on it reaches 5 : 1 only just, and JPEG compression takes a little off.
+const QColor PlateColour(255, 255, 255);
+
+// Where a text the game writes at (x, y) in its canvas font puts ink, with a margin.
+QRect InkBox(const std::string& face, int points, TFontStyles style, int x, int y, const QString& text, int margin) {
+  TFont font;
+  font.Name = face;
+  font.Size = points;
+  font.Style = style;
+  const QFontMetrics fm(ToQFont(font));
+  return fm.tightBoundingRect(text).translated(x, y + fm.ascent()).adjusted(-margin, -margin, margin, margin);
+}
+
+void Plate(QPainter& p, const QRect& r) {
+  p.fillRect(r, PlateColour);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), theme::Mist);
+}
+
+// The plates of a picture: its image-credit line along the bottom and labels in black or navy.
+void AddTextPlates(QImage& img, const std::string& path) {
+  QPainter p(&img);
+  // The credit lines' plates hug the line the game writes, to leave the screens' other texts near
+  // the bottom on the dark picture.
+  auto creditBox = [&](int x, byte line) {
+    TBitmap scratch(img.width(), img.height());
+    scratch.Canvas().Brush.Color = clWhite;
+    scratch.Canvas().FillRect(Rect(0, 0, img.width(), img.height()));
+    DrawImageCredit(x, 587, scratch.Canvas(), clBlack, clWhite, line);
+    QRect ink;
+    for (int y = 580; y < img.height(); ++y)
+      for (int px = 0; px < img.width(); ++px)
+        if (scratch.Canvas().Pixel(px, y) == clBlack) ink |= QRect(px, y, 1, 1);
+    return ink.adjusted(-3, -2, 3, 2) & img.rect();
+  };
+  auto credit = [&](int x, byte line) { Plate(p, creditBox(x, line)); };
+  // Grey (128, 128, 128) reads only on black: that credit line gets a black band instead.
+  auto darkCredit = [&](int x, byte line) { p.fillRect(creditBox(x, line), Qt::black); };
+  if (path == "sli/scr/full/mission.jpg") {
+    // The briefing's black labels, between the red title and the yellow lines under them.
+    Plate(p, InkBox("ARIAL", 10, 0, 5, 2, "Mission:", 2));
+    Plate(p, InkBox("ARIAL", 10, 0, 5, 39, "Mission Objective:", 2));
+    Plate(p, InkBox("ARIAL", 10, 0, 5, 73, "Mission Time:", 2));
+    credit(5, 5);
+  } else if (path == "sli/scr/cupa.jpg") {
+    credit(5, 4);
+  } else if (path == "sli/scr/full/grad3.jpg") {
+    credit(5, 1);
+  } else if (path == "sli/scr/full/grad4.jpg") {
+    darkCredit(5, 2);
+  } else if (path == "sli/scr/full/grad2.jpg") {
+    credit(235, 3);
+  } else if (path == "sli/scr/k00.bmp") {
+    Plate(p, InkBox("ARIAL", 7, fsBold, 18, 115, "You are in:", 2));
+  }
+}
+
 // ---- The picture of one file ---------------------------------------------------------------------
 
 QImage Backdrop(const DataFile& f, const QString& title, int style) {
@@ -529,7 +590,11 @@ QImage DrawScreenPicture(const DataFile& f) {
       {"sli/scr/full/mission.jpg", {"", 3}},      {"sli/scr/cupa.jpg", {"", 5}},
       {"sli/scr/full/nebohel.jpg", {"", 2}},
   };
-  if (auto b = backdrops.find(path); b != backdrops.end()) return Backdrop(f, b->second.first, b->second.second);
+  if (auto b = backdrops.find(path); b != backdrops.end()) {
+    QImage img = Backdrop(f, b->second.first, b->second.second);
+    AddTextPlates(img, path);
+    return img;
+  }
 
   static const std::map<std::string, std::pair<QString, int>> market = {
       {"alltank", {"ALL ITEMS", 0}}, {"guns", {"SMALL ARMS", 1}}, {"abrams2", {"ARMY", 0}},
@@ -569,13 +634,16 @@ QImage DrawScreenPicture(const DataFile& f) {
       p.fillRect(QRect(0, 17, r.width(), 1), theme::Amber);
       Tab(p, QRect(0, 0, 160, 16), "COMMAND", 160);
     });
-  if (path == "sli/scr/k00.bmp")
-    return Paint(f, theme::Night, false, [&](QPainter& p, const QRect& r) {
+  if (path == "sli/scr/k00.bmp") {
+    QImage img = Paint(f, theme::Night, false, [&](QPainter& p, const QRect& r) {
       DrawBackdrop(p, r, theme::Slate, theme::Ink, 20);
       Caption(p, QRect(10, 4, 180, 22), "KORMAK", 15, theme::Amber, Qt::AlignLeft | Qt::AlignVCenter);
       p.fillRect(QRect(10, 27, 180, 1), theme::Amber);
       Reticle(p, QPointF(100, 300), 60, QColor(80, 140, 180, 60));
     });
+    AddTextPlates(img, path);
+    return img;
+  }
   if (path == "sli/scr/tram.bmp")
     return Paint(f, theme::Night, false, [&](QPainter& p, const QRect& r) {
       Panel(p, r);
@@ -619,8 +687,11 @@ QImage DrawScreenPicture(const DataFile& f) {
       QFont small = UiFont(10);
       small.setStyleStrategy(QFont::NoAntialias);
       p.setFont(small);
-      p.setPen(QColor(20, 28, 38));
-      p.drawText(QRect(74, r.height() - 24, r.width() - 74, 20), Qt::AlignLeft | Qt::AlignVCenter, "PRIVATE INTELLIGENCE AGENCY");
+      // The tagline on a dark band of its own: the menu's picture never shows between its letters.
+      const QString tagline = "PRIVATE INTELLIGENCE AGENCY";
+      p.fillRect(QRect(70, r.height() - 23, QFontMetrics(small).horizontalAdvance(tagline) + 8, 18), theme::Ink);
+      p.setPen(theme::Paper);
+      p.drawText(QRect(74, r.height() - 24, r.width() - 74, 20), Qt::AlignLeft | Qt::AlignVCenter, tagline);
       p.setPen(QPen(theme::Alert, 3));
       p.setBrush(Qt::NoBrush);
       p.drawEllipse(QPoint(36, 45), 28, 28);

@@ -196,6 +196,9 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     std::string name, kindName;
     UnitNameLines(item, name, kindName);
     SetPainterFont(c, "arial", 8, clYellow);
+    // A long name or kind ends in "..." inside the tile rather than being cut off at its edge.
+    name = c.FitText(name, TileWidth - 2);
+    kindName = c.FitText(kindName, TileWidth - 2);
     PaintText(c, 1, 74, name);
     PaintText(c, 1, 83, kindName);
     c.Font.Color = clBlack;

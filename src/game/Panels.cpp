@@ -406,12 +406,15 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   if (hasCharacter)
     canvas.Draw(px + 133 + (50 - portrait.Width()) / 2, py + 1 + (50 - portrait.Height()) / 2, portrait);
 
+  // Long names end in "..." before the rank badge (px + 115) instead of running under it.
   Arial(canvas, 9, clNavy, fsBold);
-  PaintText(canvas, px + 3, py + 3, Game.PlayerName.Str());
-  PaintText(canvas, px + 3, py + 18, Game.AgencyName.Str());
+  const std::string player = canvas.FitText(Game.PlayerName.Str(), 110);
+  const std::string agency = canvas.FitText(Game.AgencyName.Str(), 110);
+  PaintText(canvas, px + 3, py + 3, player);
+  PaintText(canvas, px + 3, py + 18, agency);
   Arial(canvas, 9, clYellow, fsBold);
-  PaintText(canvas, px + 2, py + 2, Game.PlayerName.Str());
-  PaintText(canvas, px + 2, py + 17, Game.AgencyName.Str());
+  PaintText(canvas, px + 2, py + 2, player);
+  PaintText(canvas, px + 2, py + 17, agency);
 
   PaintBox(canvas, px + 2, py + 35, px + 129, py + 51, clYellow);
   Arial(canvas, 7, clRed, fsBold);

@@ -159,6 +159,11 @@ void DailyStatusChange(byte country, byte& oldStatus, byte& newStatus, TStatusNe
   Countries[country].Status = newStatus;
   if (PairedStatus(s) && ValidCountry(Countries[country].Opponent))
     Countries[Countries[country].Opponent].Status = newStatus;
+  // The day a status ends counts as its day: no new status may start there today.
+  if (newStatus == csNormal) {
+    Countries[country].StatusDay = Game.Day;
+    if (PairedStatus(s) && ValidCountry(Countries[country].Opponent)) Countries[Countries[country].Opponent].StatusDay = Game.Day;
+  }
 }
 
 void UpdateCountryStatuses() {

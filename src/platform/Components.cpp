@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QValidator>
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
@@ -576,6 +577,36 @@ std::string TEdit::Text() const { return FromQ(static_cast<QLineEdit*>(w_.data()
 void TEdit::SetText(const std::string& t) { static_cast<QLineEdit*>(w_.data())->setText(ToQ(t)); }
 void TEdit::SetMaxLength(int n) { static_cast<QLineEdit*>(w_.data())->setMaxLength(n > 0 ? n : 32767); }
 void TEdit::SetReadOnly(bool r) { static_cast<QLineEdit*>(w_.data())->setReadOnly(r); }
+namespace {
+
+// Strips what the game's Latin-1 texts cannot hold; the line edit takes the stripped text as typed.
+class PrintableLatin1 : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    kept.reserve(input.size());
+    int newPos = 0;
+    for (int i = 0; i < input.size(); ++i) {
+      const char16_t c = input[i].unicode();
+      const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
+      if (printable) kept.append(input[i]);
+      if (printable && i < pos) ++newPos;
+    }
+    input = kept;
+    pos = newPos;
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+void TEdit::SetPrintableOnly() {
+  auto* e = static_cast<QLineEdit*>(w_.data());
+  e->setValidator(new PrintableLatin1(e));
+  e->setText(e->text());
+}
+
 void TEdit::Applied() {
   if (!w_) return;
   w_->setFont(ToQFont(font_));

@@ -231,6 +231,9 @@ class TEdit : public TControl {
   void SetText(const std::string& t);
   void SetMaxLength(int n);
   void SetReadOnly(bool r);
+  // Keeps only printable Latin-1 characters: control characters and letters outside Latin-1,
+  // typed, pasted or set, are dropped.
+  void SetPrintableOnly();
   std::function<void()> OnChange;
 
  protected:

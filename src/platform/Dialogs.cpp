@@ -100,17 +100,39 @@ class QtDialogs : public IDialogs {
   }
 };
 
+// Starts a desktop helper and waits a short while for its verdict: xdg-open and xdg-email report a
+// missing browser or mail client only through their exit status. A helper still running after the
+// wait is taken to be showing what it was asked to, and is left to run.
+bool RunDesktopHelper(const QString& program, const QStringList& args) {
+  constexpr int WaitMs = 2000;
+  auto* helper = new QProcess;
+  helper->setStandardInputFile(QProcess::nullDevice());
+  helper->setStandardOutputFile(QProcess::nullDevice());
+  helper->setStandardErrorFile(QProcess::nullDevice());
+  helper->start(program, args);
+  if (!helper->waitForStarted(WaitMs)) {
+    delete helper;
+    return false;
+  }
+  FlushScreen();
+  if (!helper->waitForFinished(WaitMs)) {
+    QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    return true;
+  }
+  const bool ok = helper->exitStatus() == QProcess::NormalExit && helper->exitCode() == 0;
+  delete helper;
+  return ok;
+}
+
 class QtShell : public IShell {
  public:
-  bool OpenDocument(const std::string& path) override {
-    return QProcess::startDetached("xdg-open", QStringList{ToQ(path)});
-  }
+  bool OpenDocument(const std::string& path) override { return RunDesktopHelper("xdg-open", QStringList{ToQ(path)}); }
   bool SendMail(const std::string& to, const std::string& subject, const std::string& body,
                 const std::vector<std::string>& attachments) override {
     QStringList args{"--utf8", "--subject", ToQ(subject), "--body", ToQ(body)};
     for (const std::string& a : attachments) args << "--attach" << ToQ(a);
     if (!to.empty()) args << ToQ(to);
-    return QProcess::startDetached("xdg-email", args);
+    return RunDesktopHelper("xdg-email", args);
   }
   bool RunScript(const std::string& path, const std::vector<std::string>& args) override {
     QStringList a{ToQ(path)};

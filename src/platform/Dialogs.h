@@ -43,9 +43,11 @@ class IDialogs {
 class IShell {
  public:
   virtual ~IShell() = default;
-  // Opens a document with the desktop's handler; true when the handler was started.
+  // Opens a document with the desktop's handler; false when none could be started or it reported
+  // failure (no browser, for one).
   virtual bool OpenDocument(const std::string& path) = 0;
-  // Hands a mail with attachments to the mail client (which shows it to the user); true when started.
+  // Hands a mail with attachments to the mail client (which shows it to the user); false when no
+  // client could be started or it reported failure.
   virtual bool SendMail(const std::string& to, const std::string& subject, const std::string& body,
                         const std::vector<std::string>& attachments) = 0;
   // Runs a script file with arguments, without waiting; true when it was started.

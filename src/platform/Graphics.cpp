@@ -34,6 +34,9 @@ QFont MakeQFontImpl(const TFont& f) {
   q.setStrikeOut(f.Style & fsStrikeOut);
   q.setStyleStrategy(QFont::NoAntialias);
   q.setKerning(false);
+  // Without antialiasing, glyphs must sit on whole pixels: fractional positions drop the gap
+  // between some letters and double others ("Army" read "Am y" at 8 points).
+  q.setHintingPreference(QFont::PreferFullHinting);
   return q;
 }
 
@@ -339,6 +342,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 int TCanvas::TextWidth(const std::string& text) const {
   QFontMetrics fm(MakeQFont(Font));
   return fm.horizontalAdvance(ToQ(text));
+}
+
+std::string TCanvas::FitText(const std::string& text, int width) const {
+  if (TextWidth(text) <= width) return text;
+  std::string cut = text;
+  while (!cut.empty() && TextWidth(cut + "...") > width) cut.pop_back();
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut.empty() ? std::string() : cut + "...";
 }
 
 int TCanvas::TextHeight(const std::string&) const {

@@ -94,6 +94,8 @@ class TCanvas {
   void Polygon(const std::vector<TPoint>& pts);
   void TextOut(int x, int y, const std::string& text);
   int TextWidth(const std::string& text) const;
+  // The text as it fits in width pixels in the current font: whole, or cut with "..." at the end.
+  std::string FitText(const std::string& text, int width) const;
   int TextHeight(const std::string& text) const;
   // fsBorder: every pixel 4-connected to the seed that is not of colour c takes the brush colour.
   // fsSurface: every such pixel that is of colour c.

@@ -32,6 +32,9 @@ class MixerPlayer : public ISoundPlayer {
   bool Open() {
     if (tried_) return open_;
     tried_ = true;
+    // SDL would otherwise catch SIGINT and SIGTERM for its event queue, which the game never reads:
+    // a logout or a kill would no longer end it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

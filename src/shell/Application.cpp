@@ -9,6 +9,7 @@
 #include "game/EnemyGroups.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
+#include "platform/Files.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "shell/Tutorial.h"
@@ -118,6 +119,7 @@ void CreateAllScreens() {
 }
 
 int RunGame() {
+  IgnoreFileSizeSignal();
   // The class library starts before the game's own modules; it is given no command line.
   static int argc = 1;
   static char name[] = "kormak";

@@ -71,6 +71,9 @@ CharacterScreen::CharacterScreen() {
   AgencyNameEdit.Setup(this, 45, 356, 169, 24);
   PlayerNameEdit.SetMaxLength(18);
   AgencyNameEdit.SetMaxLength(18);
+  // A pasted newline or a letter the names file cannot hold never reaches the game's names.
+  PlayerNameEdit.SetPrintableOnly();
+  AgencyNameEdit.SetPrintableOnly();
 
   AgencyNameComboBox.SetColor(clBlack);
   AgencyNameComboBox.SetFont(FontPx("Arial", 13, clYellow, fsBold));
@@ -249,11 +252,18 @@ void CharacterScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   MarkSelectedCharacter(true);
 }
 
+// The tile and card of a character no longer selected leave the Confirm box with the selection.
+void CharacterScreen::ClearConfirmBox() {
+  InvalidateRect(ConfirmBox);
+  Update();
+}
+
 void CharacterScreen::PreviousCharacterButtonClick() {
   if (CharacterStripOffset == 0) return;
   PlaySoundEffect(ClickSound);
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
+  ClearConfirmBox();
   SlideCharacterStrip(1);
   --CharacterStripOffset;
 }
@@ -263,6 +273,7 @@ void CharacterScreen::NextCharacterButtonClick() {
   PlaySoundEffect(ClickSound);
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
+  ClearConfirmBox();
   SlideCharacterStrip(2);
   ++CharacterStripOffset;
 }

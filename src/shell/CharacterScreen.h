@@ -12,6 +12,8 @@
 // Layout of the character strip.
 constexpr int StripLeft = 67, StripTop = 80, StripWidth = 600, StripHeight = 110;
 constexpr int CellSize = 100, CellGap = 20, CellMarginX = 10, CellMarginY = 5, VisibleCells = 5;
+// Where the selected character's tile (521, 445) and card (606, 445) are shown.
+constexpr TRect ConfirmBox{521, 445, 706, 549};
 
 // The names the agency list offers, in list order; the last one is empty.
 extern const char* const AgencyNameList[16];
@@ -48,6 +50,7 @@ class CharacterScreen : public TForm {
   // direction 1 shows the previous character, 2 the next.
   void SlideCharacterStrip(byte direction);
   void MarkSelectedCharacter(bool mark);
+  void ClearConfirmBox();
 
   void PreviousCharacterButtonClick();
   void NextCharacterButtonClick();

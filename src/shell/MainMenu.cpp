@@ -10,6 +10,7 @@
 #include "game/Missions.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "shell/QuickHelp.h"
 #include "shell/MissionChoice.h"
 #include "shell/DisplayMode.h"
 #include "shell/ScoreTables.h"
@@ -175,7 +176,7 @@ void MainMenu::ScoreTablesButtonClick() {
   scoreTableScreen->ShowModal();
 }
 
-void MainMenu::HelpButtonClick() { Shell().OpenDocument(DataPath("\\help\\help.htm")); }
+void MainMenu::HelpButtonClick() { OpenHelpPage(); }
 
 void MainMenu::AboutButtonClick() {
   PlaySoundEffect(ClickSound);

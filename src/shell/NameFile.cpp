@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 
 #include "game/GameState.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -45,21 +45,11 @@ bool LoadNameFile(std::string& player, std::string& agency) {
 
 void SaveNameFile(const std::string& player, const std::string& agency) {
   const std::string path = NameFilePath();
-  const std::string temp = path + ".tmp";
-  char data[2 * NameRecord] = {};
-  PutRecord(data, player);
-  PutRecord(data + NameRecord, agency);
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    ok = out && out.write(data, sizeof data) && out.flush();
-  }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    throw EInOutError("Could not write the names file " + path);
-  }
+  std::string data(2 * NameRecord, '\0');
+  PutRecord(data.data(), player);
+  PutRecord(data.data() + NameRecord, agency);
+  std::string cause;
+  if (!ReplaceFile(path, data, cause)) throw EInOutError("Could not write the names file " + path + ": " + cause + ".");
 }
 
 void WriteDefaultNameFile() { SaveNameFile("Alex Morgan", "Blue Eagle Inc."); }

@@ -62,4 +62,9 @@ void QuickHelp::FormPaint() {
 
 void QuickHelp::FormClick() { Close(); }
 
-void QuickHelp::MoreHelpButtonClick() { Shell().OpenDocument(DataPath("\\help\\help.htm")); }
+void QuickHelp::MoreHelpButtonClick() { OpenHelpPage(); }
+
+void OpenHelpPage() {
+  const std::string page = DataPath("\\help\\help.htm");
+  if (!Shell().OpenDocument(page)) ShowMessage("The help page " + page + " could not be opened.");
+}

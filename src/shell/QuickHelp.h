@@ -11,6 +11,9 @@ std::string QuickHelpPicture(int tag);
 // The form colour of a page; keep for a Tag that has none.
 TColor QuickHelpColour(int tag, TColor keep);
 
+// Opens the full help page with the desktop's browser; a plain message names the page when that fails.
+void OpenHelpPage();
+
 // Shown modally with Tag 1 (map), 2 (combat), 3 (market), 4 (end of mission) or 5 (station); a
 // click closes it.
 class QuickHelp : public TForm {

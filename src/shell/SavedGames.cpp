@@ -1,17 +1,14 @@
 // Saved games: the file of 116-byte records, its writer and its checked reader.
 #include "shell/SavedGames.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -596,34 +593,10 @@ std::string EncodeSavedGame() {
 }
 
 bool WriteSavedGame(const std::string& path, std::string& error) {
-  const std::string bytes = EncodeSavedGame();
-  const std::string temp = path + ".tmp";
-  auto fail = [&](int err, bool created) {
-    if (created) ::unlink(temp.c_str());
-    error = "Could not save the game to " + Utf8ToLatin1(path) + ": " + std::strerror(err) + ".";
-    return false;
-  };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail(errno, false);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      const int err = w < 0 ? errno : EIO;
-      ::close(fd);
-      return fail(err, true);
-    }
-    done += static_cast<std::size_t>(w);
-  }
-  if (::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return fail(err, true);
-  }
-  if (::close(fd) != 0) return fail(errno, true);
-  if (::rename(temp.c_str(), path.c_str()) != 0) return fail(errno, true);
-  return true;
+  std::string cause;
+  if (ReplaceFile(path, EncodeSavedGame(), cause)) return true;
+  error = "Could not save the game to " + Utf8ToLatin1(path) + ": " + cause + ".";
+  return false;
 }
 
 bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {

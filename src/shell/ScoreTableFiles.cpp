@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
@@ -31,29 +32,17 @@ void PutString(unsigned char* p, const ShortString<N>& s) {
   std::memcpy(p + 1, s.Chars, N);
 }
 
-// Writes the whole table to a temporary file beside it and renames that over the old file, so a
-// failed write never destroys the table that was there.
+// The whole table replaces the file at once, so a failed write never destroys the table that was there.
 void WriteTableFile(byte n, const Arr<TScoreEntry, 1, ScoreRows>& rows) {
-  unsigned char data[ScoreRows * ScoreRecordSize] = {};
-  for (int k = 1; k <= ScoreRows; ++k) WriteScoreRecord(rows[k], data + (k - 1) * ScoreRecordSize);
+  std::string data(ScoreRows * ScoreRecordSize, '\0');
+  for (int k = 1; k <= ScoreRows; ++k)
+    WriteScoreRecord(rows[k], reinterpret_cast<unsigned char*>(data.data()) + (k - 1) * ScoreRecordSize);
   const std::string path = ScoreTableFile(n);
-  const std::string temp = path + ".tmp";
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    ok = out && out.write(reinterpret_cast<const char*>(data), sizeof data) && out.flush();
-  }
-  ec.clear();
-  if (ok) std::filesystem::rename(temp, path, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
-    throw EInOutError("Could not write the score table " + path);
-  }
+  std::string cause;
+  if (!ReplaceFile(path, data, cause)) throw EInOutError("Could not write the score table " + path + ": " + cause + ".");
 }
-
-
 
 }  // namespace
 
@@ -91,12 +80,11 @@ bool LoadScoreTable(byte n) {
   const std::string path = ScoreTableFile(n);
   if (!FileExists(path)) return false;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw EInOutError("File access denied: " + path);
-  for (int k = 1; k <= ScoreRows; ++k) {
-    unsigned char rec[ScoreRecordSize];
-    if (!in.read(reinterpret_cast<char*>(rec), sizeof rec)) throw EInOutError("Read beyond end of file: " + path);
-    ScoreTable[k] = ReadScoreRecord(rec);
-  }
+  unsigned char data[ScoreRows * ScoreRecordSize];
+  // A short or unreadable table counts as empty, like a missing one: the next score rewrites it
+  // whole instead of being refused for good.
+  if (!in || !in.read(reinterpret_cast<char*>(data), sizeof data)) return false;
+  for (int k = 1; k <= ScoreRows; ++k) ScoreTable[k] = ReadScoreRecord(data + (k - 1) * ScoreRecordSize);
   return true;
 }
 

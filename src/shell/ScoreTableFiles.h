@@ -33,8 +33,8 @@ std::string ScoreTableFile(byte n);
 void WriteScoreRecord(const TScoreEntry& e, unsigned char* out);
 TScoreEntry ReadScoreRecord(const unsigned char* in);
 
-// ScoreTable := the ten rows of table n. A missing file reads as an empty table and returns false;
-// a short file fills the rows it holds and raises EInOutError.
+// ScoreTable := the ten rows of table n. A missing, short or unreadable file reads as an empty table
+// and returns false.
 bool LoadScoreTable(byte n);
 // Enters Game.Score with the player's names and the time played into the loaded table n when it
 // beats a row; rewrites the file (created when missing). True when the score entered the table.

@@ -1,6 +1,8 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
 #include "shell/Tutorial.h"
 
+#include <algorithm>
+
 #include "game/GameClock.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int PopupWidth = 339, PopupHeight = 236;
 constexpr int NarrowWidth = 319, NarrowHeight = 160;  // the size of step 32 alone
+// The guide's portrait stands at the top right corner.
+constexpr int PortraitTop = 3;
+constexpr int PortraitLeft(int popupWidth) { return popupWidth - 60; }
 
 // Step, x, y, size, colour, text.
 const TTutorialLine Lines[] = {
@@ -291,6 +296,40 @@ std::vector<TTutorialLine> TutorialStepLines(byte step) {
   return out;
 }
 
+TRect TutorialPortraitBox(byte step, int popupWidth) {
+  const word guide = TutorialGuide(step);
+  TJPEGImage portrait;
+  if (guide == 0 || !TryLoad(portrait, PortraitFileOrBlank(guide))) return TRect{};
+  if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
+  return Bounds(PortraitLeft(popupWidth), PortraitTop, portrait.Width(), portrait.Height());
+}
+
+std::vector<TPlacedTutorialLine> PlaceTutorialLines(byte step, int popupWidth, const TRect& portrait, TCanvas& measure) {
+  constexpr int SmallestSize = 7;
+  const int inside = popupWidth - 4;  // clear of the two-pixel edge
+  std::vector<TPlacedTutorialLine> out;
+  for (const TTutorialLine& l : Lines) {
+    if (l.Step != step) continue;
+    TPlacedTutorialLine p{l.X, l.Y, l.Size, l.Colour, l.Text};
+    auto right = [&] {
+      SetPainterFont(measure, "ARIAL", p.Size, p.Colour, fsBold);
+      const int top = p.Y, bottom = p.Y + measure.TextHeight(p.Text) + 1;  // the shadow lies one lower
+      const bool besidePortrait = portrait.Width() > 0 && bottom > portrait.Top && top < portrait.Bottom;
+      return (besidePortrait ? portrait.Left - 2 : inside) - p.X - 1;  // the shadow lies one further right
+    };
+    for (;;) {
+      const int room = right();  // sets the font of this size
+      if (measure.TextWidth(p.Text) <= room || p.Size <= SmallestSize) {
+        p.Text = measure.FitText(p.Text, room);
+        break;
+      }
+      --p.Size;
+    }
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
 word TutorialGuide(byte step) {
   if (step >= 1 && step <= 13) return 400;
   if (step >= 20 && step <= 24) return 401;
@@ -377,7 +416,7 @@ void TutorialPopup::FormPaint() {
     TJPEGImage portrait;
     if (TryLoad(portrait, PortraitFileOrBlank(guide))) {
       if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
-      c.Draw(w - 60, 3, portrait);
+      c.Draw(PortraitLeft(w), PortraitTop, portrait);
     }
   }
   SetPainterFont(c, "ARIAL", 8, clYellow);
@@ -420,13 +459,14 @@ void TutorialPopup::DrawTutorialStep(byte step) {
     case 55: DrawPointerArrow(w - 3, 80, 3, 0, c); break;
     default: break;
   }
-  for (const TTutorialLine& l : Lines)
-    if (l.Step == step) ShadowText(c, l.X, l.Y, l.Text, l.Size, l.Colour, fsBold);
+  for (const TPlacedTutorialLine& l : PlaceTutorialLines(step, w, TutorialPortraitBox(step, w), c))
+    ShadowText(c, l.X, l.Y, l.Text, l.Size, l.Colour, fsBold);
   c.Brush.Style = bsClear;
 }
 
 void TutorialPopup::MoveOn(int left, int top, byte next) {
-  SetPos(left, top);
+  // The whole box stays on the screen, so "Click to continue" can always be seen.
+  SetPos(std::clamp(left, 0, TApplication::ScreenWidth - Width()), std::clamp(top, 0, TApplication::ScreenHeight - Height()));
   TutorialStep = next;
   Repaint();
 }

@@ -20,6 +20,16 @@ struct TTutorialLine {
 
 // The lines of a step, top to bottom; empty for a number that is no step.
 std::vector<TTutorialLine> TutorialStepLines(byte step);
+// A step's line as painted: at a smaller size and, when even that is too wide, cut with "...", so
+// that it stays inside the popup and clear of the guide's portrait.
+struct TPlacedTutorialLine {
+  int X = 10, Y = 0, Size = 11;
+  TColor Colour = clYellow;
+  std::string Text;
+};
+std::vector<TPlacedTutorialLine> PlaceTutorialLines(byte step, int popupWidth, const TRect& portrait, TCanvas& measure);
+// Where the guide's portrait of a step lies on a popup of the given width; empty when there is none.
+TRect TutorialPortraitBox(byte step, int popupWidth);
 // The catalogue id of the guide shown on a step (400 Amanda .. 406 Marina); 0 outside the ranges.
 word TutorialGuide(byte step);
 

@@ -46,8 +46,9 @@ void ClearDialogRequest() {
 
 void PrepareEscortScreen() {
   if (!escortScreen) return;
-  escortScreen->UpButton.SetBounds(17, 547, 192, 28);
-  escortScreen->DownButton.SetBounds(17, 575, 192, 28);
+  escortScreen->UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
+  escortScreen->DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),
+                                     DownButtonBounds.Height());
 }
 
 void CollectEscortUnits() {
@@ -87,9 +88,10 @@ EscortScreen::EscortScreen() {
   SellButton.Setup(this, 367, 332, 97, 25, "Sell Unit");
   SellButton.OnClick = [this] { SellButtonClick(); };
   for (TSpeedButton* b : {&RepairButton, &SellButton}) b->SetFont(FontPx("Arial", 13, clBlack, fsBold));
-  UpButton.Setup(this, 17, 547, 192, 28, "UP");
+  UpButton.Setup(this, UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height(), "UP");
   UpButton.OnClick = [this] { UpButtonClick(); };
-  DownButton.Setup(this, 17, 575, 192, 28, "Down");
+  DownButton.Setup(this, DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(), DownButtonBounds.Height(),
+                   "Down");
   DownButton.OnClick = [this] { DownButtonClick(); };
   for (TButton* b : {&UpButton, &DownButton}) b->SetFont(FontPx("Arial", 11, clBlack, fsBold));
   CloseButton.Setup(this, 683, 2, 81, 18, "Close");

@@ -14,6 +14,9 @@ struct TEscortEntry {
 };
 constexpr int EscortListSlots = 239;
 constexpr int EscortPanelLeft = 17, EscortPanelTop = 17, EscortPanelRight = 209, EscortPanelBottom = 547;
+// "UP" and "Down" under the list, 26 pixels high each so that "Down" ends inside the 600-pixel window.
+constexpr TRect UpButtonBounds{17, 547, 209, 573};
+constexpr TRect DownButtonBounds{17, 573, 209, 599};
 
 extern Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
 extern byte EscortScrollRow;     // first list row shown, 0-based; a row is two entries

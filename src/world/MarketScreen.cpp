@@ -517,8 +517,9 @@ void MarketScreen::BuyForForcesButtonClick() {
   const int slot = buyUnitDialog->Tag;
   if (slot > 0 && slot <= MaxOwnedUnits && OwnedUnits[slot].Item == offer.Id) {
     PayForMarketItem(row, true, 1);
-    DrawUnitStrip(Canvas(), 0, 565, 0);
+    // The unit is worth what was paid before the strip shows the profit, as the map will.
     OwnedUnits[slot].Value = offer.Price;
+    DrawUnitStrip(Canvas(), 0, 565, 0);
   }
 }
 

@@ -140,6 +140,7 @@ void StationScreen::LayoutStationScreen() {
 void StationScreen::FormActivate() {
   SelectedEscortSlot = 1;
   SelectedStationSlot = 0;
+  cardUnit_ = 0;
   LayoutStationScreen();
 }
 
@@ -159,6 +160,8 @@ void StationScreen::FormPaint() {
   DrawBmp(EscortFrameImage.Canvas(), 0, 0, "\\SLI\\SCR\\BAZ\\BZrmRGT.BMP");
   DrawBmp(TransferFrameImage.Canvas(), 0, 0, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP");
   DrawTransferSlots();
+  // A repaint (a dialog above closing, for one) keeps the card that goes with the selection frame.
+  if (cardUnit_ != 0 && OwnedUnits[cardUnit_].Item != 0) ShowTransferCard(cardUnit_, cardToStation_);
   if (SelectedEscortSlot) DrawSelectionFrame(EscortListImage, EscortSlot(SelectedEscortSlot), clRed);
   if (SelectedStationSlot) DrawSelectionFrame(StationImage, StationSlot(SelectedStationSlot), clRed);
   DrawAgencyPanel(c, 600, 415);
@@ -262,6 +265,7 @@ void StationScreen::ClearTransferCard() {
   c.Brush.Style = bsSolid;
   c.Brush.Color = clGray;
   c.FillRect(Rect(0, 0, TransferCardImage.Width(), TransferCardImage.Height()));
+  cardUnit_ = 0;
 }
 
 void StationScreen::ShowTransferCard(word unit, bool toStation) {
@@ -277,6 +281,8 @@ void StationScreen::ShowTransferCard(word unit, bool toStation) {
     else
       DrawArrowTriangle(18 + 15 * i, 200, 10, 2, c, clRed);
   }
+  cardUnit_ = unit;
+  cardToStation_ = toStation;
 }
 
 void StationScreen::EscortListImageMouseDown(int x, int y) {

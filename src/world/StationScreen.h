@@ -64,6 +64,11 @@ class StationScreen : public TForm {
   void TransferUnitsButtonClick();
   void ImproveStationButtonClick();
   void TutorialTimerTimer();
+
+ private:
+  // The unit on the transfer card (0 none) and its direction: a repaint shows the card again.
+  word cardUnit_ = 0;
+  bool cardToStation_ = false;
 };
 
 extern StationScreen* stationScreen;
