@@ -17,6 +17,7 @@
 #include "shell/Application.h"
 #include "shell/MissionStart.h"
 #include "shell/QuickHelp.h"
+#include "shell/Tutorial.h"
 #include "world/EncounterDialog.h"
 #include "world/MapScreen.h"
 #include "world/MessageDialog.h"
@@ -29,7 +30,7 @@ struct BattleAutopilot {
   QTimer timer;
   bool avoid = false;
   int dialogs = 0, helps = 0;
-  std::vector<int> codedDialogs;
+  std::vector<int> codedDialogs, tutorialSteps;
   std::function<void()> onBattle;
   BattleAutopilot() {
     timer.setInterval(0);
@@ -47,6 +48,9 @@ struct BattleAutopilot {
     } else if (messageDialog->Visible()) {
       codedDialogs.push_back(Game.DialogCode);
       messageDialog->Close();
+    } else if (tutorialPopup->Visible()) {
+      tutorialSteps.push_back(tutorialPopup->TutorialStep);
+      tutorialPopup->Close();
     } else if (quickHelp->Visible()) {
       ++helps;
       quickHelp->Close();
@@ -172,6 +176,22 @@ TEST_F(BattleScreenTest, PayingTaxClosesTheScreenAtOnceAndResetsTheEncounter) {
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
   EXPECT_EQ(Encounter.ContractMoney, 0);
+}
+
+TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploymentEnds) {
+  GiveUrbanUnits(1);
+  Game.TutorialMode = 1;
+  BattleAutopilot pilot;
+  std::vector<int> beforeDeployEnds;
+  pilot.onBattle = [&] {
+    beforeDeployEnds = pilot.tutorialSteps;
+    battleScreen->FinishDeployButton.Click();
+    battleScreen->EndBattleButton.Click();
+  };
+  battleScreen->ShowModal();
+  EXPECT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(beforeDeployEnds, std::vector<int>{50});
+  EXPECT_EQ(pilot.tutorialSteps, (std::vector<int>{50, 55}));
 }
 
 TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
