@@ -175,6 +175,7 @@ void BattleScreen::FormActivate() {
   StartTimer.SetEnabled(true);
   BackgroundsCaptured = false;
   closeRequested_ = false;
+  background_.reset();
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
   for (int i = 1; i <= 18; ++i) fieldBackgrounds_[i] = std::make_unique<TBitmap>(FieldSize, TileHeight);
@@ -219,6 +220,7 @@ void BattleScreen::FormClose() {
   Dragging = false;
   rosterScrollBuffer_.reset();
   for (auto& b : fieldBackgrounds_) b.reset();
+  background_.reset();
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
   Encounter = TEncounter{};
@@ -252,9 +254,15 @@ void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
     case 4: name = "grad3"; break;
     default: break;
   }
-  TJPEGImage back;
-  back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
-  c.Draw(0, 0, back);
+  // Decoded once per battle: every repaint and every moving tile's background start from it.
+  if (!background_) {
+    TJPEGImage back;
+    back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
+    auto picture = std::make_unique<TBitmap>();
+    picture->Assign(back);
+    background_ = std::move(picture);
+  }
+  c.Draw(0, 0, *background_);
 }
 
 namespace {

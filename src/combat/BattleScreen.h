@@ -129,6 +129,7 @@ class BattleScreen : public TForm {
   bool ReadyForDialog() const;
 
   std::unique_ptr<TBitmap> rosterScrollBuffer_;
+  std::unique_ptr<TBitmap> background_;  // the battle's background picture, decoded
   std::unique_ptr<TBitmap> fieldBackgrounds_[19];  // 1..18
   std::unique_ptr<BattleView> view_;
   bool closeRequested_ = false;
