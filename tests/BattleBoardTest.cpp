@@ -96,10 +96,12 @@ TEST_F(BattleTest, ALoneUnitWalksFiveHalfTurnsAndHitsTheHQInTheSixth) {
   EXPECT_EQ(Field({2, 2, 1}).Item, soldier);
   EXPECT_EQ(Field({2, 2, 1}).Colour, ColourBlue);
   view.Calls.clear();
+  OwnedUnits[slot].Experience = 39;
+  OwnedUnits[slot].Rank = 1;
   PlayHalfTurn(SidePlayer);
   EXPECT_EQ(Field({2, 2, 1}).Item, soldier);  // it stays on its field
-  EXPECT_EQ(OwnedUnits[slot].Experience, 1);
-  EXPECT_EQ(OwnedUnits[slot].Rank, 0);
+  EXPECT_EQ(OwnedUnits[slot].Experience, 40);
+  EXPECT_EQ(OwnedUnits[slot].Rank, 1);  // an HQ hit leaves the rank as it was
   const std::vector<std::string> expected = {"approach 221 667,160", "sound " + std::to_string(soldier),
                                              "hq hit 2 set 3 60 ms 90 ms", "hq value 2", "return 221"};
   EXPECT_EQ(view.Calls, expected);
@@ -178,6 +180,22 @@ TEST_F(TurnTest, AFirstHalfThatDecidesSkipsTheSecondAndTheCount) {
   EXPECT_EQ(Encounter.Turn, 1);
   EXPECT_EQ(view.Calls.back(), "close");
   EXPECT_EQ(view.Count("dialog"), 0);
+}
+
+TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
+  Encounter.EnemyFirst = 1;
+  Encounter.Turn = 10;
+  Encounter.Sides[2].HQ = 1;
+  Encounter.Code = 43;
+  Encounter.EnemyGroup = 1;  // a group: no repelled attack, the HQ is won
+  EnemyGroups[1].Leader = soldier;
+  const byte slot = Own(soldier);
+  Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
+  PlayTurn();
+  EXPECT_EQ(Encounter.Result, 210);
+  EXPECT_EQ(Encounter.Turn, 11);
+  EXPECT_EQ(view.Count("dialog"), 0);
+  EXPECT_EQ(view.Calls.back(), "close");
 }
 
 TEST_F(TurnTest, TenTurnsThenTheLimit) {

@@ -9,6 +9,7 @@
 #include "TestWorld.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleView.h"
+#include "combat/Encounters.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "game/Random.h"
@@ -79,9 +80,12 @@ inline word FindItem(byte category, byte kind, int skill = 0) {
 class BattleTest : public WorldTest {
  protected:
   RecordingView view;
+  TEncounterView oldEncounterView = EncounterView;
 
   void SetUp() override {
     WorldTest::SetUp();
+    // The outcomes' dialogs stay unshown, whatever screens an earlier test installed.
+    EncounterView = TEncounterView{};
     SetBattleView(&view);
     Encounter = TEncounter{};
     Encounter.CombatType = 3;
@@ -90,6 +94,7 @@ class BattleTest : public WorldTest {
   }
   void TearDown() override {
     SetBattleView(nullptr);
+    EncounterView = oldEncounterView;
     WorldTest::TearDown();
   }
 

@@ -11,6 +11,7 @@ struct DamageCase {
   int sa, xa, sd, xd;
   int draw;  // the runtime draw Random(100), or -1 when the roll must not depend on one
   int loss;
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class DamageRoll : public BattleTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -53,6 +54,9 @@ struct AttackCase {
   bool retreatFree;
   byte outcome;
   byte left;
+  friend void PrintTo(const AttackCase& c, std::ostream* os) {
+    *os << "column " << int(c.column) << ", strength " << int(c.strength) << (c.retreatFree ? ", free" : ", blocked");
+  }
 };
 
 class AttackOutcome : public BattleTest, public ::testing::WithParamInterface<AttackCase> {};
@@ -108,6 +112,22 @@ TEST_F(BattleTest, APlayerUnitDestroyedLeavesTheAgencyAfterTheMissionTest) {
   EXPECT_EQ(r.Outcome, OutcomeDestroyed);
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(MissionLog[0].Value, logged);  // the player's losses are not logged
+}
+
+// The mission test sees the plane still owned: losing one of two cargo planes loses nothing.
+TEST_F(BattleTest, LosingASpareCargoPlaneIsTestedBeforeItLeaves) {
+  Encounter.CombatType = 5;
+  Game.GoalType = 1;
+  Game.GoalAmount = 60000;
+  Game.DeadlineDay = 200;
+  const word plane = FindItem(3, 2, 5), fighter = FindItem(3, 5, 5);
+  Own(plane);
+  const byte spare = Own(plane);
+  Put({1, 2, 1}, plane, 1, OwnerPlayer, spare);
+  Put({2, 0, 1}, fighter, 30, OwnerComputer);
+  EXPECT_EQ(ResolveAttack({2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
+  EXPECT_EQ(OwnedUnits[spare].Item, 0);
+  EXPECT_EQ(Game.MissionResult, 0);
 }
 
 TEST_F(BattleTest, ALawyersHitWaitsLongerPerFrame) {

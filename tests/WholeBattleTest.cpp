@@ -21,6 +21,7 @@ class WholeBattle : public WorldTest {
   RecordingView view;
   std::vector<int> codedDialogs;
   static inline WholeBattle* current = nullptr;
+  TEncounterView oldEncounterView = EncounterView;
 
   void SetUp() override {
     WorldTest::SetUp();
@@ -41,7 +42,7 @@ class WholeBattle : public WorldTest {
       for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
   }
   void TearDown() override {
-    EncounterView.ShowCodedDialog = nullptr;
+    EncounterView = oldEncounterView;
     SetBattleView(nullptr);
     WorldTest::TearDown();
   }
@@ -83,7 +84,9 @@ TEST_F(WholeBattle, ABankRobberyWonPaysTheLoot) {
   const int32_t loot = Encounter.ContractMoney;
   const int32_t cash = Game.Cash;
   ASSERT_GT(loot, 0);
+  const sbyte urban = OwnedUnits[0].Skills[4];
   Fight(6);
+  EXPECT_EQ(OwnedUnits[0].Skills[4], urban);  // a won battle writes no HQ back
   EXPECT_GE(ComputerUnitsPlaced(), 1);
   EXPECT_EQ(Encounter.Result, 210);
   EXPECT_EQ(Encounter.Sides[2].HQ, 0);

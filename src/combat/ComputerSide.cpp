@@ -7,6 +7,7 @@
 
 #include "combat/BattleBoard.h"
 #include "combat/BattleView.h"
+#include "combat/UnitTile.h"
 
 #include "game/Random.h"
 #include "game/OwnedUnits.h"
@@ -146,8 +147,6 @@ namespace {
 
 const TItem* BoardItem(word item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
 
-std::string CutText(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(0, n) : s; }
-
 byte ForceLevel(byte country, int i) { return Countries[country].ForceLevels[i]; }
 
 // The digit of a row (1..3) in a decimal row mask.
@@ -254,13 +253,8 @@ void PlaceComputerUnits() {
       PlaceComputerUnit(unit.Item, unit.Experience, SideComputer, c, r);
       const TFieldPos pos{SideComputer, c, r};
       CurrentBattleView().DrawFieldUnit(pos);
-      const TItem* it = BoardItem(unit.Item);
       std::string name, kindName;
-      if (it) {
-        name = CutText(it->Name.Str(), 25);
-        if (it->Category >= 1 && it->Category <= 10 && it->Kind >= 1 && it->Kind <= 10)
-          kindName = CutText(ItemCategories[it->Category].Kinds[it->Kind].Name.Str(), 25);
-      }
+      UnitNameLines(unit.Item, name, kindName);
       CurrentBattleView().DrawFieldNameLines(unit.Item, Field(pos).X, Field(pos).Y, name, kindName);
     }
 }

@@ -182,7 +182,7 @@ bool ApplyConversion(byte newSide, TFieldPos field) {
     f.Owner = OwnerPlayer;
     f.Colour = ColourBlue;
   } else {
-    RemoveOwnedUnit(f.Slot);
+    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(f.Slot);  // never the character in slot 0
     f.Slot = 0;
     f.Owner = OwnerComputer;
     f.Colour = ColourRed;
