@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "combat/Encounters.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
+#include "game/Texts.h"
 #include "shell/Application.h"
 #include "shell/MissionStart.h"
 #include "shell/QuickHelp.h"
@@ -29,7 +31,9 @@ namespace {
 struct BattleAutopilot {
   QTimer timer;
   bool avoid = false;
-  int dialogs = 0, helps = 0;
+  bool fight = false;  // once onBattle has run: "FIGHT" until the screen closes
+  bool pending = false;
+  int dialogs = 0, helps = 0, turns = 0;
   std::vector<int> codedDialogs, tutorialSteps;
   std::function<void()> onBattle;
   BattleAutopilot() {
@@ -60,6 +64,16 @@ struct BattleAutopilot {
       // From a timer of its own, so that this one still answers the screens it opens.
       QTimer::singleShot(0, std::move(onBattle));
       onBattle = nullptr;
+    } else if (fight && !pending && battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
+               !battleScreen->CloseRequested() && battleScreen->AttackButton.Visible()) {
+      pending = true;
+      QTimer::singleShot(0, [this] {
+        pending = false;
+        if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
+        // A battle ends after ten turns; one that does not is stopped, and fails its test.
+        if (++turns > 20) battleScreen->EndBattleButton.Click();
+        else battleScreen->AttackButton.Click();
+      });
     }
   }
 };
@@ -192,6 +206,32 @@ TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploy
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(beforeDeployEnds, std::vector<int>{50});
   EXPECT_EQ(pilot.tutorialSteps, (std::vector<int>{50, 55}));
+}
+
+TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
+  // A strong agency: the character holds the HQ, three units break through the three rows.
+  OwnedUnits[0].Item = 1;
+  OwnedUnits[0].Skills[4] = 60;
+  GiveUrbanUnits(3);
+  for (int s = 1; s <= 3; ++s) OwnedUnits[s].Skills[4] = 40;
+  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  const int32_t loot = Encounter.ContractMoney, cash = Game.Cash;
+  BattleAutopilot pilot;
+  pilot.onBattle = [&] {
+    Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+    Drag(RosterPlace(2), Centre(P(1, 0, 2)));
+    Drag(RosterPlace(3), Centre(P(1, 0, 3)));
+    battleScreen->FinishDeployButton.Click();
+    pilot.fight = true;
+  };
+  battleScreen->ShowModal();
+  EXPECT_GE(pilot.turns, 1);
+  EXPECT_LE(pilot.turns, 10);
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(Game.Cash, cash + loot);
+  const auto texts = Messages();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "You`ve robbed the bank for " + FormatMoney(loot)), texts.end());
 }
 
 TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
