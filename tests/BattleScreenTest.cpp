@@ -181,7 +181,10 @@ TEST_F(BattleScreenTest, PayingTaxClosesTheScreenAtOnceAndResetsTheEncounter) {
   BattleAutopilot pilot;
   pilot.avoid = true;
   bool fought = false;
-  pilot.onBattle = [&] { fought = true; };
+  pilot.onBattle = [&] {
+    fought = true;
+    battleScreen->EndBattleButton.Click();
+  };
   battleScreen->ShowModal();
   EXPECT_FALSE(fought);
   EXPECT_FALSE(battleScreen->Visible());
@@ -364,6 +367,47 @@ TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
   QTest::mouseMove(W(), Centre(P(2, 1, 2)));
   EXPECT_EQ(battleScreen->HoverField, 212);
   EXPECT_EQ(c.Pixel(599 + 78, 492), clRed);
+}
+
+// ---------------------------------------------------------------- the battle's view
+
+TEST_F(BattleScreenTest, EffectsTakeTheirPaceAndAConversionEndsOnThePlainTile) {
+  Open();
+  battleScreen->Repaint();
+  PutComputerUnit(P(2, 0, 2));
+  battleScreen->DrawFieldUnit(P(2, 0, 2));
+  const TBattleField& f = Field(P(2, 0, 2));
+  const TCanvas& c = battleScreen->Canvas();
+  auto area = [&] {
+    std::vector<TColor> px;
+    for (int y = f.Y + 20; y < f.Y + 62; ++y)
+      for (int x = f.X + 15; x < f.X + 57; ++x) px.push_back(c.Pixel(x, y));
+    return px;
+  };
+  const std::vector<TColor> plain = area();
+  BattleView& view = CurrentBattleView();
+  const struct {
+    const char* what;
+    std::function<void()> play;
+    uint32_t frames, lastWait;
+    bool plainAfter;
+  } cases[] = {
+      {"hit", [&] { view.HitEffect(P(2, 0, 2), 0, 100); }, 100, 0, false},
+      {"lawyer's hit", [&] { view.HitEffect(P(2, 0, 2), 1, 141); }, 141, 0, false},
+      {"conversion", [&] { view.ConversionEffect(P(2, 0, 2), 90); }, 90, 0, true},
+      {"HQ hit", [&] { view.HQHitEffect(2, 3, 60, 90); }, 60, 90, true},
+  };
+  for (const auto& k : cases) {
+    battleScreen->DrawFieldUnit(P(2, 0, 2));
+    const uint32_t before = clock.Ticks;
+    k.play();
+    const uint32_t took = clock.Ticks - before;
+    // Each wait ends within 15 ms of its length.
+    const uint32_t full = 6 * k.frames + k.lastWait;
+    EXPECT_GE(took, full - 15 * (k.lastWait ? 7 : 6)) << k.what;
+    EXPECT_LE(took, full + 20) << k.what;
+    EXPECT_EQ(area() == plain, k.plainAfter) << k.what;
+  }
 }
 
 // ---------------------------------------------------------------- painting
