@@ -218,6 +218,10 @@ TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
   GiveUrbanUnits(3);
   for (int s = 1; s <= 3; ++s) OwnedUnits[s].Skills[4] = 40;
   ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  Game.GoalType = 4;  // rob the bank of this country
+  Game.GoalTarget = Game.CurrentCountry;
+  Game.DeadlineDay = 1000;
+  Game.MissionResult = 0;
   const int32_t loot = Encounter.ContractMoney, cash = Game.Cash;
   BattleAutopilot pilot;
   pilot.onBattle = [&] {
@@ -235,6 +239,37 @@ TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
   EXPECT_EQ(Game.Cash, cash + loot);
   const auto texts = Messages();
   EXPECT_NE(std::find(texts.begin(), texts.end(), "You`ve robbed the bank for " + FormatMoney(loot)), texts.end());
+  EXPECT_EQ(Game.MissionResult, 1);
+}
+
+TEST_F(BattleScreenTest, DestroyingTheMissionsTargetOnTheBoardWinsTheMission) {
+  OwnedUnits[0].Item = 1;
+  OwnedUnits[0].Skills[4] = 60;
+  GiveUrbanUnits(1);
+  OwnedUnits[1].Skills[4] = 40;
+  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  word target = 0;
+  for (int id = MaxCatalogue; id >= 1 && !target; --id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) target = static_cast<word>(id);
+  Game.GoalType = 2;  // find and destroy
+  Game.GoalTarget = target;
+  Game.DeadlineDay = 1000;
+  Game.MissionResult = 0;
+  BattleAutopilot pilot;
+  pilot.onBattle = [&] {
+    // The target stands alone in the first row, facing the agency's unit.
+    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)) = EmptyBattleField();
+    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)).Colour = ColourRed;
+    SetBoardGeometry();
+    PutComputerUnit(P(2, 2, 1));
+    Field(P(2, 2, 1)).Item = target;
+    Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+    battleScreen->FinishDeployButton.Click();
+    pilot.fight = true;
+  };
+  battleScreen->ShowModal();
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_EQ(Game.MissionResult, 1);
 }
 
 TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
