@@ -371,6 +371,13 @@ TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
   EXPECT_EQ(Encounter.Sides[2].HQ, 3 / 2 + 4);
   SetUpEncounter(31, Here, Here);
   EXPECT_EQ(Encounter.Sides[2].Name.Str(), "HQ " + Countries[Here].Name.Str());
+  // A negative strength counts as none: the byte HQ never wraps round to 255.
+  PlaceGroup(21, Here, 1);
+  Catalogue[21].Skills[2] = -1;
+  OwnedUnits[0].Skills[2] = -2;
+  SetUpEncounter(44, Here, Group);
+  EXPECT_EQ(Encounter.Sides[2].HQ, 0);
+  EXPECT_EQ(Encounter.Sides[1].HQ, 0);
 }
 
 TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
