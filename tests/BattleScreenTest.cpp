@@ -13,8 +13,10 @@
 #include "combat/BattleScreen.h"
 #include "combat/DeploymentRoster.h"
 #include "combat/Encounters.h"
+#include "combat/UnitTile.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
 #include "game/Texts.h"
 #include "shell/Application.h"
 #include "shell/MissionStart.h"
@@ -328,6 +330,19 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
     ASSERT_EQ(RosterCount, units);
     for (int i = 0; i < 3; ++i) battleScreen->ScrollRightButton.Click();
     EXPECT_EQ(RosterScroll, units == 2 ? 0 : 2) << units;
+    if (units == 6) {
+      // The last place now shows the last entry, on the strip's grey.
+      TBitmap expected(TileWidth, TileHeight);
+      expected.Canvas().Brush.Color = clGray;
+      expected.Canvas().FillRect(Rect(0, 0, TileWidth, TileHeight));
+      DrawUnitTile(RosterStrip[6].Item, FieldStrengthOf(RosterStrip[6].Slot), static_cast<byte>(RosterStrip[6].Slot), 0, false);
+      expected.Canvas().Draw(0, 0, UnitPictureBuffer);
+      int differing = 0;
+      for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < TileWidth; ++x)
+          differing += battleScreen->Canvas().Pixel(17 + RosterSlotX(4) + x, 478 + y) != expected.Canvas().Pixel(x, y);
+      EXPECT_EQ(differing, 0);
+    }
     battleScreen->ScrollLeftButton.Click();
     EXPECT_EQ(RosterScroll, units == 2 ? 0 : 1) << units;
     battleScreen->Hide();
