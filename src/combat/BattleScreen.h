@@ -5,9 +5,9 @@
 
 #include "combat/BattleView.h"
 #include "game/GameState.h"
-#include "platform/Graphics.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "platform/Graphics.h"
 
 // Shows or hides the deployment controls together; "FIGHT" takes the opposite state.
 void ShowDeployControls(bool visible);
@@ -60,6 +60,8 @@ class BattleScreenView : public BattleView {
   TBitmap approachBackground_;
 };
 
+// Shown modally after SetUpEncounter: the encounter dialog opens once per showing; a fight is deployed
+// by dragging units from the roster strip and played on "FIGHT". Closing resets Encounter.
 class BattleScreen : public TForm {
  public:
   BattleScreen();
