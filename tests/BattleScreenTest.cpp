@@ -486,4 +486,24 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
   }
 }
 
+
+TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
+  Encounter.Sides[1].PictureKind = 2;  // a station, found whatever the case of its folder
+  Encounter.Sides[1].PictureId = 20;
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
+    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  Encounter.Sides[2].PictureKind = 1;
+  Encounter.Sides[2].PictureId = unit;
+  Open();
+  battleScreen->Repaint();
+  const TCanvas& c = battleScreen->Canvas();
+  for (int x : {5, 743}) {
+    int pictured = 0;
+    for (int y = 162; y < 210; ++y)
+      for (int px = x + 2; px < x + 50; ++px) pictured += c.Pixel(px, y) != (x == 5 ? clBlue : clRed);
+    EXPECT_GT(pictured, 48 * 48 / 4) << x;
+  }
+}
+
 }  // namespace
