@@ -35,6 +35,7 @@ struct BattleAutopilot {
   bool avoid = false;
   bool fight = false;  // once onBattle has run: "FIGHT" until the screen closes
   bool pending = false;
+  bool clickTutorial = false, tutorialUp = false;
   int dialogs = 0, helps = 0, turns = 0;
   std::vector<int> codedDialogs, tutorialSteps;
   std::function<void()> onBattle;
@@ -44,6 +45,7 @@ struct BattleAutopilot {
     timer.start();
   }
   void Tick() {
+    if (!tutorialPopup->Visible()) tutorialUp = false;
     if (encounterDialog->Visible()) {
       if (EncounterDialogPage == 1) {
         ++dialogs;
@@ -55,8 +57,10 @@ struct BattleAutopilot {
       codedDialogs.push_back(Game.DialogCode);
       messageDialog->Close();
     } else if (tutorialPopup->Visible()) {
-      tutorialSteps.push_back(tutorialPopup->TutorialStep);
-      tutorialPopup->Close();
+      // Each popup once: its first step, then clicks through its sequence (or a plain close).
+      if (!tutorialUp) tutorialSteps.push_back(tutorialPopup->TutorialStep);
+      tutorialUp = true;
+      clickTutorial ? tutorialPopup->FormClick() : tutorialPopup->Close();
     } else if (quickHelp->Visible()) {
       ++helps;
       quickHelp->Close();
@@ -201,6 +205,7 @@ TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploy
   GiveUrbanUnits(1);
   Game.TutorialMode = 1;
   BattleAutopilot pilot;
+  pilot.clickTutorial = true;
   std::vector<int> beforeDeployEnds;
   pilot.onBattle = [&] {
     beforeDeployEnds = pilot.tutorialSteps;
@@ -211,6 +216,11 @@ TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploy
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(beforeDeployEnds, std::vector<int>{50});
   EXPECT_EQ(pilot.tutorialSteps, (std::vector<int>{50, 55}));
+  // The map takes the tutorial on to its last step.
+  EXPECT_EQ(tutorialPopup->Tag, 60);
+  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
+  tutorialPopup->Tag = 0;
+  mapScreen->TutorialTimer.SetEnabled(false);
 }
 
 TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
