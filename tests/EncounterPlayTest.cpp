@@ -31,7 +31,7 @@ struct EncounterAutopilot {
   QTimer timer;
   bool avoid = true;
   bool yesToBriefing = true;
-  int battles = 0, dialogs = 0;
+  int battles = 0, dialogs = 0, turns = 0;
   bool opening = false;
   std::vector<std::string> firstLines, choices, answers;
   std::vector<int32_t> asked, paid;
@@ -77,6 +77,20 @@ struct EncounterAutopilot {
       dayReport->Close();
     } else if (messageDialog->Visible()) {
       messageDialog->Close();
+    } else if (battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
+               !battleScreen->CloseRequested() && !opening) {
+      // The fight: deployment ends with what stands on the board, then "FIGHT" until the end.
+      opening = true;
+      QTimer::singleShot(0, [this] {
+        opening = false;
+        if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
+        if (battleScreen->FinishDeployButton.Visible()) {
+          battleScreen->FinishDeployButton.Click();
+        } else {
+          ++turns;
+          battleScreen->AttackButton.Click();
+        }
+      });
     }
   }
 };
@@ -185,16 +199,20 @@ TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
   ExpectClosedAndReset();
 }
 
-TEST_F(EncountersInPlay, ChosenFightClosesTheScreenWithNoResultForNow) {
+TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   const byte to = Neighbour();
   arrivalCode = 31;
   EncounterAutopilot pilot;
   pilot.avoid = false;
   TravelTo(to);
   EXPECT_EQ(pilot.dialogs, 1);
-  EXPECT_EQ(Game.EncounterOutcome, 0);
-  EXPECT_EQ(Game.MissionResult, 0);
-  ExpectClosedAndReset();
+  EXPECT_GE(pilot.turns, 1);
+  EXPECT_LE(pilot.turns, 10);
+  // Lost (the mission ends and the map with it) or held for ten turns.
+  EXPECT_TRUE(Game.MissionResult == -1 || pilot.turns == 10) << pilot.turns;
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(Encounter.Turn, 1);
 }
 
 TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {

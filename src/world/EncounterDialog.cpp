@@ -1,6 +1,7 @@
 // The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
 #include "world/EncounterDialog.h"
 
+#include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "game/Countries.h"
 
@@ -18,10 +19,6 @@ byte EncounterDialogPage = 1;
 bool EncounterAvoided = false;
 bool UnitCheckAsked = false;
 bool EncounterPaymentDone = false;
-
-// The battle screen's deployment controls belong to it; until it is built, the stand-in below (weak,
-// so the real definition replaces it) does nothing.
-void ShowDeployControls(bool visible);
 
 namespace {
 
@@ -44,8 +41,6 @@ bool StationGroupCode(int code) { return code >= 101 && code <= 104; }
 bool CountryGroupCode(int code) { return code >= 301 && code <= 304; }
 
 }  // namespace
-
-__attribute__((weak)) void ShowDeployControls(bool) {}
 
 // ---------------------------------------------------------------- the dialog
 

@@ -1,0 +1,67 @@
+// Cost of one full paint of the battle screen with a unit on every one of the 18 fields.
+#include "BenchData.h"
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "combat/BattleBoard.h"
+#include "combat/BattleScreen.h"
+#include "game/GameState.h"
+#include "shell/MissionStart.h"
+#include "shell/StartupChain.h"
+
+namespace {
+
+// One world and one battle screen for the whole run, in the data folder the build writes.
+BattleScreen* BenchBattleScreen() {
+  static std::unique_ptr<QApplication> app;
+  static BattleScreen* screen = nullptr;
+  if (screen) return screen;
+  static int argc = 1;
+  static char name[] = "kormak_bench";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  std::filesystem::current_path(BenchDataDir());
+  InitSettingsColours();
+  RunStartupChain();
+  StartScenario(2);
+  screen = new BattleScreen;
+  return screen;
+}
+
+void BM_PaintBattleScreen_18Units(benchmark::State& state) {
+  BattleScreen* screen = BenchBattleScreen();
+  Encounter = TEncounter{};
+  Encounter.CombatType = 4;
+  Encounter.CombatCode = 42;
+  Encounter.Country = Game.CurrentCountry;
+  Encounter.Sides[1].HQ = 10;
+  Encounter.Sides[2].HQ = 10;
+  Game.CombatPhase = 1020;
+  ClearBattleBoard();
+  word item = 0;
+  for (int id = 1; id <= MaxCatalogue && !item; ++id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) item = static_cast<word>(id);
+  for (byte s = 1; s <= 2; ++s)
+    for (byte c = 0; c <= 2; ++c)
+      for (byte r = 1; r <= 3; ++r) {
+        TBattleField& f = Field(TFieldPos{s, c, r});
+        f.Item = item;
+        f.Strength = 5;
+        f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;
+        f.Slot = s == 1 ? 0 : 241;
+      }
+  screen->FormPaint();  // the first paint also takes the empty fields' pictures
+  for (auto _ : state) {
+    screen->FormPaint();
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_PaintBattleScreen_18Units)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,519 @@
+// The battle screen: opening and closing, painting, deployment by drag, moves and swaps, hover panel, roster strip.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "combat/BattleBoard.h"
+#include "combat/BattleScreen.h"
+#include "combat/DeploymentRoster.h"
+#include "combat/Encounters.h"
+#include "combat/UnitTile.h"
+#include "game/GameState.h"
+#include "game/OwnedUnits.h"
+#include "game/SharedPictures.h"
+#include "game/Texts.h"
+#include "shell/Application.h"
+#include "shell/MissionStart.h"
+#include "shell/QuickHelp.h"
+#include "shell/Tutorial.h"
+#include "world/EncounterDialog.h"
+#include "world/MapScreen.h"
+#include "world/MessageDialog.h"
+
+namespace {
+
+// Answers the modal screens a battle opens: the encounter dialog (fight or avoid) and quick help;
+// `onBattle` runs once the battle screen stands with its dialog done.
+struct BattleAutopilot {
+  QTimer timer;
+  bool avoid = false;
+  bool fight = false;  // once onBattle has run: "FIGHT" until the screen closes
+  bool pending = false;
+  bool clickTutorial = false, tutorialUp = false;
+  int dialogs = 0, helps = 0, turns = 0;
+  std::vector<int> codedDialogs, tutorialSteps;
+  std::function<void()> onBattle;
+  BattleAutopilot() {
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
+    timer.start();
+  }
+  void Tick() {
+    if (!tutorialPopup->Visible()) tutorialUp = false;
+    if (encounterDialog->Visible()) {
+      if (EncounterDialogPage == 1) {
+        ++dialogs;
+        if (avoid) encounterDialog->NoButtonClick();
+        else encounterDialog->YesButtonClick();
+      }
+      encounterDialog->FormClick();
+    } else if (messageDialog->Visible()) {
+      codedDialogs.push_back(Game.DialogCode);
+      messageDialog->Close();
+    } else if (tutorialPopup->Visible()) {
+      // Each popup once: its first step, then clicks through its sequence (or a plain close).
+      if (!tutorialUp) tutorialSteps.push_back(tutorialPopup->TutorialStep);
+      tutorialUp = true;
+      clickTutorial ? tutorialPopup->FormClick() : tutorialPopup->Close();
+    } else if (quickHelp->Visible()) {
+      ++helps;
+      quickHelp->Close();
+    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !battleScreen->EncounterDialogShown) {
+      QTimer::singleShot(0, [] { battleScreen->StartTimerTimer(); });
+    } else if (battleScreen->Visible() && battleScreen->Enabled() && onBattle) {
+      // From a timer of its own, so that this one still answers the screens it opens.
+      QTimer::singleShot(0, std::move(onBattle));
+      onBattle = nullptr;
+    } else if (fight && !pending && battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
+               !battleScreen->CloseRequested() && battleScreen->AttackButton.Visible()) {
+      pending = true;
+      QTimer::singleShot(0, [this] {
+        pending = false;
+        if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
+        // A battle ends after ten turns; one that does not is stopped, and fails its test.
+        if (++turns > 20) battleScreen->EndBattleButton.Click();
+        else battleScreen->AttackButton.Click();
+      });
+    }
+  }
+};
+
+class BattleScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    StartScenario(2);
+    Game.TutorialMode = 0;
+    Settings.ReleaseMode = 1;
+    for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+    // A bank robbery with no defenders on the board, so that the tests place what they need.
+    Encounter = TEncounter{};
+    Encounter.Code = 42;
+    Encounter.CombatType = 4;
+    Encounter.CombatCode = 42;
+    Encounter.Country = Game.CurrentCountry;
+    Encounter.Sides[1].Name = "Agency";
+    Encounter.Sides[1].HQ = 9;
+    Encounter.Sides[2].Name = "Bank";
+    Encounter.Sides[2].HQ = 12;
+  }
+
+  // Owned units that fight in an urban battle, travelling with the agency.
+  void GiveUrbanUnits(int n) {
+    int given = 0;
+    for (int id = 1; id <= MaxCatalogue && given < n; ++id)
+      if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) {
+        AddOwnedUnit(static_cast<word>(id), 0, 0);
+        ++given;
+      }
+  }
+  // Shows the screen modelessly, with its dialog already done, as a turn of the game finds it.
+  void Open() {
+    battleScreen->Show();
+    battleScreen->StartTimer.SetEnabled(false);
+    battleScreen->EncounterDialogShown = true;
+    Application().ProcessMessages();
+  }
+  static QWidget* W() { return battleScreen->ContainerWidget(); }
+  static void Drag(QPoint from, QPoint to) {
+    QTest::mousePress(W(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(W(), to);
+    QTest::mouseRelease(W(), Qt::LeftButton, {}, to);
+    Application().ProcessMessages();
+  }
+  static QPoint Centre(TFieldPos p) { return QPoint(Field(p).X + 37, Field(p).Y + 37); }
+  static QPoint RosterPlace(int n) { return QPoint(17 + RosterSlotX(n) + 37, 478 + 37); }
+  std::vector<std::string> Messages() const { return adapters.dialogs.Texts(); }
+  static void PutComputerUnit(TFieldPos p) {
+    TBattleField& f = Field(p);
+    for (int id = 1; id <= MaxCatalogue; ++id)
+      if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) {
+        f.Item = static_cast<word>(id);
+        break;
+      }
+    f.Strength = 5;
+    f.Owner = OwnerComputer;
+    f.Slot = 240;
+    f.Colour = ColourRed;
+  }
+};
+
+constexpr TFieldPos P(byte s, byte c, byte r) { return TFieldPos{s, c, r}; }
+
+// ---------------------------------------------------------------- opening and closing
+
+TEST_F(BattleScreenTest, OpensTheEncounterDialogOncePerShowingAndActivatesOnlyOnShowing) {
+  GiveUrbanUnits(2);
+  BattleAutopilot pilot;
+  word deployed = 0;
+  bool keptAfterHelp = false, noSecondDialog = false;
+  pilot.onBattle = [&] {
+    Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+    deployed = Field(P(1, 0, 1)).Item;
+    battleScreen->HelpButton.Click();  // a modal screen over the battle and back
+    keptAfterHelp = Field(P(1, 0, 1)).Item == deployed && deployed != 0;
+    battleScreen->StartTimerTimer();
+    noSecondDialog = pilot.dialogs == 1;
+    battleScreen->EndBattleButton.Click();
+  };
+  battleScreen->ShowModal();
+  EXPECT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(pilot.helps, 1);
+  EXPECT_TRUE(keptAfterHelp);
+  EXPECT_TRUE(noSecondDialog);
+
+  // The next battle opens its own dialog.
+  Encounter.Code = 42;
+  Encounter.CombatType = 4;
+  pilot.onBattle = [] { battleScreen->EndBattleButton.Click(); };
+  battleScreen->ShowModal();
+  EXPECT_EQ(pilot.dialogs, 2);
+}
+
+TEST_F(BattleScreenTest, PayingTaxClosesTheScreenAtOnceAndResetsTheEncounter) {
+  GiveUrbanUnits(1);
+  Encounter.Code = 21;
+  Encounter.CombatType = 2;
+  Encounter.CombatCode = 21;
+  Encounter.ContractMoney = 2500;
+  Game.Cash = 10000;
+  mapScreen->Show();
+  BattleAutopilot pilot;
+  pilot.avoid = true;
+  bool fought = false;
+  pilot.onBattle = [&] {
+    fought = true;
+    battleScreen->EndBattleButton.Click();
+  };
+  battleScreen->ShowModal();
+  EXPECT_FALSE(fought);
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_EQ(Game.Cash, 7500);
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(Encounter.Turn, 1);
+  EXPECT_EQ(Encounter.ContractMoney, 0);
+}
+
+TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploymentEnds) {
+  GiveUrbanUnits(1);
+  Game.TutorialMode = 1;
+  BattleAutopilot pilot;
+  pilot.clickTutorial = true;
+  std::vector<int> beforeDeployEnds;
+  pilot.onBattle = [&] {
+    beforeDeployEnds = pilot.tutorialSteps;
+    battleScreen->FinishDeployButton.Click();
+    battleScreen->EndBattleButton.Click();
+  };
+  battleScreen->ShowModal();
+  EXPECT_EQ(pilot.dialogs, 1);
+  EXPECT_EQ(beforeDeployEnds, std::vector<int>{50});
+  EXPECT_EQ(pilot.tutorialSteps, (std::vector<int>{50, 55}));
+  // The map takes the tutorial on to its last step.
+  EXPECT_EQ(tutorialPopup->Tag, 60);
+  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
+  tutorialPopup->Tag = 0;
+  mapScreen->TutorialTimer.SetEnabled(false);
+}
+
+TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
+  // A strong agency: the character holds the HQ, three units break through the three rows.
+  OwnedUnits[0].Item = 1;
+  OwnedUnits[0].Skills[4] = 60;
+  GiveUrbanUnits(3);
+  for (int s = 1; s <= 3; ++s) OwnedUnits[s].Skills[4] = 40;
+  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  Game.GoalType = 4;  // rob the bank of this country
+  Game.GoalTarget = Game.CurrentCountry;
+  Game.DeadlineDay = 1000;
+  Game.MissionResult = 0;
+  const int32_t loot = Encounter.ContractMoney, cash = Game.Cash;
+  BattleAutopilot pilot;
+  pilot.onBattle = [&] {
+    Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+    Drag(RosterPlace(2), Centre(P(1, 0, 2)));
+    Drag(RosterPlace(3), Centre(P(1, 0, 3)));
+    battleScreen->FinishDeployButton.Click();
+    pilot.fight = true;
+  };
+  battleScreen->ShowModal();
+  EXPECT_GE(pilot.turns, 1);
+  EXPECT_LE(pilot.turns, 10);
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(Game.Cash, cash + loot);
+  const auto texts = Messages();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "You`ve robbed the bank for " + FormatMoney(loot)), texts.end());
+  EXPECT_EQ(Game.MissionResult, 1);
+}
+
+TEST_F(BattleScreenTest, DestroyingTheMissionsTargetOnTheBoardWinsTheMission) {
+  OwnedUnits[0].Item = 1;
+  OwnedUnits[0].Skills[4] = 60;
+  GiveUrbanUnits(1);
+  OwnedUnits[1].Skills[4] = 40;
+  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  word target = 0;
+  for (int id = MaxCatalogue; id >= 1 && !target; --id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) target = static_cast<word>(id);
+  Game.GoalType = 2;  // find and destroy
+  Game.GoalTarget = target;
+  Game.DeadlineDay = 1000;
+  Game.MissionResult = 0;
+  BattleAutopilot pilot;
+  pilot.onBattle = [&] {
+    // The target stands alone in the first row, facing the agency's unit.
+    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)) = EmptyBattleField();
+    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)).Colour = ColourRed;
+    SetBoardGeometry();
+    PutComputerUnit(P(2, 2, 1));
+    Field(P(2, 2, 1)).Item = target;
+    Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+    battleScreen->FinishDeployButton.Click();
+    pilot.fight = true;
+  };
+  battleScreen->ShowModal();
+  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_EQ(Game.MissionResult, 1);
+}
+
+TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
+  for (byte release : {byte(1), byte(0)}) {
+    Settings.ReleaseMode = release;
+    Open();
+    EXPECT_EQ(battleScreen->EndBattleButton.Visible(), release == 0);
+    battleScreen->Hide();
+  }
+}
+
+// ---------------------------------------------------------------- deployment
+
+TEST_F(BattleScreenTest, RefusesDropsOnABorderOnTheOpponentsHalfAndOnAFullField) {
+  GiveUrbanUnits(3);
+  Open();
+  ASSERT_EQ(Game.CombatPhase, 1010);
+  const TBattleField& front = Field(P(1, 0, 1));
+  struct Case {
+    QPoint to;
+    const char* message;  // nullptr: none
+    bool deploys;
+  } cases[] = {
+      {QPoint(front.X, front.Y + 30), nullptr, false},        // on the left border line
+      {QPoint(front.X + 74, front.Y + 30), nullptr, false},   // on the right border line
+      {Centre(P(2, 0, 1)), "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE", false},
+      {Centre(P(1, 0, 1)), nullptr, true},
+      {Centre(P(1, 0, 1)), "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD", false},
+  };
+  int deployed = 0;
+  for (const Case& c : cases) {
+    const std::size_t asked = Messages().size();
+    const int place = deployed + 1;  // the strip keeps emptied places
+    const word slot = RosterStrip[place].Slot;
+    Drag(RosterPlace(place), c.to);
+    if (c.message) {
+      ASSERT_EQ(Messages().size(), asked + 1);
+      EXPECT_EQ(Messages().back(), c.message);
+    } else {
+      EXPECT_EQ(Messages().size(), asked);
+    }
+    EXPECT_EQ(RosterStrip[place].Slot == 0, c.deploys);
+    if (c.deploys) {
+      EXPECT_EQ(Field(P(1, 0, 1)).Slot, slot);
+      ++deployed;
+    }
+  }
+  EXPECT_FALSE(battleScreen->Dragging);
+}
+
+TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
+  for (int units : {2, 6}) {
+    for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+    GiveUrbanUnits(units);
+    Open();
+    ASSERT_EQ(RosterCount, units);
+    for (int i = 0; i < 3; ++i) battleScreen->ScrollRightButton.Click();
+    EXPECT_EQ(RosterScroll, units == 2 ? 0 : 2) << units;
+    if (units == 6) {
+      // The last place now shows the last entry, on the strip's grey.
+      TBitmap expected(TileWidth, TileHeight);
+      expected.Canvas().Brush.Color = clGray;
+      expected.Canvas().FillRect(Rect(0, 0, TileWidth, TileHeight));
+      DrawUnitTile(RosterStrip[6].Item, FieldStrengthOf(RosterStrip[6].Slot), static_cast<byte>(RosterStrip[6].Slot), 0, false);
+      expected.Canvas().Draw(0, 0, UnitPictureBuffer);
+      int differing = 0;
+      for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < TileWidth; ++x)
+          differing += battleScreen->Canvas().Pixel(17 + RosterSlotX(4) + x, 478 + y) != expected.Canvas().Pixel(x, y);
+      EXPECT_EQ(differing, 0);
+    }
+    battleScreen->ScrollLeftButton.Click();
+    EXPECT_EQ(RosterScroll, units == 2 ? 0 : 1) << units;
+    battleScreen->Hide();
+  }
+}
+
+TEST_F(BattleScreenTest, AnEmptyRosterPlaceStartsNoDrag) {
+  GiveUrbanUnits(2);
+  Open();
+  QTest::mousePress(W(), Qt::LeftButton, {}, RosterPlace(3));
+  EXPECT_FALSE(battleScreen->Dragging);
+  QTest::mouseRelease(W(), Qt::LeftButton, {}, Centre(P(1, 0, 1)));
+  EXPECT_EQ(Field(P(1, 0, 1)).Item, 0);
+  QTest::mousePress(W(), Qt::LeftButton, {}, RosterPlace(2));
+  EXPECT_TRUE(battleScreen->Dragging);
+  QTest::mouseRelease(W(), Qt::LeftButton, {}, RosterPlace(2));
+}
+
+// ---------------------------------------------------------------- fighting
+
+TEST_F(BattleScreenTest, FightingSwapsAndMovesOwnUnitsOnBlueFieldsOnly) {
+  GiveUrbanUnits(2);
+  Open();
+  Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+  Drag(RosterPlace(2), Centre(P(1, 0, 2)));
+  PutComputerUnit(P(2, 0, 3));
+  battleScreen->FinishDeployButton.Click();
+  ASSERT_EQ(Game.CombatPhase, 1020);
+  const word a = Field(P(1, 0, 1)).Item, sa = Field(P(1, 0, 1)).Slot, sb = Field(P(1, 0, 2)).Slot;
+
+  Drag(Centre(P(1, 0, 1)), Centre(P(1, 0, 2)));  // a swap
+  EXPECT_EQ(Field(P(1, 0, 1)).Slot, sb);
+  EXPECT_EQ(Field(P(1, 0, 2)).Slot, sa);
+
+  Drag(Centre(P(1, 0, 2)), Centre(P(1, 2, 3)));  // a move to an empty blue field
+  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(P(1, 0, 2)).Item, 0);
+  EXPECT_EQ(Field(P(1, 0, 2)).Owner, OwnerNone);
+  EXPECT_EQ(Field(P(1, 0, 2)).Colour, ColourBlue);
+
+  const std::size_t asked = Messages().size();
+  Drag(Centre(P(1, 2, 3)), Centre(P(2, 1, 1)));  // a red field
+  Drag(Centre(P(2, 0, 3)), Centre(P(1, 0, 2)));  // an enemy unit
+  ASSERT_EQ(Messages().size(), asked + 2);
+  EXPECT_EQ(Messages()[asked], "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
+  EXPECT_EQ(Messages()[asked + 1], "YOU CANT MOVE ENEMY UNITS");
+  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(P(2, 0, 3)).Owner, OwnerComputer);
+
+  // An empty field has nothing to drag: releasing over a unit swaps nothing.
+  Drag(Centre(P(1, 1, 2)), Centre(P(1, 2, 3)));
+  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(P(1, 1, 2)).Item, 0);
+}
+
+TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
+  GiveUrbanUnits(1);
+  Open();
+  Drag(RosterPlace(1), Centre(P(1, 0, 1)));
+  PutComputerUnit(P(2, 1, 2));
+  const TBattleField& own = Field(P(1, 0, 1));
+  const TCanvas& c = battleScreen->Canvas();
+
+  QTest::mouseMove(W(), QPoint(own.X + 10, own.Y + 10));
+  EXPECT_EQ(battleScreen->HoverField, 101);
+  EXPECT_EQ(c.Pixel(599 + 78, 492), clBlue);  // the player's statistics panel
+
+  QTest::mouseMove(W(), QPoint(own.X + 71, own.Y + 10));  // the last four pixels count as off
+  EXPECT_EQ(battleScreen->HoverField, 0);
+  EXPECT_EQ(c.Pixel(599 + 78, 492), clSilver);
+
+  QTest::mouseMove(W(), Centre(P(2, 1, 2)));
+  EXPECT_EQ(battleScreen->HoverField, 212);
+  EXPECT_EQ(c.Pixel(599 + 78, 492), clRed);
+}
+
+// ---------------------------------------------------------------- the battle's view
+
+TEST_F(BattleScreenTest, EffectsTakeTheirPaceAndAConversionEndsOnThePlainTile) {
+  Open();
+  battleScreen->Repaint();
+  PutComputerUnit(P(2, 0, 2));
+  battleScreen->DrawFieldUnit(P(2, 0, 2));
+  const TBattleField& f = Field(P(2, 0, 2));
+  const TCanvas& c = battleScreen->Canvas();
+  auto area = [&] {
+    std::vector<TColor> px;
+    for (int y = f.Y + 20; y < f.Y + 62; ++y)
+      for (int x = f.X + 15; x < f.X + 57; ++x) px.push_back(c.Pixel(x, y));
+    return px;
+  };
+  const std::vector<TColor> plain = area();
+  BattleView& view = CurrentBattleView();
+  const struct {
+    const char* what;
+    std::function<void()> play;
+    uint32_t frames, lastWait;
+    bool plainAfter;
+  } cases[] = {
+      {"hit", [&] { view.HitEffect(P(2, 0, 2), 0, 100); }, 100, 0, false},
+      {"lawyer's hit", [&] { view.HitEffect(P(2, 0, 2), 1, 141); }, 141, 0, false},
+      {"conversion", [&] { view.ConversionEffect(P(2, 0, 2), 90); }, 90, 0, true},
+      {"HQ hit", [&] { view.HQHitEffect(2, 3, 60, 90); }, 60, 90, true},
+  };
+  for (const auto& k : cases) {
+    battleScreen->DrawFieldUnit(P(2, 0, 2));
+    const uint32_t before = clock.Ticks;
+    k.play();
+    const uint32_t took = clock.Ticks - before;
+    // Each wait ends within 15 ms of its length.
+    const uint32_t full = 6 * k.frames + k.lastWait;
+    EXPECT_GE(took, full - 15 * (k.lastWait ? 7 : 6)) << k.what;
+    EXPECT_LE(took, full + 20) << k.what;
+    EXPECT_EQ(area() == plain, k.plainAfter) << k.what;
+  }
+}
+
+// ---------------------------------------------------------------- painting
+
+TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrough) {
+  const struct {
+    byte type;
+    TColor fill;
+  } types[] = {{2, clWhite}, {3, clGreen}, {4, clSilver}, {5, clAqua}};
+  GiveUrbanUnits(1);
+  for (const auto& t : types) {
+    Encounter.CombatType = t.type;
+    Open();
+    battleScreen->Repaint();
+    const TCanvas& c = battleScreen->Canvas();
+    for (byte s = 1; s <= 2; ++s)
+      for (byte col = 0; col <= 2; ++col)
+        for (byte r = 1; r <= 3; ++r) {
+          const TBattleField& f = Field(P(s, col, r));
+          EXPECT_EQ(c.Pixel(f.X - 1, f.Y + 30), s == 1 ? clBlue : clRed) << int(s) << int(col) << int(r);
+          EXPECT_EQ(c.Pixel(f.X + 74, f.Y + 30), s == 1 ? clBlue : clRed);
+        }
+    EXPECT_EQ(c.Pixel(5 + 20, 242), t.fill) << int(t.type);
+    EXPECT_EQ(c.Pixel(743 + 20, 242), t.fill);
+    battleScreen->Hide();
+  }
+}
+
+
+TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
+  Encounter.Sides[1].PictureKind = 2;  // a station, found whatever the case of its folder
+  Encounter.Sides[1].PictureId = 20;
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
+    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  Encounter.Sides[2].PictureKind = 1;
+  Encounter.Sides[2].PictureId = unit;
+  Open();
+  battleScreen->Repaint();
+  const TCanvas& c = battleScreen->Canvas();
+  for (int x : {5, 743}) {
+    int pictured = 0;
+    for (int y = 162; y < 210; ++y)
+      for (int px = x + 2; px < x + 50; ++px) pictured += c.Pixel(px, y) != (x == 5 ? clBlue : clRed);
+    EXPECT_GT(pictured, 48 * 48 / 4) << x;
+  }
+}
+
+}  // namespace
