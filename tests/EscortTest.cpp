@@ -60,7 +60,7 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   EXPECT_EQ(EscortSelectedSlot, 3);
   EXPECT_FALSE(escortScreen->RepairButton.Enabled());  // undamaged
   escortScreen->Repaint();
-  escortScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_escort.png");
+  SaveScreenshot(escortScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 

@@ -571,7 +571,7 @@ TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
     Application().ProcessMessages();
     FlushScreen();
     TBitmap b = mapScreen->GrabScreen(Rect(0, 0, 800, 600));
-    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_map_" + name + ".png")));
+    SaveScreenshot(b, "kormak_map_" + name);
   };
   const struct {
     TSpeedButton* button;

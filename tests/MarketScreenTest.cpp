@@ -242,7 +242,7 @@ TEST_F(MarketScreenTest, PriceReportListsStationsByDescendingPrice) {
   EXPECT_EQ(b.Width(), 195);
   marketScreen->Repaint();
   Application().ProcessMessages();
-  marketScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_market.png");
+  SaveScreenshot(marketScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_market");
   EXPECT_TRUE(Messages().empty());
 }
 

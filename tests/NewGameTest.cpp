@@ -118,7 +118,7 @@ class NewGame : public PrivateFolderScreenTest {
     Application().ProcessMessages();
     FlushScreen();
     TBitmap b = f->GrabScreen(Rect(0, 0, 800, 600));
-    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_" + name + ".png")));
+    SaveScreenshot(b, "kormak_" + name);
   }
   int TilesInUse() {
     int n = 0;

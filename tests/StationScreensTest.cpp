@@ -61,9 +61,9 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   ASSERT_NE(record, 0);
   EXPECT_EQ(Game.Cash, 100000000 - 300000);
   stationPurchaseScreen->Repaint();
-  stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(), stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366))
-      .Picture()
-      .save("/tmp/economy_baku.png");
+  SaveScreenshot(stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(),
+                                                       stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366)),
+                 "economy_baku");
   Stations[record].Defence[3] = 0;  // worn down in a battle
   Purchase(2);
   EXPECT_EQ(stationPurchaseScreen->Tag, 1);
@@ -154,7 +154,7 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   EXPECT_EQ(OwnedUnits[back].Location, 0);
   EXPECT_EQ(Game.FreeCargo, before - Catalogue[OwnedUnits[back].Item].Weight);
   stationScreen->Repaint();
-  stationScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza.png");
+  SaveScreenshot(stationScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza");
 }
 
 TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
@@ -190,7 +190,7 @@ TEST_F(StationScreens, OverviewListsStationsWithTheirProfit) {
   EXPECT_EQ(ListedStationRecords().size(), 22u);
   stationsOverview->Show();
   stationsOverview->Repaint();
-  stationsOverview->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza3.png");
+  SaveScreenshot(stationsOverview->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza3");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 

@@ -56,7 +56,7 @@ struct TripAutopilot {
   bool travel = true;
   std::vector<int> flightTags, reportTags;
   std::vector<int> dayAtFlight;
-  int combats = 0;
+  int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
   TripAutopilot() {
     timer.setInterval(0);
@@ -65,6 +65,7 @@ struct TripAutopilot {
   }
   void Tick() {
     if (travelDialog->Visible()) {
+      ++travelShows;
       travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
     } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
       flightTags.push_back(flightScreen->Tag);
@@ -181,7 +182,7 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
     travelDialog->Repaint();
     FlushScreen();
     TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
-    b.Picture().save("/tmp/kormak_travel_dialog_here.png");
+    SaveScreenshot(b, "kormak_travel_dialog_here");
   });
   OpenTravelDialog(here);
   EXPECT_FALSE(enabledForHere);
@@ -216,7 +217,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   EXPECT_EQ(flightScreen->PlanePicture.substr(0, 2), "AV");
   Application().ProcessMessages();
   FlushScreen();
-  mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/kormak_map_after_trip.png");
+  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
 }
 
 struct LegCase {
@@ -355,24 +356,21 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
   const byte dest = FarCountry();
   TripAutopilot pilot;
   const TCountry& c = Countries[Game.CurrentCountry];
+  // One click during the first flight; a travel dialog that it opens is cancelled (and counted), so
+  // a click that gets through fails the test instead of starting trips without end.
+  bool clicked = false;
   pilot.duringFlight = [&] {
+    if (clicked) return;
+    clicked = true;
+    pilot.travel = false;
     QWidget* w = mapScreen->ContainerWidget();
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(c.WorldX, c.WorldY),
                                                    w->mapToGlobal(QPointF(c.WorldX, c.WorldY)), Qt::LeftButton,
                                                    Qt::LeftButton, Qt::NoModifier));
   };
-  int putShows = 0;
-  pilot.travel = true;
   TravelTo(dest);
-  pilot.duringFlight = nullptr;
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (travelDialog->Visible()) ++putShows;
-  });
-  probe.start();
   Application().ProcessMessages();
-  EXPECT_EQ(putShows, 0);
+  EXPECT_EQ(pilot.travelShows, 0);
   EXPECT_EQ(pilot.flightTags.size(), 1u);
   EXPECT_EQ(Game.CurrentCountry, dest);
 }
@@ -424,7 +422,7 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
     EXPECT_EQ(flightScreen->InterceptorX, p.interceptor) << p.tag;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
     EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
-    flightScreen->Canvas().Image()->save(QString::fromStdString("/tmp/kormak_flight_" + std::to_string(p.tag) + ".png"));
+    SaveScreenshot(*flightScreen->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
   }
 }
 
