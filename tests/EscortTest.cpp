@@ -127,6 +127,19 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   EXPECT_EQ(EscortSelected, 0);
 }
 
+TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen) {
+  const byte slot = AddOwnedUnit(FindItem(2, 1), 0, 0);
+  OwnedUnits[slot].Value = 0;  // paid nothing for: the sale is all gain
+  Open();
+  PickFirst();
+  SetProfitGoalOneDollarAway();
+  Answer([] { messageDialog->YesButton.Click(); });
+  escortScreen->SellButton.Click();
+  ASSERT_EQ(OwnedUnits[slot].Item, 0);
+  EXPECT_EQ(Game.MissionResult, 1);
+  EXPECT_FALSE(escortScreen->Visible());
+}
+
 TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   const word plane = FindItem(3, 2);
   ASSERT_NE(plane, 0);

@@ -511,6 +511,25 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown.back(), "station");
 }
 
+TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  const byte here = Game.CurrentCountry;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  Game.GoalType = 3;  // one Cell wins
+  Game.GoalTarget = 1;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  pilot.purchaseAnswer = 1;
+  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  mapScreen->StationButton.Click();
+  EXPECT_EQ(Game.MissionResult, 1);
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_FALSE(missionEndScreen->Visible());
+}
+
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;

@@ -159,6 +159,20 @@ TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
   EXPECT_TRUE(profitAnimation->Visible());
 }
 
+TEST_F(MarketScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheMarket) {
+  for (TButton* sell : {&marketScreen->SellButton, &marketScreen->SellAllButton}) {
+    SCOPED_TRACE(sell->Caption());
+    marketScreen->Show();
+    ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+    marketScreen->BuyButton.Click();
+    CargoItems[1].OfferPrice = CargoItems[1].Price + 1;
+    SetProfitGoalOneDollarAway();
+    sell->Click();
+    EXPECT_EQ(Game.MissionResult, 1);
+    EXPECT_FALSE(marketScreen->Visible());
+  }
+}
+
 TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   word human = 0;
   marketScreen->AllItemsButton.Click();

@@ -1,6 +1,8 @@
 // Station purchase, the station screen's transfers and the stations overview.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 
 #include "TestWorld.h"
 #include "game/Texts.h"
@@ -72,6 +74,23 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   EXPECT_EQ(Stations[record].Type, 2);
   for (int d = 1; d <= 5; ++d) EXPECT_EQ(Stations[record].Defence[d], StationTypes[2].Defence[d]);
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
+}
+
+TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
+  EstablishStation(1, 1, 1);
+  Game.GoalType = 3;  // one House wins
+  Game.GoalTarget = 2;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  stationScreen->Hide();
+  PrepareStationScreen();
+  stationScreen->Show();
+  Application().ProcessMessages();
+  QTimer::singleShot(0, [] { stationPurchaseScreen->BuyButton.Click(); });  // the House, one above the Cell
+  stationScreen->ImproveStationButton.Click();
+  EXPECT_EQ(Countries[1].StationType, 2);
+  EXPECT_EQ(Game.MissionResult, 1);
 }
 
 TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "game/GameState.h"
+#include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "shell/StartupChain.h"
@@ -66,6 +67,16 @@ inline void SaveScreenshot(const QImage& shot, const std::string& name) {
   shot.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
 }
 inline void SaveScreenshot(const TBitmap& shot, const std::string& name) { SaveScreenshot(shot.Picture(), name); }
+
+// A quick-profit mission one dollar short of its goal: any gain wins it, and only the mission-end test
+// that follows the gain can see that.
+inline void SetProfitGoalOneDollarAway() {
+  Game.GoalType = 1;
+  Game.GoalAmount = 1;
+  Game.MissionResult = 0;
+  Game.StartingCapital = 0;
+  Game.StartingCapital = AgencyProfit() - 999;
+}
 
 inline std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
