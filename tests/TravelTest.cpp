@@ -338,17 +338,39 @@ TEST_F(TravelWorld, TripAcrossSeveralMidnightsRunsTheEndOfDayOnceWithTheDaysPass
   const int days = Game.FlightDays;
   ASSERT_GE(days, 2);
   const int dayBefore = Game.Day;
-  const int hourBefore = Game.Hour * 60 + Game.Minute;
   TravelTo(dest);
   const int passed = Game.Day - dayBefore;
   EXPECT_GE(passed, days);
   EXPECT_LE(passed, days + 1);
-  EXPECT_GE(hourBefore, 0);
-  // Either the end of day ran (its report shows the days once) or it has not been built yet.
-  if (pilot.reportTags.empty())
-    EXPECT_EQ(Game.DaysPassed, passed);
-  else
-    EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));
+  EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));  // one report, of all the days
+  EXPECT_EQ(Game.DaysPassed, 0);
+}
+
+TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  travelDialog->Tag = dest;
+  travelDialog->ComputeFlightTime();
+  const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
+  ASSERT_GT(t, 2);
+  ASSERT_LT(t, 1440);
+  struct Case {
+    int startMinute;
+    std::vector<int> reports;
+  };
+  const Case cases[] = {{1440 - t / 2, {1}}, {1440 - t, {1}}, {1440 - t - 1, {}}, {0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startMinute);
+    TripAutopilot pilot;
+    Game.Hour = static_cast<byte>(c.startMinute / 60);
+    Game.Minute = static_cast<byte>(c.startMinute % 60);
+    const byte from = Game.CurrentCountry;
+    travelDialog->Tag = dest;
+    travelDialog->ComputeFlightTime();
+    TravelTo(dest);
+    EXPECT_EQ(pilot.reportTags, c.reports);
+    Game.CurrentCountry = from;
+  }
 }
 
 TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
