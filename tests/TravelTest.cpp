@@ -15,6 +15,8 @@
 #include "game/Texts.h"
 #include "game/EndOfDay.h"
 #include "game/NewGame.h"
+#include "game/SharedPictures.h"
+#include "game/StationRecords.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -38,10 +40,12 @@ struct TripScript {
   int combatResult = 0;         // Game.MissionResult after a battle
   bool groupsFight = false;     // SetUpEncounter(44, ...) yields an encounter
   std::vector<int> groupsMet;   // the group numbers SetUpEncounter(44, ...) was asked for
+  std::function<void()> onArrivalRoll;  // runs when the arrival encounter is rolled
 };
 TripScript* script = nullptr;
 
 uint8_t ScriptedRoll(uint8_t when, uint8_t, uint8_t) {
+  if (when != 50 && script->onArrivalRoll) script->onArrivalRoll();
   return static_cast<uint8_t>(when == 50 ? script->departureCode : script->arrivalCode);
 }
 uint8_t ScriptedSetUp(uint8_t code, uint8_t, uint8_t arr) {
@@ -307,6 +311,26 @@ TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
   EXPECT_EQ(Game.Welcome, 1);
   EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
   EXPECT_TRUE(mapScreen->MarketButton.Enabled());
+}
+
+TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCountry) {
+  StartGameOnMap();
+  const byte home = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  EstablishStation(dest, 1, 1);
+  ASSERT_FALSE(VisitGlyph.Picture() == EstablishGlyph.Picture());
+  TripAutopilot pilot;
+  // Looked at before anything repaints the map: the arrival itself sets the glyph.
+  std::vector<std::string> glyphs;
+  trip.onArrivalRoll = [&] {
+    const QImage& g = mapScreen->StationButton.Glyph().Picture();
+    glyphs.push_back(g == VisitGlyph.Picture() ? "visit" : g == EstablishGlyph.Picture() ? "establish" : "other");
+  };
+  TravelTo(dest);
+  TravelTo(home);
+  EXPECT_EQ(glyphs, (std::vector<std::string>{"visit", "establish"}));
 }
 
 TEST_F(TravelWorld, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
