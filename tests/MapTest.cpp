@@ -423,6 +423,19 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
   Application().ProcessMessages();
   EXPECT_EQ(Game.MapView, 5);
   EXPECT_EQ(Game.MapMode, 2);
+  // The market, the escort and the station hide the map while they are up and show it again.
+  const TBitmap before = mapScreen->GrabScreen(Rect(0, 0, 600, 552));
+  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton}) {
+    SCOPED_TRACE(pilot.shown.size());
+    b->Click();
+    Application().ProcessMessages();
+    FlushScreen();
+    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_EQ(Game.MapView, 5);
+    EXPECT_EQ(Game.MapMode, 2);
+    EXPECT_TRUE(mapScreen->GrabScreen(Rect(0, 0, 600, 552)).Picture() == before.Picture());
+  }
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort", "station"}));
 }
 
 TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
