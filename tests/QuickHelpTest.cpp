@@ -3,6 +3,7 @@
 
 #include "game/NewGame.h"
 #include "TestWorld.h"
+#include "game/EnemyGroups.h"
 #include "game/Texts.h"
 #include "platform/Paths.h"
 #include "shell/IntroSlides.h"
@@ -186,6 +187,20 @@ TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
     EXPECT_EQ(introSlides->CaptionLabel.Caption(), captions[i]);
   }
   Settings.FontScale = 1.0;
+}
+
+TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
+  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
+  EnemyGroups[4].Leader = 361;
+  EnemyGroups[4].Country = 9;
+  EnemyGroups[4].HomeArea = 0;
+  const int before = newsWindow->MovesList.Count();
+  MoveEnemyGroups(0);
+  const byte to = EnemyGroups[4].Country;
+  ASSERT_NE(to, 9);
+  ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);
+  EXPECT_EQ(newsWindow->MovesList.Item(before),
+            Catalogue[361].Name.Str() + " " + Countries[9].Name.Str() + "->" + Countries[to].Name.Str());
 }
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
