@@ -386,6 +386,8 @@ TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
   box->setCurrentIndex(15);
   emit box->activated(15);
   EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+  // The screens live for the whole test process: the next test finds the box as it was made.
+  characterScreen->AgencyNameComboBox.SetText("Select from list");
 }
 
 TEST_F(NewGame, ConfirmWithEmptyNamesWritesEmptyRecords) {

@@ -21,6 +21,11 @@ class Tutorial : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    // The screens' tutorial timers outlive a test: one left running beside a step left in the popup
+    // would open that step as soon as this test shows the map.
+    for (TTimer* t : {&mapScreen->TutorialTimer, &marketScreen->TutorialTimer, &stationScreen->TutorialTimer})
+      t->SetEnabled(false);
+    tutorialPopup->Tag = 0;
     Game.TutorialMode = 1;
     Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
   }
