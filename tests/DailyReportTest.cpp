@@ -132,7 +132,7 @@ TEST_F(DailyReport, ThePictureHasItsFrameBarColumnsAndSections) {
     FlushScreen();
     shot = dayReport->GrabScreen(Rect(0, 0, 515, 348));
   });
-  shot.Picture().save("/tmp/kormak_daily_report.png");
+  SaveScreenshot(shot, "kormak_daily_report");
   EXPECT_FALSE(buttonShown) << "players close the report by clicking";
   ASSERT_EQ(shot.Width(), 515);
   TCanvas& c = shot.Canvas();
@@ -174,8 +174,8 @@ TEST_F(DailyReport, EnemySectionSaysNoneWithoutMovesAndNoRecordWhenNoMoveWasSeen
   EnemyMoves[0].Group = 1;
   TBitmap unseen = grab();
   EXPECT_GT(CountColour(unseen, 10, 271, 200, 282, clNavy), 20);
-  none.Picture().save("/tmp/kormak_daily_report_none.png");
-  unseen.Picture().save("/tmp/kormak_daily_report_unseen.png");
+  SaveScreenshot(none, "kormak_daily_report_none");
+  SaveScreenshot(unseen, "kormak_daily_report_unseen");
 }
 
 }  // namespace

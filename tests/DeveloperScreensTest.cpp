@@ -109,7 +109,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   developerHeadquarters->ClearTendersButton.Click();
   EXPECT_EQ(Tenders[1].Item, 0);
   EXPECT_EQ(developerHeadquarters->TenderList.Item(0), TenderLines()[0]);
-  developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)).Picture().save("/tmp/developer_tenders.png");
+  SaveScreenshot(developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)), "developer_tenders");
   developerHeadquarters->Hide();
 
   for (TAgencyUnit& u : OwnedUnits) u = TAgencyUnit{};
@@ -122,7 +122,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   Application().ProcessMessages();
   EXPECT_FALSE(developerHeadquarters->TenderList.Visible());
   developerHeadquarters->Repaint();
-  developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)).Picture().save("/tmp/developer_stats.png");
+  SaveScreenshot(developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)), "developer_stats");
   developerHeadquarters->FormMouseDown(mbLeft, 0, 15 + 2, 50 + 2);  // first cell of "Tanks"
   developerHeadquarters->FormMouseDown(mbLeft, 0, 210 + 32 + 1, 50 + 42 + 1);  // second row, second column of the next box
   developerHeadquarters->FormMouseDown(mbLeft, 0, 5, 5);  // beside every box
@@ -153,7 +153,7 @@ TEST_F(DeveloperScreens, ServiceListsShowCatalogueOriginsAndMarket) {
   developerService->Show();
   Application().ProcessMessages();
   EXPECT_EQ(developerService->CatalogueList.Count(), names + 1);
-  developerService->GrabScreen(Rect(0, 0, 638, 450)).Picture().save("/tmp/developer_service.png");
+  SaveScreenshot(developerService->GrabScreen(Rect(0, 0, 638, 450)), "developer_service");
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ class EncounterDialogTest : public ScreenTest {
     return {encounterDialog->FirstLineLabel.Caption(), encounterDialog->SecondLineLabel.Caption(), encounterDialog->ThirdLineLabel.Caption(), encounterDialog->FourthLineLabel.Caption(),
             encounterDialog->FifthLineLabel.Caption()};
   }
-  void Save(const char* path) {
+  void Save(const char* name) {
     encounterDialog->Repaint();
-    encounterDialog->GrabScreen(Rect(0, 0, 356, 240)).Picture().save(path);
+    SaveScreenshot(encounterDialog->GrabScreen(Rect(0, 0, 356, 240)), name);
   }
 };
 
@@ -210,7 +210,7 @@ TEST_F(EncounterDialogTest, QuestionPageTextsButtonsAndColoursByEncounter) {
     EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Color, k.yellow ? clYellow : clBlack);
     EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Size, 10);
     EXPECT_EQ(EncounterDialogPage, 1);
-    if (k.code == 54) Save("/tmp/encounter_air_force.png");
+    if (k.code == 54) Save("encounter_air_force");
   }
   // The lines keep their boxes whatever their texts.
   for (TLabel* l : {&encounterDialog->FirstLineLabel, &encounterDialog->FourthLineLabel, &encounterDialog->FifthLineLabel}) {
@@ -236,7 +236,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   EXPECT_EQ(Encounter.Result, 20);
   EXPECT_EQ(Game.EncounterOutcome, 0);
   EXPECT_EQ(EncounterDialogPage, 3);
-  Save("/tmp/encounter_paid.png");
+  Save("encounter_paid");
   for (int k = 0; k < 3; ++k) encounterDialog->Repaint();
   EXPECT_EQ(Game.Cash, 15000);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Tax is paid", "Enemy retreated", "", "Click to continue", ""}));
@@ -426,7 +426,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
 TEST_F(EncounterDialogTest, UnavoidableBattleOnlyInforms) {
   Prepare(103, 3, 31, 1);
   Open();
-  Save("/tmp/encounter_station_group.png");
+  Save("encounter_station_group");
   encounterDialog->SecondLineLabel.FireClick();  // any click starts the battle
   EXPECT_FALSE(encounterDialog->Visible());
   EXPECT_EQ(encounterDialog->Tag, 1);
@@ -457,7 +457,7 @@ TEST_F(EncounterDialogTest, PicturesFollowTheCombatTypeAndAreFramed) {
     EXPECT_EQ(c.Pixel(100, 238), clBlack);
     EXPECT_EQ(c.Pixel(355, 100), clBlack);
   }
-  Save("/tmp/encounter_air.png");
+  Save("encounter_air");
   EXPECT_TRUE(adapters.dialogs.Messages.empty());  // every picture was found
 }
 
@@ -496,7 +496,7 @@ TEST_F(EncounterDialogTest, ActionBriefingAnswersYesOrNo) {
 TEST_F(EncounterDialogTest, ActionBriefingWritesItsLinesInYellowOnThePicture) {
   Open(37 * 1000 + Here);
   encounterDialog->Repaint();
-  Save("/tmp/encounter_briefing_coup.png");
+  Save("encounter_briefing_coup");
   // The title line is written in yellow near (7, 12), with its black shadow one pixel down-right.
   TCanvas& c = encounterDialog->Canvas();
   int yellow = 0;
@@ -505,9 +505,9 @@ TEST_F(EncounterDialogTest, ActionBriefingWritesItsLinesInYellowOnThePicture) {
       if (c.Pixel(x, y) == clYellow) ++yellow;
   EXPECT_GT(yellow, 50);
   Open(47 * 1000 + Here);
-  Save("/tmp/encounter_briefing_steal.png");
+  Save("encounter_briefing_steal");
   Open(48 * 1000 + Here);
-  Save("/tmp/encounter_briefing_murder.png");
+  Save("encounter_briefing_murder");
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 }
 

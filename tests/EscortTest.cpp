@@ -60,7 +60,7 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   EXPECT_EQ(EscortSelectedSlot, 3);
   EXPECT_FALSE(escortScreen->RepairButton.Enabled());  // undamaged
   escortScreen->Repaint();
-  escortScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_escort.png");
+  SaveScreenshot(escortScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 
@@ -73,12 +73,16 @@ TEST_F(EscortScreenTest, EntriesPastTheListAreNeverPicked) {
 TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   const word tank = FindItem(2, 1);
   ASSERT_NE(tank, 0);
+  // Strengths that sum to 10 at a catalogue price of 100,000; the unit was bought for 80,000 and
+  // has lost 3 points: the repair costs 3/10 of the catalogue price, 30,000.
+  for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
+  Catalogue[tank].Price = 100000;
   const byte slot = AddOwnedUnit(tank, 0, 0);
-  OwnedUnits[slot].Skills[3] = static_cast<sbyte>(OwnedUnits[slot].Skills[3] - 2);
-  const int32_t cost = EscortRepairCost(slot);
-  int total = 0;
-  for (int i = 1; i <= 5; ++i) total += Catalogue[tank].Skills[i];
-  EXPECT_EQ(cost, RoundHalfEven(2.0 / total * Catalogue[tank].Price));
+  OwnedUnits[slot].Value = 80000;
+  OwnedUnits[slot].Skills[3] = 0;
+  OwnedUnits[slot].Skills[5] = 1;
+  const int32_t cost = 30000;
+  EXPECT_EQ(EscortRepairCost(slot), cost);
   Open();
   PickFirst();
   ASSERT_TRUE(escortScreen->RepairButton.Enabled());
@@ -125,6 +129,19 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   // The emptied cell picks nothing.
   PickFirst();
   EXPECT_EQ(EscortSelected, 0);
+}
+
+TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen) {
+  const byte slot = AddOwnedUnit(FindItem(2, 1), 0, 0);
+  OwnedUnits[slot].Value = 0;  // paid nothing for: the sale is all gain
+  Open();
+  PickFirst();
+  SetProfitGoalOneDollarAway();
+  Answer([] { messageDialog->YesButton.Click(); });
+  escortScreen->SellButton.Click();
+  ASSERT_EQ(OwnedUnits[slot].Item, 0);
+  EXPECT_EQ(Game.MissionResult, 1);
+  EXPECT_FALSE(escortScreen->Visible());
 }
 
 TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {

@@ -298,6 +298,63 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   EXPECT_EQ(comp.Canvas().Pixel(lx, y + 7), clNavy);
 }
 
+TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationIcon) {
+  StartScenario(2);
+  Game.CurrentCountry = 0;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  int c = 0;
+  for (int i = 1; i <= Game.CountryCount && c == 0; ++i)
+    if (Countries[i].Continent == 1) c = i;
+  ASSERT_GT(c, 0);
+  TCountry& country = Countries[c];
+  const int x = country.LabelX > 0 ? country.LabelX : country.MapX;
+  const int y = country.LabelX > 0 ? country.LabelY : country.MapY;
+  TBitmap base, comp;
+  auto compose = [&] {
+    base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K1.BMP");
+    base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+    Game.MapView = 1;
+    ComposeMap(base, comp, 1, 2);
+  };
+  auto count = [&](TColor colour, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int py = top; py < bottom; ++py)
+      for (int px = left; px < right; ++px) n += comp.Canvas().Pixel(px, py) == colour;
+    return n;
+  };
+  // The status line in yellow, under the badge: "War vs " and the opponent for a war, nothing in peace.
+  country.Opponent = static_cast<byte>(c == 1 ? 2 : 1);
+  country.Status = 5;
+  compose();
+  const int atWar = count(clYellow, x - 60, y + 24, x + 60, y + 38);
+  country.Status = 0;
+  compose();
+  const int atPeace = count(clYellow, x - 60, y + 24, x + 60, y + 38);
+  EXPECT_GT(atWar, atPeace + 20);
+  // The relation badge in its band's colours, from y + 13.
+  country.Relation = 0;
+  Settings.RelationColours[3] = RGBColor(1, 2, 3);
+  Settings.RelationTextColours[3] = RGBColor(4, 5, 6);
+  compose();
+  EXPECT_GT(count(RGBColor(1, 2, 3), x - 60, y + 13, x + 60, y + 26), 20);
+  EXPECT_GT(count(RGBColor(4, 5, 6), x - 60, y + 13, x + 60, y + 26), 5);
+  // The station icon of its type, 15 x 15 at (x - 7, y - 18).
+  EstablishStation(static_cast<byte>(c), 2, 1);
+  compose();
+  const TBitmap& icon = StationImages.Image(1);
+  int shown = 0, opaque = 0;
+  for (int py = 0; py < 15; ++py)
+    for (int px = 0; px < 15; ++px) {
+      const TColor p = icon.Canvas().Pixel(px, py);
+      if (p == clFuchsia) continue;
+      ++opaque;
+      shown += comp.Canvas().Pixel(x - 7 + px, y - 18 + py) == p;
+    }
+  ASSERT_GT(opaque, 20);
+  EXPECT_EQ(shown, opaque);
+}
+
 // ---------------------------------------------------------------- the screen
 
 TEST_F(MapWorld, ActivationShowsTheWorldInStandardAndModeButtonsSetTheMode) {
@@ -366,6 +423,19 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
   Application().ProcessMessages();
   EXPECT_EQ(Game.MapView, 5);
   EXPECT_EQ(Game.MapMode, 2);
+  // The market, the escort and the station hide the map while they are up and show it again.
+  const TBitmap before = mapScreen->GrabScreen(Rect(0, 0, 600, 552));
+  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton}) {
+    SCOPED_TRACE(pilot.shown.size());
+    b->Click();
+    Application().ProcessMessages();
+    FlushScreen();
+    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_EQ(Game.MapView, 5);
+    EXPECT_EQ(Game.MapMode, 2);
+    EXPECT_TRUE(mapScreen->GrabScreen(Rect(0, 0, 600, 552)).Picture() == before.Picture());
+  }
+  EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort", "station"}));
 }
 
 TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
@@ -511,6 +581,25 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown.back(), "station");
 }
 
+TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  const byte here = Game.CurrentCountry;
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  Game.GoalType = 3;  // one Cell wins
+  Game.GoalTarget = 1;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  pilot.purchaseAnswer = 1;
+  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  mapScreen->StationButton.Click();
+  EXPECT_EQ(Game.MissionResult, 1);
+  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_FALSE(missionEndScreen->Visible());
+}
+
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;
@@ -571,7 +660,7 @@ TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
     Application().ProcessMessages();
     FlushScreen();
     TBitmap b = mapScreen->GrabScreen(Rect(0, 0, 800, 600));
-    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_map_" + name + ".png")));
+    SaveScreenshot(b, "kormak_map_" + name);
   };
   const struct {
     TSpeedButton* button;

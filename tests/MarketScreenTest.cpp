@@ -85,6 +85,71 @@ TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
   EXPECT_TRUE(Messages().empty());
 }
 
+TEST_F(MarketScreenTest, OpeningTheMarketPricesTheCargoAtTodaysLocalPrice) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  const word item = Selected().Id;
+  marketScreen->BuyButton.Click();
+  ASSERT_EQ(CargoItems[1].Id, item);
+  // The next day here: peace, prices 3 % up, and a catalogue price of 100,000 that is not of this origin.
+  TCountry& here = Countries[Game.CurrentCountry];
+  here.Status = 0;
+  here.PriceDrift = 3;
+  Catalogue[item].Price = 100000;
+  Catalogue[item].Origin = Game.CurrentCountry == 1 ? 2 : 1;
+  ASSERT_NE(CargoItems[1].OfferPrice, 103000);
+  PrepareMarket();
+  EXPECT_EQ(CargoItems[1].OfferPrice, 103000);
+  const int32_t cash = Game.Cash;
+  marketScreen->SellButton.Click();
+  EXPECT_EQ(Game.Cash, cash + 103000);
+}
+
+TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
+  word doc = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !doc; ++id)
+    if (Catalogue[id].Category == 7 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
+        Catalogue[id].Origin <= Game.CountryCount)
+      doc = static_cast<word>(id);
+  ASSERT_NE(doc, 0);
+  Game.CurrentCountry = static_cast<byte>(Catalogue[doc].Origin);
+  BuildCountryMarket();
+  PrepareMarket();
+  ASSERT_TRUE(View(marketScreen->DocsAndTechButton));
+  int row = 0;
+  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
+    if (CategoryOffers[i].Id == doc) row = i;
+  ASSERT_NE(row, 0);
+  marketScreen->SelectOffer(row);
+  marketScreen->BuyButton.Click();
+  ASSERT_EQ(CargoItems[1].Id, doc);
+  EXPECT_EQ(Catalogue[doc].Holder, 10);
+  EXPECT_FALSE(IsOfferedHere(doc));
+  marketScreen->SellButton.Click();
+  EXPECT_EQ(CargoItems[0].Id, 0);
+  EXPECT_EQ(Catalogue[doc].Holder, 0);
+  EXPECT_TRUE(IsOfferedHere(doc));
+}
+
+TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
+  word person = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !person; ++id)
+    if (Catalogue[id].Category == 4 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
+        Catalogue[id].Origin <= Game.CountryCount)
+      person = static_cast<word>(id);
+  ASSERT_NE(person, 0);
+  Game.CurrentCountry = static_cast<byte>(Catalogue[person].Origin);
+  BuildCountryMarket();
+  PrepareMarket();  // the Human view
+  int row = 0;
+  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
+    if (CategoryOffers[i].Id == person) row = i;
+  ASSERT_NE(row, 0);
+  marketScreen->SelectOffer(row);
+  EXPECT_FALSE(marketScreen->BuyButton.Enabled());
+  EXPECT_FALSE(marketScreen->BuyFiveButton.Enabled());
+  EXPECT_TRUE(marketScreen->BuyForForcesButton.Enabled());
+}
+
 TEST_F(MarketScreenTest, RefusalsChangeNothingAndExactCashIsEnough) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   const TItem offer = Selected();
@@ -158,6 +223,20 @@ TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
   marketScreen->SellButton.Click();
   EXPECT_EQ(profitAnimation->Tag, 500);
   EXPECT_TRUE(profitAnimation->Visible());
+}
+
+TEST_F(MarketScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheMarket) {
+  for (TButton* sell : {&marketScreen->SellButton, &marketScreen->SellAllButton}) {
+    SCOPED_TRACE(sell->Caption());
+    marketScreen->Show();
+    ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+    marketScreen->BuyButton.Click();
+    CargoItems[1].OfferPrice = CargoItems[1].Price + 1;
+    SetProfitGoalOneDollarAway();
+    sell->Click();
+    EXPECT_EQ(Game.MissionResult, 1);
+    EXPECT_FALSE(marketScreen->Visible());
+  }
 }
 
 TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
@@ -248,8 +327,29 @@ TEST_F(MarketScreenTest, PriceReportListsStationsByDescendingPrice) {
   EXPECT_EQ(b.Width(), 195);
   marketScreen->Repaint();
   Application().ProcessMessages();
-  marketScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_market.png");
+  SaveScreenshot(marketScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_market");
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MarketScreenTest, PriceReportSaysNotInterestedWhereTheLevelRefusesTheRank) {
+  word item = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !item; ++id)
+    if (Catalogue[id].Category == 1 && !Catalogue[id].Unique && Catalogue[id].Rank == 2) item = static_cast<word>(id);
+  ASSERT_NE(item, 0);
+  const byte there = Game.CurrentCountry == 5 ? 6 : 5;
+  Countries[there].Level = 1;  // ranks 0 and 1 only
+  EstablishStation(there, 1, 1);
+  const TItem& it = Catalogue[item];
+  const auto rows = CollectSpyReportRows(item, it.Category, it.Kind);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Price, 0);
+  TBitmap b;
+  ASSERT_TRUE(ComposeSpyPriceReport(item, it.Category, it.Kind, b));
+  // Row 1 lies between the lines at y = 47 and 60; the text ends at x = 187, where a price would stand.
+  int ink = 0;
+  for (int y = 49; y < 59; ++y)
+    for (int x = 150; x <= 187; ++x) ink += b.Canvas().Pixel(x, y) != clWhite;
+  EXPECT_GT(ink, 10);
 }
 
 }  // namespace

@@ -126,7 +126,6 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
       previous = e.Id;
       EXPECT_TRUE(IsOfferedHere(e.Id));
       EXPECT_GT(e.Price, 0) << e.Id;
-      EXPECT_EQ(e.Price, LocalPrice(e.Id, m.Price, c, m.Category, m.Kind));
       EXPECT_GE(e.Quantity, 1);
       EXPECT_EQ(e.Name.Str(), m.Name.Str());
       if (m.Category == 4 || m.Category == 7 || (m.Category == 5 && m.Kind == 7)) {
@@ -152,6 +151,80 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
           Catalogue[id].Rank <= range.MaxRank)
         ++admitted;
     EXPECT_EQ(bodyguards, admitted);
+  }
+}
+
+// Rule 5 of the offer, on an item of our own: rank 0 only where produced, ranks 1 and 2 where
+// produced or at the origin, rank 3 only at the origin, no other rank anywhere.
+TEST_F(MarketWorld, RankDecidesWhetherProducersOrTheOriginOffer) {
+  const word id = 41;  // a hand gun, reshaped below
+  TItem& it = Catalogue[id];
+  it.Unique = 0;
+  it.Holder = 0;
+  it.Category = 1;
+  it.Kind = 1;
+  for (int p = 1; p <= 5; ++p) it.Producers[p] = 0;
+  it.Producers[2] = 20;  // made in 20, from 30
+  it.Origin = 30;
+  struct Row {
+    int Rank;
+    bool Producer, Origin, Elsewhere;
+  };
+  const Row rows[] = {{0, true, false, false}, {1, true, true, false}, {2, true, true, false},
+                      {3, false, true, false}, {4, false, false, false}};
+  for (const Row& r : rows) {
+    it.Rank = static_cast<byte>(r.Rank);
+    Game.CurrentCountry = 20;
+    EXPECT_EQ(IsOfferedHere(id), r.Producer) << "rank " << r.Rank << " in the producer country";
+    Game.CurrentCountry = 30;
+    EXPECT_EQ(IsOfferedHere(id), r.Origin) << "rank " << r.Rank << " in the origin country";
+    Game.CurrentCountry = 40;
+    EXPECT_EQ(IsOfferedHere(id), r.Elsewhere) << "rank " << r.Rank << " elsewhere";
+  }
+}
+
+// The prices the market lists, worked out by hand for chosen items and countries.
+TEST_F(MarketWorld, OffersCarryTheLocalPricesWorkedOutByHand) {
+  struct Row {
+    const char* What;
+    word Id;
+    int Category, Kind, Rank, Status, Drift;
+    bool OriginHere;
+    int32_t Catalogue, Expected;
+  };
+  const Row rows[] = {
+      // class 6 at war: step 7 = +40 %, then +3 %: 2,800,000 + 84,000
+      {"tank at war", 256, 2, 6, 2, 5, 3, false, 2000000, 2884000},
+      // at its origin 90 %: 207,000; disorder, class 1 step 6 = +30 %: 269,100; drift -2 %: -5,382
+      {"hand gun at home in disorder", 78, 1, 6, 2, 1, -2, true, 230000, 263718},
+      // class 8 in a cold war: step 3 = +15 %: 1,150,000; drift +1 %: +11,500
+      {"fighter in a cold war", 83, 3, 5, 2, 3, 1, false, 1000000, 1161500},
+      // a document at its origin 80 %: 1,560,000; sanctions, class 14 step -2 = -10 %: 1,404,000; no drift
+      {"document at home under sanctions", 532, 7, 1, 2, 2, 0, true, 1950000, 1404000},
+  };
+  const byte here = 9;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    TItem& it = Catalogue[r.Id];
+    ASSERT_EQ(it.Category, r.Category);
+    ASSERT_EQ(it.Kind, r.Kind);
+    it.Rank = static_cast<byte>(r.Rank);
+    it.Price = r.Catalogue;
+    it.Holder = 0;
+    for (int p = 1; p <= 5; ++p) it.Producers[p] = 0;
+    if (r.OriginHere) {
+      it.Origin = here;
+    } else {
+      it.Origin = 10;
+      it.Producers[1] = here;
+    }
+    SetCountry(here, 5, r.Status, r.Drift);
+    Game.CurrentCountry = here;
+    BuildCountryMarket();
+    int32_t listed = -1;
+    for (int i = 1; i <= MarketOffers[0].Id; ++i)
+      if (MarketOffers[i].Id == r.Id) listed = MarketOffers[i].Price;
+    EXPECT_EQ(listed, r.Expected);
   }
 }
 

@@ -276,7 +276,7 @@ TEST_F(Menu, PaintsTheVersionGridAndStrip) {
     for (int y = 3; y < 18; ++y) red += mainMenu->Canvas().Pixel(x, y) == clRed;
   EXPECT_GT(red, 20);
   TBitmap shot = mainMenu->GrabScreen(Rect(0, 0, 800, 600));
-  EXPECT_TRUE(shot.Picture().save("/tmp/kormak_menu.png"));
+  SaveScreenshot(shot, "kormak_menu");
 }
 
 }  // namespace

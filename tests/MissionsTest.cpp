@@ -22,6 +22,7 @@
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
 #include "TestWorld.h"
+#include "shell/MainMenu.h"
 
 namespace {
 
@@ -249,6 +250,18 @@ TEST_F(MissionWorld, StationsRelationsAndGroupsOfSpotMissions) {
 }
 
 // ---- FindOrPickItem ----
+
+TEST_F(MissionWorld, MissionsKeepTheItemsTheyPickedAtStartAfterAGameEnds) {
+  // Marks in place of two picks: a new pick at the end of the game would overwrite them.
+  Scenarios[3].Units[1].Item = 597;
+  Scenarios[20].Groups[1].Rows[1].Item = 596;
+  const TScenario before = Scenarios[20];
+  ResetWorldForMenu();
+  EXPECT_EQ(Scenarios[3].Units[1].Item, 597);
+  EXPECT_EQ(Scenarios[20].Groups[1].Rows[1].Item, 596);
+  EXPECT_EQ(Scenarios[20].Title.Str(), before.Title.Str());
+  EXPECT_EQ(ScenarioCount, 34);
+}
 
 TEST_F(MissionWorld, FindByNameTakesTheLowestIdAndExactSpelling) {
   EXPECT_EQ(FindOrPickItem("Corporal", 0, 0, 0, 0, 0, 0, 0), 342);

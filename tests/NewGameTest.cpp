@@ -118,7 +118,7 @@ class NewGame : public PrivateFolderScreenTest {
     Application().ProcessMessages();
     FlushScreen();
     TBitmap b = f->GrabScreen(Rect(0, 0, 800, 600));
-    EXPECT_TRUE(b.Picture().save(QString::fromStdString("/tmp/kormak_" + name + ".png")));
+    SaveScreenshot(b, "kormak_" + name);
   }
   int TilesInUse() {
     int n = 0;
@@ -399,6 +399,8 @@ TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
   box->setCurrentIndex(15);
   emit box->activated(15);
   EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+  // The screens live for the whole test process: the next test finds the box as it was made.
+  characterScreen->AgencyNameComboBox.SetText("Select from list");
 }
 
 TEST_F(NewGame, ConfirmWithEmptyNamesWritesEmptyRecords) {

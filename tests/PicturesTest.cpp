@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Paths.h"
@@ -57,8 +58,7 @@ class PicturesLoad : public ::testing::Test {
 
   void SetUp() override {
     oldFolder = DataFolder;
-    folder = fs::temp_directory_path() / ("kormak_pictures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(folder);
+    folder = MakeTestFolder("pictures");
     for (std::size_t n = 0; n < Sheets().size(); ++n) {
       const SheetCase& s = Sheets()[n];
       const int w = s.Columns * (s.CellW + 1) - 1, h = s.Rows * (s.CellH + 1) - 1;

@@ -45,13 +45,16 @@ class PlatformForms : public ::testing::Test {
  protected:
   ScopedScriptedAdapters adapters;
   std::unique_ptr<TRecForm> mainForm;
+  TForm* previousMain = nullptr;
   void SetUp() override {
-    // A main window of our own, so that no form of the test ends the program by closing.
+    // A main window of our own, so that no form of the test ends the program by closing; the
+    // game's main window (when other tests of this process made it) comes back afterwards.
+    previousMain = Application().MainForm();
     mainForm = std::make_unique<TRecForm>(800, 600);
     Application().SetMainForm(mainForm.get());
   }
   void TearDown() override {
-    Application().SetMainForm(nullptr);
+    Application().SetMainForm(previousMain);
     Application().ProcessMessages();
   }
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "TestWorld.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
@@ -20,10 +21,7 @@ class PlatformFiles : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("kormak_platform_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                       "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = MakeTestFolder("platform");
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string Touch(const std::string& rel, const std::string& content = "x") {

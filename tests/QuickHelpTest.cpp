@@ -3,6 +3,7 @@
 
 #include "game/NewGame.h"
 #include "TestWorld.h"
+#include "game/EnemyGroups.h"
 #include "game/Texts.h"
 #include "platform/Paths.h"
 #include "shell/IntroSlides.h"
@@ -51,7 +52,7 @@ TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
   Application().ProcessMessages();
   EXPECT_TRUE(SamePicture(quickHelp->PageImage.Picture().Picture(), LoadPictureFile(DataPath("\\HELP\\QHELPbase.gif"))));
   EXPECT_EQ(quickHelp->Color, clYellow);
-  quickHelp->GrabScreen(Rect(0, 0, 705, 531)).Picture().save("/tmp/quickhelp.png");
+  SaveScreenshot(quickHelp->GrabScreen(Rect(0, 0, 705, 531)), "quickhelp");
 
   // "MORE HELP" hands the help page to the desktop and leaves the quick help up.
   quickHelp->MoreHelpButton.Click();
@@ -128,7 +129,7 @@ TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   Application().ProcessMessages();
   EXPECT_TRUE(profitAnimation->Visible());
   EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
-  profitAnimation->GrabScreen(Rect(0, 0, 450, 155)).Picture().save("/tmp/profit_25000.png");
+  SaveScreenshot(profitAnimation->GrabScreen(Rect(0, 0, 450, 155)), "profit_25000");
   profitAnimation->CloseTimerTimer();
   EXPECT_FALSE(profitAnimation->Visible());
   profitAnimation->CloseTimerTimer();  // a tick while hidden changes nothing
@@ -138,7 +139,7 @@ TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   profitAnimation->Tag = 1500000;
   profitAnimation->Show();
   Application().ProcessMessages();
-  profitAnimation->GrabScreen(Rect(0, 0, 450, 155)).Picture().save("/tmp/profit_1500000.png");
+  SaveScreenshot(profitAnimation->GrabScreen(Rect(0, 0, 450, 155)), "profit_1500000");
   profitAnimation->FormClick();
   EXPECT_FALSE(profitAnimation->Visible());
 }
@@ -169,7 +170,7 @@ TEST_F(SmallScreens, UnitListSelectsByItsButtons) {
   for (int x = 2 + 43; x < 2 + 100; ++x) yellow += developerUnitList->Canvas().Pixel(x, 22 + 2) == clYellow;
   EXPECT_GT(yellow, 5);
   EXPECT_EQ(developerUnitList->Canvas().Pixel(799, 599 - 64), clSilver);
-  developerUnitList->GrabScreen(Rect(0, 0, 800, 536)).Picture().save("/tmp/unitlist.png");
+  SaveScreenshot(developerUnitList->GrabScreen(Rect(0, 0, 800, 536)), "unitlist");
 }
 
 TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
@@ -179,7 +180,7 @@ TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
   EXPECT_DOUBLE_EQ(Settings.FontScale, 0.8);
   EXPECT_EQ(introSlides->Slide, 1);
   EXPECT_EQ(introSlides->CaptionLabel.Caption(), "Thinking about new carier?");
-  introSlides->GrabScreen(Rect(0, 0, 790, 500)).Picture().save("/tmp/intro.png");
+  SaveScreenshot(introSlides->GrabScreen(Rect(0, 0, 790, 500)), "intro");
   const char* captions[] = {"You want a lot of money?", "Want to travel around the world", "To see interesting places",
                             "Thinking about new carier?"};
   for (int i = 0; i < 4; ++i) {
@@ -192,6 +193,20 @@ TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
     EXPECT_EQ(introSlides->CaptionLabel.Caption(), captions[i]);
   }
   Settings.FontScale = 1.0;
+}
+
+TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
+  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
+  EnemyGroups[4].Leader = 361;
+  EnemyGroups[4].Country = 9;
+  EnemyGroups[4].HomeArea = 0;
+  const int before = newsWindow->MovesList.Count();
+  MoveEnemyGroups(0);
+  const byte to = EnemyGroups[4].Country;
+  ASSERT_NE(to, 9);
+  ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);
+  EXPECT_EQ(newsWindow->MovesList.Item(before),
+            Catalogue[361].Name.Str() + " " + Countries[9].Name.Str() + "->" + Countries[to].Name.Str());
 }
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {

@@ -513,8 +513,7 @@ TEST_F(Scores, TheRequestNumbersTablesWithoutGapsAndAMailThatCannotStartSaysSo) 
 namespace {
 
 void SaveShot(TForm* f, const char* name) {
-  if (!std::getenv("KORMAK_SHOTS")) return;
-  f->GrabScreen(Rect(0, 0, 800, 600)).Picture().save(QString::fromStdString((fs::temp_directory_path() / name).string()));
+  SaveScreenshot(f->GrabScreen(Rect(0, 0, 800, 600)), name);
 }
 
 }  // namespace
@@ -536,7 +535,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   missionEndScreen->Tag = 0;
   missionEndScreen->Show();
   missionEndScreen->Repaint();
-  SaveShot(missionEndScreen, "scores_end.png");
+  SaveShot(missionEndScreen, "scores_end");
   TBitmap shot = missionEndScreen->GrabScreen(Rect(0, 0, 800, 600));
   EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
@@ -549,7 +548,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   Game.Score = 600;
   scoreTableScreen->Show();
   scoreTableScreen->Repaint();
-  SaveShot(scoreTableScreen, "scores_table.png");
+  SaveShot(scoreTableScreen, "scores_table");
   EXPECT_EQ(TableScores(108), (std::vector<int32_t>{900, 600, 500, 0, 0, 0, 0, 0, 0, 0}));
   shot = scoreTableScreen->GrabScreen(Rect(0, 0, 800, 600));
   EXPECT_EQ(shot.Canvas().Pixel(797, 82 + 34 * 10), clSilver);  // the last bar
@@ -557,7 +556,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
 
   scoreMailScreen->Show();
   scoreMailScreen->Repaint();
-  SaveShot(scoreMailScreen, "scores_mail.png");
+  SaveShot(scoreMailScreen, "scores_mail");
   EXPECT_TRUE(scoreMailScreen->AllTablesCheckBox.Checked());
   EXPECT_FALSE(scoreMailScreen->AllTablesCheckBox.Enabled());
   EXPECT_EQ(scoreMailScreen->TableComboBox.Count(), 35);

@@ -2,12 +2,41 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
-#include "shell/Tutorial.h"
+#include "shell/Application.h"
+#include "shell/BriefingScreen.h"
+#include "shell/CharacterScreen.h"
+#include "shell/DeveloperUnitList.h"
+#include "shell/DisplayMode.h"
+#include "shell/IntroSlides.h"
 #include "shell/MainMenu.h"
+#include "shell/MissionChoice.h"
+#include "shell/MissionEndScreen.h"
+#include "shell/NewsWindow.h"
+#include "shell/ProfitAnimation.h"
+#include "shell/QuickHelp.h"
+#include "shell/ScoreMail.h"
+#include "shell/ScoreTables.h"
+#include "shell/Tutorial.h"
+#include "world/BuyUnitDialog.h"
+#include "world/DayReport.h"
+#include "world/DeveloperHeadquarters.h"
+#include "world/DeveloperService.h"
+#include "world/EncounterDialog.h"
+#include "world/EscortScreen.h"
+#include "world/FlightScreen.h"
 #include "world/MapScreen.h"
+#include "world/MarketScreen.h"
+#include "world/MessageDialog.h"
+#include "world/NoticeDialog.h"
+#include "world/PriceReport.h"
+#include "world/StationPurchase.h"
+#include "world/StationScreen.h"
+#include "world/StationsOverview.h"
+#include "world/TravelDialog.h"
 
 namespace {
 
@@ -15,13 +44,21 @@ class Startup : public ScreenTest {};
 
 TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
   // Forms other tests of this process made before may come first; the screens follow in their order.
+  const std::vector<TForm*> order = {
+      mainMenu,          missionChoice,   characterScreen,       mapScreen,          marketScreen,
+      introSlides,       developerService, escortScreen,         battleScreen,       stationScreen,
+      buyUnitDialog,     newsWindow,      travelDialog,          profitAnimation,    stationPurchaseScreen,
+      flightScreen,      priceReport,     encounterDialog,       displayModeScreen,  noticeDialog,
+      messageDialog,     developerHeadquarters, stationsOverview, developerUnitList, dayReport,
+      missionEndScreen,  scoreTableScreen, quickHelp,            scoreMailScreen,    briefingScreen,
+      tutorialPopup};
   const auto& forms = Application().Forms();
   const auto first = std::find(forms.begin(), forms.end(), static_cast<TForm*>(mainMenu));
   ASSERT_NE(first, forms.end());
   ASSERT_GE(forms.end() - first, 31);
+  EXPECT_EQ(std::vector<TForm*>(first, first + 31), order);
   EXPECT_EQ(Application().MainForm(), mainMenu);
-  EXPECT_EQ(first[3], mapScreen);
-  EXPECT_EQ(first[30], tutorialPopup);
+  EXPECT_EQ(Application().Title(), "Kormak");
   EXPECT_EQ(Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build), "1.60.0.5");
   EXPECT_EQ(Settings.ReleaseMode, 1);
 }

@@ -62,9 +62,9 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   ASSERT_NE(record, 0);
   EXPECT_EQ(Game.Cash, 100000000 - 300000);
   stationPurchaseScreen->Repaint();
-  stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(), stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366))
-      .Picture()
-      .save("/tmp/economy_baku.png");
+  SaveScreenshot(stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(),
+                                                       stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366)),
+                 "economy_baku");
   Stations[record].Defence[3] = 0;  // worn down in a battle
   Purchase(2);
   EXPECT_EQ(stationPurchaseScreen->Tag, 1);
@@ -73,6 +73,23 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   EXPECT_EQ(Stations[record].Type, 2);
   for (int d = 1; d <= 5; ++d) EXPECT_EQ(Stations[record].Defence[d], StationTypes[2].Defence[d]);
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
+}
+
+TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
+  EstablishStation(1, 1, 1);
+  Game.GoalType = 3;  // one House wins
+  Game.GoalTarget = 2;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  stationScreen->Hide();
+  PrepareStationScreen();
+  stationScreen->Show();
+  Application().ProcessMessages();
+  QTimer::singleShot(0, [] { stationPurchaseScreen->BuyButton.Click(); });  // the House, one above the Cell
+  stationScreen->ImproveStationButton.Click();
+  EXPECT_EQ(Countries[1].StationType, 2);
+  EXPECT_EQ(Game.MissionResult, 1);
 }
 
 TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
@@ -155,7 +172,7 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   EXPECT_EQ(OwnedUnits[back].Location, 0);
   EXPECT_EQ(Game.FreeCargo, before - Catalogue[OwnedUnits[back].Item].Weight);
   stationScreen->Repaint();
-  stationScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza.png");
+  SaveScreenshot(stationScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza");
 }
 
 TEST_F(StationScreens, TheTransferCardStaysWithItsSelectionWhenImproveIsCancelled) {
@@ -207,7 +224,7 @@ TEST_F(StationScreens, OverviewListsStationsWithTheirProfit) {
   EXPECT_EQ(ListedStationRecords().size(), 22u);
   stationsOverview->Show();
   stationsOverview->Repaint();
-  stationsOverview->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/economy_baza3.png");
+  SaveScreenshot(stationsOverview->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza3");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <system_error>
 
 #include "game/GameState.h"
+#include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "shell/StartupChain.h"
@@ -31,22 +33,49 @@ inline void BuildWorldFromDataFolder() {
   std::filesystem::current_path(previous, ec);
 }
 
+// A new, empty folder of the test's own under the temporary directory, never shared with another
+// test or another run going on at the same time; the test removes it when done.
+inline std::filesystem::path MakeTestFolder(const std::string& tag) {
+  std::string pattern = (std::filesystem::temp_directory_path() / ("kormak_" + tag + "_XXXXXX")).string();
+  if (!::mkdtemp(pattern.data())) {
+    ADD_FAILURE() << "cannot create a folder like " << pattern;
+    return {};
+  }
+  return pattern;
+}
+
 // A data folder of the test's own: the pictures and sounds are links to the generated folder, the
 // files the game writes (BIN) are copies, so tests never write into the shared folder.
 inline std::filesystem::path MakePrivateDataFolder(const std::string& tag) {
   namespace fs = std::filesystem;
-  static int counter = 0;
   const fs::path src = KORMAK_TEST_DATA;
-  const fs::path dst =
-      fs::temp_directory_path() / ("kormak_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-  fs::remove_all(dst);
-  fs::create_directories(dst);
+  const fs::path dst = MakeTestFolder(tag);
   for (const auto& e : fs::directory_iterator(src)) {
     const std::string name = e.path().filename().string();
     if (name == "BIN") fs::copy(e.path(), dst / name, fs::copy_options::recursive);
     else fs::create_directory_symlink(e.path(), dst / name);
   }
   return dst;
+}
+
+// A screenshot for a look by eye: written only when KORMAK_SHOTS names a folder to put it in.
+inline void SaveScreenshot(const QImage& shot, const std::string& name) {
+  const char* folder = std::getenv("KORMAK_SHOTS");
+  if (!folder || !*folder) return;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  shot.save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
+}
+inline void SaveScreenshot(const TBitmap& shot, const std::string& name) { SaveScreenshot(shot.Picture(), name); }
+
+// A quick-profit mission one dollar short of its goal: any gain wins it, and only the mission-end test
+// that follows the gain can see that.
+inline void SetProfitGoalOneDollarAway() {
+  Game.GoalType = 1;
+  Game.GoalAmount = 1;
+  Game.MissionResult = 0;
+  Game.StartingCapital = 0;
+  Game.StartingCapital = AgencyProfit() - 999;
 }
 
 inline std::string ReadFileBytes(const std::string& path) {
@@ -72,6 +101,8 @@ class WorldTest : public ::testing::Test {
   void TearDown() override { SetClock(nullptr); }
 };
 
+#include <QTimer>
+
 #include "platform/Form.h"
 #include "shell/Application.h"
 #include "shell/DisplayMode.h"
@@ -80,11 +111,28 @@ class WorldTest : public ::testing::Test {
 // screen but the main one is hidden again after each test.
 class ScreenTest : public WorldTest {
  protected:
+  // A modal screen that nothing closes would hold the run until ctest gives up: past this limit the
+  // test fails and every modal screen is cancelled, again at every turn of the loop, until it returns.
+  static constexpr int WatchdogMs = 120000;
+  QTimer watchdog;
+
   void SetUp() override {
     WorldTest::SetUp();
     CreateAllScreens();
+    watchdog.setSingleShot(true);
+    watchdog.setInterval(WatchdogMs);
+    QObject::connect(&watchdog, &QTimer::timeout, [this] {
+      if (watchdog.isSingleShot()) ADD_FAILURE() << "a modal screen was still waiting after " << WatchdogMs << " ms";
+      watchdog.setSingleShot(false);
+      watchdog.setInterval(0);
+      for (TForm* f : Application().Forms())
+        if (f->Modal() && f->Visible()) f->SetModalResult(mrCancel);
+      watchdog.start();
+    });
+    watchdog.start();
   }
   void TearDown() override {
+    watchdog.stop();
     for (TForm* f : Application().Forms())
       if (f != Application().MainForm() && f->Visible()) f->Hide();
     Application().ProcessMessages();

@@ -16,6 +16,8 @@
 #include "game/EndOfDay.h"
 #include "game/EnemyGroups.h"
 #include "game/NewGame.h"
+#include "game/SharedPictures.h"
+#include "game/StationRecords.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -39,10 +41,12 @@ struct TripScript {
   int combatResult = 0;         // Game.MissionResult after a battle
   bool groupsFight = false;     // SetUpEncounter(44, ...) yields an encounter
   std::vector<int> groupsMet;   // the group numbers SetUpEncounter(44, ...) was asked for
+  std::function<void()> onArrivalRoll;  // runs when the arrival encounter is rolled
 };
 TripScript* script = nullptr;
 
 uint8_t ScriptedRoll(uint8_t when, uint8_t, uint8_t) {
+  if (when != 50 && script->onArrivalRoll) script->onArrivalRoll();
   return static_cast<uint8_t>(when == 50 ? script->departureCode : script->arrivalCode);
 }
 uint8_t ScriptedSetUp(uint8_t code, uint8_t, uint8_t arr) {
@@ -57,7 +61,7 @@ struct TripAutopilot {
   bool travel = true;
   std::vector<int> flightTags, reportTags;
   std::vector<int> dayAtFlight;
-  int combats = 0;
+  int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
   TripAutopilot() {
     timer.setInterval(0);
@@ -66,6 +70,7 @@ struct TripAutopilot {
   }
   void Tick() {
     if (travelDialog->Visible()) {
+      ++travelShows;
       travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
     } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
       flightTags.push_back(flightScreen->Tag);
@@ -191,7 +196,7 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
     travelDialog->Repaint();
     FlushScreen();
     TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
-    b.Picture().save("/tmp/kormak_travel_dialog_here.png");
+    SaveScreenshot(b, "kormak_travel_dialog_here");
   });
   OpenTravelDialog(here);
   EXPECT_FALSE(enabledForHere);
@@ -226,7 +231,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   EXPECT_EQ(flightScreen->PlanePicture.substr(0, 2), "AV");
   Application().ProcessMessages();
   FlushScreen();
-  mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/kormak_map_after_trip.png");
+  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
 }
 
 struct LegCase {
@@ -318,6 +323,26 @@ TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
   EXPECT_TRUE(mapScreen->MarketButton.Enabled());
 }
 
+TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCountry) {
+  StartGameOnMap();
+  const byte home = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  ClearCargoAndStations();
+  for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
+  EstablishStation(dest, 1, 1);
+  ASSERT_FALSE(VisitGlyph.Picture() == EstablishGlyph.Picture());
+  TripAutopilot pilot;
+  // Looked at before anything repaints the map: the arrival itself sets the glyph.
+  std::vector<std::string> glyphs;
+  trip.onArrivalRoll = [&] {
+    const QImage& g = mapScreen->StationButton.Glyph().Picture();
+    glyphs.push_back(g == VisitGlyph.Picture() ? "visit" : g == EstablishGlyph.Picture() ? "establish" : "other");
+  };
+  TravelTo(dest);
+  TravelTo(home);
+  EXPECT_EQ(glyphs, (std::vector<std::string>{"visit", "establish"}));
+}
+
 TEST_F(TravelWorld, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
   StartGameOnMap();
   const byte dest = FarCountry();
@@ -347,17 +372,39 @@ TEST_F(TravelWorld, TripAcrossSeveralMidnightsRunsTheEndOfDayOnceWithTheDaysPass
   const int days = Game.FlightDays;
   ASSERT_GE(days, 2);
   const int dayBefore = Game.Day;
-  const int hourBefore = Game.Hour * 60 + Game.Minute;
   TravelTo(dest);
   const int passed = Game.Day - dayBefore;
   EXPECT_GE(passed, days);
   EXPECT_LE(passed, days + 1);
-  EXPECT_GE(hourBefore, 0);
-  // Either the end of day ran (its report shows the days once) or it has not been built yet.
-  if (pilot.reportTags.empty())
-    EXPECT_EQ(Game.DaysPassed, passed);
-  else
-    EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));
+  EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));  // one report, of all the days
+  EXPECT_EQ(Game.DaysPassed, 0);
+}
+
+TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
+  StartGameOnMap();
+  const byte dest = FarCountry();
+  travelDialog->Tag = dest;
+  travelDialog->ComputeFlightTime();
+  const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
+  ASSERT_GT(t, 2);
+  ASSERT_LT(t, 1440);
+  struct Case {
+    int startMinute;
+    std::vector<int> reports;
+  };
+  const Case cases[] = {{1440 - t / 2, {1}}, {1440 - t, {1}}, {1440 - t - 1, {}}, {0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startMinute);
+    TripAutopilot pilot;
+    Game.Hour = static_cast<byte>(c.startMinute / 60);
+    Game.Minute = static_cast<byte>(c.startMinute % 60);
+    const byte from = Game.CurrentCountry;
+    travelDialog->Tag = dest;
+    travelDialog->ComputeFlightTime();
+    TravelTo(dest);
+    EXPECT_EQ(pilot.reportTags, c.reports);
+    Game.CurrentCountry = from;
+  }
 }
 
 TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
@@ -365,24 +412,21 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
   const byte dest = FarCountry();
   TripAutopilot pilot;
   const TCountry& c = Countries[Game.CurrentCountry];
+  // One click during the first flight; a travel dialog that it opens is cancelled (and counted), so
+  // a click that gets through fails the test instead of starting trips without end.
+  bool clicked = false;
   pilot.duringFlight = [&] {
+    if (clicked) return;
+    clicked = true;
+    pilot.travel = false;
     QWidget* w = mapScreen->ContainerWidget();
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(c.WorldX, c.WorldY),
                                                    w->mapToGlobal(QPointF(c.WorldX, c.WorldY)), Qt::LeftButton,
                                                    Qt::LeftButton, Qt::NoModifier));
   };
-  int putShows = 0;
-  pilot.travel = true;
   TravelTo(dest);
-  pilot.duringFlight = nullptr;
-  QTimer probe;
-  probe.setInterval(0);
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    if (travelDialog->Visible()) ++putShows;
-  });
-  probe.start();
   Application().ProcessMessages();
-  EXPECT_EQ(putShows, 0);
+  EXPECT_EQ(pilot.travelShows, 0);
   EXPECT_EQ(pilot.flightTags.size(), 1u);
   EXPECT_EQ(Game.CurrentCountry, dest);
 }
@@ -434,7 +478,7 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
     EXPECT_EQ(flightScreen->InterceptorX, p.interceptor) << p.tag;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
     EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
-    flightScreen->Canvas().Image()->save(QString::fromStdString("/tmp/kormak_flight_" + std::to_string(p.tag) + ".png"));
+    SaveScreenshot(*flightScreen->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
   }
 }
 

@@ -22,6 +22,11 @@ class Tutorial : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    // The screens' tutorial timers outlive a test: one left running beside a step left in the popup
+    // would open that step as soon as this test shows the map.
+    for (TTimer* t : {&mapScreen->TutorialTimer, &marketScreen->TutorialTimer, &stationScreen->TutorialTimer})
+      t->SetEnabled(false);
+    tutorialPopup->Tag = 0;
     Game.TutorialMode = 1;
     Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
   }
@@ -252,7 +257,7 @@ TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
   EXPECT_FALSE(tutorialPopup->Visible());
   Application().ProcessMessages();
   EXPECT_EQ(mapScreen->Canvas().Pixel(150, 200), clRed);  // the arrow to the continent label
-  mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture().save("/tmp/tutorial_map_hint.png");
+  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "tutorial_map_hint");
   EXPECT_TRUE(mapScreen->Visible());
 
   {
@@ -351,7 +356,7 @@ TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
       for (int x = w - 55; x < w - 35; ++x)
         if (c.Pixel(x, y) != clGray) ++notGrey;
     EXPECT_GT(notGrey, 100) << step;
-    tutorialPopup->GrabScreen(Rect(0, 0, w, h)).Picture().save(QString("/tmp/tutorial_step%1.png").arg(step));
+    SaveScreenshot(tutorialPopup->GrabScreen(Rect(0, 0, w, h)), "tutorial_step" + std::to_string(step));
     tutorialPopup->Hide();
   }
 }

@@ -263,7 +263,7 @@ TEST_F(UnitTile, SymbolAndPortraitAreMirroredForTheOpposingSide) {
 }
 
 TEST_F(UnitTile, PortraitsWiderThanFiftyFiveAreReadAtHalfSize) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kormak_tile_portraits";
+  const std::filesystem::path folder = MakeTestFolder("tile_portraits");
   std::filesystem::create_directories(folder / "SLI" / "ROB" / "tt");
   for (int w : {55, 56}) {
     QImage img(w, 40, QImage::Format_RGB32);
