@@ -15,7 +15,7 @@
 #include "Sounds.h"
 #include "TextFiles.h"
 
-#if __has_include("maps.h")
+#if __has_include("Maps.h")
 #include "Maps.h"
 #define KORMAK_HAVE_MAPS 1
 #endif
