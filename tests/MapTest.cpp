@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "world/StationPurchase.h"
 #include "world/StationsOverview.h"
 #include "shell/Tutorial.h"
+#include "world/DayReport.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ struct MapAutopilot {
         TForm* form;
         const char* name;
       } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
-                    {displayModeScreen, "display"}};
+                    {displayModeScreen, "display"}, {dayReport, "report"}};
       for (const auto& o : others) {
         if (!o.form->Visible()) continue;
         shown.push_back(o.name);
@@ -562,6 +564,43 @@ TEST_F(MapWorld, DeveloperButtonsShowOnlyOutsideReleaseMode) {
   mapScreen->AdvanceTimeButton.Click();
   EXPECT_EQ(Game.Day * 1440 + Game.Hour * 60 + Game.Minute, before + 18 * 60 + 40);
   Settings.ReleaseMode = 1;
+}
+
+TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDoes) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  // A country far from the report's box, in the world view.
+  int far = 0;
+  for (int c = 1; c <= Game.CountryCount && far == 0; ++c)
+    if (Countries[c].WorldX < 120 || Countries[c].WorldY < 110) far = c;
+  ASSERT_GT(far, 0);
+  // While the report is up the day's changes land: a new status far away, and cash.
+  pilot.onScreen = [&] {
+    if (!dayReport->Visible()) return;
+    Countries[far].Status = Countries[far].Status == 0 ? 4 : 0;
+    Game.Cash += 54321;
+  };
+  // A trip past midnight, with no encounter on the way: its end of day shows the report.
+  pilot.travel = true;
+  EncounterCalls.Roll = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  EncounterCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  Game.Hour = 23;
+  Game.Minute = 59;
+  const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
+  OpenTravelDialog(dest);
+  Application().ProcessMessages();
+  ASSERT_EQ(Game.CurrentCountry, dest);
+  ASSERT_EQ(std::count(pilot.shown.begin(), pilot.shown.end(), "report"), 1);
+  FlushScreen();
+  const QImage after = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  mapScreen->Repaint();
+  FlushScreen();
+  const QImage fresh = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  ASSERT_EQ(after.size(), fresh.size());
+  int differing = 0;
+  for (int y = 0; y < fresh.height(); ++y)
+    for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 // Screenshots of the colourings for a look by eye.

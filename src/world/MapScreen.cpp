@@ -540,6 +540,7 @@ void MapScreen::AdvanceTimeButtonClick() {
   DrawClockBox(0, 1, 0, Canvas());
   if (Game.DaysPassed > 0) {
     EndOfDay();
+    RepaintWhole();
     if (!MissionDecided()) DrawMap(0);
   }
 }
@@ -698,6 +699,7 @@ void MapScreen::MarketButtonClick() {
   PlaySoundEffect(ClickSound);
   PrepareMarket();
   marketScreen->ShowModal();
+  RepaintWhole();
   if (Game.MissionResult == 1) EndMission();
 }
 
@@ -706,10 +708,12 @@ void MapScreen::StationButtonClick() {
   if (StationHere()) {
     PrepareStationScreen();
     stationScreen->ShowModal();
+    RepaintWhole();
     return;
   }
   stationPurchaseScreen->Tag = 0;
   stationPurchaseScreen->ShowModal();
+  RepaintWhole();
   if (stationPurchaseScreen->Tag == 1) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
@@ -719,13 +723,17 @@ void MapScreen::StationButtonClick() {
 
 void MapScreen::StationsOverviewButtonClick() {
   PlaySoundEffect(ClickSound);
-  if (AnyStation()) stationsOverview->ShowModal();
+  if (AnyStation()) {
+    stationsOverview->ShowModal();
+    RepaintWhole();
+  }
 }
 
 void MapScreen::EscortButtonClick() {
   PlaySoundEffect(ClickSound);
   PrepareEscortScreen();
   escortScreen->ShowModal();
+  RepaintWhole();
   if (Game.MissionResult == 1) EndMission();
 }
 
@@ -805,6 +813,7 @@ void StartCountryAction(byte code) {
   }
   EncounterCalls.SetUp(code, here, here);
   battleScreen->ShowModal();
+  if (mapScreen) mapScreen->RepaintWhole();
   if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
     Game.Welcome = 0;
     UpdateLeaveState();
@@ -815,7 +824,10 @@ void StartCountryAction(byte code) {
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
-  if (travelDialog->Tag <= 0) TravelTo(country);
+  if (travelDialog->Tag > 0) return;
+  TravelTo(country);
+  // The trip may have ended days: their report, battles and statuses changed the whole map.
+  if (mapScreen) mapScreen->RepaintWhole();
 }
 
 namespace {

@@ -66,6 +66,9 @@ class MapScreen : public TForm {
   void DrawMap(int unused = 0);
   // The station button's picture for the current country.
   void UpdateStationGlyph();
+  // After a screen that may have changed what the map shows (the day's report, a purchase, a sale,
+  // a battle): the whole map is painted again from the game state, not only what that screen covered.
+  void RepaintWhole() { Invalidate(); }
 
   void ContinentLabelClick(int continent);
   void WorldButtonClick();
