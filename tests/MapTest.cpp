@@ -263,6 +263,39 @@ TEST_F(MapWorld, FillsColourEveryCountryByStatusOrRelationAndKeepBordersBlack) {
   }
 }
 
+// The map refills only the countries whose colour changed since the picture's last fill: after
+// the day's changes the picture is the same as one coloured afresh, in every view and colouring.
+TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
+  StartScenario(2);
+  TMapFills fills;
+  TBitmap base, comp, freshBase, freshComp;
+  auto load = [](TBitmap& b, int view) {
+    b.LoadFromFile(std::string(KORMAK_TEST_DATA) + "/SLI/SCR/K" + std::to_string(view) + ".BMP");
+    b.Assign(b.Picture().convertToFormat(QImage::Format_RGB32));
+  };
+  for (int view : {10, 1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(view);
+    Game.MapView = static_cast<byte>(view);
+    load(base, view);
+    comp = TBitmap(600, 552);
+    fills.Clear();
+    for (int mode : {1, 102, 2}) {
+      SCOPED_TRACE(mode);
+      ComposeMap(base, comp, view, mode, &fills);
+      // The day's changes: new statuses and relations here and there.
+      for (int c = 1 + mode % 7; c <= Game.CountryCount; c += 7) {
+        Countries[c].Status = static_cast<byte>((Countries[c].Status + 1) % 6);
+        Countries[c].Relation = static_cast<sbyte>(Countries[c].Relation > 0 ? -50 : 50);
+      }
+      ComposeMap(base, comp, view, mode, &fills);
+      load(freshBase, view);
+      ComposeMap(freshBase, freshComp, view, mode);
+      EXPECT_TRUE(base.Picture() == freshBase.Picture());
+      EXPECT_TRUE(comp.Picture() == freshComp.Picture());
+    }
+  }
+}
+
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   StartScenario(2);
   Game.CurrentCountry = 0;
@@ -273,7 +306,13 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
   Game.MapView = 10;
   ComposeMap(base, comp, 10, 2);
-  EXPECT_TRUE(base.Picture() == comp.Picture());  // no overlay at all without current country or stations
+  // No overlay but the legend (510, 450) .. (590, 548) without current country or stations.
+  int overlaid = 0;
+  for (int y = 0; y < 552; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (!(x >= 510 && x < 590 && y >= 450 && y < 548)) overlaid += base.Canvas().Pixel(x, y) != comp.Canvas().Pixel(x, y);
+  EXPECT_EQ(overlaid, 0);
+  EXPECT_EQ(comp.Canvas().Pixel(512, 452), clAqua);  // the legend's title row
 
   // A continent country with its label point: flag box in Standard, none in Detail.
   int c = 0;

@@ -215,9 +215,12 @@ byte StationTypeOf(const TCountry& c) {
   return 0;
 }
 
-void FillCountry(TBitmap& base, int i, int view, bool byRelation) {
+TColor FillColour(const TCountry& c, bool byRelation) {
+  return byRelation ? Settings.RelationColours[RelationBandOf(c.Relation)] : StatusColour(c.Status);
+}
+
+void FillCountry(TBitmap& base, int i, int view, TColor colour) {
   const TCountry& c = Countries[i];
-  const TColor colour = byRelation ? Settings.RelationColours[RelationBandOf(c.Relation)] : StatusColour(c.Status);
   if (view == 10) {
     FillMapArea(base, c.WorldX, c.WorldY, colour);
     if (i == 89) FillMapArea(base, 548, 337, colour);
@@ -326,14 +329,25 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
 
 }  // namespace
 
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode) {
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
   const bool byRelation = mode > 100;
   const int baseMode = byRelation ? mode - 100 : mode;
-  for (int i = 1; i <= CountryCount(); ++i)
-    if (InView(i, view)) FillCountry(base, i, view, byRelation);
-  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), base.Canvas());
-  if (view != 10) DrawRegionArrows(view, base.Canvas());
-  composite.Assign(base);
+  for (int i = 1; i <= CountryCount(); ++i) {
+    if (!InView(i, view)) continue;
+    const TColor colour = FillColour(Countries[i], byRelation);
+    // An area already in its colour would only be filled with the same pixels again.
+    if (fills && fills->Colour[i] == colour) continue;
+    FillCountry(base, i, view, colour);
+    if (fills) fills->Colour[i] = colour;
+  }
+  if (composite.Width() == base.Width() && composite.Height() == base.Height())
+    composite.Canvas().Draw(0, 0, base);  // into the picture it already has: no new one each time
+  else
+    composite.Assign(base);
+  // The legend and the arrows go over the fills, not into the picture that is filled: there their
+  // boxes over a coastline would open it, and the next fill would run into the sea.
+  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), composite.Canvas());
+  if (view != 10) DrawRegionArrows(view, composite.Canvas());
   if (view == 10)
     DrawWorldOverlays(composite.Canvas());
   else
@@ -576,6 +590,7 @@ void MapScreen::LoadMapPicture(int view) {
   if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
   if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
   MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
+  MapFills.Clear();  // the fresh picture has none of the fills
   // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
   if (MapBitmap->Picture().format() != QImage::Format_RGB32)
     MapBitmap->Assign(MapBitmap->Picture().convertToFormat(QImage::Format_RGB32));
@@ -588,7 +603,7 @@ void MapScreen::SetContinentLabelCursors(int on) {
 void MapScreen::DrawMap(int) {
   if (!MapBitmap || !MapComposite || MapBitmap->Empty()) return;
   SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
-  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode);
+  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode, &MapFills);
   Canvas().Draw(0, 0, *MapComposite);
 }
 

@@ -19,10 +19,21 @@ bool MapCountryHover(int view, int x, int y);
 
 // ---- drawing ----
 
-// Colours the view's countries on base (by status, or by relation in My Status), draws the legend
-// and arrows there, copies it to composite and draws names, flags, bars, badges, icons and the
-// cross-hair on composite.
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode);
+// The colour each country's area was last filled with on a loaded map picture (clNone: not yet);
+// cleared whenever the picture is loaded again.
+struct TMapFills {
+  TColor Colour[MaxCountries + 1];
+  TMapFills() { Clear(); }
+  void Clear() {
+    for (TColor& c : Colour) c = clNone;
+  }
+};
+
+// Colours the view's countries on base (by status, or by relation in My Status), copies it to
+// composite and draws the legend, arrows, names, flags, bars, badges, icons and the cross-hair on
+// composite. Given the fills of base, only the countries whose colour changed since
+// are filled again.
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills = nullptr);
 // Fills every pixel 4-connected to the seed that is not pure black; the same as the canvas's border
 // fill against black, without its per-fill scratch memory.
 void FillMapArea(TBitmap& bmp, int x, int y, TColor colour);
@@ -51,6 +62,8 @@ class MapScreen : public TForm {
 
   // The picture of the current view, coloured; and the picture with its overlays.
   std::unique_ptr<TBitmap> MapBitmap, MapComposite;
+  // What MapBitmap's countries are filled with.
+  TMapFills MapFills;
   // 1: clicks on the map are handled (cleared while a flight runs).
   byte MapClickable = 0;
 
