@@ -296,6 +296,50 @@ TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
   }
 }
 
+TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
+  StartScenario(2);
+  TBitmap comp(600, 552);
+  for (int view = 1; view <= 6; ++view)
+    for (int baseMode : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "view " << view << " mode " << baseMode);
+      Game.MapView = static_cast<byte>(view);
+      const std::vector<TRect> boxes = ContinentLabelBoxes(comp.Canvas(), view, baseMode);
+      for (std::size_t a = 0; a < boxes.size(); ++a)
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+          const TRect& p = boxes[a];
+          const TRect& q = boxes[b];
+          EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom) << a << " " << b;
+        }
+    }
+  // "Portugal" at the Europe view's left edge is drawn whole: as many yellow pixels as the name alone.
+  const TCountry& portugal = Countries[12];
+  ASSERT_EQ(portugal.Name.Str(), "Portugal");
+  ASSERT_LT(portugal.MapX, 30);
+  TBitmap base;
+  base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K1.BMP");
+  base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+  Game.MapView = 1;
+  Game.CurrentCountry = 0;
+  ComposeMap(base, comp, 1, 1);
+  TBitmap alone(120, 20);
+  alone.Canvas().Brush.Color = clBlack;
+  alone.Canvas().FillRect(Rect(0, 0, 120, 20));
+  alone.Canvas().Brush.Style = bsClear;
+  alone.Canvas().Font.Name = "ARIAL";
+  alone.Canvas().Font.Size = 8;
+  alone.Canvas().Font.Style = fsBold;
+  alone.Canvas().Font.Color = clYellow;
+  alone.Canvas().TextOut(10, 2, "Portugal");
+  auto yellow = [](const TCanvas& c, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += c.Pixel(x, y) == clYellow;
+    return n;
+  };
+  const int top = portugal.MapY - 6;
+  EXPECT_EQ(yellow(comp.Canvas(), 0, top, 60, top + 13), yellow(alone.Canvas(), 0, 2, 120, 15));
+}
+
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   StartScenario(2);
   Game.CurrentCountry = 0;

@@ -2,6 +2,7 @@
 #include "world/MapScreen.h"
 #include "game/Countries.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -263,17 +264,79 @@ void DrawWorldOverlays(TCanvas& canvas) {
   }
 }
 
-void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
+// Where a text spanning [left, left + width) starts so that it stays on the map, edges included.
+int InsideMap(const TCanvas& canvas, int left, int width) {
+  return std::max(0, std::min(left, canvas.Width() - width));
+}
+
+// How far a country's name, bar, flag and badges move from its point so that they do not cover those
+// of a country drawn before it: none where they fit as they are, or where no place near is free.
+TPoint LabelShift(TCanvas& canvas, const TCountry& c, int x, int y, int baseMode, std::vector<TRect>& taken) {
+  SetFont(canvas, 8, fsBold, clBlack);
+  int half = std::max(canvas.TextWidth(c.Name.Str()) / 2 + 2, 13);
+  int bottom = y + 30;
+  if (baseMode == 2) {
+    SetFont(canvas, 7, fsBold, clBlack);
+    const std::string line = StatusLine(c);
+    half = std::max({half, canvas.TextWidth(line) / 2 + 2, canvas.TextWidth(" " + CountryStatusText(c.Relation, 1) + " ") / 2 + 3});
+    bottom = line.empty() ? y + 27 : y + 37;
+  }
+  const int top = c.StationIndex > 0 ? y - 18 : y - 6;
+  const TRect own = Rect(x - half, top, x + half, bottom);
+  auto clear = [&](int dx, int dy) {
+    const TRect m = Rect(own.Left + dx, own.Top + dy, own.Right + dx, own.Bottom + dy);
+    if (m.Top < 0 || m.Bottom > canvas.Height() || m.Left < 0 || m.Right > canvas.Width()) return dx == 0 && dy == 0;
+    for (const TRect& r : taken)
+      if (m.Left < r.Right && r.Left < m.Right && m.Top < r.Bottom && r.Top < m.Bottom) return false;
+    return true;
+  };
+  // The nearest free place first, vertical moves before sideways ones.
+  TPoint shift{0, 0};
+  bool found = false;
+  for (int d = 0; d <= 64 && !found; d += 4)
+    for (int dx = 0; dx <= d && !found; dx += 4)
+      for (int sx : {1, -1})
+        for (int sy : {1, -1}) {
+          if (found || (dx == 0 && sx < 0) || (d - dx == 0 && sy < 0)) continue;
+          if (clear(sx * dx, sy * (d - dx))) {
+            shift = TPoint{sx * dx, sy * (d - dx)};
+            found = true;
+          }
+        }
+  if (!found) shift = TPoint{0, 0};
+  taken.push_back(Rect(own.Left + shift.X, own.Top + shift.Y, own.Right + shift.X, own.Bottom + shift.Y));
+  return shift;
+}
+
+}  // namespace
+
+std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode) {
+  std::vector<TRect> taken;
   for (int i = 1; i <= CountryCount(); ++i) {
     const TCountry& c = Countries[i];
     if (c.Continent != view) continue;
-    const int x = c.LabelX > 0 ? c.LabelX : c.MapX;
-    const int y = c.LabelX > 0 ? c.LabelY : c.MapY;
+    LabelShift(canvas, c, c.LabelX > 0 ? c.LabelX : c.MapX, c.LabelX > 0 ? c.LabelY : c.MapY, baseMode, taken);
+  }
+  return taken;
+}
+
+namespace {
+
+void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
+  std::vector<TRect> taken;  // what the countries drawn so far cover
+  for (int i = 1; i <= CountryCount(); ++i) {
+    const TCountry& c = Countries[i];
+    if (c.Continent != view) continue;
+    const int pointX = c.LabelX > 0 ? c.LabelX : c.MapX;
+    const int pointY = c.LabelX > 0 ? c.LabelY : c.MapY;
+    const TPoint shift = LabelShift(canvas, c, pointX, pointY, baseMode, taken);
+    const int x = pointX + shift.X, y = pointY + shift.Y;
 
     SetFont(canvas, 8, fsBold, clBlack);
     canvas.Brush.Style = bsClear;
     const std::string name = c.Name.Str();
-    const int tx = x + 2 - canvas.TextWidth(name) / 2;
+    const int nameWidth = canvas.TextWidth(name);
+    const int tx = InsideMap(canvas, x + 2 - nameWidth / 2 - 1, nameWidth + 1) + 1;
     canvas.TextOut(tx, y - 5, name);
     canvas.Font.Color = clYellow;
     canvas.TextOut(tx - 1, y - 6, name);
@@ -302,13 +365,15 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
       SetFont(canvas, 7, fsBold, clBlack);
       const std::string line = StatusLine(c);
       if (!line.empty()) {
-        const int sx = x - canvas.TextWidth(line) / 2;
+        const int lineWidth = canvas.TextWidth(line);
+        const int sx = InsideMap(canvas, x - lineWidth / 2 - 1, lineWidth + 1) + 1;
         canvas.TextOut(sx, y + 25, line);
         canvas.Font.Color = clYellow;
         canvas.TextOut(sx - 1, y + 24, line);
       }
       const std::string t = CountryStatusText(c.Relation, 1);
-      const int rx = x - canvas.TextWidth(t) / 2;
+      const int badgeWidth = canvas.TextWidth(" " + t + " ");
+      const int rx = InsideMap(canvas, x - canvas.TextWidth(t) / 2 - 3, badgeWidth + 1) + 3;
       const int band = RelationBandOf(c.Relation);
       canvas.Brush.Style = bsSolid;
       canvas.Brush.Color = clBlack;
@@ -323,7 +388,7 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     const byte t = StationTypeOf(c);
     if (c.StationIndex > 0 && t >= 1) StationImages.Draw(canvas, x - 7, y - 18, t - 1);
 
-    if (i == Game.CurrentCountry) DrawCrossHair(canvas, x, y, 40, 30);
+    if (i == Game.CurrentCountry) DrawCrossHair(canvas, pointX, pointY, 40, 30);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/GameState.h"
 #include "platform/Components.h"
@@ -34,6 +35,9 @@ struct TMapFills {
 // composite. Given the fills of base, only the countries whose colour changed since
 // are filled again.
 void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills = nullptr);
+// The boxes the names, bars, flags and badges of a continent view's countries cover, in country
+// order, each moved off the boxes before it where a free place is near (base mode 1 Standard, 2 Detail).
+std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode);
 // Fills every pixel 4-connected to the seed that is not pure black; the same as the canvas's border
 // fill against black, without its per-fill scratch memory.
 void FillMapArea(TBitmap& bmp, int x, int y, TColor colour);
