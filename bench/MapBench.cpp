@@ -75,6 +75,30 @@ void DrawMapIn(benchmark::State& state, int view, int mode) {
   state.counters["x_copy"] = each / copy;
 }
 
+// Redraws after a day's change: each one finds one more country in a new colour to fill again.
+void DrawMapAfterChangesIn(benchmark::State& state, int view, int mode) {
+  MapScreen* map = BenchMapScreen();
+  Game.MapView = static_cast<byte>(view);
+  Game.MapMode = static_cast<byte>(mode);
+  map->LoadMapPicture(view);
+  std::vector<int> shown;
+  for (int c = 1; c <= Game.CountryCount; ++c)
+    if (view == 10 || Countries[c].Continent == view) shown.push_back(c);
+  const double copy = PlainCopySeconds(*map->MapBitmap);
+  std::size_t next = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    TCountry& c = Countries[shown[next++ % shown.size()]];
+    c.Status = static_cast<byte>((c.Status + 1) % 6);
+    map->DrawMap(0);
+    benchmark::ClobberMemory();
+  }
+  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["x_copy"] = each / copy;
+}
+
 void BM_MapPictureCopy(benchmark::State& state) {
   MapScreen* map = BenchMapScreen();
   map->LoadMapPicture(10);
@@ -94,6 +118,8 @@ void BM_DrawMap_Continent(benchmark::State& s) {
   DrawMapIn(s, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
 }
 
+void BM_DrawMap_AfterAChange(benchmark::State& s) { DrawMapAfterChangesIn(s, static_cast<int>(s.range(0)), 1); }
+
 }  // namespace
 
 BENCHMARK(BM_MapPictureCopy)->Unit(benchmark::kMicrosecond);
@@ -103,3 +129,4 @@ BENCHMARK(BM_DrawMap_Continent)
     ->ArgNames({"view", "mode"})
     ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 2, 102}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMap_AfterAChange)->ArgName("view")->Arg(10)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
