@@ -654,8 +654,8 @@ void MapScreen::FormClose() {
 void MapScreen::LoadMapPicture(int view) {
   if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
   if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
+  MapFills.Clear();  // a fresh picture has none of the fills (nor has a blank one, should the load fail)
   MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
-  MapFills.Clear();  // the fresh picture has none of the fills
   // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
   if (MapBitmap->Picture().format() != QImage::Format_RGB32)
     MapBitmap->Assign(MapBitmap->Picture().convertToFormat(QImage::Format_RGB32));
