@@ -71,6 +71,8 @@ class Menu : public PrivateFolderScreenTest {
   void SetUp() override {
     SetSoundPlayer(&sound);
     PrivateFolderScreenTest::SetUp();
+    // The menu starts hidden, as at the program's start, whatever a test before left on the screen.
+    if (mainMenu->Visible()) mainMenu->Hide();
   }
   void TearDown() override {
     PrivateFolderScreenTest::TearDown();

@@ -189,8 +189,8 @@ TEST_F(PlatformForms, EveryRepaintIsReportedOnceItsPaintIsOver) {
   TRecForm menu(800, 600), dlg(200, 100);
   std::vector<TForm*> painted;
   Application().AfterPaint = [&](TForm& f) {
-    painted.push_back(&f);
     EXPECT_FALSE(f.Canvas().Clip().has_value());
+    if (&f == &menu || &f == &dlg) painted.push_back(&f);  // not the screens other tests left up
   };
   menu.Show();
   Application().ProcessMessages();
