@@ -298,19 +298,30 @@ TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
 
 TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
   StartScenario(2);
+  // Every status, the wars and cold wars with the longest lines, a station here and there.
+  for (int c = 1; c <= Game.CountryCount; ++c) {
+    Countries[c].Status = static_cast<byte>(c % 6);
+    Countries[c].Opponent = 9;  // "Great Britain"
+    Countries[c].StationIndex = c % 5 == 0 ? 1 : 0;
+  }
   TBitmap comp(600, 552);
+  auto expectApart = [&](int view, int baseMode) {
+    SCOPED_TRACE(testing::Message() << "view " << view << " mode " << baseMode);
+    Game.MapView = static_cast<byte>(view);
+    const std::vector<TRect> boxes = ContinentLabelBoxes(comp.Canvas(), view, baseMode);
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const TRect& p = boxes[a];
+        const TRect& q = boxes[b];
+        EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom) << a << " " << b;
+      }
+  };
   for (int view = 1; view <= 6; ++view)
-    for (int baseMode : {1, 2}) {
-      SCOPED_TRACE(testing::Message() << "view " << view << " mode " << baseMode);
-      Game.MapView = static_cast<byte>(view);
-      const std::vector<TRect> boxes = ContinentLabelBoxes(comp.Canvas(), view, baseMode);
-      for (std::size_t a = 0; a < boxes.size(); ++a)
-        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-          const TRect& p = boxes[a];
-          const TRect& q = boxes[b];
-          EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom) << a << " " << b;
-        }
-    }
+    for (int baseMode : {1, 2})
+      if (view != 1 || baseMode != 2) expectApart(view, baseMode);
+  // Europe in Detail holds too many countries for a status line under each: it is apart without them.
+  for (int c = 1; c <= Game.CountryCount; ++c) Countries[c].Status = 0;
+  expectApart(1, 2);
   // "Portugal" at the Europe view's left edge is drawn whole: as many yellow pixels as the name alone.
   const TCountry& portugal = Countries[12];
   ASSERT_EQ(portugal.Name.Str(), "Portugal");

@@ -293,7 +293,7 @@ TPoint LabelShift(TCanvas& canvas, const TCountry& c, int x, int y, int baseMode
   // The nearest free place first, vertical moves before sideways ones.
   TPoint shift{0, 0};
   bool found = false;
-  for (int d = 0; d <= 64 && !found; d += 4)
+  for (int d = 0; d <= 96 && !found; d += 4)
     for (int dx = 0; dx <= d && !found; dx += 4)
       for (int sx : {1, -1})
         for (int sy : {1, -1}) {
