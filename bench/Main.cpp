@@ -1,10 +1,15 @@
-// Entry of the benchmark program: runs every benchmark registered in bench/*.cpp.
+// Entry of the benchmark program: runs every benchmark registered in bench/*.cpp, or the game to
+// its first painted menu for the start-up benchmark.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "BenchData.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,11 +1,16 @@
-// Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and a continent view.
+// Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and each
+// continent view, beside one plain copy of the map picture measured in the same run.
 #include "BenchData.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "game/GameState.h"
 #include "shell/MissionChoice.h"
@@ -34,29 +39,94 @@ MapScreen* BenchMapScreen() {
   return map;
 }
 
+// One plain copy of the map picture, row by row into a picture of the same size: the yardstick.
+// The fastest of a few hundred copies, in seconds.
+double PlainCopySeconds(const TBitmap& picture) {
+  const QImage& from = picture.Picture();
+  QImage to(from.size(), from.format());
+  double best = 1.0;
+  for (int k = 0; k < 300; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int y = 0; y < from.height(); ++y)
+      std::memcpy(to.scanLine(y), from.constScanLine(y), static_cast<std::size_t>(from.bytesPerLine()));
+    benchmark::DoNotOptimize(to.constBits());
+    benchmark::ClobberMemory();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// Redraws of one view and colouring; "copy_us" is the plain copy of the same run and "x_copy" how
+// many such copies one redraw costs.
 void DrawMapIn(benchmark::State& state, int view, int mode) {
   MapScreen* map = BenchMapScreen();
   Game.MapView = static_cast<byte>(view);
   Game.MapMode = static_cast<byte>(mode);
   map->LoadMapPicture(view);
+  const double copy = PlainCopySeconds(*map->MapBitmap);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     map->DrawMap(0);
     benchmark::ClobberMemory();
   }
+  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["x_copy"] = each / copy;
 }
 
-void BM_DrawMap_World_Standard(benchmark::State& s) { DrawMapIn(s, 10, 1); }
-void BM_DrawMap_World_Detail(benchmark::State& s) { DrawMapIn(s, 10, 2); }
-void BM_DrawMap_World_MyStatus(benchmark::State& s) { DrawMapIn(s, 10, 101); }
-void BM_DrawMap_Europe_Standard(benchmark::State& s) { DrawMapIn(s, 1, 1); }
-void BM_DrawMap_Europe_Detail(benchmark::State& s) { DrawMapIn(s, 1, 2); }
-void BM_DrawMap_Europe_MyStatus(benchmark::State& s) { DrawMapIn(s, 1, 102); }
+// Redraws after a day's change: each one finds one more country in a new colour to fill again.
+void DrawMapAfterChangesIn(benchmark::State& state, int view, int mode) {
+  MapScreen* map = BenchMapScreen();
+  Game.MapView = static_cast<byte>(view);
+  Game.MapMode = static_cast<byte>(mode);
+  map->LoadMapPicture(view);
+  std::vector<int> shown;
+  for (int c = 1; c <= Game.CountryCount; ++c)
+    if (view == 10 || Countries[c].Continent == view) shown.push_back(c);
+  const double copy = PlainCopySeconds(*map->MapBitmap);
+  std::size_t next = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    TCountry& c = Countries[shown[next++ % shown.size()]];
+    c.Status = static_cast<byte>((c.Status + 1) % 6);
+    map->DrawMap(0);
+    benchmark::ClobberMemory();
+  }
+  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["copy_us"] = copy * 1e6;
+  state.counters["x_copy"] = each / copy;
+}
+
+void BM_MapPictureCopy(benchmark::State& state) {
+  MapScreen* map = BenchMapScreen();
+  map->LoadMapPicture(10);
+  const QImage& from = map->MapBitmap->Picture();
+  QImage to(from.size(), from.format());
+  for (auto _ : state) {
+    for (int y = 0; y < from.height(); ++y)
+      std::memcpy(to.scanLine(y), from.constScanLine(y), static_cast<std::size_t>(from.bytesPerLine()));
+    benchmark::DoNotOptimize(to.constBits());
+    benchmark::ClobberMemory();
+  }
+}
+
+// The continents in their order: Europe, N.America, S.America, Middle East, Asia, Africa.
+void BM_DrawMap_World(benchmark::State& s) { DrawMapIn(s, 10, static_cast<int>(s.range(0))); }
+void BM_DrawMap_Continent(benchmark::State& s) {
+  DrawMapIn(s, static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+}
+
+void BM_DrawMap_AfterAChange(benchmark::State& s) { DrawMapAfterChangesIn(s, static_cast<int>(s.range(0)), 1); }
 
 }  // namespace
 
-BENCHMARK(BM_DrawMap_World_Standard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMap_World_Detail)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMap_World_MyStatus)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMap_Europe_Standard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMap_Europe_Detail)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawMap_Europe_MyStatus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPictureCopy)->Unit(benchmark::kMicrosecond);
+// Modes: 1 Standard, 2 Detail, 101/102 My Status over them.
+BENCHMARK(BM_DrawMap_World)->ArgName("mode")->Arg(1)->Arg(2)->Arg(101)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMap_Continent)
+    ->ArgNames({"view", "mode"})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 2, 102}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMap_AfterAChange)->ArgName("view")->Arg(10)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,28 @@
-// Start-up costs: the world build, the creation of the 31 screens and the menu's first paint.
+// Start-up costs: from the process's start to the first painted menu, and its parts (the world
+// build, the creation of the 31 screens, the menu's paint).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat/BattleScreen.h"
 #include "game/GameState.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "shell/Application.h"
@@ -70,22 +83,96 @@ void BuildWorld() {
   std::filesystem::current_path(cwd);
 }
 
-// From nothing to the first painted menu, as the program starts: world, screens, first paint.
-void BM_StartToFirstMenuPaint(benchmark::State& state) {
-  App();
-  for (auto _ : state) {
-    BuildWorld();
-    CreateAllScreens();
-    Settings.DisplayChecked = 1;
-    mainMenu->Show();
-    mainMenu->Repaint();
-    state.PauseTiming();
-    mainMenu->Hide();
-    Application().ProcessMessages();
-    state.ResumeTiming();
+// A desktop of the given size for the offscreen platform, in a configuration file of its own.
+std::filesystem::path DesktopConfig(int width, int height) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kormak_bench_desktop_" + std::to_string(::getpid()) + "_" +
+                                      std::to_string(width) + "x" + std::to_string(height) + ".json");
+  std::ofstream out(path, std::ios::trunc);
+  out << "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": " << width
+      << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+  return path;
+}
+
+// Reads what the child prints until it closes its output, for at most the given time.
+bool ReadAll(int fd, std::string& text, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  char buf[256];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) return n == 0;
+    text.append(buf, static_cast<std::size_t>(n));
   }
 }
-BENCHMARK(BM_StartToFirstMenuPaint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From the process's start to the first painted menu, as a player starts the game on a desktop of
+// the given size: the program is started anew each time (loading, the world, the screens, the
+// display check, the menu's paint) and timed until it ends at that paint.
+void BM_ProcessStartToFirstMenuPaint(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const std::filesystem::path config = DesktopConfig(width, height);
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string data = BenchDataDir().string();
+  const std::string expected = std::to_string(width) + "x" + std::to_string(height) + "\n";
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+  env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config.string());
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string program = self, role = FirstMenuPaintSwitch;
+  char* argv[] = {program.data(), role.data(), nullptr};
+
+  for (auto _ : state) {
+    int out[2];
+    if (::pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // The game takes its working folder as its data folder.
+    posix_spawn_file_actions_addchdir_np(&actions, data.c_str());
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
+    ::close(out[1]);
+    std::string said;
+    const bool finished = spawned == 0 && ReadAll(out[0], said, std::chrono::seconds(20));
+    if (spawned == 0 && !finished) ::kill(pid, SIGKILL);
+    int status = 0;
+    if (spawned == 0) ::waitpid(pid, &status, 0);
+    const auto stop = std::chrono::steady_clock::now();
+    ::close(out[0]);
+    posix_spawn_file_actions_destroy(&actions);
+
+    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said != expected) {
+      state.SkipWithError(("the game did not reach its menu on the " + expected.substr(0, expected.size() - 1) +
+                           " desktop: " + said).c_str());
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+  }
+  std::filesystem::remove(config);
+}
+BENCHMARK(BM_ProcessStartToFirstMenuPaint)
+    ->Args({800, 600})
+    ->Args({1024, 768})
+    ->ArgNames({"w", "h"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_StartupChain(benchmark::State& state) {
   App();
@@ -152,3 +239,15 @@ void BM_MenuPaint(benchmark::State& state) {
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int RunGameToFirstMenuPaint() {
+  Application().AfterPaint = [](TForm& form) {
+    if (&form != Application().MainForm()) return;
+    FlushScreen();
+    const TScreenMetrics m = ScreenInfo().Metrics();
+    std::printf("%dx%d\n", m.Width, m.Height);
+    std::fflush(stdout);
+    std::_Exit(0);
+  };
+  return RunGame();
+}

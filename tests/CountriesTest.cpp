@@ -49,10 +49,23 @@ bool Lists(int c, int n) {
   return false;
 }
 
-// A tick count at which a reseed with these extra terms draws r from RandomRange(1, 101).
+// How far the seeds' tick runs ahead of the clock (the world build moves it on instead of waiting).
+uint32_t SeedTickLead() {
+  IClock* previous = &Clock();
+  FakeClock still;
+  still.Ticks = 0;
+  still.StepPerRead = 0;
+  SetClock(&still);
+  const uint32_t lead = SeedTick();
+  SetClock(previous);
+  return lead;
+}
+
+// A clock tick at which a reseed with these extra terms draws r from RandomRange(1, 101).
 uint32_t TickForRoll(uint32_t terms, int r) {
+  const uint32_t lead = SeedTickLead();
   for (uint32_t t = 1000; t < 2000000; ++t) {
-    RandomSeed(t + terms);
+    RandomSeed(t + lead + terms);
     if (RandomRange(1, 101) == r) return t;
   }
   ADD_FAILURE() << "no tick draws " << r;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,7 @@
 #include "world/StationPurchase.h"
 #include "world/StationsOverview.h"
 #include "shell/Tutorial.h"
+#include "world/DayReport.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ struct MapAutopilot {
         TForm* form;
         const char* name;
       } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
-                    {displayModeScreen, "display"}};
+                    {displayModeScreen, "display"}, {dayReport, "report"}};
       for (const auto& o : others) {
         if (!o.form->Visible()) continue;
         shown.push_back(o.name);
@@ -261,6 +263,94 @@ TEST_F(MapWorld, FillsColourEveryCountryByStatusOrRelationAndKeepBordersBlack) {
   }
 }
 
+// The map refills only the countries whose colour changed since the picture's last fill: after
+// the day's changes the picture is the same as one coloured afresh, in every view and colouring.
+TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
+  StartScenario(2);
+  TMapFills fills;
+  TBitmap base, comp, freshBase, freshComp;
+  auto load = [](TBitmap& b, int view) {
+    b.LoadFromFile(std::string(KORMAK_TEST_DATA) + "/SLI/SCR/K" + std::to_string(view) + ".BMP");
+    b.Assign(b.Picture().convertToFormat(QImage::Format_RGB32));
+  };
+  for (int view : {10, 1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(view);
+    Game.MapView = static_cast<byte>(view);
+    load(base, view);
+    comp = TBitmap(600, 552);
+    fills.Clear();
+    for (int mode : {1, 102, 2}) {
+      SCOPED_TRACE(mode);
+      ComposeMap(base, comp, view, mode, &fills);
+      // The day's changes: new statuses and relations here and there.
+      for (int c = 1 + mode % 7; c <= Game.CountryCount; c += 7) {
+        Countries[c].Status = static_cast<byte>((Countries[c].Status + 1) % 6);
+        Countries[c].Relation = static_cast<sbyte>(Countries[c].Relation > 0 ? -50 : 50);
+      }
+      ComposeMap(base, comp, view, mode, &fills);
+      load(freshBase, view);
+      ComposeMap(freshBase, freshComp, view, mode);
+      EXPECT_TRUE(base.Picture() == freshBase.Picture());
+      EXPECT_TRUE(comp.Picture() == freshComp.Picture());
+    }
+  }
+}
+
+TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
+  StartScenario(2);
+  // Every status, the wars and cold wars with the longest lines, a station here and there.
+  for (int c = 1; c <= Game.CountryCount; ++c) {
+    Countries[c].Status = static_cast<byte>(c % 6);
+    Countries[c].Opponent = 9;  // "Great Britain"
+    Countries[c].StationIndex = c % 5 == 0 ? 1 : 0;
+  }
+  TBitmap comp(600, 552);
+  auto expectApart = [&](int view, int baseMode) {
+    SCOPED_TRACE(testing::Message() << "view " << view << " mode " << baseMode);
+    Game.MapView = static_cast<byte>(view);
+    const std::vector<TRect> boxes = ContinentLabelBoxes(comp.Canvas(), view, baseMode);
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const TRect& p = boxes[a];
+        const TRect& q = boxes[b];
+        EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom) << a << " " << b;
+      }
+  };
+  for (int view = 1; view <= 6; ++view)
+    for (int baseMode : {1, 2})
+      if (view != 1 || baseMode != 2) expectApart(view, baseMode);
+  // Europe in Detail holds too many countries for a status line under each: it is apart without them.
+  for (int c = 1; c <= Game.CountryCount; ++c) Countries[c].Status = 0;
+  expectApart(1, 2);
+  // "Portugal" at the Europe view's left edge is drawn whole: as many yellow pixels as the name alone.
+  const TCountry& portugal = Countries[12];
+  ASSERT_EQ(portugal.Name.Str(), "Portugal");
+  ASSERT_LT(portugal.MapX, 30);
+  TBitmap base;
+  base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K1.BMP");
+  base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
+  Game.MapView = 1;
+  Game.CurrentCountry = 0;
+  ComposeMap(base, comp, 1, 1);
+  TBitmap alone(120, 20);
+  alone.Canvas().Brush.Color = clBlack;
+  alone.Canvas().FillRect(Rect(0, 0, 120, 20));
+  alone.Canvas().Brush.Style = bsClear;
+  alone.Canvas().Font.Name = "ARIAL";
+  alone.Canvas().Font.Size = 8;
+  alone.Canvas().Font.Style = fsBold;
+  alone.Canvas().Font.Color = clYellow;
+  alone.Canvas().TextOut(10, 2, "Portugal");
+  auto yellow = [](const TCanvas& c, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += c.Pixel(x, y) == clYellow;
+    return n;
+  };
+  const int top = portugal.MapY - 6;
+  EXPECT_EQ(yellow(comp.Canvas(), 0, top, 60, top + 13), yellow(alone.Canvas(), 0, 2, 120, 15));
+}
+
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   StartScenario(2);
   Game.CurrentCountry = 0;
@@ -271,7 +361,13 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   base.Assign(base.Picture().convertToFormat(QImage::Format_RGB32));
   Game.MapView = 10;
   ComposeMap(base, comp, 10, 2);
-  EXPECT_TRUE(base.Picture() == comp.Picture());  // no overlay at all without current country or stations
+  // No overlay but the legend (510, 450) .. (590, 548) without current country or stations.
+  int overlaid = 0;
+  for (int y = 0; y < 552; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (!(x >= 510 && x < 590 && y >= 450 && y < 548)) overlaid += base.Canvas().Pixel(x, y) != comp.Canvas().Pixel(x, y);
+  EXPECT_EQ(overlaid, 0);
+  EXPECT_EQ(comp.Canvas().Pixel(512, 452), clAqua);  // the legend's title row
 
   // A continent country with its label point: flag box in Standard, none in Detail.
   int c = 0;
@@ -651,6 +747,43 @@ TEST_F(MapWorld, DeveloperButtonsShowOnlyOutsideReleaseMode) {
   mapScreen->AdvanceTimeButton.Click();
   EXPECT_EQ(Game.Day * 1440 + Game.Hour * 60 + Game.Minute, before + 18 * 60 + 40);
   Settings.ReleaseMode = 1;
+}
+
+TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDoes) {
+  StartGameOnMap();
+  MapAutopilot pilot;
+  // A country far from the report's box, in the world view.
+  int far = 0;
+  for (int c = 1; c <= Game.CountryCount && far == 0; ++c)
+    if (Countries[c].WorldX < 120 || Countries[c].WorldY < 110) far = c;
+  ASSERT_GT(far, 0);
+  // While the report is up the day's changes land: a new status far away, and cash.
+  pilot.onScreen = [&] {
+    if (!dayReport->Visible()) return;
+    Countries[far].Status = Countries[far].Status == 0 ? 4 : 0;
+    Game.Cash += 54321;
+  };
+  // A trip past midnight, with no encounter on the way: its end of day shows the report.
+  pilot.travel = true;
+  EncounterCalls.Roll = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  EncounterCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  Game.Hour = 23;
+  Game.Minute = 59;
+  const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
+  OpenTravelDialog(dest);
+  Application().ProcessMessages();
+  ASSERT_EQ(Game.CurrentCountry, dest);
+  ASSERT_EQ(std::count(pilot.shown.begin(), pilot.shown.end(), "report"), 1);
+  FlushScreen();
+  const QImage after = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  mapScreen->Repaint();
+  FlushScreen();
+  const QImage fresh = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  ASSERT_EQ(after.size(), fresh.size());
+  int differing = 0;
+  for (int y = 0; y < fresh.height(); ++y)
+    for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 // Screenshots of the colourings for a look by eye.

@@ -71,6 +71,8 @@ class Menu : public PrivateFolderScreenTest {
   void SetUp() override {
     SetSoundPlayer(&sound);
     PrivateFolderScreenTest::SetUp();
+    // The menu starts hidden, as at the program's start, whatever a test before left on the screen.
+    if (mainMenu->Visible()) mainMenu->Hide();
   }
   void TearDown() override {
     PrivateFolderScreenTest::TearDown();
@@ -117,7 +119,7 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   adapters.screen.Value = TScreenMetrics{800, 600, 24, 120};
   ASSERT_EQ(Settings.DisplayChecked, 0);
   mainMenu->Show();
-  EXPECT_EQ(pilot.displayShows, 1);
+  EXPECT_EQ(pilot.displayShows, 0);  // closed within its own activation: no timer is needed
   EXPECT_FALSE(displayModeScreen->Visible());
   EXPECT_EQ(Settings.DisplayChecked, 1);
   EXPECT_DOUBLE_EQ(Settings.FontScale, 0.8);
@@ -130,7 +132,7 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   // Back to the menu after a game: no second check.
   mainMenu->Hide();
   mainMenu->Show();
-  EXPECT_EQ(pilot.displayShows, 1);
+  EXPECT_EQ(pilot.displayShows, 0);
 
   PressExit();
   EXPECT_TRUE(Runs().empty());
@@ -139,9 +141,32 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   EXPECT_TRUE(SpyReportBackground.Empty());
 }
 
-TEST_F(Menu, AnotherScreenSizeRunsTheBatchFileAtStartAndAtExit) {
+TEST_F(Menu, ADesktopOfAtLeast800x600ClosesTheCheckAtOnceAndTheFirstClickWorks) {
+  const TScreenMetrics desktops[] = {{800, 600, 32, 96}, {1024, 768, 16, 96}, {1920, 1080, 24, 96}};
+  for (const TScreenMetrics& d : desktops) {
+    SCOPED_TRACE(d.Width);
+    adapters.screen.Value = d;
+    Settings.DisplayChecked = 0;
+    const uint32_t before = clock.Ticks;
+    mainMenu->Show();
+    EXPECT_FALSE(displayModeScreen->Visible());
+    EXPECT_EQ(Application().ActiveForm(), mainMenu);
+    EXPECT_LT(clock.Ticks - before, 100u);  // no wait at all
+    EXPECT_EQ(Settings.DisplayChecked, 1);
+    EXPECT_EQ(Settings.DisplayModeChanged, 0);
+    EXPECT_EQ(Settings.SavedWidth, d.Width);
+    EXPECT_TRUE(Runs().empty());
+    // The first click on the menu is the menu's, with no screen in between to swallow it.
+    Click(mainMenu->NewGameButton);
+    EXPECT_FALSE(mainMenu->Visible());
+    EXPECT_TRUE(missionChoice->Visible());
+    missionChoice->Hide();
+  }
+}
+
+TEST_F(Menu, ASmallerDesktopRunsTheBatchFileAtStartAndAtExit) {
   MenuPilot pilot;
-  adapters.screen.Value = TScreenMetrics{1024, 768, 16, 96};
+  adapters.screen.Value = TScreenMetrics{640, 480, 16, 96};
   const uint32_t before = clock.Ticks;
   mainMenu->Show();
   EXPECT_EQ(pilot.displayShows, 1);
@@ -156,13 +181,13 @@ TEST_F(Menu, AnotherScreenSizeRunsTheBatchFileAtStartAndAtExit) {
 
   PressExit();
   ASSERT_EQ(Runs().size(), 2u);
-  EXPECT_EQ(Runs()[1].Args, (std::vector<std::string>{"/w1024", "/h768", "/b16"}));
+  EXPECT_EQ(Runs()[1].Args, (std::vector<std::string>{"/w640", "/h480", "/b16"}));
   EXPECT_EQ(EndCalls, 1);
 }
 
 TEST_F(Menu, AMissingBatchFileEndsTheProgramAfterTwoMessages) {
   MenuPilot pilot;
-  adapters.screen.Value = TScreenMetrics{1280, 1024, 32, 96};
+  adapters.screen.Value = TScreenMetrics{800, 480, 32, 96};
   fs::remove(DataPath("\\BIN\\AUT\\quillon.bat"));
   mainMenu->Show();
   EXPECT_TRUE(Runs().empty());

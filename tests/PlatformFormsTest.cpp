@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Components.h"
@@ -185,6 +186,27 @@ TEST_F(PlatformForms, ClosingAFormRepaintsOnlyWhatItCovered) {
   EXPECT_EQ(battle.Canvas().Pixel(10, 10), clRed);    // outside the dialog: kept
   EXPECT_EQ(battle.Canvas().Pixel(400, 300), clBlue); // under the dialog: erased, then painted
   battle.Hide();
+}
+
+TEST_F(PlatformForms, EveryRepaintIsReportedOnceItsPaintIsOver) {
+  TRecForm menu(800, 600), dlg(200, 100);
+  std::vector<TForm*> painted;
+  Application().AfterPaint = [&](TForm& f) {
+    EXPECT_FALSE(f.Canvas().Clip().has_value());
+    if (&f == &menu || &f == &dlg) painted.push_back(&f);  // not the screens other tests left up
+  };
+  menu.Show();
+  Application().ProcessMessages();
+  ASSERT_EQ(painted.size(), 1u);
+  EXPECT_EQ(painted[0], &menu);
+  EXPECT_EQ(menu.paints, 1);
+  dlg.onActivate = [&] { Later([&] { dlg.Close(); }); };
+  dlg.ShowModal();
+  Application().ProcessMessages();
+  Application().AfterPaint = nullptr;
+  EXPECT_EQ(painted.back(), &menu);  // the part the dialog covered
+  EXPECT_EQ(static_cast<int>(painted.size()), menu.paints + dlg.paints);
+  menu.Hide();
 }
 
 TEST_F(PlatformForms, DrawingOutsidePaintReadsBackAndShowsOnScreen) {

@@ -1,10 +1,13 @@
 // Canvas, pictures, image lists, data paths and scripted adapters of the platform layer.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "TestWorld.h"
@@ -131,6 +134,53 @@ TEST(PlatformCanvas, FitTextKeepsWhatFitsAndCutsTheRestWithAnEllipsis) {
   EXPECT_EQ(cut.substr(cut.size() - 3), "...");
   EXPECT_EQ(cut.rfind("Bomb", 0), 0u);
   EXPECT_EQ(c.FitText("Bombardier", 5), "");  // not even the ellipsis fits
+}
+
+// Texts are drawn from pictures of their pixels made once per font and text; what lands on the
+// canvas is exactly what the painter draws, clipped the same way, also where a text overhangs.
+TEST(PlatformCanvas, TextsGiveThePaintersPixelsAtAnyPlaceFontAndClip) {
+  const struct {
+    const char* name;
+    int size;
+    TFontStyles style;
+  } fonts[] = {{"ARIAL", 8, fsBold}, {"ARIAL", 7, 0}, {"COURIER NEW", 9, fsItalic}, {"ARIAL", 12, fsUnderline}};
+  const char* texts[] = {"Portugal", "Cold War vs Great Britain", " Ally ", "j/Wg_", ""};
+  const struct {
+    int x, y;
+    std::optional<TRect> clip;
+  } places[] = {{3, 4, std::nullopt}, {-7, -3, std::nullopt}, {150, 40, std::nullopt}, {10, 10, Rect(20, 12, 60, 20)}};
+  for (const auto& f : fonts)
+    for (const char* t : texts)
+      for (const auto& at : places) {
+        SCOPED_TRACE(testing::Message() << f.name << " " << f.size << " '" << t << "' at " << at.x << "," << at.y);
+        TBitmap b(160, 50);
+        TCanvas& c = b.Canvas();
+        c.Brush.Color = clTeal;
+        c.FillRect(Rect(0, 0, 160, 50));
+        c.Brush.Style = bsClear;
+        c.Font.Name = f.name;
+        c.Font.Size = f.size;
+        c.Font.Style = f.style;
+        c.Font.Color = clYellow;
+        QImage want = b.Picture().copy();
+        {
+          QPainter p(&want);
+          if (at.clip) p.setClipRect(QRect(at.clip->Left, at.clip->Top, at.clip->Width(), at.clip->Height()));
+          const QFont q = ToQFont(c.Font);
+          p.setFont(q);
+          p.setPen(QColor::fromRgb(ToQRgb(clYellow)));
+          p.drawText(at.x, at.y + QFontMetrics(q).ascent(), QString::fromLatin1(t));
+        }
+        c.SetClip(at.clip);
+        c.TextOut(at.x, at.y, t);  // twice: the second comes from the stored picture of the text
+        c.TextOut(at.x, at.y, t);
+        c.SetClip(std::nullopt);
+        int differing = 0;
+        for (int y = 0; y < 50; ++y)
+          for (int x = 0; x < 160; ++x) differing += (want.pixel(x, y) & 0xFFFFFFu) != c.Pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(c.TextWidth(t), QFontMetrics(ToQFont(c.Font)).horizontalAdvance(QString::fromLatin1(t)));
+      }
 }
 
 TEST(PlatformCanvas, InvertingPenDrawnTwiceRestores) {

@@ -15,6 +15,7 @@
 #include "shell/MainMenu.h"
 #include "shell/MissionChoice.h"
 #include "shell/MissionEndScreen.h"
+#include "shell/MissionStart.h"
 #include "shell/NewsWindow.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/QuickHelp.h"
@@ -61,6 +62,37 @@ TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
   EXPECT_EQ(Application().Title(), "Kormak");
   EXPECT_EQ(Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build), "1.60.0.5");
   EXPECT_EQ(Settings.ReleaseMode, 1);
+}
+
+// A clock that adds up every wait asked of it.
+struct WaitCountingClock : FakeClock {
+  uint32_t Waited = 0;
+  void BusyWait(uint32_t ms) override {
+    Waited += ms;
+    FakeClock::BusyWait(ms);
+  }
+};
+
+TEST(StartupWaits, TheWorldBuildAndAMissionStartWaitForNothing) {
+  WaitCountingClock clock;
+  ScopedScriptedAdapters adapters;
+  SetClock(&clock);
+  BuildWorldFromDataFolder();
+  EXPECT_EQ(clock.Waited, 0u);
+  // The unique items are still placed by draws of their own: they do not all land in one country.
+  int placed = 0, sameAsFirst = 0, first = -1;
+  for (int id = 1; id <= Catalogue[0].Id; ++id) {
+    const TItem& it = Catalogue[id];
+    if (it.Id == 0 || it.Category == 7 || it.Unique != 1 || it.Holder != 0) continue;
+    ++placed;
+    if (first < 0) first = it.Origin;
+    sameAsFirst += it.Origin == first;
+  }
+  EXPECT_GT(placed, 100);
+  EXPECT_LT(sameAsFirst, placed / 4);
+  StartScenario(2);
+  EXPECT_EQ(clock.Waited, 0u);
+  SetClock(nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class Tutorial : public ScreenTest {
   void TearDown() override {
     if (mainMenu->Visible()) mainMenu->Hide();
     tutorialPopup->SetBounds(tutorialPopup->Left(), tutorialPopup->Top(), 339, 236);
+    // A step that switched the map's timer on must not open a popup, with no one to close it, in the next test.
+    mapScreen->TutorialTimer.SetEnabled(false);
     ScreenTest::TearDown();
   }
   // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.

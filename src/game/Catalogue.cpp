@@ -6,10 +6,8 @@
 #include "game/Countries.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
-#include "game/GameClock.h"
 #include "game/OwnedUnits.h"
 #include "game/GameState.h"
-#include "platform/Clock.h"
 
 namespace {
 
@@ -706,8 +704,6 @@ constexpr word LastCatalogueId = 597;
 
 bool IsEmpty(const TItem& it) { return it.Id == 0; }
 
-uint32_t Tick() { return Clock().TickCount(); }
-
 }  // namespace
 
 void InitWorldCatalogue() {
@@ -845,7 +841,7 @@ void PickProducerCountries(word id) {
     int k = 0;
     // A redraw of a taken candidate moves its seed on by the attempt, so it ends even while the tick stands still.
     for (uint32_t attempt = 0;; ++attempt) {
-      RandomSeed(Tick() + 13u * t + 2u * id + attempt);
+      RandomSeed(SeedTick() + 13u * t + 2u * id + attempt);
       k = std::clamp(RandomRange(1, count + 1), 1, count);
       if (!taken[k - 1]) break;
       if (attempt >= 1000) {
@@ -864,7 +860,7 @@ void PlaceUniqueItems() {
     TItem& it = Catalogue[id];
     if (IsEmpty(it) || it.Category == 7 || it.Unique != 1 || it.Holder != 0) continue;
     it.Origin = PickRandomCountry(it.Origin, static_cast<word>(id));
-    Delay(20);  // the next draw is seeded from a later tick
+    MoveSeedTick(20);  // the next draw is seeded from a later tick
   }
   for (int id = 1; id <= last; ++id) {
     const TItem& it = Catalogue[id];

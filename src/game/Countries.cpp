@@ -5,7 +5,6 @@
 #include "game/MapPoints.h"
 #include "game/Random.h"
 #include "game/GameState.h"
-#include "platform/Clock.h"
 
 namespace {
 
@@ -185,8 +184,6 @@ const TBankRow BankRows[] = {
 
 const char* const ContinentNames[7] = {"", "Europe", "N.America", " S.America", "Middle East", "Asia", "Africa"};
 
-uint32_t Tick() { return Clock().TickCount(); }
-
 bool ValidCountry(int c) { return c >= 1 && c <= Game.CountryCount && c <= MaxCountries; }
 
 std::string Cut(std::string s, std::size_t n) {
@@ -285,7 +282,7 @@ int RelationBand(int relation) {
 
 void RandomizeRelations() {
   for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c) {
-    RandomSeed(Tick() + 9u * c);
+    RandomSeed(SeedTick() + 9u * c);
     int v = RandomRange(0, 200) + Game.RelationBias - 100;
     Countries[c].Relation = static_cast<sbyte>(std::clamp(v, -100, 100));
   }
@@ -296,7 +293,7 @@ void SetRelationsForSpec(byte spec, int value) {
   const int lo = std::max(value - 45, -100);
   const int hi = std::min(value + 45, 100);
   auto draw = [&](int c) {
-    RandomSeed(Tick() + 6u * c);
+    RandomSeed(SeedTick() + 6u * c);
     Countries[c].Relation = static_cast<sbyte>(RandomRange(lo, hi));
   };
   if (spec < 150) {
@@ -313,7 +310,7 @@ void SetRelationsForSpec(byte spec, int value) {
 
 void RandomizeCountryDrift() {
   for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c) {
-    RandomSeed(Tick() + 5u * c + 3u * Game.Minute);
+    RandomSeed(SeedTick() + 5u * c + 3u * Game.Minute);
     Countries[c].PriceDrift = static_cast<sbyte>(RandomRange(0, 7) - 3);
   }
 }
@@ -326,7 +323,7 @@ byte PickRandomCountry(byte area, word salt) {
   if (area == 0 || area == AreaAnywhere) {
     Randomize();
     uint32_t x = static_cast<uint32_t>(Random(5 * salt));
-    RandomSeed(x + Tick());
+    RandomSeed(x + SeedTick());
     return static_cast<byte>(RandomRange(1, count + 1));
   }
   byte candidates[MaxCountries];
@@ -344,7 +341,7 @@ byte PickRandomCountry(byte area, word salt) {
     return 0;
   }
   if (n == 0) return 0;
-  RandomSeed(Tick() + 4u * n + 7u * area + 5u * salt);
+  RandomSeed(SeedTick() + 4u * n + 7u * area + 5u * salt);
   int k = RandomRange(1, n + 1);
   return candidates[std::clamp(k, 1, n) - 1];
 }

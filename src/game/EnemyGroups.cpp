@@ -7,7 +7,6 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
-#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
 namespace {
@@ -17,8 +16,6 @@ namespace {
 constexpr int MaxDraws = 1000;
 // Each redraw adds this to its seed, so that redraws within the same millisecond differ.
 constexpr uint32_t RedrawSalt = 7919;
-
-uint32_t Tick() { return Clock().TickCount(); }
 
 int CountryLimit() { return Game.CountryCount <= MaxCountries ? Game.CountryCount : MaxCountries; }
 bool IsCountry(int c) { return c >= 1 && c <= CountryLimit(); }
@@ -57,7 +54,7 @@ byte FirstCountry(Fits fits) {
 byte PlaceAnywhere(int b, byte resolveAreas) {
   auto fits = [resolveAreas](byte c) { return IsCountry(c) && !(resolveAreas && StationIn(c)); };
   for (int attempt = 0; attempt < MaxDraws; ++attempt) {
-    const byte c = DrawAnyCountry(Tick() + 2u * b, attempt);
+    const byte c = DrawAnyCountry(SeedTick() + 2u * b, attempt);
     if (fits(c)) return c;
   }
   const byte c = FirstCountry(fits);
@@ -94,7 +91,7 @@ byte DrawOtherCountry(int area, int c) {
 
 byte DrawAnyOtherCountry(int b, int c) {
   for (int attempt = 0; attempt < MaxDraws; ++attempt) {
-    const byte to = DrawAnyCountry(Tick() + 9u * b + 5u * Game.Minute, attempt);
+    const byte to = DrawAnyCountry(SeedTick() + 9u * b + 5u * Game.Minute, attempt);
     if (to != c && IsCountry(to)) return to;
   }
   return FirstCountry([c](byte k) { return k != c; });
@@ -144,7 +141,7 @@ byte ChooseNextCountry(byte group, byte avoidStations) {
   const TEnemyGroup& g = EnemyGroups[group];
   const int c = g.Country;
   for (int attempt = 0; attempt < MaxDraws; ++attempt) {
-    RandomSeed(Tick() + 5u * group + 7u * Game.Minute + RedrawSalt * static_cast<uint32_t>(attempt));
+    RandomSeed(SeedTick() + 5u * group + 7u * Game.Minute + RedrawSalt * static_cast<uint32_t>(attempt));
     const int r = RandomRange(1, g.HomeArea != 0 ? 71 : 101);
     byte to = 0;
     // A group off the map (a bad saved place) has no neighbours or continent: it may go anywhere.
@@ -220,9 +217,9 @@ void RelocateFreeUnits() {
   for (int id = 1; id <= MaxCatalogue; ++id) {
     TItem& item = Catalogue[id];
     if (item.Unique == 0 || item.Holder != 0) continue;
-    RandomSeed(Tick() + 3u * id);
+    RandomSeed(SeedTick() + 3u * id);
     if (RandomRange(1, 101) < 39) continue;
-    RandomSeed(Tick() + 4u * id);
+    RandomSeed(SeedTick() + 4u * id);
     const int s = RandomRange(1, 101);
     const int from = item.Origin;
     byte to = 0;
@@ -232,7 +229,7 @@ void RelocateFreeUnits() {
       if (IsCountry(from)) to = DrawOtherCountry(200 + Countries[from].Continent, from);
     } else {
       for (int attempt = 0; attempt < MaxDraws && to == 0; ++attempt) {
-        const byte k = DrawAnyCountry(Tick() + 2u * id, attempt);
+        const byte k = DrawAnyCountry(SeedTick() + 2u * id, attempt);
         if (k != from) to = k;
       }
     }

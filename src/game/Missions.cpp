@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/Random.h"
-#include "platform/Clock.h"
 
 Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
 
@@ -377,7 +376,7 @@ word FindOrPickItem(std::string_view name, byte category, byte kind, byte countr
   if (count == 0) return 0;
   Randomize();
   int32_t s = Random(500);
-  RandomSeed(static_cast<uint32_t>(s) + Clock().TickCount());
+  RandomSeed(static_cast<uint32_t>(s) + SeedTick());
   int k = RandomRange(1, count + 1);
   if (k < 1) k = 1;
   if (k > count) k = count;

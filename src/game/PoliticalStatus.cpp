@@ -6,8 +6,6 @@
 #include <bitset>
 
 #include "game/Random.h"
-#include "game/GameClock.h"
-#include "platform/Clock.h"
 
 const byte SanctionsExempt[12] = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
 const byte SanctioningPowers[4] = {29, 5, 9, 26};
@@ -24,8 +22,6 @@ namespace {
 
 // Random draws before the search falls back to a scan; the built-in world never needs it.
 constexpr int MaxStatusDraws = 5000;
-
-uint32_t Tick() { return Clock().TickCount(); }
 
 int CountryCount() { return std::min<int>(Game.CountryCount, MaxCountries); }
 
@@ -62,8 +58,8 @@ bool Apply(byte c, byte s) {
     k.Status = s;
     k.StatusDay = Game.Day;
     if (s == csSanctions) {
-      Delay(1);
-      RandomSeed(Tick() + 300u * c);
+      MoveSeedTick(1);
+      RandomSeed(SeedTick() + 300u * c);
       k.Opponent = SanctioningPowers[std::clamp(RandomRange(0, 4), 0, 3)];
     }
     return true;
@@ -110,7 +106,7 @@ std::string CountryStatusText(int value, byte relationMode) {
 void GenerateCountryStatuses() {
   for (int s = 1; s <= 5; ++s) {
     for (int i = 0; i < StatusQuota[s].Count; ++i) {
-      Delay(2);  // the next draw gets a new tick count
+      MoveSeedTick(2);  // the next draw gets a new tick count
       SetCountryStatus(static_cast<byte>(s), StatusQuota[s].Continent);
     }
   }
@@ -121,7 +117,7 @@ byte SetCountryStatus(byte status, byte continent) {
   for (int attempt = 0; attempt < MaxStatusDraws; ++attempt) {
     Randomize();
     uint32_t salt = static_cast<uint32_t>(Random(1000) + 1);
-    RandomSeed(Tick() + salt);
+    RandomSeed(SeedTick() + salt);
     int c = RandomRange(0, CountryCount() + 1);
     if (!Qualifies(c, status, continent)) continue;
     if (Apply(static_cast<byte>(c), status)) return static_cast<byte>(c);
@@ -146,7 +142,7 @@ void DailyStatusChange(byte country, byte& oldStatus, byte& newStatus, TStatusNe
   oldStatus = newStatus = ValidCountry(country) ? Countries[country].Status : 0;
   const byte s = oldStatus;
   if (s < 1 || s > 5) return;
-  RandomSeed(Tick() + 3u * Game.Minute + 5u * country + 10u * s);
+  RandomSeed(SeedTick() + 3u * Game.Minute + 5u * country + 10u * s);
   const int r = RandomRange(1, 101);
   const TStatusChange& row = StatusChangeTable[s];
   if (r > row.Ends + row.Changes) return;
@@ -181,7 +177,7 @@ void UpdateCountryStatuses() {
     }
     if (news.Code >= 100) {
       // A conflict that ends starts another one somewhere, so the world keeps its unrest.
-      RandomSeed(Tick() + 5u * c + 10u * Game.Minute + 5u * Game.Hour);
+      RandomSeed(SeedTick() + 5u * c + 10u * Game.Minute + 5u * Game.Hour);
       const int r = RandomRange(1, 101);
       byte next;
       if (news.Code == 120) {

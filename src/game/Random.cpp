@@ -10,6 +10,14 @@
 TRandomState RandomState;
 uint32_t RandSeed = 0;
 
+namespace {
+uint32_t SeedTickAhead = 0;
+}  // namespace
+
+uint32_t SeedTick() { return Clock().TickCount() + SeedTickAhead; }
+
+void MoveSeedTick(uint32_t ms) { SeedTickAhead += ms; }
+
 void RandomSeed(uint32_t seed) {
   uint32_t x = seed == 0 ? 0xFFFFFFFFu : seed;
   uint32_t words[5];

@@ -18,3 +18,9 @@ int32_t RandomRange(int32_t lo, int32_t hi);  // lo..hi - 1; lo when hi = lo
 extern uint32_t RandSeed;
 void Randomize();           // seeds from the universal time of day in milliseconds
 int32_t Random(int32_t n);  // 0..n - 1; 0 for n <= 0
+
+// The tick count the seeds read: the clock's, moved on by every MoveSeedTick.
+uint32_t SeedTick();
+// Stands in for a wait whose only purpose is a later tick count for the next seed: the seeds'
+// tick moves on by ms at once, so every draw is still seeded from its own tick and nobody waits.
+void MoveSeedTick(uint32_t ms);

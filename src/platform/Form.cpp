@@ -581,6 +581,7 @@ void TForm::DoPendingPaint() {
   Application().Guard([this] { FormPaint(); });
   canvas_.SetClip(std::nullopt);
   MarkScreenDirty(widget_);
+  if (Application().AfterPaint) Application().AfterPaint(*this);
 }
 
 void TForm::Update() { DoPendingPaint(); }

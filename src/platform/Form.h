@@ -114,6 +114,9 @@ class TApplication {
   void HandleException(const std::exception& e);
   // Runs f, reporting an exception that escapes it.
   void Guard(const std::function<void()>& f);
+  // Runs after every repaint of a form, once its FormPaint has drawn (how long the program takes
+  // to its first painted menu is measured with it).
+  std::function<void(TForm&)> AfterPaint;
 
   // The 800 x 600 window the forms live in.
   QWidget* Host();

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/QtGlue.h"
 
@@ -41,6 +43,77 @@ QFont MakeQFontImpl(const TFont& f) {
 }
 
 QFont MakeQFont(const TFont& f) { return MakeQFontImpl(f); }
+
+// A font and its metrics, built once for each face, size and style the canvases ask for: building
+// them is most of the cost of a short text.
+// The pixels a text sets when drawn at (0, 0), as runs along rows. Glyphs drawn without
+// antialiasing set whole pixels only, so painting these runs gives exactly the pixels drawing the
+// text gives; a text with any partly covered pixel is not exact and is drawn by the painter.
+struct TextMask {
+  struct Run {
+    int Y, X0, X1;  // relative to the text's place; X1 is past the run's end
+  };
+  bool Exact = true;
+  int Advance = 0;
+  std::vector<Run> Runs;
+};
+
+struct CachedFont {
+  std::string Name;
+  int Pixels;
+  TFontStyles Style;
+  QFont Font;
+  QFontMetrics Metrics;
+  std::unordered_map<std::string, TextMask> Masks = {};
+};
+
+constexpr std::size_t MaxMasksPerFont = 4096;
+
+const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
+  if (auto it = cf.Masks.find(text); it != cf.Masks.end()) return it->second;
+  if (cf.Masks.size() >= MaxMasksPerFont) cf.Masks.clear();
+  TextMask m;
+  const QString s = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+  m.Advance = cf.Metrics.horizontalAdvance(s);
+  // Room all round for glyphs that reach out of their box (overhangs, underlines).
+  const int margin = cf.Metrics.height() + 2;
+  QImage img(std::max(1, m.Advance + 2 * margin), cf.Metrics.height() + 2 * margin, QImage::Format_ARGB32);
+  img.fill(0);
+  {
+    QPainter p(&img);
+    p.setFont(cf.Font);
+    p.setPen(QColor::fromRgb(0xFFFFFFFFu));
+    p.drawText(margin, margin + cf.Metrics.ascent(), s);
+  }
+  for (int y = 0; y < img.height(); ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+    int start = -1;
+    for (int x = 0; x <= img.width(); ++x) {
+      const uint32_t alpha = x < img.width() ? row[x] >> 24 : 0;
+      if (alpha != 0 && alpha != 255) m.Exact = false;
+      if (alpha != 0 && start < 0) start = x;
+      if (alpha == 0 && start >= 0) {
+        m.Runs.push_back(TextMask::Run{y - margin, start - margin, x - margin});
+        start = -1;
+      }
+    }
+  }
+  return cf.Masks.emplace(text, std::move(m)).first->second;
+}
+
+CachedFont& FontFor(const TFont& f) {
+  // Never freed: the fonts must not outlive the application object in static destruction.
+  static auto* cache = new std::vector<CachedFont*>;
+  static CachedFont* last = nullptr;
+  const int pixels = std::max(1, f.PixelSize());
+  auto same = [&](const CachedFont* c) { return c->Pixels == pixels && c->Style == f.Style && c->Name == f.Name; };
+  if (last && same(last)) return *last;
+  for (CachedFont* c : *cache)
+    if (same(c)) return *(last = c);
+  const QFont q = MakeQFontImpl(f);
+  cache->push_back(new CachedFont{f.Name, pixels, f.Style, q, QFontMetrics(q)});
+  return *(last = cache->back());
+}
 
 QString ToQ(const std::string& s) { return qtglue::TextToQ(s); }
 
@@ -324,25 +397,34 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
   if (!img_) return;
-  QFont f = MakeQFont(Font);
-  QFontMetrics fm(f);
-  QString s = ToQ(text);
-  int w = fm.horizontalAdvance(s);
-  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + fm.height(), Brush.Color);
-  QPainter p(img_);
-  SetupPainter(p);
-  p.setFont(f);
-  p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
-  p.drawText(x, y + fm.ascent(), s);
-  p.end();
+  CachedFont& cf = FontFor(Font);
+  const TextMask& mask = MaskFor(cf, text);
+  const int w = mask.Advance;
+  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Metrics.height(), Brush.Color);
+  if (mask.Exact && img_->format() == QImage::Format_RGB32) {
+    const TRect l = Limits();
+    const uint32_t colour = ToQRgb(Font.Color);
+    for (const TextMask::Run& r : mask.Runs) {
+      const int py = y + r.Y;
+      if (py < l.Top || py >= l.Bottom) continue;
+      const int x0 = std::max(l.Left, x + r.X0), x1 = std::min(l.Right, x + r.X1);
+      if (x0 >= x1) continue;
+      uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(py));
+      std::fill(row + x0, row + x1, colour);
+    }
+  } else {
+    QPainter p(img_);
+    SetupPainter(p);
+    p.setFont(cf.Font);
+    p.setPen(QColor::fromRgb(ToQRgb(Font.Color)));
+    p.drawText(x, y + cf.Metrics.ascent(), ToQ(text));
+    p.end();
+  }
   pen_ = TPoint{x + w, y};
   Changed();
 }
 
-int TCanvas::TextWidth(const std::string& text) const {
-  QFontMetrics fm(MakeQFont(Font));
-  return fm.horizontalAdvance(ToQ(text));
-}
+int TCanvas::TextWidth(const std::string& text) const { return MaskFor(FontFor(Font), text).Advance; }
 
 std::string TCanvas::FitText(const std::string& text, int width) const {
   if (TextWidth(text) <= width) return text;
@@ -352,10 +434,7 @@ std::string TCanvas::FitText(const std::string& text, int width) const {
   return cut.empty() ? std::string() : cut + "...";
 }
 
-int TCanvas::TextHeight(const std::string&) const {
-  QFontMetrics fm(MakeQFont(Font));
-  return fm.height();
-}
+int TCanvas::TextHeight(const std::string&) const { return FontFor(Font).Metrics.height(); }
 
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
   if (!img_ || Brush.Style == bsClear) return;
@@ -447,6 +526,15 @@ void TCanvas::Draw(int x, int y, const TGraphic& g) {
   TRect area = Intersect(TRect{x, y, x + src.width(), y + src.height()}, Limits());
   bool transparent = g.Transparent;
   uint32_t key = transparent ? (g.KeyColor() & 0xFFFFFFu) : 0;
+  if (!transparent) {
+    // An opaque picture is a plain copy, row by row (32-bit RGB pixels carry an opaque alpha already).
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, area.Width())) * 4;
+    for (int py = area.Top; py < area.Bottom && bytes > 0; ++py)
+      std::memcpy(reinterpret_cast<uint32_t*>(img_->scanLine(py)) + area.Left,
+                  reinterpret_cast<const uint32_t*>(src.constScanLine(py - y)) + (area.Left - x), bytes);
+    Changed();
+    return;
+  }
   for (int py = area.Top; py < area.Bottom; ++py) {
     const uint32_t* srow = reinterpret_cast<const uint32_t*>(src.constScanLine(py - y));
     uint32_t* drow = reinterpret_cast<uint32_t*>(img_->scanLine(py));

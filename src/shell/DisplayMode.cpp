@@ -52,7 +52,8 @@ bool DetectAndSwitchScreen() {
   Settings.SavedHeight = m.Height;
   Settings.SavedBitsPerPixel = m.BitsPerPixel;
   Settings.SavedColours = ColoursFor(m.BitsPerPixel);
-  if (m.Width == 800 && m.Height == 600) {
+  // The game plays in its own 800 x 600 window: any desktop that holds it needs no switch.
+  if (m.Width >= 800 && m.Height >= 600) {
     Settings.DisplayModeChanged = 0;
     return true;
   }
@@ -94,7 +95,14 @@ void DisplayModeScreen::FormActivate() {
   Settings.FontScale = FontScaleFor(ScreenInfo().Metrics().PixelsPerInch);
   BringToFront();
   Settings.DisplayChecked = 1;
-  if (DetectAndSwitchScreen()) return;
+  if (DetectAndSwitchScreen()) {
+    // Nothing was switched, so there is nothing to wait for: the menu gets the screen at once.
+    if (Settings.DisplayModeChanged == 0) {
+      SetEnabled(false);
+      Close();
+    }
+    return;
+  }
   Close();
   if (mapScreen) mapScreen->Close();
   EndProgram();

@@ -9,7 +9,8 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Runs once per program run, shown modally by the menu's first activation; its timer closes it.
+// Runs once per program run, shown modally by the menu's first activation. It closes at once on a
+// desktop of at least 800 x 600; after a switch of a smaller desktop its timer closes it.
 class DisplayModeScreen : public TForm {
  public:
   DisplayModeScreen();
@@ -35,7 +36,7 @@ bool ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bi
 // Starts DataFolder + "\BIN\AUT\quillon.bat" with the mode's switches, without waiting for it;
 // on failure shows "Couldnt execute the application" and returns false.
 bool RunResolutionBatch(int32_t width, int32_t height, int32_t bitsPerPixel);
-// Records the display found at start and switches it to 800 x 600 when it is another size;
+// Records the display found at start and switches it to 800 x 600 when it is smaller than that;
 // false when the switch could not be started (the two messages have been shown).
 bool DetectAndSwitchScreen();
 

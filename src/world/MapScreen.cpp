@@ -2,6 +2,7 @@
 #include "world/MapScreen.h"
 #include "game/Countries.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -215,9 +216,12 @@ byte StationTypeOf(const TCountry& c) {
   return 0;
 }
 
-void FillCountry(TBitmap& base, int i, int view, bool byRelation) {
+TColor FillColour(const TCountry& c, bool byRelation) {
+  return byRelation ? Settings.RelationColours[RelationBandOf(c.Relation)] : StatusColour(c.Status);
+}
+
+void FillCountry(TBitmap& base, int i, int view, TColor colour) {
   const TCountry& c = Countries[i];
-  const TColor colour = byRelation ? Settings.RelationColours[RelationBandOf(c.Relation)] : StatusColour(c.Status);
   if (view == 10) {
     FillMapArea(base, c.WorldX, c.WorldY, colour);
     if (i == 89) FillMapArea(base, 548, 337, colour);
@@ -260,17 +264,79 @@ void DrawWorldOverlays(TCanvas& canvas) {
   }
 }
 
-void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
+// Where a text spanning [left, left + width) starts so that it stays on the map, edges included.
+int InsideMap(const TCanvas& canvas, int left, int width) {
+  return std::max(0, std::min(left, canvas.Width() - width));
+}
+
+// How far a country's name, bar, flag and badges move from its point so that they do not cover those
+// of a country drawn before it: none where they fit as they are, or where no place near is free.
+TPoint LabelShift(TCanvas& canvas, const TCountry& c, int x, int y, int baseMode, std::vector<TRect>& taken) {
+  SetFont(canvas, 8, fsBold, clBlack);
+  int half = std::max(canvas.TextWidth(c.Name.Str()) / 2 + 2, 13);
+  int bottom = y + 30;
+  if (baseMode == 2) {
+    SetFont(canvas, 7, fsBold, clBlack);
+    const std::string line = StatusLine(c);
+    half = std::max({half, canvas.TextWidth(line) / 2 + 2, canvas.TextWidth(" " + CountryStatusText(c.Relation, 1) + " ") / 2 + 3});
+    bottom = line.empty() ? y + 27 : y + 37;
+  }
+  const int top = c.StationIndex > 0 ? y - 18 : y - 6;
+  const TRect own = Rect(x - half, top, x + half, bottom);
+  auto clear = [&](int dx, int dy) {
+    const TRect m = Rect(own.Left + dx, own.Top + dy, own.Right + dx, own.Bottom + dy);
+    if (m.Top < 0 || m.Bottom > canvas.Height() || m.Left < 0 || m.Right > canvas.Width()) return dx == 0 && dy == 0;
+    for (const TRect& r : taken)
+      if (m.Left < r.Right && r.Left < m.Right && m.Top < r.Bottom && r.Top < m.Bottom) return false;
+    return true;
+  };
+  // The nearest free place first, vertical moves before sideways ones.
+  TPoint shift{0, 0};
+  bool found = false;
+  for (int d = 0; d <= 96 && !found; d += 4)
+    for (int dx = 0; dx <= d && !found; dx += 4)
+      for (int sx : {1, -1})
+        for (int sy : {1, -1}) {
+          if (found || (dx == 0 && sx < 0) || (d - dx == 0 && sy < 0)) continue;
+          if (clear(sx * dx, sy * (d - dx))) {
+            shift = TPoint{sx * dx, sy * (d - dx)};
+            found = true;
+          }
+        }
+  if (!found) shift = TPoint{0, 0};
+  taken.push_back(Rect(own.Left + shift.X, own.Top + shift.Y, own.Right + shift.X, own.Bottom + shift.Y));
+  return shift;
+}
+
+}  // namespace
+
+std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode) {
+  std::vector<TRect> taken;
   for (int i = 1; i <= CountryCount(); ++i) {
     const TCountry& c = Countries[i];
     if (c.Continent != view) continue;
-    const int x = c.LabelX > 0 ? c.LabelX : c.MapX;
-    const int y = c.LabelX > 0 ? c.LabelY : c.MapY;
+    LabelShift(canvas, c, c.LabelX > 0 ? c.LabelX : c.MapX, c.LabelX > 0 ? c.LabelY : c.MapY, baseMode, taken);
+  }
+  return taken;
+}
+
+namespace {
+
+void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
+  std::vector<TRect> taken;  // what the countries drawn so far cover
+  for (int i = 1; i <= CountryCount(); ++i) {
+    const TCountry& c = Countries[i];
+    if (c.Continent != view) continue;
+    const int pointX = c.LabelX > 0 ? c.LabelX : c.MapX;
+    const int pointY = c.LabelX > 0 ? c.LabelY : c.MapY;
+    const TPoint shift = LabelShift(canvas, c, pointX, pointY, baseMode, taken);
+    const int x = pointX + shift.X, y = pointY + shift.Y;
 
     SetFont(canvas, 8, fsBold, clBlack);
     canvas.Brush.Style = bsClear;
     const std::string name = c.Name.Str();
-    const int tx = x + 2 - canvas.TextWidth(name) / 2;
+    const int nameWidth = canvas.TextWidth(name);
+    const int tx = InsideMap(canvas, x + 2 - nameWidth / 2 - 1, nameWidth + 1) + 1;
     canvas.TextOut(tx, y - 5, name);
     canvas.Font.Color = clYellow;
     canvas.TextOut(tx - 1, y - 6, name);
@@ -299,13 +365,15 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
       SetFont(canvas, 7, fsBold, clBlack);
       const std::string line = StatusLine(c);
       if (!line.empty()) {
-        const int sx = x - canvas.TextWidth(line) / 2;
+        const int lineWidth = canvas.TextWidth(line);
+        const int sx = InsideMap(canvas, x - lineWidth / 2 - 1, lineWidth + 1) + 1;
         canvas.TextOut(sx, y + 25, line);
         canvas.Font.Color = clYellow;
         canvas.TextOut(sx - 1, y + 24, line);
       }
       const std::string t = CountryStatusText(c.Relation, 1);
-      const int rx = x - canvas.TextWidth(t) / 2;
+      const int badgeWidth = canvas.TextWidth(" " + t + " ");
+      const int rx = InsideMap(canvas, x - canvas.TextWidth(t) / 2 - 3, badgeWidth + 1) + 3;
       const int band = RelationBandOf(c.Relation);
       canvas.Brush.Style = bsSolid;
       canvas.Brush.Color = clBlack;
@@ -320,20 +388,31 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     const byte t = StationTypeOf(c);
     if (c.StationIndex > 0 && t >= 1) StationImages.Draw(canvas, x - 7, y - 18, t - 1);
 
-    if (i == Game.CurrentCountry) DrawCrossHair(canvas, x, y, 40, 30);
+    if (i == Game.CurrentCountry) DrawCrossHair(canvas, pointX, pointY, 40, 30);
   }
 }
 
 }  // namespace
 
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode) {
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
   const bool byRelation = mode > 100;
   const int baseMode = byRelation ? mode - 100 : mode;
-  for (int i = 1; i <= CountryCount(); ++i)
-    if (InView(i, view)) FillCountry(base, i, view, byRelation);
-  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), base.Canvas());
-  if (view != 10) DrawRegionArrows(view, base.Canvas());
-  composite.Assign(base);
+  for (int i = 1; i <= CountryCount(); ++i) {
+    if (!InView(i, view)) continue;
+    const TColor colour = FillColour(Countries[i], byRelation);
+    // An area already in its colour would only be filled with the same pixels again.
+    if (fills && fills->Colour[i] == colour) continue;
+    FillCountry(base, i, view, colour);
+    if (fills) fills->Colour[i] = colour;
+  }
+  if (composite.Width() == base.Width() && composite.Height() == base.Height())
+    composite.Canvas().Draw(0, 0, base);  // into the picture it already has: no new one each time
+  else
+    composite.Assign(base);
+  // The legend and the arrows go over the fills, not into the picture that is filled: there their
+  // boxes over a coastline would open it, and the next fill would run into the sea.
+  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), composite.Canvas());
+  if (view != 10) DrawRegionArrows(view, composite.Canvas());
   if (view == 10)
     DrawWorldOverlays(composite.Canvas());
   else
@@ -540,6 +619,7 @@ void MapScreen::AdvanceTimeButtonClick() {
   DrawClockBox(0, 1, 0, Canvas());
   if (Game.DaysPassed > 0) {
     EndOfDay();
+    RepaintWhole();
     if (!MissionDecided()) DrawMap(0);
   }
 }
@@ -574,6 +654,7 @@ void MapScreen::FormClose() {
 void MapScreen::LoadMapPicture(int view) {
   if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
   if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
+  MapFills.Clear();  // a fresh picture has none of the fills (nor has a blank one, should the load fail)
   MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
   // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
   if (MapBitmap->Picture().format() != QImage::Format_RGB32)
@@ -587,7 +668,7 @@ void MapScreen::SetContinentLabelCursors(int on) {
 void MapScreen::DrawMap(int) {
   if (!MapBitmap || !MapComposite || MapBitmap->Empty()) return;
   SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
-  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode);
+  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode, &MapFills);
   Canvas().Draw(0, 0, *MapComposite);
 }
 
@@ -698,6 +779,7 @@ void MapScreen::MarketButtonClick() {
   PlaySoundEffect(ClickSound);
   PrepareMarket();
   marketScreen->ShowModal();
+  RepaintWhole();
   if (Game.MissionResult == 1) EndMission();
 }
 
@@ -706,10 +788,12 @@ void MapScreen::StationButtonClick() {
   if (StationHere()) {
     PrepareStationScreen();
     stationScreen->ShowModal();
+    RepaintWhole();
     return;
   }
   stationPurchaseScreen->Tag = 0;
   stationPurchaseScreen->ShowModal();
+  RepaintWhole();
   if (stationPurchaseScreen->Tag == 1) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
@@ -719,13 +803,17 @@ void MapScreen::StationButtonClick() {
 
 void MapScreen::StationsOverviewButtonClick() {
   PlaySoundEffect(ClickSound);
-  if (AnyStation()) stationsOverview->ShowModal();
+  if (AnyStation()) {
+    stationsOverview->ShowModal();
+    RepaintWhole();
+  }
 }
 
 void MapScreen::EscortButtonClick() {
   PlaySoundEffect(ClickSound);
   PrepareEscortScreen();
   escortScreen->ShowModal();
+  RepaintWhole();
   if (Game.MissionResult == 1) EndMission();
 }
 
@@ -805,6 +893,7 @@ void StartCountryAction(byte code) {
   }
   EncounterCalls.SetUp(code, here, here);
   battleScreen->ShowModal();
+  if (mapScreen) mapScreen->RepaintWhole();
   if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
     Game.Welcome = 0;
     UpdateLeaveState();
@@ -815,7 +904,10 @@ void StartCountryAction(byte code) {
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
-  if (travelDialog->Tag <= 0) TravelTo(country);
+  if (travelDialog->Tag > 0) return;
+  TravelTo(country);
+  // The trip may have ended days: their report, battles and statuses changed the whole map.
+  if (mapScreen) mapScreen->RepaintWhole();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "game/GameState.h"
 #include "platform/Components.h"
@@ -19,10 +20,24 @@ bool MapCountryHover(int view, int x, int y);
 
 // ---- drawing ----
 
-// Colours the view's countries on base (by status, or by relation in My Status), draws the legend
-// and arrows there, copies it to composite and draws names, flags, bars, badges, icons and the
-// cross-hair on composite.
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode);
+// The colour each country's area was last filled with on a loaded map picture (clNone: not yet);
+// cleared whenever the picture is loaded again.
+struct TMapFills {
+  TColor Colour[MaxCountries + 1];
+  TMapFills() { Clear(); }
+  void Clear() {
+    for (TColor& c : Colour) c = clNone;
+  }
+};
+
+// Colours the view's countries on base (by status, or by relation in My Status), copies it to
+// composite and draws the legend, arrows, names, flags, bars, badges, icons and the cross-hair on
+// composite. Given the fills of base, only the countries whose colour changed since
+// are filled again.
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills = nullptr);
+// The boxes the names, bars, flags and badges of a continent view's countries cover, in country
+// order, each moved off the boxes before it where a free place is near (base mode 1 Standard, 2 Detail).
+std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode);
 // Fills every pixel 4-connected to the seed that is not pure black; the same as the canvas's border
 // fill against black, without its per-fill scratch memory.
 void FillMapArea(TBitmap& bmp, int x, int y, TColor colour);
@@ -51,6 +66,8 @@ class MapScreen : public TForm {
 
   // The picture of the current view, coloured; and the picture with its overlays.
   std::unique_ptr<TBitmap> MapBitmap, MapComposite;
+  // What MapBitmap's countries are filled with.
+  TMapFills MapFills;
   // 1: clicks on the map are handled (cleared while a flight runs).
   byte MapClickable = 0;
 
@@ -66,6 +83,9 @@ class MapScreen : public TForm {
   void DrawMap(int unused = 0);
   // The station button's picture for the current country.
   void UpdateStationGlyph();
+  // After a screen that may have changed what the map shows (the day's report, a purchase, a sale,
+  // a battle): the whole map is painted again from the game state, not only what that screen covered.
+  void RepaintWhole() { Invalidate(); }
 
   void ContinentLabelClick(int continent);
   void WorldButtonClick();
