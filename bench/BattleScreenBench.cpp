@@ -17,18 +17,9 @@ namespace {
 
 // One world and one battle screen for the whole run, in the data folder the build writes.
 BattleScreen* BenchBattleScreen() {
-  static std::unique_ptr<QApplication> app;
   static BattleScreen* screen = nullptr;
   if (screen) return screen;
-  static int argc = 1;
-  static char name[] = "kormak_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-  std::filesystem::current_path(BenchDataDir());
-  InitSettingsColours();
-  RunStartupChain();
-  StartScenario(2);
+  BuildBenchWorld();
   screen = new BattleScreen;
   return screen;
 }

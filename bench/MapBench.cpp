@@ -21,18 +21,9 @@ namespace {
 
 // One world and one map screen for the whole run, in the data folder the build writes.
 MapScreen* BenchMapScreen() {
-  static std::unique_ptr<QApplication> app;
   static MapScreen* map = nullptr;
   if (map) return map;
-  static int argc = 1;
-  static char name[] = "kormak_bench";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
-  std::filesystem::current_path(BenchDataDir());
-  InitSettingsColours();
-  RunStartupChain();
-  StartScenario(2);
+  BuildBenchWorld();
   map = new MapScreen;
   map->MapBitmap = std::make_unique<TBitmap>(600, 552);
   map->MapComposite = std::make_unique<TBitmap>(600, 552);
