@@ -1,6 +1,8 @@
 // Game-state records and global tables: definitions, the Settings colours and the empty list entry.
 #include "game/GameState.h"
 
+#include "game/Random.h"
+
 int ScenarioCount = 0;
 int HeroCount = 0;
 
@@ -75,6 +77,7 @@ void ZeroAllTables() {
   for (auto& m : EnemyMoves) m = TEnemyMove{};
   for (auto& m : MissionLog) m = TMissionLogEntry{};
   DataFolder.clear();
+  ResetRandomGenerators();
   ScenarioCount = 0;
   HeroCount = 0;
 }

@@ -66,3 +66,9 @@ int32_t Random(int32_t n) {
   if (n <= 0) return 0;
   return static_cast<int32_t>((static_cast<uint64_t>(RandSeed) * static_cast<uint32_t>(n)) >> 32);
 }
+
+void ResetRandomGenerators() {
+  RandomState = TRandomState{};
+  RandSeed = 0;
+  SeedTickAhead = 0;
+}

@@ -24,3 +24,6 @@ uint32_t SeedTick();
 // Stands in for a wait whose only purpose is a later tick count for the next seed: the seeds'
 // tick moves on by ms at once, so every draw is still seeded from its own tick and nobody waits.
 void MoveSeedTick(uint32_t ms);
+
+// Both generators and the seeds' tick as at program start (tests start from a clean process state).
+void ResetRandomGenerators();
