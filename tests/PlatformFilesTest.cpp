@@ -52,7 +52,11 @@ void WriteUnderAFileSizeLimit(const std::string& path) {
   IgnoreFileSizeSignal();
   std::string cause;
   const bool written = ReplaceFile(path, std::string(5000, 's'), cause);
-  std::_Exit(!written && cause == "File too large" && !fs::exists(path + ".tmp") ? 0 : 1);
+  const bool failedCleanly = !written && cause == "File too large" && !fs::exists(path + ".tmp");
+  // The child ran its own set-up (its own folder) and ends here without a tear-down.
+  std::error_code ec;
+  fs::remove_all(fs::path(path).parent_path(), ec);
+  std::_Exit(failedCleanly ? 0 : 1);
 }
 
 TEST_F(ReplacedFiles, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheGame) {
