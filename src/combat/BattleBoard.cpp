@@ -93,15 +93,15 @@ int SwapWaitX(TFieldPos a, TFieldPos b) {
   return x < 0 ? fb.X + TileWidth : x;
 }
 
-void MoveFieldUnit(TFieldPos from, TFieldPos to) {
-  TBattleField& a = Field(from);
-  TBattleField& b = Field(to);
+namespace {
+
+// The unit of field a goes to field b; a is left empty. Colours and places stay with the fields.
+void TakeUnitOf(TBattleField& a, TBattleField& b) {
   b.Item = a.Item;
   b.Strength = a.Strength;
   b.Rank = a.Rank;
   b.Slot = a.Slot;
   b.Owner = a.Owner;
-  b.Colour = a.Colour;
   b.Experience = a.Experience;
   b.Moved = a.Moved;
   a.Item = 0;
@@ -111,7 +111,15 @@ void MoveFieldUnit(TFieldPos from, TFieldPos to) {
   a.Experience = 0;
   a.Moved = 0;
   a.Owner = OwnerNone;
-  a.Colour = b.Colour;
+}
+
+}  // namespace
+
+void MoveFieldUnit(TFieldPos from, TFieldPos to) {
+  TBattleField& a = Field(from);
+  TBattleField& b = Field(to);
+  TakeUnitOf(a, b);
+  b.Colour = a.Colour;  // the unit takes its field's colour along, and the start field keeps it too
   // Both frames are drawn once both fields hold their new colour.
   CurrentBattleView().DrawFieldFrame(to);
   CurrentBattleView().DrawFieldFrame(from);
@@ -125,20 +133,7 @@ void AnimateFieldMove(TFieldPos from, TFieldPos to) {
   }
   TBattleField& b = Field(to);
   CurrentBattleView().MoveFieldTile(from, b.X, b.Y, MoveStep);
-  b.Item = a.Item;
-  b.Strength = a.Strength;
-  b.Rank = a.Rank;
-  b.Experience = a.Experience;
-  b.Moved = a.Moved;
-  b.Slot = a.Slot;
-  b.Owner = a.Owner;
-  a.Item = 0;
-  a.Strength = 0;
-  a.Rank = 0;
-  a.Experience = 0;
-  a.Moved = 0;
-  a.Slot = 0;
-  a.Owner = OwnerNone;
+  TakeUnitOf(a, b);
 }
 
 void SwapFieldUnits(TFieldPos a, TFieldPos b) {
