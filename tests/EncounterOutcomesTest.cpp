@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWorld.h"
@@ -250,6 +251,30 @@ TEST_F(EncounterOutcomes, CoupGivesABaseThreeUnitsAndAnAlly) {
   Won(37, 3, 37);
   EXPECT_EQ(Countries[Here].StationType, 5);
   EXPECT_EQ(unitsAt(Here), 6);
+}
+
+TEST_F(EncounterOutcomes, CoupUnitsAreAVehicleAHelicopterAndASoldierPickedForCountryOne) {
+  // One soldier suits country 1's level (ranks 0..1) and not the coup country's (ranks 1..3).
+  word only = 0;
+  for (int id = 41; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5) {
+      Catalogue[id].Rank = only ? 3 : 0;
+      if (!only) only = static_cast<word>(id);
+    }
+  ASSERT_NE(only, 0);
+  Countries[1].Level = 1;
+  Countries[Here].Level = 5;
+  Won(37, 3, 37);
+  std::vector<std::pair<int, int>> kinds;
+  word soldier = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) {
+    const TAgencyUnit& u = OwnedUnits[s];
+    if (u.Item == 0 || u.Location != Here) continue;
+    kinds.emplace_back(u.Category, u.Kind);
+    if (u.Category == 5) soldier = u.Item;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{2, 5}, {3, 4}, {5, 5}}));
+  EXPECT_EQ(soldier, only);
 }
 
 TEST_F(EncounterOutcomes, CoupWithNoFreeStationRecordSendsTheUnitsToTheEscort) {

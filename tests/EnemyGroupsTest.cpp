@@ -195,7 +195,8 @@ TEST_P(GroupCover, LogsWhoSawTheMove) {
   const int to = 9;
   const int toNeighbour = Countries[to].Neighbours[1];
   int from = 1;
-  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from)) ++from;
+  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from))
+    ASSERT_LE(++from, 117) << "no country away from both ends";
   if (t.FromStation) PutStation(1, from, t.FromStation);
   if (t.ToStation) PutStation(2, to, t.ToStation);
   if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
@@ -220,7 +221,7 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
   const int base = 9;
   PutStation(1, base, Base);
   int next = 1;
-  while (next == base || !IsNeighbour(next, base)) ++next;
+  while (next == base || !IsNeighbour(next, base)) ASSERT_LE(++next, 117) << "no neighbour of the Base";
   // A group leaving a country next to a Base is seen leaving, wherever it goes.
   for (int day = 0; day < 20; ++day) {
     PutGroup(1, next);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "ModalWatchdog.h"
 #include "platform/Clock.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
@@ -45,6 +46,7 @@ class TRecForm : public TForm {
 class PlatformForms : public ::testing::Test {
  protected:
   ScopedScriptedAdapters adapters;
+  ModalWatchdog watchdog;
   std::unique_ptr<TRecForm> mainForm;
   TForm* previousMain = nullptr;
   void SetUp() override {

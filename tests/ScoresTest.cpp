@@ -134,6 +134,15 @@ TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
     EXPECT_EQ(ComputeMissionScore(c.tag), c.score) << c.profit;
     EXPECT_EQ(MissionTimeText(c.tag), c.timeText) << c.profit;
   }
+  // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
+  DecidedGame(4, 1, 3, 1234567);
+  ASSERT_EQ(Catalogue[172].Name.Str(), "Learjet 35");
+  MissionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
+  MissionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
+  MissionLog[0].Value = 2;
+  EXPECT_EQ(ComputeMissionScore(1), 123 + 23);
+  MissionLog[0].Value = 0;
+
   DecidedGame(4, 1, 1, 0);
   Game.Day = 2;
   Game.Hour = 6;

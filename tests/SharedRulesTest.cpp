@@ -677,10 +677,13 @@ TEST_F(OwnedUnitsTest, SoundsByUnitKind) {
   EXPECT_EQ(player.Played[0].rfind("/nowhere/kormak/", 0), 0u);
   EXPECT_NE(player.Played[0].find("EFF"), std::string::npos);
 
+  // Every key that has a sound.
   const std::pair<int, const char*> keys[] = {
-      {21, "1_rafal.WAV"}, {23, "1_art26.WAV"}, {24, "1_art26.WAV"}, {33, "1_jet.WAV"}, {36, "1_jetF.WAV"},
-      {37, "1_jetB.WAV"},  {42, "1_kiss.WAV"},  {43, "1_LAW.WAV"},   {52, "1_crimi.WAV"}, {53, "1_Mgun3.WAV"},
-      {55, "1_Mgun1.WAV"}, {56, "1_Mgun2.WAV"}, {57, "1_agent.WAV"}, {59, "1_art05.WAV"},
+      {21, "1_rafal.WAV"}, {22, "1_art20.WAV"}, {23, "1_art26.WAV"}, {24, "1_art26.WAV"}, {25, "1_art25.WAV"},
+      {26, "1_art30.WAV"}, {31, "1_jet.WAV"},   {32, "1_jet.WAV"},   {33, "1_jet.WAV"},   {34, "1_MGun4.WAV"},
+      {35, "1_jetF.WAV"},  {36, "1_jetF.WAV"},  {37, "1_jetB.WAV"},  {41, "1_kiss.WAV"},  {42, "1_kiss.WAV"},
+      {43, "1_LAW.WAV"},   {51, "1_crimi.WAV"}, {52, "1_crimi.WAV"}, {53, "1_Mgun3.WAV"}, {54, "1_Mgun1.WAV"},
+      {55, "1_Mgun1.WAV"}, {56, "1_Mgun2.WAV"}, {57, "1_agent.WAV"}, {58, "1_art05.WAV"}, {59, "1_art05.WAV"},
   };
   for (const auto& [key, file] : keys) EXPECT_STREQ(SoundFileForKey(key), file) << key;
   for (int key : {11, 17, 20, 27, 38, 44, 50, 60, 61, 71}) EXPECT_EQ(SoundFileForKey(key), nullptr) << key;
