@@ -82,10 +82,21 @@ TEST_F(SaleTest, RoomEnoughSellsNothingAndKeepsTheConvertedUnit) {
   const word soldier = FindItem(5, 5, 3);
   const byte converted = Own(soldier);
   OwnedUnits[converted].Converted = 1;
-  Game.FreeCargo = 5000;
+  Game.FreeCargo = 0;  // the hold exactly full
   SellOverCapacityUnits();
   EXPECT_EQ(OwnedUnits[converted].Item, soldier);
   EXPECT_EQ(OwnedUnits[converted].Converted, 0);
+  EXPECT_TRUE(Messages().empty());
+  // A Cell holding exactly its two units.
+  const byte country = 7;
+  Countries[country].StationType = 1;
+  Own(soldier, country);
+  const byte second = Own(soldier, country);
+  OwnedUnits[second].Converted = 1;
+  Encounter.AtStation = 1;
+  Encounter.Country = country;
+  SellOverCapacityUnits();
+  EXPECT_EQ(OwnedUnits[second].Item, soldier);
   EXPECT_TRUE(Messages().empty());
 }
 

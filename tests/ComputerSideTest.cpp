@@ -58,7 +58,7 @@ TEST_F(PlacementTest, EveryFormationOptionPlacesItsUnitCount) {
     for (int o = 1; o <= 9; ++o) {
       if (Formations[i].Options[o][0] == 0) continue;
       if (!got.empty()) got += " / ";
-      char mask[16];
+      char mask[32];
       std::snprintf(mask, sizeof mask, "%03d %03d %03d", Formations[i].Options[o][0], Formations[i].Options[o][1],
                     Formations[i].Options[o][2]);
       got += mask;

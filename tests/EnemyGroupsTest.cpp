@@ -9,6 +9,7 @@
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/Random.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -155,6 +156,46 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
     }
   }
   EXPECT_GT(farWithoutHome, 30) << "without a home area about 30 % of the moves go anywhere";
+}
+
+TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
+  // Draw 1..40: a neighbour; 41..70: a country of the same continent; 71..100: any country.
+  clock.StepPerRead = 0;
+  Game.Minute = 0;
+  const int from = 6;
+  // Ticks whose first move draw (group 1) is r; five of each, so that one lucky pick proves nothing.
+  auto ticksFor = [](int r) {
+    std::vector<uint32_t> ticks;
+    for (uint32_t t = 1000; ticks.size() < 5 && t < 200000; ++t) {
+      RandomSeed(t + 5u);
+      if (RandomRange(1, 101) == r) ticks.push_back(t);
+    }
+    return ticks;
+  };
+  struct Seen {
+    int neighbours = 0, sameContinent = 0;
+  };
+  auto moves = [&](int r) {
+    Seen seen;
+    const std::vector<uint32_t> ticks = ticksFor(r);
+    EXPECT_EQ(ticks.size(), 5u) << r;
+    for (uint32_t t : ticks) {
+      PutGroup(1, from);
+      clock.Ticks = t;
+      const byte to = ChooseNextCountry(1, 0);
+      EXPECT_NE(to, from) << r;
+      seen.neighbours += IsNeighbour(from, to);
+      seen.sameContinent += Countries[to].Continent == Countries[from].Continent;
+    }
+    return seen;
+  };
+  EXPECT_EQ(moves(40).neighbours, 5);
+  const Seen continent41 = moves(41), continent70 = moves(70), anywhere = moves(71);
+  EXPECT_EQ(continent41.sameContinent, 5);
+  EXPECT_LT(continent41.neighbours, 5);
+  EXPECT_LT(continent70.neighbours, 5);
+  EXPECT_EQ(continent70.sameContinent, 5);
+  EXPECT_LT(anywhere.sameContinent, 5);
 }
 
 TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {

@@ -56,6 +56,33 @@ TEST_F(MarketScreenTest, OpensOnTheHumanViewWithAllItemsEnabled) {
   EXPECT_EQ(marketScreen->CargoGrid.Cell(2, 1), "EMPTY CARGO");
 }
 
+TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  // "BUY" (cargo), "Buy for Agency Forces", "BUY 5" for each kind of goods and each quantity edge.
+  const struct {
+    byte category, kind, quantity;
+    bool buy, forces, five;
+  } cases[] = {
+      {1, 1, 5, true, false, true},  {2, 3, 5, true, true, true},   {2, 3, 4, true, true, false},
+      {2, 3, 0, false, false, false}, {3, 1, 5, false, true, false}, {3, 2, 5, false, true, false},
+      {3, 3, 5, true, true, true},   {3, 4, 5, true, true, true},   {4, 1, 5, false, true, true},
+      {5, 5, 5, true, true, true},   {5, 5, 1, true, true, false},  {6, 1, 5, true, false, true},
+      {7, 1, 5, true, false, true},
+  };
+  const TItem original = CategoryOffers[1];
+  for (const auto& c : cases) {
+    CategoryOffers[1].Category = c.category;
+    CategoryOffers[1].Kind = c.kind;
+    CategoryOffers[1].Quantity = c.quantity;
+    marketScreen->SelectOffer(1);
+    const std::string what = std::to_string(c.category) + "/" + std::to_string(c.kind) + " x" + std::to_string(c.quantity);
+    EXPECT_EQ(marketScreen->BuyButton.Enabled(), c.buy) << what;
+    EXPECT_EQ(marketScreen->BuyForForcesButton.Enabled(), c.forces) << what;
+    EXPECT_EQ(marketScreen->BuyFiveButton.Enabled(), c.five) << what;
+  }
+  CategoryOffers[1] = original;
+}
+
 TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   const TItem offer = Selected();
