@@ -1,6 +1,7 @@
 // Encounter outcomes: avoided encounters, defeat, victory rewards, a repelled attack and the HQ write-back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -210,6 +211,26 @@ TEST_F(EncounterOutcomes, StolenDocumentJoinsTheCargoOrIsSold) {
   Won(47, 4, 47);
   EXPECT_EQ(CargoCount(), MaxListEntries);
   EXPECT_GT(Game.Cash, cash2);
+}
+
+TEST_F(EncounterOutcomes, TheDocumentsStolenFollowTheCountrysLevel) {
+  // Level: the two document kinds that may be stolen there (1 Technology, 2 State Secret,
+  // 3 Documentation, 5 Space Program, 6 Nuclear Program).
+  const std::set<int> kinds[6] = {{}, {2, 3}, {3, 1}, {1}, {2, 5}, {5, 6}};
+  for (int level = 1; level <= 5; ++level) {
+    Countries[Here].Level = static_cast<byte>(level);
+    CargoItems[0].Id = 0;
+    Game.FreeCargo = 100000000;
+    std::set<int> stolen;
+    // Each stolen document is held by the agency afterwards, so the next theft takes another.
+    for (int k = 0; k < 8; ++k) Won(47, 4, 47);
+    for (int i = 1; i <= CargoCount(); ++i) {
+      EXPECT_EQ(CargoItems[i].Category, 7) << level;
+      stolen.insert(CargoItems[i].Kind);
+    }
+    EXPECT_EQ(CargoCount(), 8) << level;
+    EXPECT_EQ(stolen, kinds[level]) << "level " << level;
+  }
 }
 
 TEST_F(EncounterOutcomes, EspionageWithNoDocumentLeftTakesNothing) {
