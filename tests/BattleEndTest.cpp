@@ -78,6 +78,26 @@ TEST_F(SaleTest, AwayTheConvertedUnitGoesFirstAndMarksAreCleared) {
   for (int s = 1; s <= MaxOwnedUnits; ++s) EXPECT_EQ(OwnedUnits[s].Converted, 0);
 }
 
+TEST_F(SaleTest, TheSaleRunsWhenABattleEndsAndWhenItReachesTheTurnLimit) {
+  const word soldier = FindItem(5, 5, 3);
+  Encounter.Sides[SidePlayer].HQ = 50;
+  for (int way = 0; way < 2; ++way) {
+    const byte converted = Own(soldier);
+    OwnedUnits[converted].Converted = 1;
+    Game.FreeCargo = -10;
+    view.Calls.clear();
+    if (way == 0) {
+      Encounter.Result = 0;
+      EndBattleWithResult();
+    } else {
+      ApplyTurnLimit();
+    }
+    EXPECT_EQ(OwnedUnits[converted].Item, 0) << way;
+    EXPECT_EQ(Messages().size(), 1u) << way;
+    EXPECT_TRUE(view.Saw("close")) << way;
+  }
+}
+
 TEST_F(SaleTest, RoomEnoughSellsNothingAndKeepsTheConvertedUnit) {
   const word soldier = FindItem(5, 5, 3);
   const byte converted = Own(soldier);

@@ -172,7 +172,15 @@ TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
     MissionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
     MissionLog[e].Value = e % 16 == 0 ? 5 : item;
   }
+  // A House at level 3 (600,000) in the first record and a Cell at level 1 (100,000) in the last.
+  Countries[4].Level = 3;
+  Countries[117].Level = 1;
+  Stations[1].Country = 4;
+  Stations[1].Type = 2;
+  Stations[MaxStations].Country = 117;
+  Stations[MaxStations].Type = 1;
   const TMissionFigures f = ComputeMissionFigures();
+  EXPECT_EQ(f.Stations, 600000 + 100000);
   EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
   EXPECT_EQ(f.Units, 10000);
   EXPECT_EQ(f.DestroyedCount, 150);

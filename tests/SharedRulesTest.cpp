@@ -239,6 +239,11 @@ TEST_F(GameClockTest, AdvanceClockCarriesAndCountsDays) {
       {255, 23, 0, 0, 2, 0, 256, 1, 0, 1},   // only low bytes of the day are compared
       {1, 0, 0, 0, 0, 59, 1, 0, 59, 0},
       {1, 0, 0, 0, 0, 60, 1, 1, 0, 0},
+      {1, 5, 30, 0, 0, 29, 1, 5, 59, 0},
+      {1, 5, 30, 0, 0, 30, 1, 6, 0, 0},      // the minutes reach the next hour
+      {1, 5, 30, 0, 0, 1439, 2, 5, 29, 1},
+      {1, 5, 30, 0, 0, 1440, 2, 5, 30, 1},   // a whole day of minutes
+      {1, 23, 0, 0, 1, 0, 2, 0, 0, 1},       // the hours reach midnight
       {1, 22, 0, 0, 30, 0, 3, 4, 0, 2},      // 24 hours or more still leave a valid clock
   };
   for (const Case& c : cases) {
