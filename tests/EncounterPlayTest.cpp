@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/EnemyGroups.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
@@ -19,6 +20,7 @@
 #include "shell/MissionStart.h"
 #include "world/MapScreen.h"
 #include "world/Travel.h"
+#include "world/DayEnd.h"
 #include "world/MessageDialog.h"
 #include "world/TravelDialog.h"
 
@@ -97,23 +99,20 @@ struct EncounterAutopilot {
 
 // Rolls that always hit with the codes given, set up by the real set-up.
 byte departureCode = 0, arrivalCode = 0;
-uint8_t ScriptedRoll(uint8_t when, uint8_t dep, uint8_t arr) {
-  const byte code = when == 50 ? departureCode : arrivalCode;
-  return code ? SetUpEncounter(code, dep, arr) : 0;
-}
 
 class EncountersInPlay : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls;
-  TEndOfDaySteps oldSteps;
+  ScriptedChance chance;
+  std::unique_ptr<PlayWith> play;
 
   void SetUp() override {
     ScreenTest::SetUp();
-    oldCalls = EncounterCalls;
-    oldSteps = EndOfDaySteps;  // as the screens installed them
     departureCode = arrivalCode = 0;
-    EncounterCalls = TEncounterCalls{ScriptedRoll, SetUpEncounter};
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
+    chance.travel = [](byte when, byte dep, byte arr) -> byte {
+      const byte code = when == 50 ? departureCode : arrivalCode;
+      return code ? SetUpEncounter(code, dep, arr) : 0;
+    };
+    play = std::make_unique<PlayWith>(nullptr, &chance);
     StartScenario(2);
     Game.TutorialMode = 0;
     Game.Cash = 1000000;
@@ -124,8 +123,7 @@ class EncountersInPlay : public ScreenTest {
     Application().ProcessMessages();
   }
   void TearDown() override {
-    EncounterCalls = oldCalls;
-    EndOfDaySteps = oldSteps;
+    play.reset();
     ScreenTest::TearDown();
   }
   byte Neighbour() const {
@@ -145,7 +143,7 @@ TEST_F(EncountersInPlay, RunningFromAnInterceptionTurnsThePlaneBack) {
   const byte home = Game.CurrentCountry, to = Neighbour();
   departureCode = 54;
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.battles, 1);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Runaway");
@@ -159,7 +157,7 @@ TEST_F(EncountersInPlay, RunningFromThePoliceOnArrivalMeansLeaving) {
   const byte to = Neighbour();
   arrivalCode = 46;
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(Game.CurrentCountry, to);
   EXPECT_EQ(Game.EncounterOutcome, 101);
@@ -173,7 +171,7 @@ TEST_F(EncountersInPlay, PayingTheCustomsTaxChargesOnce) {
   EncounterAutopilot pilot;
   CargoItems[0].Id = 0;
   const int32_t before = Game.Cash;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay Tax");
   EXPECT_EQ(pilot.asked[0], before / 10);  // a tenth of the cash, the cargo being empty
@@ -191,7 +189,7 @@ TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
   EnemyGroups[2].Aggressive = 0;
   EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Let them go");
   EXPECT_NE(EnemyGroups[2].Country, to);
@@ -204,7 +202,7 @@ TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   arrivalCode = 31;
   EncounterAutopilot pilot;
   pilot.avoid = false;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_GE(pilot.turns, 1);
   EXPECT_LE(pilot.turns, 10);
@@ -239,10 +237,10 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
 TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   const byte c = Game.CurrentCountry;
   EstablishStation(c, 2, 1);
-  EndOfDaySteps.RollStationAttack = [](uint8_t k) -> uint8_t { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
-  EndOfDay();
+  EndOfDay(PlayView(), chance);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay");
   EXPECT_EQ(pilot.answers[0], "Tax is paid|Enemy retreated");
@@ -257,7 +255,7 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   EnemyGroups[5].Aggressive = 1;
   EnemyMoves[0].Group = 1;
   EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
-  RunStationAttacks();
+  RunStationAttacks(PlayView());
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
   ExpectClosedAndReset();

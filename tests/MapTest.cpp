@@ -13,7 +13,7 @@
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/SharedPictures.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/NewGame.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -52,6 +52,8 @@ struct MapAutopilot {
   std::vector<int> shownTags;
   int purchaseAnswer = 0;
   std::function<void()> onScreen;
+  std::vector<int> battleCodes;  // Encounter.Code of each battle shown
+  std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
   MapAutopilot() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -70,6 +72,8 @@ struct MapAutopilot {
       encounterDialog->Close();
     } else if (battleScreen->Visible()) {
       ++combats;
+      battleCodes.push_back(Encounter.Code);
+      if (onBattle) onBattle();
       battleScreen->Close();
     } else if (stationsOverview->Visible()) {
       ++overviewShows;
@@ -95,12 +99,6 @@ struct MapAutopilot {
 
 class MapWorld : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-
-  void TearDown() override {
-    EncounterCalls = oldCalls;
-    ScreenTest::TearDown();
-  }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
     mapScreen->Show();
@@ -562,13 +560,6 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
   StartGameOnMap();
   MapAutopilot pilot;
-  std::vector<int> setUps;
-  static std::vector<int>* record;
-  record = &setUps;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    record->push_back(code);
-    return code;
-  };
   const int here = Game.CurrentCountry;
   pilot.encounterAnswer = 1;  // "No"
   mapScreen->StealButton.Click();
@@ -585,7 +576,7 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
   EXPECT_EQ(pilot.combats, 2);
-  EXPECT_EQ(setUps, (std::vector<int>{37, 42}));
+  EXPECT_EQ(pilot.battleCodes, (std::vector<int>{37, 42}));
 }
 
 TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
@@ -607,10 +598,7 @@ TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
 TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTutorial) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.EncounterOutcome = 101;
-    return code;
-  };
+  pilot.onBattle = [] { Game.EncounterOutcome = 101; };
   Game.TutorialMode = 1;
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(Game.Welcome, 1);
@@ -699,10 +687,7 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.MissionResult = -1;
-    return code;
-  };
+  pilot.onBattle = [] { Game.MissionResult = -1; };
   mapScreen->RobBankButton.Click();
   EXPECT_FALSE(mapScreen->Visible());
   EXPECT_TRUE(missionEndScreen->Visible());
@@ -765,8 +750,9 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   };
   // A trip past midnight, with no encounter on the way: its end of day shows the report.
   pilot.travel = true;
-  EncounterCalls.Roll = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
-  EncounterCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  ScreensWithoutBattles screens;
+  ScriptedChance noAttacks;
+  PlayWith play(&screens, &noAttacks);
   Game.Hour = 23;
   Game.Minute = 59;
   const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);

@@ -13,7 +13,7 @@
 #include "game/Rounding.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/EnemyGroups.h"
 #include "game/NewGame.h"
 #include "game/SharedPictures.h"
@@ -31,6 +31,7 @@
 #include "world/MessageDialog.h"
 #include "world/NoticeDialog.h"
 #include "world/DayReport.h"
+#include "world/Travel.h"
 
 namespace {
 
@@ -39,20 +40,30 @@ struct TripScript {
   int departureCode = 0, arrivalCode = 0;
   int combatOutcome = 0;        // written when a battle closes
   int combatResult = 0;         // Game.MissionResult after a battle
-  bool groupsFight = false;     // SetUpEncounter(44, ...) yields an encounter
-  std::vector<int> groupsMet;   // the group numbers SetUpEncounter(44, ...) was asked for
+  bool groupsFight = false;     // a group met is fought (else its battle is skipped)
+  std::vector<int> groupsMet;   // the groups whose battles came
   std::function<void()> onArrivalRoll;  // runs when the arrival encounter is rolled
 };
 TripScript* script = nullptr;
 
-uint8_t ScriptedRoll(uint8_t when, uint8_t, uint8_t) {
+byte ScriptedRoll(byte when, byte, byte) {
   if (when != 50 && script->onArrivalRoll) script->onArrivalRoll();
-  return static_cast<uint8_t>(when == 50 ? script->departureCode : script->arrivalCode);
+  return static_cast<byte>(when == 50 ? script->departureCode : script->arrivalCode);
 }
-uint8_t ScriptedSetUp(uint8_t code, uint8_t, uint8_t arr) {
-  if (code == 44) script->groupsMet.push_back(arr);
-  return script->groupsFight ? code : 0;
-}
+
+// The screens of a trip; a group's battle is fought only when the script says so.
+struct TripScreens : ScreenView {
+  void RunBattle() override {
+    if (Encounter.EnemyGroup != 0) {
+      script->groupsMet.push_back(Encounter.EnemyGroup);
+      if (!script->groupsFight) {
+        Encounter = TEncounter{};  // as the battle screen leaves it
+        return;
+      }
+    }
+    ScreenView::RunBattle();
+  }
+};
 
 // Plays each modal screen of a trip at once: presses "TRAVEL" (or cancels), runs flights without
 // their timer, ends battles with the scripted outcome, closes reports.
@@ -91,28 +102,22 @@ struct TripAutopilot {
 
 class TravelWorld : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-  TEndOfDaySteps oldSteps;
-  TGroupAttackCalls oldGroupCalls;
   TripScript trip;
+  TripScreens screens;
+  // A trip that passes midnight fights only the battles the script asks for: no station is attacked.
+  ScriptedChance chance;
+  PlayWith play{&screens, &chance};
 
   void SetUp() override {
     ScreenTest::SetUp();
-    oldSteps = EndOfDaySteps;  // as the screens installed them
-    oldGroupCalls = GroupAttackCalls;
     script = &trip;
-    EncounterCalls = TEncounterCalls{ScriptedRoll, ScriptedSetUp};
-    // A trip that passes midnight fights only the battles the script asks for.
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
-    GroupAttackCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+    chance.travel = ScriptedRoll;
   }
   void TearDown() override {
-    EncounterCalls = oldCalls;
-    EndOfDaySteps = oldSteps;
-    GroupAttackCalls = oldGroupCalls;
     script = nullptr;
     ScreenTest::TearDown();
   }
+  void TravelTo(byte destination) { ::TravelTo(screens, chance, destination); }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
     mapScreen->Show();

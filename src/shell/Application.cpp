@@ -4,9 +4,7 @@
 #include <QApplication>
 
 #include "combat/BattleScreen.h"
-#include "combat/Encounters.h"
-#include "game/EndOfDay.h"
-#include "game/EnemyGroups.h"
+#include "combat/Chance.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Files.h"
@@ -42,44 +40,14 @@
 #include "world/DeveloperHeadquarters.h"
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
+#include "shell/ScreenView.h"
 #include "shell/StartupChain.h"
 
-namespace {
-
-void ShowBattleScreen() {
-  if (battleScreen) battleScreen->ShowModal();
-}
-
-void ShowMessageDialog() {
-  if (messageDialog) messageDialog->ShowModal();
-}
-
-void EnableStationButton() {
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
-}
-
-// A decided mission ends the map; without a map the end-of-mission screen shows by itself.
-void EndTheGame() {
-  if (mapScreen) {
-    mapScreen->EndMission();
-    return;
-  }
-  if (missionEndScreen) {
-    missionEndScreen->Tag = 0;
-    missionEndScreen->Show();
-  }
-}
-
-}  // namespace
-
-void InstallScreenHooks() {
-  EndOfDaySteps.Report = ShowDailyReport;
-  EndOfDaySteps.RollStationAttack = RollStationAttack;
-  EndOfDaySteps.Fight = ShowBattleScreen;
-  EndOfDaySteps.EndGame = EndTheGame;
-  GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
-  InstallTravelView();
-  EncounterView = TEncounterView{ShowMessageDialog, EnableStationButton};
+void InstallScreenView() {
+  // The screens play through one view of their own and the game's own rolls.
+  static ScreenView screens;
+  SetPlayView(&screens);
+  SetPlayChance(nullptr);
 }
 
 void CreateAllScreens() {
@@ -115,7 +83,7 @@ void CreateAllScreens() {
   scoreMailScreen = new ScoreMailScreen;
   briefingScreen = new BriefingScreen;
   tutorialPopup = new TutorialPopup;
-  InstallScreenHooks();
+  InstallScreenView();
 }
 
 int RunGame() {

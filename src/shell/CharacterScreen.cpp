@@ -14,7 +14,6 @@
 #include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"

@@ -93,25 +93,13 @@ DayReport::DayReport() {
   CloseButton.OnClick = [this] { CloseButtonClick(); };
 }
 
-void DayReport::FormShow() { credited_ = false; }
-
 void DayReport::FormActivate() { CloseButton.SetVisible(Settings.ReleaseMode == 0); }
 
 void DayReport::FormClick() { Close(); }
 
 void DayReport::CloseButtonClick() { Close(); }
 
-// A report closed before it was ever painted still pays: the profit belongs to the day, not to the paint.
-void DayReport::FormClose() { CreditProfit(); }
-
-void DayReport::CreditProfit() {
-  if (credited_) return;
-  credited_ = true;
-  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + static_cast<int64_t>(Tag) * StationsDailyProfit());
-}
-
 void DayReport::FormPaint() {
-  CreditProfit();
   TCanvas& c = Canvas();
   const int n = StationCount();
   const int r = StationRowHeight(n);

@@ -435,8 +435,8 @@ void EncounterDialog::ShowYieldPage() {
       if (next != 0) EnemyGroups[g].Country = next;
     }
     switch (code) {
-      case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(1, 0); break;
-      default: FinishEncounter(countryGroup && !aggressive ? 1 : 4, 0); break;
+      case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(PlayView(), 1, 0); break;
+      default: FinishEncounter(PlayView(), countryGroup && !aggressive ? 1 : 4, 0); break;
     }
   }
 

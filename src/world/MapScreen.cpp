@@ -18,7 +18,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
 #include "game/EnemyGroups.h"
@@ -34,6 +33,8 @@
 #include "shell/QuickHelp.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
+#include "world/DayEnd.h"
+#include "world/Travel.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
 #include "world/MarketScreen.h"
@@ -560,7 +561,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      EncounterCalls.SetUp(code, here, here);
+      SetUpEncounter(code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -593,11 +594,11 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         EncounterCalls.SetUp(100, 0, 0);
+         SetUpEncounter(100, 0, 0);
          battleScreen->ShowModal();
        }},
-      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(); }},
-      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(0); }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(PlayView()); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(PlayView(), 0); }},
       {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},
@@ -618,7 +619,7 @@ void MapScreen::AdvanceTimeButtonClick() {
   AdvanceClock(0, 18, 40);
   DrawClockBox(0, 1, 0, Canvas());
   if (Game.DaysPassed > 0) {
-    EndOfDay();
+    EndOfDay(PlayView(), PlayChance());
     RepaintWhole();
     if (!MissionDecided()) DrawMap(0);
   }
@@ -891,7 +892,7 @@ void StartCountryAction(byte code) {
     // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
     if (encounterDialog->Tag != 2) return;
   }
-  EncounterCalls.SetUp(code, here, here);
+  SetUpEncounter(code, here, here);
   battleScreen->ShowModal();
   if (mapScreen) mapScreen->RepaintWhole();
   if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
@@ -905,51 +906,7 @@ void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(country);
+  TravelTo(PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
-}
-
-namespace {
-
-void ShowFlight(int tag) {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  flightScreen->Tag = tag;
-  flightScreen->ShowModal();
-}
-
-void ShowBattle() { battleScreen->ShowModal(); }
-
-void ShowClock() {
-  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
-}
-
-// Clicks made on the map during the flight are dropped.
-void DropClicksOfTheFlight() {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  Application().ProcessMessages();
-  if (mapScreen) mapScreen->MapClickable = 1;
-}
-
-void ShowArrival(byte) {
-  if (!mapScreen) return;
-  DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
-}
-
-void ShowNewCountry(byte destination) {
-  if (!mapScreen) return;
-  mapScreen->UpdateStationGlyph();
-  mapScreen->DrawMap(0);
-  DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
-}
-
-void EndMissionOnTheMap() {
-  if (mapScreen) mapScreen->EndMission();
-}
-
-}  // namespace
-
-void InstallTravelView() {
-  TravelView = TTravelView{ShowFlight, ShowBattle, UpdateLeaveState, ShowClock, DropClicksOfTheFlight,
-                           ShowArrival, ShowNewCountry, EndMissionOnTheMap};
 }

@@ -113,5 +113,3 @@ void UpdateLeaveState();
 void StartCountryAction(byte code);
 // Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
 void OpenTravelDialog(byte country);
-// Puts the flight, battles and arrival of a trip on the screen (TravelView).
-void InstallTravelView();

@@ -13,7 +13,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"

@@ -1,0 +1,14 @@
+// The end of a day: drift, statuses, enemy moves, the stations' profit and report, the day's attacks and the mission test.
+#pragma once
+
+#include "combat/Chance.h"
+#include "game/GameState.h"
+#include "game/GameView.h"
+
+// Runs when the clock has passed into a new day (Game.DaysPassed > 0): drift, statuses, the enemy
+// groups' moves, the stations' profit for the days passed and the report, the mission-end test, the
+// day's attacks and the test again; a decided mission ends the map.
+void EndOfDay(GameView& v, Chance& chance);
+// The day's attacks of the groups that moved: on the agency's stations, then on the agency itself.
+void RunStationAttacks(GameView& v);
+void RunAttacksOnPlayer(GameView& v);
