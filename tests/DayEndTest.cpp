@@ -26,6 +26,8 @@
 #include "world/Travel.h"
 #include "world/Stations.h"
 #include "world/DayEnd.h"
+#include "combat/Battle.h"
+#include "combat/Encounters.h"
 #include "game/StationRecords.h"
 
 namespace {
@@ -231,6 +233,38 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
     EXPECT_EQ(view.Of(ViewCall::DayReport)[0].code, t.days);
     EXPECT_EQ(Game.Cash, expected) << "paid once";
   }
+}
+
+// A whole day on the rules alone: a station's attack is rolled, paid off in its battle, and the
+// stations still earn their profit before the report.
+TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
+  for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
+  Game.MissionResult = 0;
+  Game.GoalType = 6;
+  Game.DeadlineDay = 300;
+  Game.Day = 7;
+  Game.DaysPassed = 1;
+  Game.Cash = 100000;
+  const byte c = 29;
+  PutStation(1, c, 2);
+  const int64_t daily = StationsDailyProfit();
+  ScriptedChance attack;
+  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(202, k, k) : 0; };
+  int32_t tax = 0;
+  BattleOutcome battle;
+  view.onBattle = [&] {
+    tax = Encounter.ContractMoney;
+    battle = AutoBattle(view, BattleScript{true, 0});
+  };
+  EndOfDay(view, attack);
+  std::vector<std::string> steps;
+  for (const std::string& line : view.Trace())
+    if (line.rfind("News", 0) != 0) steps.push_back(line);
+  EXPECT_EQ(steps, (std::vector<std::string>{"DayReport 1", "Battle 202"}));
+  EXPECT_EQ(battle.result, 20);
+  ASSERT_GT(tax, 0);
+  EXPECT_EQ(Game.Cash, 100000 + daily - tax);
+  EXPECT_EQ(Countries[c].StationType, 2) << "a paid attack leaves the station standing";
 }
 
 // ---------------------------------------------------------------- days passing in play

@@ -14,6 +14,7 @@
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "ScriptedPlay.h"
+#include "combat/Battle.h"
 #include "combat/Encounters.h"
 #include "game/RecordingView.h"
 #include "shell/MissionStart.h"
@@ -262,6 +263,23 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       ASSERT_EQ(Game.CurrentCountry, here);
     }
   }
+}
+
+// The whole trip on the rules alone, the interception's battle included: yielded, the plane turns back.
+TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow) {
+  const byte here = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  departureCode = 54;
+  BattleOutcome battle;
+  view.onBattle = [&] { battle = AutoBattle(view, BattleScript{true, 0}); };
+  TravelTo(view, chance, dest);
+  EXPECT_EQ(battle.result, 20);
+  EXPECT_EQ(battle.outcome, 100);
+  std::vector<std::string> trip = Trip();
+  if (!trip.empty() && trip.back().rfind("DayReport", 0) == 0) trip.pop_back();  // a turn back may pass midnight
+  EXPECT_EQ(trip, (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "Flight 43", "FlightOver"}));
+  EXPECT_EQ(Game.CurrentCountry, here);
+  EXPECT_EQ(Encounter.Code, 0);
 }
 
 TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
