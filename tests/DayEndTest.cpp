@@ -267,6 +267,33 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   EXPECT_EQ(Countries[c].StationType, 2) << "a paid attack leaves the station standing";
 }
 
+// The developer's jump of 18:40 hours ends a day only when it passes midnight.
+TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
+  for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
+  Game.MissionResult = 0;
+  Game.GoalType = 6;
+  Game.DeadlineDay = 300;
+  Game.Day = 7;
+  const struct {
+    byte hour, minute;
+    bool dayEnds;
+  } cases[] = {{5, 0, false}, {5, 19, false}, {5, 20, true}, {23, 0, true}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.hour * 100 + t.minute);
+    Game.Hour = t.hour;
+    Game.Minute = t.minute;
+    const int day = Game.Day;
+    view.calls.clear();
+    EXPECT_EQ(AdvanceTime(view, noAttacks, 18 * 60 + 40), t.dayEnds);
+    EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
+    std::vector<std::string> shown;
+    for (const std::string& line : view.Trace())
+      if (line.rfind("News", 0) != 0) shown.push_back(line);
+    EXPECT_EQ(shown, t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
+    EXPECT_EQ(Game.DaysPassed, 0);
+  }
+}
+
 // ---------------------------------------------------------------- days passing in play
 
 struct TReportSeen {

@@ -341,6 +341,66 @@ TEST_F(TripWithoutScreens, ATripAcrossSeveralMidnightsEndsTheDayOnceWithTheDaysP
   EXPECT_EQ(Game.DaysPassed, 0);
 }
 
+// ---------------------------------------------------------------- country actions without a window
+
+TEST_F(TripWithoutScreens, ACoupIsRefusedOnlyWhereTheAgencyHasABase) {
+  const byte here = Game.CurrentCountry;
+  for (byte type = 0; type <= 5; ++type) {
+    SCOPED_TRACE(int(type));
+    Countries[here].StationType = type;
+    const CoupCheck coup = CanStartCoup();
+    EXPECT_EQ(coup.allowed, type < 5);
+    EXPECT_EQ(coup.message, type < 5 ? std::string()
+                                     : "You can`t have coup in " + Countries[here].Name.Str() +
+                                           ". Agency already has Base here.");
+  }
+}
+
+struct TActionCase {
+  const char* name;
+  byte code;
+  bool answer;   // to the briefing
+  int outcome;   // Game.EncounterOutcome after the battle
+  int result;    // Game.MissionResult after the battle
+  byte tutorial;
+  std::vector<std::string> shown;  // after the briefing, if any
+  byte welcome;
+};
+
+TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissionAsTheBattleSays) {
+  const TActionCase cases[] = {
+      {"coup refused at the briefing", 37, false, 0, 0, 0, {}, 1},
+      {"theft agreed", 47, true, 0, 0, 0, {"Battle 47", "WorldChanged"}, 1},
+      {"bank asks nothing", 42, false, 0, 0, 0, {"Battle 42", "WorldChanged"}, 1},
+      {"bank robbed: leave", 42, false, 101, 0, 0, {"Battle 42", "WorldChanged", "LeaveState"}, 0},
+      {"the tutorial never sends the agency away", 42, false, 101, 0, 1, {"Battle 42", "WorldChanged"}, 1},
+      {"elimination lost", 48, true, 0, -1, 0, {"Battle 48", "WorldChanged", "EndMission"}, 1},
+  };
+  const byte here = Game.CurrentCountry;
+  for (const TActionCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    Game.Welcome = 1;
+    Game.MissionResult = 0;
+    Game.TutorialMode = t.tutorial;
+    combatOutcome = t.outcome;
+    combatResult = t.result;
+    view.calls.clear();
+    view.briefingAnswers = {t.answer};
+    const ActionEnd end = StartCountryAction(view, t.code);
+    std::vector<std::string> expected;
+    if (t.code != 42) expected.push_back("Briefing " + std::to_string(t.code));
+    expected.insert(expected.end(), t.shown.begin(), t.shown.end());
+    EXPECT_EQ(view.Trace(), expected);
+    if (t.code != 42) {
+      EXPECT_EQ(view.Of(ViewCall::Briefing)[0].text, std::to_string(here));
+    }
+    EXPECT_EQ(end.started, !t.shown.empty());
+    EXPECT_EQ(end.outcome, t.shown.empty() ? 0 : t.outcome);
+    EXPECT_EQ(end.missionDecided, t.result != 0);
+    EXPECT_EQ(Game.Welcome, t.welcome);
+  }
+}
+
 // ---------------------------------------------------------------- distance and texts
 
 TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuropeanPoint) {

@@ -25,6 +25,7 @@ class GameView {
   virtual void LeaveStateChanged() {}             // Game.Welcome changed
   virtual void NewsLine(const std::string& /*line*/) {}  // an enemy group's move, for the news list
   virtual void RunBattle() {}  // the battle of Encounter, modally
+  virtual void WorldChanged() {}  // a battle changed the world under the map: show it whole
   virtual void ShowDayReport(int /*days*/) {}
   virtual void StationButtonOn() {}  // a station came with a coup
   virtual void EndMission() {}       // a decided mission ends the map

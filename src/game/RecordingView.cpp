@@ -1,6 +1,8 @@
 // A view that shows nothing and writes down each call, for play without a window.
 #include "game/RecordingView.h"
 
+#include <iterator>
+
 #include "game/GameState.h"
 
 bool RecordingView::AskBriefing(word code, byte country) {
@@ -31,7 +33,9 @@ std::vector<ViewCall> RecordingView::Of(ViewCall::Kind kind) const {
 std::vector<std::string> RecordingView::Trace() const {
   static const char* const names[] = {"Tell",    "Developer",    "Coded",      "Briefing", "Flight",
                                       "Clock",   "FlightOver",   "Arrived",    "CountryShown", "LeaveState",
-                                      "News",    "Battle",       "DayReport",  "StationButton", "EndMission"};
+                                      "News",    "Battle",       "DayReport",  "StationButton", "EndMission",
+                                      "WorldChanged"};
+  static_assert(std::size(names) == ViewCall::WorldChanged + 1, "one name for each kind of call");
   std::vector<std::string> out;
   for (const ViewCall& c : calls) {
     std::string line = names[c.kind];

@@ -10,7 +10,7 @@
 
 struct ViewCall {
   enum Kind { Tell, Developer, Coded, Briefing, Flight, Clock, FlightOver, Arrived, CountryShown, LeaveState, News,
-              Battle, DayReport, StationButton, EndMission };
+              Battle, DayReport, StationButton, EndMission, WorldChanged };
   Kind kind;
   std::string text;
   int code = 0;  // the dialog code, flight leg, country, days or (for a battle) Encounter.Code
@@ -42,6 +42,7 @@ class RecordingView : public GameView {
   void ShowDayReport(int days) override;
   void StationButtonOn() override { Add(ViewCall::StationButton); }
   void EndMission() override { Add(ViewCall::EndMission); }
+  void WorldChanged() override { Add(ViewCall::WorldChanged); }
 
   // The calls of one kind, in order.
   std::vector<ViewCall> Of(ViewCall::Kind kind) const;

@@ -65,6 +65,10 @@ void ScreenView::RunBattle() {
   if (battleScreen) battleScreen->ShowModal();
 }
 
+void ScreenView::WorldChanged() {
+  if (mapScreen) mapScreen->RepaintWhole();
+}
+
 void ScreenView::ShowDayReport(int days) { ShowDailyReport(days); }
 
 void ScreenView::StationButtonOn() {

@@ -17,6 +17,7 @@ class ScreenView : public GameView {
   void LeaveStateChanged() override;
   void NewsLine(const std::string& line) override;
   void RunBattle() override;
+  void WorldChanged() override;
   void ShowDayReport(int days) override;
   void StationButtonOn() override;
   void EndMission() override;

@@ -6,6 +6,7 @@
 #include "combat/Encounters.h"
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
+#include "game/GameClock.h"
 #include "game/MissionEnd.h"
 #include "game/PoliticalStatus.h"
 #include "game/Rounding.h"
@@ -81,4 +82,12 @@ void EndOfDay(GameView& v, Chance& chance) {
     CheckMissionEnd(0, 0);
   }
   if (Decided()) v.EndMission();
+}
+
+bool AdvanceTime(GameView& v, Chance& chance, word minutes) {
+  AdvanceClock(0, static_cast<word>(minutes / 60), static_cast<word>(minutes % 60));
+  v.ShowClock();
+  if (Game.DaysPassed == 0) return false;
+  EndOfDay(v, chance);
+  return true;
 }

@@ -9,6 +9,9 @@
 // groups' moves, the stations' profit for the days passed and the report, the mission-end test, the
 // day's attacks and the test again; a decided mission ends the map.
 void EndOfDay(GameView& v, Chance& chance);
+// The developer's jump in time: the clock moves by minutes; true when a day ended on the way (its
+// end has run then).
+bool AdvanceTime(GameView& v, Chance& chance, word minutes);
 // The day's attacks of the groups that moved: on the agency's stations, then on the agency itself.
 void RunStationAttacks(GameView& v);
 void RunAttacksOnPlayer(GameView& v);

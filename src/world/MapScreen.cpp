@@ -527,9 +527,9 @@ MapScreen::MapScreen() {
   StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
   EscortButton.OnClick = [this] { EscortButtonClick(); };
   CoupButton.OnClick = [this] { CoupButtonClick(); };
-  EliminateButton.OnClick = [] { StartCountryAction(48); };
-  StealButton.OnClick = [] { StartCountryAction(47); };
-  RobBankButton.OnClick = [] { StartCountryAction(42); };
+  EliminateButton.OnClick = [] { CountryActionClick(48); };
+  StealButton.OnClick = [] { CountryActionClick(47); };
+  RobBankButton.OnClick = [] { CountryActionClick(42); };
 
   MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
   MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
@@ -616,13 +616,9 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  AdvanceClock(0, 18, 40);
-  DrawClockBox(0, 1, 0, Canvas());
-  if (Game.DaysPassed > 0) {
-    EndOfDay(PlayView(), PlayChance());
-    RepaintWhole();
-    if (!MissionDecided()) DrawMap(0);
-  }
+  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  RepaintWhole();
+  if (!MissionDecided()) DrawMap(0);
 }
 
 void MapScreen::FormActivate() {
@@ -819,12 +815,12 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const int here = Game.CurrentCountry;
-  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5) {
-    ShowMessage("You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
+  const CoupCheck coup = CanStartCoup();
+  if (!coup.allowed) {
+    ShowMessage(coup.message);
     return;
   }
-  StartCountryAction(37);
+  CountryActionClick(37);
 }
 
 void MapScreen::ExitButtonClick() {
@@ -883,23 +879,9 @@ void UpdateLeaveState() {
     b->SetEnabled(welcome);
 }
 
-void StartCountryAction(byte code) {
+void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  const byte here = Game.CurrentCountry;
-  if (code == 37 || code == 47 || code == 48) {
-    encounterDialog->Tag = code * 1000 + here;
-    encounterDialog->ShowModal();
-    // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
-    if (encounterDialog->Tag != 2) return;
-  }
-  SetUpEncounter(code, here, here);
-  battleScreen->ShowModal();
-  if (mapScreen) mapScreen->RepaintWhole();
-  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
-    Game.Welcome = 0;
-    UpdateLeaveState();
-  }
-  if (MissionDecided() && mapScreen) mapScreen->EndMission();
+  StartCountryAction(PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {

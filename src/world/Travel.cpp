@@ -20,7 +20,7 @@ void LeaveCountry(GameView& v) {
 
 }  // namespace
 
-void TravelTo(GameView& v, Chance& chance, byte destination) {
+TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   const byte here = Game.CurrentCountry;
   const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
   Game.EncounterOutcome = 0;
@@ -65,42 +65,66 @@ void TravelTo(GameView& v, Chance& chance, byte destination) {
   if (!lost) {
     v.FlightOver();
 
-    if (Game.EncounterOutcome != 100) {
-      Game.CurrentCountry = destination;
-      v.Arrived(destination);
-      BuildCountryMarket();
-      v.CountryShown(destination);
-      bool arrivalOver = false;
-      const byte code2 = chance.TravelAttack(234, destination, destination);
-      if (code2 != 0) {
-        v.RunBattle();
-        if (Game.MissionResult == -1) {
-          arrivalOver = true;
-        } else if (Game.EncounterOutcome == 101) {
-          LeaveCountry(v);
-          arrivalOver = true;
-        }
-      }
-      if (!arrivalOver) {
-        for (int i = 1; i <= MaxEnemyGroups; ++i) {
-          if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
-          // Only the first group standing in the country is met on this arrival.
-          if (SetUpEncounter(44, destination, static_cast<uint8_t>(i)) != 0) {
-            v.RunBattle();
-            if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry(v);
-          }
-          break;
-        }
-      }
-    }
+    if (Game.EncounterOutcome != 100) ArriveIn(v, chance, destination);
   }
 
   if (MissionDecided()) {
     v.EndMission();
-    return;
+    return TripEnd::MissionDecided;
   }
   Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
   if (Game.DaysPassed != 0) EndOfDay(v, chance);
+  if (MissionDecided()) return TripEnd::MissionDecided;
+  if (Game.CurrentCountry != destination) return TripEnd::TurnedBack;
+  return Game.Welcome == 0 ? TripEnd::MustLeave : TripEnd::Arrived;
+}
+
+void ArriveIn(GameView& v, Chance& chance, byte destination) {
+  Game.CurrentCountry = destination;
+  v.Arrived(destination);
+  BuildCountryMarket();
+  v.CountryShown(destination);
+  const byte code = chance.TravelAttack(234, destination, destination);
+  if (code != 0) {
+    v.RunBattle();
+    if (Game.MissionResult == -1) return;
+    if (Game.EncounterOutcome == 101) {
+      LeaveCountry(v);
+      return;
+    }
+  }
+  for (int i = 1; i <= MaxEnemyGroups; ++i) {
+    if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
+    // Only the first group standing in the country is met on this arrival.
+    if (SetUpEncounter(44, destination, static_cast<uint8_t>(i)) != 0) {
+      v.RunBattle();
+      if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry(v);
+    }
+    break;
+  }
+}
+
+CoupCheck CanStartCoup() {
+  const int here = Game.CurrentCountry;
+  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5)
+    return {false, "You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here."};
+  return {true, ""};
+}
+
+ActionEnd StartCountryAction(GameView& v, byte code) {
+  ActionEnd end;
+  const byte here = Game.CurrentCountry;
+  // Only "Yes" to the briefing starts a coup, a theft or an elimination; the bank asks nothing.
+  if ((code == 37 || code == 47 || code == 48) && !v.AskBriefing(code, here)) return end;
+  end.started = true;
+  SetUpEncounter(code, here, here);
+  v.RunBattle();
+  v.WorldChanged();
+  end.outcome = Game.EncounterOutcome;
+  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) LeaveCountry(v);
+  end.missionDecided = MissionDecided();
+  if (end.missionDecided) v.EndMission();
+  return end;
 }
 
 int32_t CountryDistance(byte a, byte b) {
