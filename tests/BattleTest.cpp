@@ -118,6 +118,7 @@ TEST_F(BattleSequence, AYieldPaysMovesTheGroupOnAndWritesTheOutcomeOfEachEncount
     if (t.aggressive >= 0) {
       const byte at = EnemyGroups[Group].Country;
       EXPECT_EQ(at != Here, t.groupMoves);
+      EXPECT_EQ(r.groupLeft, t.groupMoves);
       EXPECT_EQ(r.groupMovedTo, t.groupMoves ? at : 0);
       if (t.groupMoves) {
         EXPECT_EQ(Countries[at].StationIndex, 0) << "never where the agency has a station";
@@ -125,6 +126,21 @@ TEST_F(BattleSequence, AYieldPaysMovesTheGroupOnAndWritesTheOutcomeOfEachEncount
     }
     EXPECT_TRUE(view.calls.empty()) << "a yield shows nothing itself";
   }
+}
+
+TEST_F(BattleSequence, AGroupLetGoWithNowhereToGoLeavesForNowhere) {
+  // Every other country holds a station.
+  Game.CountryCount = Here;
+  for (byte c = 1; c < Here; ++c) {
+    Stations[10 + c].Country = c;
+    Stations[10 + c].Type = 1;
+  }
+  Prepare(304, 0);
+  const YieldResult r = YieldEncounter(view);
+  EXPECT_TRUE(r.groupLeft);
+  EXPECT_EQ(r.groupMovedTo, 0);
+  EXPECT_EQ(EnemyGroups[Group].Country, 0);
+  EXPECT_EQ(r.outcome, 0);
 }
 
 // ---------------------------------------------------------------- set-up and whole battles

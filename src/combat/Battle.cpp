@@ -59,11 +59,11 @@ YieldResult YieldEncounter(GameView& v) {
   }
   const int g = Encounter.EnemyGroup;
   if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
-    const byte next = ChooseNextCountry(static_cast<byte>(g), 1);
-    if (next != 0) {
-      EnemyGroups[g].Country = next;
-      r.groupMovedTo = next;
-    }
+    // With no country to go to the group stands nowhere, as at mission start, until the next
+    // day's move places it: it has left, as the dialog says.
+    r.groupLeft = true;
+    r.groupMovedTo = ChooseNextCountry(static_cast<byte>(g), 1);
+    EnemyGroups[g].Country = r.groupMovedTo;
   }
   switch (code) {
     case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(v, 1, 0); break;

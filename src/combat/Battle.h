@@ -9,7 +9,8 @@
 // What a yield settled; beside it Encounter.Result (20) and Game.EncounterOutcome keep the saved values.
 struct YieldResult {
   int32_t paid = 0;       // the tax or ransom taken from the cash (codes 21, 43, 202, 206)
-  byte groupMovedTo = 0;  // the country a defensive group moved on to, 0 when none moved
+  bool groupLeft = false;  // a defensive group in the country was let go
+  byte groupMovedTo = 0;   // where it went; 0 nowhere yet, to be placed by the next day's move
   byte outcome = 0;       // as Game.EncounterOutcome: 0, 100 turned back, 101 must leave the country
 };
 

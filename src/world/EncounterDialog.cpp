@@ -85,6 +85,8 @@ EncounterDialog::EncounterDialog() {
   for (TControl* c : {static_cast<TControl*>(&YesButton), static_cast<TControl*>(&NoButton), static_cast<TControl*>(&BriefingYesButton),
                       static_cast<TControl*>(&BriefingNoButton)})
     c->Hide();
+  // The pages that a click closes close on either key too.
+  SetDialogKeys({&YesButton, &OkButton, &BriefingYesButton}, {&NoButton, &OkButton, &BriefingNoButton}, true);
 }
 
 TLabel* EncounterDialog::Label(int line) {
