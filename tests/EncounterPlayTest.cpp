@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "combat/Battle.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "ScriptedPlay.h"
 #include "game/EnemyGroups.h"
 #include "game/GameState.h"
+#include "game/RecordingView.h"
 #include "game/StationRecords.h"
 #include "shell/Application.h"
 #include "world/DayReport.h"
@@ -21,6 +23,7 @@
 #include "world/MapScreen.h"
 #include "world/Travel.h"
 #include "world/DayEnd.h"
+#include "world/Stations.h"
 #include "world/MessageDialog.h"
 #include "world/TravelDialog.h"
 
@@ -259,6 +262,153 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
   ExpectClosedAndReset();
+}
+
+// ---------------------------------------------------------------- the same encounters without a window
+
+// The encounters above on the rules alone: each battle is yielded or fought through to its end by
+// AutoBattle, and what it shows is recorded.
+class EncountersWithoutScreens : public WorldTest {
+ protected:
+  RecordingView view;
+  ScriptedChance chance;
+  BattleScript script{true, 0};
+  std::vector<BattleOutcome> battles;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    departureCode = arrivalCode = 0;
+    chance.travel = [](byte when, byte dep, byte arr) -> byte {
+      const byte code = when == 50 ? departureCode : arrivalCode;
+      return code ? SetUpEncounter(code, dep, arr) : 0;
+    };
+    view.onBattle = [this] { battles.push_back(AutoBattle(view, script)); };
+    StartScenario(2);
+    Game.TutorialMode = 0;
+    Game.Cash = 1000000;
+    Game.GoalType = 0;  // a mission that nothing here decides
+    Game.DeadlineDay = 1000;
+    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
+  }
+  byte Neighbour() const {
+    for (int i = 1; i <= Game.CountryCount; ++i)
+      if (i != Game.CurrentCountry && Countries[i].Status == 0) return static_cast<byte>(i);
+    return 0;
+  }
+  static void ExpectCleared() {
+    EXPECT_EQ(Encounter.Code, 0);
+    EXPECT_EQ(Encounter.Turn, 1);
+  }
+};
+
+TEST_F(EncountersWithoutScreens, YieldingOnATripTurnsBackLeavesPaysOrLetsTheGroupGo) {
+  const struct {
+    const char* name;
+    int departure, arrival;
+    bool group;        // a defensive group stands in the destination
+    bool arrives;
+    byte outcome, welcome;
+    bool taxed;        // a tenth of the cash, the cargo being empty
+  } cases[] = {
+      {"interception: turned back", 54, 0, false, false, 100, 1, false},
+      {"police on arrival: must leave", 0, 46, false, true, 101, 0, false},
+      {"customs tax paid", 0, 21, false, true, 0, 1, true},
+      {"a defensive group let go", 0, 0, true, true, 0, 1, false},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    const byte home = Game.CurrentCountry, to = Neighbour();
+    departureCode = static_cast<byte>(t.departure);
+    arrivalCode = static_cast<byte>(t.arrival);
+    if (t.group) {
+      EnemyGroups[2] = TEnemyGroup{};
+      EnemyGroups[2].Code = 41;
+      EnemyGroups[2].Leader = 21;
+      EnemyGroups[2].Country = to;
+      EnemyGroups[2].Aggressive = 0;
+      EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
+    }
+    CargoItems[0].Id = 0;
+    Game.FlightDays = Game.FlightHours = 0;
+    Game.FlightMinutes = 30;
+    const int32_t before = Game.Cash;
+    battles.clear();
+    TravelTo(view, chance, to);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].result, 20);
+    EXPECT_EQ(Game.CurrentCountry, t.arrives ? to : home);
+    EXPECT_EQ(Game.EncounterOutcome, t.outcome);
+    EXPECT_EQ(Game.Welcome, t.welcome);
+    EXPECT_EQ(Game.Cash, t.taxed ? before - before / 10 : before);
+    if (t.group) {
+      EXPECT_NE(EnemyGroups[2].Country, to);
+      EnemyGroups[2] = TEnemyGroup{};
+    }
+    ExpectCleared();
+    Game.Welcome = 1;
+  }
+}
+
+TEST_F(EncountersWithoutScreens, AChosenFightIsFoughtToItsEnd) {
+  const byte to = Neighbour();
+  arrivalCode = 31;
+  script = BattleScript{false, 60};
+  TravelTo(view, chance, to);
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_GE(battles[0].turns, 1);
+  EXPECT_LE(battles[0].turns, 10);
+  // Lost (the mission ends), held for ten turns, or won.
+  EXPECT_TRUE(Game.MissionResult == -1 || battles[0].turns == 10 || battles[0].result >= 210) << battles[0].turns;
+  ExpectCleared();
+}
+
+TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothing) {
+  view.briefingAnswers = {true, true, true};
+  for (byte code : {37, 42, 47, 48}) {
+    SCOPED_TRACE(int(code));
+    Game.EncounterOutcome = 77;
+    const ActionEnd end = StartCountryAction(view, code);
+    EXPECT_TRUE(end.started);
+    EXPECT_EQ(end.outcome, 0);
+    EXPECT_EQ(Game.EncounterOutcome, 0);
+    EXPECT_EQ(Game.Welcome, 1);
+    ExpectCleared();
+  }
+  ASSERT_EQ(battles.size(), 4u);
+  for (const BattleOutcome& b : battles) EXPECT_EQ(b.result, 20);
+}
+
+TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
+  const byte c = Game.CurrentCountry;
+  EstablishStation(c, 2, 1);
+  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  Game.DaysPassed = 1;
+  const int32_t before = Game.Cash;
+  int32_t tax = 0;
+  view.onBattle = [&] {
+    tax = Encounter.ContractMoney;
+    battles.push_back(AutoBattle(view, script));
+  };
+  EndOfDay(view, chance);
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_EQ(battles[0].result, 20);
+  EXPECT_GT(tax, 0);
+  EXPECT_EQ(Game.Cash, before + StationsDailyProfit() - tax);
+  ExpectCleared();
+
+  // A group whose move ended at the station attacks it: it is fought, not paid.
+  EnemyGroups[5].Code = 31;
+  EnemyGroups[5].Leader = 28;
+  EnemyGroups[5].Country = c;
+  EnemyGroups[5].Aggressive = 1;
+  EnemyMoves[0].Group = 1;
+  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+  script = BattleScript{false, 0};
+  RunStationAttacks(view);
+  ASSERT_EQ(battles.size(), 2u);
+  EXPECT_NE(battles[1].result, 20);
+  EXPECT_GE(battles[1].turns, 1);
+  ExpectCleared();
 }
 
 }  // namespace

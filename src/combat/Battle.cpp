@@ -97,7 +97,8 @@ BattleOutcome AutoBattle(GameView& v, const BattleScript& script) {
   if (script.yield) {
     out.yield = YieldEncounter(v);
   } else {
-    for (int k = 1; k <= script.drops && k <= RosterCount; ++k)
+    // The player's half has three columns of three fields.
+    for (int k = 1; k <= script.drops && k <= RosterCount && k <= 9; ++k)
       DeployRosterUnit(RosterStrip[k].Slot, static_cast<byte>((k - 1) / 3), static_cast<byte>((k - 1) % 3 + 1));
     FinishDeployment();
     // The turn limit closes every battle; the bound only guards against a board that never does.

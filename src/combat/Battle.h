@@ -27,7 +27,7 @@ void ClearEncounter();
 void AbandonBattle();
 
 // How a battle without a window is played: yielded, or fought with the first `drops` roster units
-// deployed in roster order (front column first).
+// deployed in roster order (front column first, nine at most).
 struct BattleScript {
   bool yield = false;
   int drops = 0;
