@@ -226,7 +226,12 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
     }
     view.calls.clear();
     cashAtReport = 0;
-    EndOfDay(view, noAttacks);
+    const DayEnd end = EndOfDay(view, noAttacks);
+    EXPECT_EQ(end.days, t.days);
+    if (!t.full) {
+      EXPECT_EQ(end.profit, t.days * daily);
+    }
+    EXPECT_FALSE(end.missionDecided);
     const int32_t expected = t.full ? INT32_MAX : static_cast<int32_t>(t.cash + t.days * daily);
     EXPECT_EQ(cashAtReport, expected) << "paid before the report shows";
     ASSERT_EQ(view.Of(ViewCall::DayReport).size(), 1u);
@@ -256,7 +261,9 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
     tax = Encounter.ContractMoney;
     battle = AutoBattle(view, BattleScript{true, 0});
   };
-  EndOfDay(view, attack);
+  const DayEnd end = EndOfDay(view, attack);
+  EXPECT_EQ(end.stationAttack, 202);
+  EXPECT_EQ(end.profit, daily);
   std::vector<std::string> steps;
   for (const std::string& line : view.Trace())
     if (line.rfind("News", 0) != 0) steps.push_back(line);

@@ -60,28 +60,31 @@ void RunAttacksOnPlayer(GameView& v) {
   }
 }
 
-void EndOfDay(GameView& v, Chance& chance) {
+DayEnd EndOfDay(GameView& v, Chance& chance) {
+  DayEnd end;
   RandomizeCountryDrift();
-  const int days = Game.DaysPassed;
+  end.days = Game.DaysPassed;
   Game.DaysPassed = 0;
   UpdateCountryStatuses();
   MoveEnemyGroups(v, 0);
   // The stations earn for each day that passed; the report only shows it.
-  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + static_cast<int64_t>(days) * StationsDailyProfit());
-  v.ShowDayReport(days);
+  end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();
+  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + end.profit);
+  v.ShowDayReport(end.days);
   CheckMissionEnd(0, 0);
   if (!Decided()) {
     // At most one station falls to a computer agency's attack a day: the first roll that hits.
-    uint8_t code = 0;
     const int last = Game.CountryCount <= MaxCountries ? Game.CountryCount : MaxCountries;
-    for (int c = 1; c <= last && code == 0; ++c)
-      if (Countries[c].StationType != 0) code = chance.StationAttack(static_cast<uint8_t>(c));
-    if (code != 0) v.RunBattle();
+    for (int c = 1; c <= last && end.stationAttack == 0; ++c)
+      if (Countries[c].StationType != 0) end.stationAttack = chance.StationAttack(static_cast<uint8_t>(c));
+    if (end.stationAttack != 0) v.RunBattle();
     RunStationAttacks(v);
     if (Game.MissionResult != 1) RunAttacksOnPlayer(v);
     CheckMissionEnd(0, 0);
   }
-  if (Decided()) v.EndMission();
+  end.missionDecided = Decided();
+  if (end.missionDecided) v.EndMission();
+  return end;
 }
 
 bool AdvanceTime(GameView& v, Chance& chance, word minutes) {
