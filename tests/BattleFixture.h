@@ -81,6 +81,23 @@ inline word FindItem(byte category, byte kind, int skill = 0) {
   return 0;
 }
 
+// An agency ready for a battle in country here: the character, a cargo plane for the escort, cash,
+// a mission the battle does not decide by itself, and force levels 2 here and in there.
+inline void PrepareAgencyForBattle(byte here, byte there) {
+  Settings.ReleaseMode = 1;
+  Game.Day = 3;
+  Game.CurrentCountry = here;
+  Game.PlayerName = "Player";
+  Game.Cash = 100000;
+  Game.GoalType = 1;
+  Game.GoalAmount = 60000;
+  Game.DeadlineDay = 200;
+  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
+  for (byte c : {here, there})
+    for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
+}
+
 class BattleTest : public WorldTest {
  protected:
   BoardRecorder view;

@@ -27,20 +27,9 @@ class BattleSequence : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    Settings.ReleaseMode = 1;
-    Game.Day = 3;
-    Game.CurrentCountry = Here;
-    Game.PlayerName = "Player";
-    Game.Cash = 100000;
-    Game.GoalType = 1;
-    Game.GoalAmount = 60000;
-    Game.DeadlineDay = 200;
+    PrepareAgencyForBattle(Here, There);
     Game.TutorialMode = 0;
     Game.MissionResult = 0;
-    AddOwnedUnit(1, 100, 0);
-    AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
-    for (byte c : {Here, There})
-      for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
   }
   // The encounter as the set-up fills the fields the yield reads; aggressive -1 for no group.
   static void Prepare(word code, int aggressive = -1) {

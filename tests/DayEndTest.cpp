@@ -189,6 +189,14 @@ class DayEndProfit : public WorldTest {
     Countries[country].StationIndex = static_cast<byte>(record);
     Countries[country].StationType = type;
   }
+  // A mission the day cannot decide, and no enemy group to attack.
+  static void QuietMission() {
+    for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
+    Game.MissionResult = 0;
+    Game.GoalType = 6;
+    Game.DeadlineDay = 300;
+    Game.Day = 7;
+  }
 };
 
 TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtTheLimit) {
@@ -206,11 +214,7 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
     SCOPED_TRACE(t.name);
     for (int r = 1; r <= MaxStations; ++r) Stations[r] = TStation{};
     for (int c = 1; c <= MaxCountries; ++c) Countries[c].StationIndex = Countries[c].StationType = 0;
-    for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;  // no group attacks
-    Game.MissionResult = 0;
-    Game.GoalType = 6;
-    Game.DeadlineDay = 300;
-    Game.Day = 7;
+    QuietMission();
     Game.DaysPassed = static_cast<byte>(t.days);
     Game.Cash = t.cash;
     int64_t daily = 0;
@@ -243,11 +247,7 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
 // A whole day on the rules alone: a station's attack is rolled, paid off in its battle, and the
 // stations still earn their profit before the report.
 TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
-  for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
-  Game.MissionResult = 0;
-  Game.GoalType = 6;
-  Game.DeadlineDay = 300;
-  Game.Day = 7;
+  QuietMission();
   Game.DaysPassed = 1;
   Game.Cash = 100000;
   const byte c = 29;
@@ -264,10 +264,7 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   const DayEnd end = EndOfDay(view, attack);
   EXPECT_EQ(end.stationAttack, 202);
   EXPECT_EQ(end.profit, daily);
-  std::vector<std::string> steps;
-  for (const std::string& line : view.Trace())
-    if (line.rfind("News", 0) != 0) steps.push_back(line);
-  EXPECT_EQ(steps, (std::vector<std::string>{"DayReport 1", "Battle 202"}));
+  EXPECT_EQ(view.TraceWithout(ViewCall::News), (std::vector<std::string>{"DayReport 1", "Battle 202"}));
   EXPECT_EQ(battle.result, 20);
   ASSERT_GT(tax, 0);
   EXPECT_EQ(Game.Cash, 100000 + daily - tax);
@@ -276,11 +273,7 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
 
 // The developer's jump of 18:40 hours ends a day only when it passes midnight.
 TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
-  for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
-  Game.MissionResult = 0;
-  Game.GoalType = 6;
-  Game.DeadlineDay = 300;
-  Game.Day = 7;
+  QuietMission();
   const struct {
     byte hour, minute;
     bool dayEnds;
@@ -293,10 +286,7 @@ TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
     view.calls.clear();
     EXPECT_EQ(AdvanceTime(view, noAttacks, 18 * 60 + 40), t.dayEnds);
     EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
-    std::vector<std::string> shown;
-    for (const std::string& line : view.Trace())
-      if (line.rfind("News", 0) != 0) shown.push_back(line);
-    EXPECT_EQ(shown, t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
+    EXPECT_EQ(view.TraceWithout(ViewCall::News), t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
     EXPECT_EQ(Game.DaysPassed, 0);
   }
 }

@@ -103,6 +103,16 @@ struct EncounterAutopilot {
 // Rolls that always hit with the codes given, set up by the real set-up.
 byte departureCode = 0, arrivalCode = 0;
 
+// An aggressive group whose day's move ended in country c, the only move of the day.
+void GroupMovedTo(byte c) {
+  EnemyGroups[5].Code = 31;
+  EnemyGroups[5].Leader = 28;
+  EnemyGroups[5].Country = c;
+  EnemyGroups[5].Aggressive = 1;
+  EnemyMoves[0].Group = 1;
+  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+}
+
 class EncountersInPlay : public ScreenTest {
  protected:
   ScriptedChance chance;
@@ -252,12 +262,7 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   ExpectClosedAndReset();
 
   // A group whose move ended at the station attacks it: no choice but to fight.
-  EnemyGroups[5].Code = 31;
-  EnemyGroups[5].Leader = 28;
-  EnemyGroups[5].Country = c;
-  EnemyGroups[5].Aggressive = 1;
-  EnemyMoves[0].Group = 1;
-  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+  GroupMovedTo(c);
   RunStationAttacks(PlayView());
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
@@ -397,12 +402,7 @@ TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFoug
   ExpectCleared();
 
   // A group whose move ended at the station attacks it: it is fought, not paid.
-  EnemyGroups[5].Code = 31;
-  EnemyGroups[5].Leader = 28;
-  EnemyGroups[5].Country = c;
-  EnemyGroups[5].Aggressive = 1;
-  EnemyMoves[0].Group = 1;
-  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+  GroupMovedTo(c);
   script = BattleScript{false, 0};
   RunStationAttacks(view);
   ASSERT_EQ(battles.size(), 2u);

@@ -183,12 +183,7 @@ class TripWithoutScreens : public WorldTest {
   }
   int FlightMinutes() const { return Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes; }
   // The trace without the lines of the end of day's news.
-  std::vector<std::string> Trip() const {
-    std::vector<std::string> out;
-    for (const std::string& line : view.Trace())
-      if (line.rfind("News", 0) != 0) out.push_back(line);
-    return out;
-  }
+  std::vector<std::string> Trip() const { return view.TraceWithout(ViewCall::News); }
 };
 
 struct TLegCase {

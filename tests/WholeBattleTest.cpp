@@ -29,18 +29,7 @@ class WholeBattle : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     SetBattleView(&view);
-    Settings.ReleaseMode = 1;
-    Game.Day = 3;
-    Game.CurrentCountry = Here;
-    Game.PlayerName = "Player";
-    Game.Cash = 100000;
-    Game.GoalType = 1;
-    Game.GoalAmount = 60000;
-    Game.DeadlineDay = 200;
-    AddOwnedUnit(1, 100, 0);
-    AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
-    for (byte c : {Here, There})
-      for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
+    PrepareAgencyForBattle(Here, There);
   }
   void TearDown() override {
     SetBattleView(nullptr);

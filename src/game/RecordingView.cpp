@@ -51,3 +51,10 @@ std::vector<std::string> RecordingView::Trace() const {
   }
   return out;
 }
+
+std::vector<std::string> RecordingView::TraceWithout(ViewCall::Kind kind) const {
+  RecordingView rest;
+  for (const ViewCall& c : calls)
+    if (c.kind != kind) rest.calls.push_back(c);
+  return rest.Trace();
+}

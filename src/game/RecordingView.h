@@ -48,6 +48,8 @@ class RecordingView : public GameView {
   std::vector<ViewCall> Of(ViewCall::Kind kind) const;
   // Each call as one short line ("Flight 14", "Tell You`ve robbed..."), for comparing sequences.
   std::vector<std::string> Trace() const;
+  // The same, leaving out the calls of one kind (the news lines of a day, say).
+  std::vector<std::string> TraceWithout(ViewCall::Kind kind) const;
 
  private:
   void Add(ViewCall::Kind kind, const std::string& text = "", int code = 0) { calls.push_back({kind, text, code}); }
