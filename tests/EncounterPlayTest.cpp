@@ -113,6 +113,22 @@ void GroupMovedTo(byte c) {
   EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
 }
 
+// Mission 2 with plenty of cash, no enemy group and a goal nothing here reaches; the rolls hit
+// with departureCode and arrivalCode.
+void StartPlay(ScriptedChance& chance) {
+  departureCode = arrivalCode = 0;
+  chance.travel = [](byte when, byte dep, byte arr) -> byte {
+    const byte code = when == 50 ? departureCode : arrivalCode;
+    return code ? SetUpEncounter(code, dep, arr) : 0;
+  };
+  StartScenario(2);
+  Game.TutorialMode = 0;
+  Game.Cash = 1000000;
+  Game.GoalType = 0;  // a mission that nothing here decides
+  Game.DeadlineDay = 1000;
+  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
+}
+
 class EncountersInPlay : public ScreenTest {
  protected:
   ScriptedChance chance;
@@ -120,18 +136,8 @@ class EncountersInPlay : public ScreenTest {
 
   void SetUp() override {
     ScreenTest::SetUp();
-    departureCode = arrivalCode = 0;
-    chance.travel = [](byte when, byte dep, byte arr) -> byte {
-      const byte code = when == 50 ? departureCode : arrivalCode;
-      return code ? SetUpEncounter(code, dep, arr) : 0;
-    };
+    StartPlay(chance);
     play = std::make_unique<PlayWith>(nullptr, &chance);
-    StartScenario(2);
-    Game.TutorialMode = 0;
-    Game.Cash = 1000000;
-    Game.GoalType = 0;  // a mission that nothing here decides
-    Game.DeadlineDay = 1000;
-    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
     mapScreen->Show();
     Application().ProcessMessages();
   }
@@ -282,18 +288,8 @@ class EncountersWithoutScreens : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    departureCode = arrivalCode = 0;
-    chance.travel = [](byte when, byte dep, byte arr) -> byte {
-      const byte code = when == 50 ? departureCode : arrivalCode;
-      return code ? SetUpEncounter(code, dep, arr) : 0;
-    };
+    StartPlay(chance);
     view.onBattle = [this] { battles.push_back(AutoBattle(view, script)); };
-    StartScenario(2);
-    Game.TutorialMode = 0;
-    Game.Cash = 1000000;
-    Game.GoalType = 0;  // a mission that nothing here decides
-    Game.DeadlineDay = 1000;
-    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
   }
   byte Neighbour() const {
     for (int i = 1; i <= Game.CountryCount; ++i)
