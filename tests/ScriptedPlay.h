@@ -16,23 +16,25 @@ struct ScriptedChance : Chance {
 };
 
 // The screens play with this view and these rolls until the end of the scope (nullptr keeps what
-// is installed); what was installed before comes back.
+// is in force); what stood in before comes back. The screens' own view, installed when they are
+// made, stays underneath.
 class PlayWith {
  public:
-  PlayWith(GameView* view, Chance* chance) : oldView_(&PlayView()), oldChance_(&PlayChance()) {
-    if (view) SetPlayView(view);
-    if (chance) SetPlayChance(chance);
+  PlayWith(GameView* view, Chance* chance) : setView_(view != nullptr), setChance_(chance != nullptr) {
+    if (setView_) oldView_ = SetPlayView(view);
+    if (setChance_) oldChance_ = SetPlayChance(chance);
   }
   ~PlayWith() {
-    SetPlayView(oldView_);
-    SetPlayChance(oldChance_);
+    if (setView_) SetPlayView(oldView_);
+    if (setChance_) SetPlayChance(oldChance_);
   }
   PlayWith(const PlayWith&) = delete;
   PlayWith& operator=(const PlayWith&) = delete;
 
  private:
-  GameView* oldView_;
-  Chance* oldChance_;
+  bool setView_, setChance_;
+  GameView* oldView_ = nullptr;
+  Chance* oldChance_ = nullptr;
 };
 
 // The screens show play, but a battle is only counted (and scripted) instead of fought.

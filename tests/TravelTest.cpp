@@ -224,8 +224,9 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       if (firstLeg < 0) firstLeg = Minutes() - before;
       oldBattle();
     };
-    TravelTo(view, chance, dest);
+    const TripEnd end = TravelTo(view, chance, dest);
     view.onBattle = oldBattle;
+    EXPECT_EQ(end, lc.arrives ? TripEnd::Arrived : TripEnd::TurnedBack);
     std::vector<std::string> expected = {"LeaveState", "Flight " + std::to_string(lc.legs[0]), "Clock",
                                          "Battle " + std::to_string(lc.code), "Flight " + std::to_string(lc.legs[1]),
                                          "FlightOver"};
@@ -282,7 +283,7 @@ TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
   const byte dest = FarCountry();
   departureCode = 54;
   combatResult = -1;
-  TravelTo(view, chance, dest);
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MissionDecided);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "EndMission"}));
   EXPECT_EQ(Game.CurrentCountry, here);
 }
@@ -297,7 +298,7 @@ TEST_F(TripWithoutScreens, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
     EnemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
   }
   combatOutcome = 101;
-  TravelTo(view, chance, dest);
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(groupsMet, (std::vector<int>{4}));
   EXPECT_EQ(view.Of(ViewCall::Battle).size(), 1u);
   EXPECT_EQ(Game.Welcome, 0);
@@ -312,7 +313,7 @@ TEST_F(TripWithoutScreens, AnArrivalThatDrivesTheAgencyOutMeetsNoGroup) {
   EnemyGroups[3].Country = dest;
   arrivalCode = 46;
   combatOutcome = 101;
-  TravelTo(view, chance, dest);
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 14", "Clock", "FlightOver",
                                               "Arrived " + std::to_string(dest), "CountryShown " + std::to_string(dest),
                                               "Battle 46", "LeaveState"}));

@@ -20,4 +20,8 @@ byte Chance::StationAttack(byte country) { return RollStationAttack(country); }
 
 Chance& PlayChance() { return inUse ? *inUse : Rolls(); }
 
-void SetPlayChance(Chance* chance) { inUse = chance; }
+Chance* SetPlayChance(Chance* chance) {
+  Chance* before = inUse;
+  inUse = chance;
+  return before;
+}

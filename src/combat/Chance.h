@@ -14,6 +14,7 @@ struct Chance {
   virtual byte StationAttack(byte country);
 };
 
-// The rolls the screens start play with; SetPlayChance(nullptr) brings back the game's own.
+// The rolls the screens start play with: the game's own unless others stand in for them.
 Chance& PlayChance();
-void SetPlayChance(Chance* chance);
+// Sets (nullptr clears) the rolls that stand in for the game's own; returns the ones they replace.
+Chance* SetPlayChance(Chance* chance);

@@ -8,10 +8,20 @@ GameView& Silent() {
   return none;
 }
 
-GameView* inUse = nullptr;
+GameView* screens = nullptr;
+GameView* standIn = nullptr;
 
 }  // namespace
 
-GameView& PlayView() { return inUse ? *inUse : Silent(); }
+GameView& PlayView() {
+  if (standIn) return *standIn;
+  return screens ? *screens : Silent();
+}
 
-void SetPlayView(GameView* view) { inUse = view; }
+void SetScreensView(GameView* view) { screens = view; }
+
+GameView* SetPlayView(GameView* view) {
+  GameView* before = standIn;
+  standIn = view;
+  return before;
+}

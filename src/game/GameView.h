@@ -31,7 +31,10 @@ class GameView {
   virtual void EndMission() {}       // a decided mission ends the map
 };
 
-// The view the screens start play with: the program installs its screen view when it creates the
-// screens; until then (and after SetPlayView(nullptr)) it is a view that shows nothing.
+// The view the screens start play with: a view standing in for the screens' view when one is set,
+// else the screens' view once the program has made the screens, else a view that shows nothing.
 GameView& PlayView();
-void SetPlayView(GameView* view);
+// The program's view on the screens, installed once when it creates them.
+void SetScreensView(GameView* view);
+// Sets (nullptr clears) the view that stands in for the screens' view; returns the one it replaces.
+GameView* SetPlayView(GameView* view);

@@ -44,10 +44,9 @@
 #include "shell/StartupChain.h"
 
 void InstallScreenView() {
-  // The screens play through one view of their own and the game's own rolls.
+  // The screens play through one view of their own.
   static ScreenView screens;
-  SetPlayView(&screens);
-  SetPlayChance(nullptr);
+  SetScreensView(&screens);
 }
 
 void CreateAllScreens() {

@@ -4,7 +4,7 @@
 // Creates the 31 screens once, in their fixed order (the main menu first: it is the main window).
 void CreateAllScreens();
 
-// Makes the screens the view the game plays through, with the game's own rolls.
+// Makes the screens the view the game plays through.
 void InstallScreenView();
 
 int RunGame();
