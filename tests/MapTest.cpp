@@ -832,6 +832,7 @@ TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn
     adapters.dialogs.Messages.clear();
     QImage damaged;
     for (int n = 0; n < 3; ++n) damaged = paint();
+    SaveScreenshot(damaged, "kormak_map_without_" + fs::path(c.file).stem().string());
     DataFolder = oldFolder;
     fs::remove_all(folder);
     ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
