@@ -516,4 +516,85 @@ TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
   }
 }
 
+TEST_F(BattleScreenTest, AnUnreadablePortraitIsReportedOnceAndTheRestIsDrawn) {
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
+    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  Encounter.Sides[2].PictureKind = 1;
+  Encounter.Sides[2].PictureId = unit;
+  Open();
+  battleScreen->Repaint();
+  const TRect band = Rect(0, 448, 800, 600);
+  const QImage drawn = battleScreen->GrabScreen(band).Picture().copy();
+  battleScreen->Hide();
+
+  Open();
+  Catalogue[unit].Picture = "Zqx";
+  for (int n = 0; n < 2; ++n) {
+    // Blacked out first, so that only a paint that goes on past the panel brings the band back.
+    TCanvas& black = battleScreen->Canvas();
+    black.Brush.Style = bsSolid;
+    black.Brush.Color = clBlack;
+    black.FillRect(band);
+    battleScreen->Repaint();
+    EXPECT_TRUE(battleScreen->GrabScreen(band).Picture() == drawn) << "paint " << n;  // drawn after the panels
+  }
+  int reports = 0;
+  for (const std::string& m : Messages()) reports += m.find("Zqx") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  const TCanvas& c = battleScreen->Canvas();
+  EXPECT_EQ(c.Pixel(743 + 25, 185), clRed);  // the panel's square without a picture
+  EXPECT_EQ(c.Pixel(743 + 20, 242), clSilver);  // its HQ box
+}
+
 }  // namespace
+
+namespace {
+
+// Yellow text pixels of the side panels' two label lines that fall outside their 52-pixel boxes.
+int LabelInkOutsideBoxes() {
+  const TCanvas& c = battleScreen->Canvas();
+  int n = 0;
+  for (int y = 212; y < 238; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const bool inBox = (x >= 5 && x < 57) || (x >= 743 && x < 795);
+      if (!inBox && (x < 90 || x >= 720) && c.Pixel(x, y) == clYellow) ++n;
+    }
+  return n;
+}
+
+int LabelInk(int x) {
+  const TCanvas& c = battleScreen->Canvas();
+  int n = 0;
+  for (int y = 212; y < 238; ++y)
+    for (int px = x; px < x + 52; ++px) n += c.Pixel(px, y) == clYellow;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(BattleScreenTest, SidePanelLabelsStayInTheirBoxesWhateverTheirLength) {
+  const struct {
+    const char *playerName, *playerTitle, *computerName, *computerTitle;
+  } cases[] = {
+      {"Bombardier 700", "", "HQ Base", "Commander"},
+      {"Agency", "", "Wing", "Command"},
+      {"HQ Central African Republic", "Transport", "HQ Yugoslavia", ""},
+  };
+  Open();
+  Encounter.Sides[1].Name = "";
+  Encounter.Sides[2].Name = "";
+  battleScreen->Repaint();
+  const int background = LabelInkOutsideBoxes();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.computerName);
+    Encounter.Sides[1].Name = k.playerName;
+    Encounter.Sides[1].Title = k.playerTitle;
+    Encounter.Sides[2].Name = k.computerName;
+    Encounter.Sides[2].Title = k.computerTitle;
+    battleScreen->Repaint();
+    EXPECT_EQ(LabelInkOutsideBoxes(), background);
+    EXPECT_GT(LabelInk(5), 20);
+    EXPECT_GT(LabelInk(743), 20);
+  }
+}

@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "TestWorld.h"
 
 namespace {
 
@@ -21,6 +28,7 @@ void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f));
 class TRecForm : public TForm {
  public:
   int activations = 0, shows = 0, paints = 0, closes = 0, clicks = 0, mouseDowns = 0;
+  std::vector<int> keysDown;
   std::function<void()> onActivate, onClose, onPaint;
   TRecForm(int w, int h) {
     SetClientSize(w, h);
@@ -41,6 +49,7 @@ class TRecForm : public TForm {
   }
   void FormClick() override { ++clicks; }
   void FormMouseDown(TMouseButton, TShiftState, int, int) override { ++mouseDowns; }
+  void FormKeyDown(int& key, TShiftState) override { keysDown.push_back(key); }
 };
 
 class PlatformForms : public ::testing::Test {
@@ -266,6 +275,65 @@ TEST_F(PlatformForms, InputToScreensBeneathAModalFormIsSwallowed) {
   map.Hide();
 }
 
+TEST_F(PlatformForms, EnterAndEscapeClickTheFirstShownEnabledDefaultAndCancelButtons) {
+  TRecForm dlg(300, 100);
+  TButton yes, no, ok;
+  std::vector<std::string> clicked;
+  yes.Setup(&dlg, 10, 60, 60, 25, "YES");
+  no.Setup(&dlg, 110, 60, 60, 25, "NO");
+  ok.Setup(&dlg, 210, 60, 60, 25, "OK");
+  yes.OnClick = [&] { clicked.push_back("yes"); };
+  no.OnClick = [&] { clicked.push_back("no"); };
+  ok.OnClick = [&] { clicked.push_back("ok"); };
+  dlg.SetDialogKeys({&yes, &ok}, {&no, &ok});
+  dlg.Show();
+  Application().ProcessMessages();
+  QWidget* w = dlg.ContainerWidget();
+  auto press = [&](Qt::Key k) { QTest::keyClick(w, k); };
+
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  press(Qt::Key_Enter);  // the keypad's
+  EXPECT_EQ(clicked, (std::vector<std::string>{"yes", "no", "yes"}));
+  // A push button holding the focus answers Enter itself.
+  no.SetFocus();
+  QTest::keyClick(no.Widget(), Qt::Key_Return);
+  EXPECT_EQ(clicked.back(), "no");
+  w->setFocus();
+  // A held key answers once.
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(w, &held);
+  EXPECT_EQ(clicked.size(), 4u);
+
+  yes.Hide();
+  no.SetEnabled(false);
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"yes", "no", "yes", "no", "ok", "ok"}));
+  ok.Hide();
+  press(Qt::Key_Escape);  // nothing answers: the form's own key handler has it
+  EXPECT_EQ(clicked.size(), 6u);
+  EXPECT_EQ(dlg.keysDown, std::vector<int>{VK_ESCAPE});
+  EXPECT_EQ(dlg.clicks, 0);
+  dlg.Hide();
+
+  // A dialog that a click anywhere closes takes either key as that click; other forms keep their keys.
+  TRecForm notice(200, 100), screen(200, 100);
+  notice.SetDialogKeys({}, {}, true);
+  notice.Show();
+  Application().ProcessMessages();
+  QTest::keyClick(notice.ContainerWidget(), Qt::Key_Escape);
+  QTest::keyClick(notice.ContainerWidget(), Qt::Key_Return);
+  EXPECT_EQ(notice.clicks, 2);
+  EXPECT_TRUE(notice.keysDown.empty());
+  notice.Hide();
+  screen.Show();
+  Application().ProcessMessages();
+  QTest::keyClick(screen.ContainerWidget(), Qt::Key_Return);
+  EXPECT_EQ(screen.keysDown, std::vector<int>{VK_RETURN});
+  screen.Hide();
+}
+
 TEST_F(PlatformForms, ClosingAFormRepaintsOnlyWhatItCovered) {
   TRecForm battle(800, 600), dlg(200, 100);
   battle.Color = clBlue;
@@ -441,3 +509,49 @@ TEST_F(PlatformForms, LabelSizedToItsTextGetsItsLayoutBoxBackWhenSizingStops) {
   EXPECT_EQ(text.Width(), 200);
   EXPECT_EQ(text.Height(), 30);
 }
+
+namespace {
+
+// The file dialog of the real adapter, set up for a save over a folder holding one saved game with
+// a long name: every column of its row shows whole, and the dialog stays inside the game's window.
+// (The dialog keeps its state in the user's settings when it goes: those go into the test's folder.)
+TEST(PlatformFileDialog, TheSaveDialogShowsItsColumnsWholeInsideTheWindow) {
+  const std::filesystem::path folder = MakeTestFolder("filedialog");
+  const std::string name = "The Long Road to Damascus T12 23 59.sav";
+  WriteFileBytes((folder / name).string(), "x");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder / "config").string()));
+  {
+    QFileDialog d(Application().Host());
+    SetUpFileDialog(d, TFileDialogRequest{"Save As", folder.string(), "game.sav", "Saved games (*.sav)"}, true);
+    d.show();
+    auto* view = d.findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    QModelIndex row;
+    const bool listed = QTest::qWaitFor([&] {
+      const QModelIndex root = view->rootIndex();
+      for (int r = 0; r < view->model()->rowCount(root); ++r)
+        if (view->model()->index(r, 0, root).data().toString().toStdString() == name) row = view->model()->index(r, 0, root);
+      return row.isValid();
+    }, 5000);
+    ASSERT_TRUE(listed) << "the folder's file never showed in the dialog";
+    QApplication::processEvents();
+    EXPECT_LE(d.width(), TApplication::ScreenWidth);
+    EXPECT_LE(d.height(), TApplication::ScreenHeight);
+    const QFontMetrics fm(view->font());
+    QHeaderView* head = view->header();
+    EXPECT_LE(head->length(), view->viewport()->width());
+    for (int c = 0; c < head->count(); ++c) {
+      if (head->isSectionHidden(c)) continue;
+      const QString text = row.sibling(row.row(), c).data().toString();
+      const int icon = c == 0 ? view->iconSize().width() + 8 : 0;
+      EXPECT_GE(head->sectionSize(c), fm.horizontalAdvance(text) + icon) << c << " " << text.toStdString();
+    }
+    d.reject();
+  }
+  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", oldConfig);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
