@@ -83,6 +83,8 @@ void CreateAllScreens() {
   briefingScreen = new BriefingScreen;
   tutorialPopup = new TutorialPopup;
   InstallScreenView();
+  // Closing the window during a game asks first, as the map's "Exit" does.
+  Application().CloseQuery = MayCloseWindow;
 }
 
 int RunGame() {

@@ -113,3 +113,8 @@ void UpdateLeaveState();
 void CountryActionClick(byte code);
 // Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
 void OpenTravelDialog(byte country);
+// The question of the map's "Exit": true when the player answers Yes.
+bool ConfirmQuitGame();
+// A request to close the window: while a game is on the map (and not yet decided) the player is asked
+// as by "Exit"; true when the window may close.
+bool MayCloseWindow();
