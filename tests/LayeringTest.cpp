@@ -104,20 +104,12 @@ const std::map<std::string, std::string> NotMovedYet{
 };
 
 // Include lines that still run up the folders (file, included header). The list only shrinks.
-const std::set<std::pair<std::string, std::string>> UpwardIncludes{
-    {"combat/ComputerSide.cpp", "combat/UnitTile.h"},
-    {"world/Market.cpp", "game/Panels.h"},
-    {"world/Market.cpp", "game/SharedPictures.h"},
-};
+const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 
 // Circles of modules that still include each other, each as the set of its modules. The list only
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
-    {"platform/Clock", "platform/Dialogs", "platform/Form", "platform/Graphics", "platform/QtGlue"},
-    {"game/EndOfDay", "game/EnemyGroups"},
     {"game/Panels", "game/SharedPictures"},
-    {"combat/BattleBoard", "combat/BattleEnd", "combat/ComputerForces", "combat/ComputerSide", "combat/Encounters",
-     "combat/Hits"},
     // The screens include each other until a navigator stands between them.
     {"combat/BattleScreen", "shell/BriefingScreen", "shell/CharacterScreen", "shell/DisplayMode", "shell/MainMenu",
      "shell/MissionChoice", "shell/MissionEndScreen", "shell/ScoreTables", "shell/Tutorial", "world/BuyUnitDialog",

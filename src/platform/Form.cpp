@@ -215,7 +215,7 @@ TApplication& Application() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
+  SetProgramTitle(title);
   if (impl_->host) impl_->host->setWindowTitle(QString::fromStdString(title));
 }
 
@@ -227,7 +227,7 @@ const std::vector<TForm*>& TApplication::Forms() const { return impl_->forms; }
 QWidget* TApplication::Host() {
   if (!impl_->host) {
     impl_->host = new HostWidget;
-    impl_->host->setWindowTitle(QString::fromStdString(title_));
+    impl_->host->setWindowTitle(QString::fromStdString(Title()));
     if (!impl_->filter && qApp) {
       impl_->filter = new InputFilter(qApp);
       qApp->installEventFilter(impl_->filter);
@@ -261,7 +261,7 @@ void TApplication::Minimize() {
 
 void TApplication::HandleException(const std::exception& e) {
   try {
-    Dialogs().MessageDlg(e.what(), title_, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    Dialogs().MessageDlg(e.what(), Title(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
   } catch (...) {
     // A failing message box must not take the program down with it.
   }

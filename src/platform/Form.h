@@ -69,6 +69,28 @@ enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMaximized, wsMinimized };
 
+// Qt's input state in the layer's terms, for the forms and components reading their events.
+namespace qtglue {
+
+inline TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+inline TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+}  // namespace qtglue
+
 // Virtual key codes the key handlers see (letters and digits are their upper-case ASCII codes).
 enum TVirtualKey : int {
   VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_ESCAPE = 27, VK_SPACE = 32,
@@ -93,7 +115,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   void SetTitle(const std::string& title);
-  const std::string& Title() const { return title_; }
+  const std::string& Title() const { return ProgramTitle(); }
   // The first form created; closing it ends the program.
   TForm* MainForm() const;
   // Names another form the main window (the start-up does not need this; test fixtures do).
@@ -128,7 +150,6 @@ class TApplication {
   Impl& impl() { return *impl_; }
 
  private:
-  std::string title_ = "Kormak";
   bool terminated_ = false;
   std::unique_ptr<Impl> impl_;
 };
