@@ -231,14 +231,15 @@ TEST(Layering, ThePlatformIncludesNothingOfTheGameAndTheGameStateNothingAboveIt)
   const std::vector<TSourceFile>& files = ReadSources();
   ASSERT_GT(files.size(), 50u) << "sources not found under " << SourceRoot;
   for (const TSourceFile& f : files) {
-    const std::string layer = Layer(f.Name);
+    // The painters still under game/ belong to the screens.
+    const std::string layer = HomeFolder(f.Name);
     for (const std::string& inc : f.ProjectIncludes) {
-      const std::string to = Layer(inc);
+      const std::string to = HomeFolder(inc);
       if (layer == "platform") {
         EXPECT_EQ(to, "platform") << f.Name << " includes " << inc;
       }
       if (layer == "game") {
-        EXPECT_TRUE(to == "game" || to == "platform") << f.Name << " includes " << inc;
+        EXPECT_TRUE(to == "game" || to == "state" || to == "platform") << f.Name << " includes " << inc;
       }
     }
   }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/NewGame.h"
 #include "game/Sounds.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
@@ -23,8 +22,6 @@ MainMenu* mainMenu = nullptr;
 
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
-
-void ResetWorldForMenu() { ResetWorld(); }
 
 std::string VersionLine() {
   return "Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build);

@@ -27,6 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
+#include "screens/Lettering.h"
 #include "shell/NewsWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/ProfitAnimation.h"
@@ -830,7 +831,7 @@ void MapScreen::ExitButtonClick() {
   if (MessageDlg("Are you sure you want to quit the game?", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) !=
       mrYes)
     return;
-  ResetWorldForMenu();
+  ResetWorld();
   Hide();
   Close();
   Application().ProcessMessages();
