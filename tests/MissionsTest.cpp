@@ -19,7 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "shell/MissionChoice.h"
-#include "screens/GoalPicture.h"
+#include "shell/GoalPicture.h"
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
 #include "TestWorld.h"

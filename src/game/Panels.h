@@ -5,7 +5,7 @@
 
 #include "game/GameState.h"
 #include "platform/Graphics.h"
-#include "screens/Lettering.h"
+#include "game/Lettering.h"
 
 // A box filled and outlined in one colour: exactly the pixels l..r-1, t..b-1.
 void PaintBox(TCanvas& c, int l, int t, int r, int b, TColor colour);

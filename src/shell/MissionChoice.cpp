@@ -1,7 +1,7 @@
 // Mission choice: the list of missions, the preview and the goal's picture.
 #include "shell/MissionChoice.h"
-#include "screens/GoalPicture.h"
-#include "screens/Lettering.h"
+#include "shell/GoalPicture.h"
+#include "game/Lettering.h"
 #include "game/Countries.h"
 
 #include <cstdint>

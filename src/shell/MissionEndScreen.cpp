@@ -10,7 +10,7 @@
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
-#include "screens/GoalPicture.h"
+#include "shell/GoalPicture.h"
 #include "shell/MainMenu.h"
 #include "shell/QuickHelp.h"
 #include "shell/ScoreTables.h"

@@ -1,6 +1,6 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
 #include "shell/Tutorial.h"
-#include "screens/Lettering.h"
+#include "game/Lettering.h"
 
 #include <algorithm>
 

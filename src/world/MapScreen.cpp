@@ -27,7 +27,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
-#include "screens/Lettering.h"
+#include "game/Lettering.h"
 #include "shell/NewsWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/ProfitAnimation.h"

@@ -1,5 +1,5 @@
 // The goal of a mission as the choice, briefing and end screens draw it: its sentence and picture.
-#include "screens/GoalPicture.h"
+#include "shell/GoalPicture.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "game/SharedPictures.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/Lettering.h"
+#include "game/Lettering.h"
 #include "shell/MissionStart.h"
 
 void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canvas, word textX, word textY,

@@ -1,5 +1,5 @@
 // Lettering the screens share: the scaled painter font, shadowed text, and the tutorial's pointer and label.
-#include "screens/Lettering.h"
+#include "game/Lettering.h"
 
 #include <vector>
 
