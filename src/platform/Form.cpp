@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Components.h"
 #include "platform/QtGlue.h"
 
 namespace {
@@ -602,7 +601,7 @@ TBitmap TForm::GrabScreen(const TRect& r) {
   return b;
 }
 
-void TForm::SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm) {
+void TForm::SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm) {
   defaultKeys_ = std::move(defaults);
   cancelKeys_ = std::move(cancels);
   keysClickForm_ = clickForm;
@@ -620,9 +619,9 @@ bool TForm::AnswerDialogKey(int key, bool autoRepeat) {
       return true;
     }
   }
-  for (TControl* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
-    if (c && c->Visible() && c->Enabled()) {
-      c->FireClick();
+  for (TKeyTarget* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
+    if (c && c->AnswersKeys()) {
+      c->PressByKey();
       return true;
     }
   if (!keysClickForm_) return false;

@@ -60,6 +60,15 @@
 
 class QEventLoop;
 class TControl;
+
+// What a dialog key presses: a control that answers while shown and enabled. The forms reach their
+// components through it only.
+class TKeyTarget {
+ public:
+  virtual ~TKeyTarget() = default;
+  virtual bool AnswersKeys() const = 0;
+  virtual void PressByKey() = 0;
+};
 class TForm;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -223,7 +232,7 @@ class TForm : public TContainer {
   // that is shown and enabled (or the push button holding the focus), Escape the first such of
   // `cancels`. With clickForm, a key none of them answers is a click on the form (dialogs that a
   // click anywhere closes). Held keys repeat nothing; keys left unanswered go to FormKeyDown.
-  void SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm = false);
+  void SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm = false);
 
   // ---- events (override what the screen uses) ----
   virtual void FormShow() {}
@@ -281,6 +290,6 @@ class TForm : public TContainer {
   int modalResult_ = mrNone;
   QEventLoop* loop_ = nullptr;
 
-  std::vector<TControl*> defaultKeys_, cancelKeys_;
+  std::vector<TKeyTarget*> defaultKeys_, cancelKeys_;
   bool keysClickForm_ = false;
 };
