@@ -15,7 +15,7 @@
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
 #include "world/MapScreen.h"
-#include "world/Market.h"
+#include "shell/SavedGames.h"
 #include "world/MessageDialog.h"
 
 MainMenu* mainMenu = nullptr;
@@ -164,7 +164,6 @@ void MainMenu::NewGameButtonClick() {
 void MainMenu::LoadGameButtonClick() {
   PlaySoundEffect(ClickSound);
   if (!LoadGame()) return;
-  BuildCountryMarket();
   mapScreen->ShowModal();
 }
 

@@ -44,8 +44,3 @@ extern const char* const MenuGridNames[9];
 word MenuStripItem(int cell);
 // "Version: 1.60.0.5" from the settings.
 std::string VersionLine();
-
-
-// Saved games (their file format is in U5_meni_save).
-bool LoadGame();
-void SaveGame();
