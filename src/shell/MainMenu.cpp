@@ -15,6 +15,7 @@
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
 #include "world/MapScreen.h"
+#include "game/NewGame.h"
 #include "shell/SavedGames.h"
 #include "world/MessageDialog.h"
 
@@ -165,6 +166,9 @@ void MainMenu::LoadGameButtonClick() {
   PlaySoundEffect(ClickSound);
   if (!LoadGame()) return;
   mapScreen->ShowModal();
+  // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
+  // other way): the next game must not find this one's world.
+  if (Settings.GameRunning != 0 && Game.MissionResult == 0 && !Application().Terminated()) ResetWorld();
 }
 
 void MainMenu::ScoreTablesButtonClick() {
