@@ -7,6 +7,7 @@
 #include "combat/ComputerSide.h"
 #include "combat/DeploymentRoster.h"
 #include "combat/Encounters.h"
+#include "combat/Turns.h"
 #include "game/EnemyGroups.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/QtDialogs.h"
 #include "shell/Tutorial.h"
 #include "shell/IntroSlides.h"
 #include "shell/MissionChoice.h"
@@ -94,6 +95,7 @@ int RunGame() {
   static char name[] = "kormak";
   static char* argv[] = {name, nullptr};
   QApplication qapp(argc, argv);
+  InstallQtAdapters();
   InitSettingsColours();
   RunStartupChain();
   Application().SetTitle("Kormak");
