@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BenchData.h"
+#include "Ratios.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintRatios();
   // The screens live until the process ends, as in the game; skip tearing down Qt under them.
   std::fflush(nullptr);
   std::_Exit(0);

@@ -2,6 +2,7 @@
 #include "combat/BattleScreen.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "combat/BattleBoard.h"
@@ -66,14 +67,40 @@ int HomeStrength(const TItem& it) {
   }
 }
 
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+// The lower band's pictures, read and decoded once per battle.
+std::map<std::string, TBitmap> bandPictures;
+
+const TBitmap& BandPicture(const std::string& rel) {
+  auto it = bandPictures.find(rel);
+  if (it != bandPictures.end()) return it->second;
   TBitmap b;
-  b.LoadFromFile(DataPath(rel));
-  if (whiteKey) {
-    b.Transparent = true;
-    b.TransparentColor = clWhite;
+  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(DataPath(rel));
+    b.Assign(jpeg);
+  } else {
+    b.LoadFromFile(DataPath(rel));
   }
-  c.Draw(x, y, b);
+  return bandPictures.emplace(rel, b).first->second;
+}
+
+void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+  const TBitmap& picture = BandPicture(rel);
+  if (!whiteKey) {
+    c.Draw(x, y, picture);
+    return;
+  }
+  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
+  struct TKeyed : TGraphic {
+    const TBitmap& b;
+    explicit TKeyed(const TBitmap& p) : b(p) {}
+    int Width() const override { return b.Width(); }
+    int Height() const override { return b.Height(); }
+    const QImage& Picture() const override { return b.Picture(); }
+  } keyed(picture);
+  keyed.Transparent = true;
+  keyed.TransparentColor = clWhite;
+  c.Draw(x, y, keyed);
 }
 
 void FillBox(TCanvas& c, const TRect& r, TColor colour) {
@@ -176,6 +203,8 @@ void BattleScreen::FormActivate() {
   BackgroundsCaptured = false;
   closeRequested_ = false;
   background_.reset();
+  bandPictures.clear();
+  KeepUnitPortraits(true);
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
   for (int i = 1; i <= 18; ++i) fieldBackgrounds_[i] = std::make_unique<TBitmap>(FieldSize, TileHeight);
@@ -221,6 +250,8 @@ void BattleScreen::FormClose() {
   rosterScrollBuffer_.reset();
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
+  bandPictures.clear();
+  KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
   Encounter = TEncounter{};
@@ -336,9 +367,7 @@ void BattleScreen::DrawLowerBand() {
   if (Game.CombatPhase == 1010) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
   DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
-  TJPEGImage frame;
-  frame.LoadFromFile(DataPath("\\SLI\\SCR\\COMram.JPG"));
-  c.Draw(566, 477, frame);
+  c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
 }
 
 void BattleScreen::DrawTitles() {
@@ -409,17 +438,14 @@ void BattleScreen::DrawSidePanel(byte side) {
   }
   DrawHQValue(side);
 
-  std::string file;
-  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue) file = PortraitFileOrBlank(s.PictureId);
-  else if (s.PictureKind == 2) file = DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG");
-  if (file.empty()) return;
-  TJPEGImage jpeg;
-  jpeg.LoadFromFile(file);
-  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
-  TBitmap picture;
-  picture.Assign(jpeg);
-  if (side == SideComputer) picture = MirrorBitmap(false, true, picture);
-  c.Draw(x + 1 + (50 - picture.Width()) / 2, 161 + (50 - picture.Height()) / 2, picture);
+  TBitmap loaded;
+  const TBitmap* picture = nullptr;
+  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue)
+    picture = &UnitPortrait(s.PictureId, side == SideComputer, loaded);
+  else if (s.PictureKind == 2)
+    picture = &PortraitPicture(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG"), side == SideComputer, loaded);
+  if (!picture) return;
+  c.Draw(x + 1 + (50 - picture->Width()) / 2, 161 + (50 - picture->Height()) / 2, *picture);
 }
 
 void BattleScreen::DrawHQValue(byte side) {

@@ -1,6 +1,8 @@
 // The unit tile: composing it in the shared buffer, mirroring pictures, and moving a tile on the battle screen.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "combat/UnitTile.h"
 #include "game/GameClock.h"
@@ -92,6 +94,38 @@ void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, 
   }
 }
 
+namespace {
+
+// The portraits kept while a battle runs: by item (file empty) or by file, and whether mirrored.
+bool keepPortraits = false;
+std::map<std::tuple<word, std::string, bool>, TBitmap> keptPortraits;
+
+const TBitmap& Portrait(word item, const std::string& file, bool mirrored, TBitmap& loaded) {
+  const auto key = std::make_tuple(item, file, mirrored);
+  if (keepPortraits)
+    if (auto it = keptPortraits.find(key); it != keptPortraits.end()) return it->second;
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(file.empty() ? PortraitFileOrBlank(item) : file);
+  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
+  loaded.Assign(jpeg);
+  if (mirrored) loaded = MirrorBitmap(false, true, loaded);
+  if (!keepPortraits) return loaded;
+  return keptPortraits.emplace(key, loaded).first->second;
+}
+
+}  // namespace
+
+void KeepUnitPortraits(bool keep) {
+  keepPortraits = keep;
+  keptPortraits.clear();
+}
+
+const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) { return Portrait(item, {}, mirrored, loaded); }
+
+const TBitmap& PortraitPicture(const std::string& file, bool mirrored, TBitmap& loaded) {
+  return Portrait(0, file, mirrored, loaded);
+}
+
 void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   UnitPictureBuffer.SetSize(TileWidth, TileHeight);
   UnitPictureBuffer.Transparent = true;
@@ -108,12 +142,8 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? OwnedUnits[slot].Skills[k] : it.Skills[k];
 
   // 2. The portrait, read before anything is drawn so that a broken file leaves a blank tile.
-  TJPEGImage jpeg;
-  jpeg.LoadFromFile(PortraitFileOrBlank(item));
-  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
-  TBitmap portrait;
-  portrait.Assign(jpeg);
-  if (opponent) portrait = MirrorBitmap(false, true, portrait);
+  TBitmap loaded;
+  const TBitmap& portrait = UnitPortrait(item, opponent, loaded);
 
   // 3. Shadow, symbol backing, frame and portrait well.
   PaintBox(c, 3, 3, 69, 74, clBlack);

@@ -3,10 +3,15 @@
 
 #include <jpeglib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -131,10 +136,25 @@ TRect Intersect(const TRect& a, const TRect& b) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Read in one go at the size the file has, then on until its end should it have grown meanwhile.
+  struct stat st {};
+  const std::size_t size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  out.resize(size + 1);
+  std::size_t have = 0;
+  bool failed = false;
+  for (;;) {
+    if (have == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(failed ? 0 : have);
+  return !failed;
 }
 
 bool IsJpeg(const std::vector<unsigned char>& d) { return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
@@ -210,10 +230,10 @@ TRect TCanvas::Limits() const {
   return r;
 }
 
-void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
-  TRect l = Limits();
-  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
-  uint32_t* p = reinterpret_cast<uint32_t*>(img_->scanLine(y)) + x;
+namespace {
+
+// One pixel drawn in a pen mode.
+inline void Mix(uint32_t* p, TColor c, TPenMode mode) {
   uint32_t d = *p & 0xFFFFFFu;
   switch (mode) {
     case pmCopy: d = c & 0xFFFFFFu; break;
@@ -224,18 +244,30 @@ void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
   *p = 0xFF000000u | (d & 0xFFFFFFu);
 }
 
+// Row y of a 32-bit image whose bits were taken once (each scanLine() call checks for a detach).
+inline uint32_t* Row(uchar* bits, qsizetype stride, int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); }
+
+}  // namespace
+
+void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
+  TRect l = Limits();
+  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
+  Mix(reinterpret_cast<uint32_t*>(img_->scanLine(y)) + x, c, mode);
+}
+
 void TCanvas::FillBox(int l, int t, int r, int b, TColor c, TPenMode mode) {
   if (!img_) return;
   TRect box = Intersect(Normalized(TRect{l, t, r, b}), Limits());
+  if (box.Left >= box.Right || box.Top >= box.Bottom) return;
+  uchar* bits = img_->bits();
+  const qsizetype stride = img_->bytesPerLine();
+  const uint32_t colour = ToQRgb(c);
   for (int y = box.Top; y < box.Bottom; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(y));
-    for (int x = box.Left; x < box.Right; ++x) {
-      if (mode == pmCopy) {
-        row[x] = ToQRgb(c);
-      } else {
-        PutPixel(x, y, c, mode);
-      }
-    }
+    uint32_t* row = Row(bits, stride, y);
+    if (mode == pmCopy)
+      std::fill(row + box.Left, row + box.Right, colour);
+    else
+      for (int x = box.Left; x < box.Right; ++x) Mix(row + x, c, mode);
   }
 }
 
@@ -404,12 +436,15 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   if (mask.Exact && img_->format() == QImage::Format_RGB32) {
     const TRect l = Limits();
     const uint32_t colour = ToQRgb(Font.Color);
+    uchar* bits = nullptr;
+    const qsizetype stride = img_->bytesPerLine();
     for (const TextMask::Run& r : mask.Runs) {
       const int py = y + r.Y;
       if (py < l.Top || py >= l.Bottom) continue;
       const int x0 = std::max(l.Left, x + r.X0), x1 = std::min(l.Right, x + r.X1);
       if (x0 >= x1) continue;
-      uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(py));
+      if (!bits) bits = img_->bits();
+      uint32_t* row = Row(bits, stride, py);
       std::fill(row + x0, row + x1, colour);
     }
   } else {
@@ -529,15 +564,23 @@ void TCanvas::Draw(int x, int y, const TGraphic& g) {
   if (!transparent) {
     // An opaque picture is a plain copy, row by row (32-bit RGB pixels carry an opaque alpha already).
     const std::size_t bytes = static_cast<std::size_t>(std::max(0, area.Width())) * 4;
-    for (int py = area.Top; py < area.Bottom && bytes > 0; ++py)
-      std::memcpy(reinterpret_cast<uint32_t*>(img_->scanLine(py)) + area.Left,
-                  reinterpret_cast<const uint32_t*>(src.constScanLine(py - y)) + (area.Left - x), bytes);
+    if (bytes > 0 && area.Top < area.Bottom) {
+      uchar* bits = img_->bits();
+      const qsizetype stride = img_->bytesPerLine();
+      const uchar* from = src.constBits();
+      const qsizetype fromStride = src.bytesPerLine();
+      for (int py = area.Top; py < area.Bottom; ++py)
+        std::memcpy(Row(bits, stride, py) + area.Left,
+                    reinterpret_cast<const uint32_t*>(from + (py - y) * fromStride) + (area.Left - x), bytes);
+    }
     Changed();
     return;
   }
-  for (int py = area.Top; py < area.Bottom; ++py) {
+  uchar* bits = area.Top < area.Bottom && area.Left < area.Right ? img_->bits() : nullptr;
+  const qsizetype stride = img_->bytesPerLine();
+  for (int py = area.Top; py < area.Bottom && bits; ++py) {
     const uint32_t* srow = reinterpret_cast<const uint32_t*>(src.constScanLine(py - y));
-    uint32_t* drow = reinterpret_cast<uint32_t*>(img_->scanLine(py));
+    uint32_t* drow = Row(bits, stride, py);
     for (int px = area.Left; px < area.Right; ++px) {
       uint32_t v = srow[px - x] & 0xFFFFFFu;
       if (transparent && v == key) continue;
