@@ -203,6 +203,7 @@ void BattleScreen::FormActivate() {
   BackgroundsCaptured = false;
   closeRequested_ = false;
   background_.reset();
+  backdrop_.reset();
   bandPictures.clear();
   KeepUnitPortraits(true);
 
@@ -250,6 +251,7 @@ void BattleScreen::FormClose() {
   rosterScrollBuffer_.reset();
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
+  backdrop_.reset();
   bandPictures.clear();
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
@@ -277,7 +279,8 @@ void BattleScreen::AttackButtonClick() {
 
 // ---------------------------------------------------------------- painting
 
-void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
+void BattleScreen::DecodeBackground() {
+  if (background_) return;
   const char* name = "skyPellor";
   switch (Encounter.CombatType) {
     case 2: name = "city4pellor"; break;
@@ -285,14 +288,16 @@ void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
     case 4: name = "grad3"; break;
     default: break;
   }
-  // Decoded once per battle: every repaint and every moving tile's background start from it.
-  if (!background_) {
-    TJPEGImage back;
-    back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
-    auto picture = std::make_unique<TBitmap>();
-    picture->Assign(back);
-    background_ = std::move(picture);
-  }
+  TJPEGImage back;
+  back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
+  auto picture = std::make_unique<TBitmap>();
+  picture->Assign(back);
+  background_ = std::move(picture);
+}
+
+// Decoded once per battle: every repaint and every moving tile's background start from it.
+void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
+  DecodeBackground();
   c.Draw(0, 0, *background_);
 }
 
@@ -348,22 +353,59 @@ void BattleScreen::CaptureFieldBackgrounds() {
   BackgroundsCaptured = true;
 }
 
+// The background, grid and band ground drawn once for as long as no field changes its colour.
+// Only where they cover the whole screen: elsewhere a paint leaves what was there before.
+const TBitmap* BattleScreen::Backdrop() {
+  TCanvas& c = Canvas();
+  DecodeBackground();
+  if (background_->Width() < c.Width() || background_->Height() < c.Height()) return nullptr;
+  std::string colours;
+  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(p).Colour)); });
+  if (backdrop_ && backdrop_->Width() == c.Width() && backdrop_->Height() == c.Height() && colours == backdropColours_)
+    return backdrop_.get();
+  auto b = std::make_unique<TBitmap>(c.Width(), c.Height());
+  DrawBackgroundPicture(b->Canvas());
+  DrawGridOn(b->Canvas());
+  DrawLowerBandGround(b->Canvas());
+  backdrop_ = std::move(b);
+  backdropColours_ = colours;
+  return backdrop_.get();
+}
+
 void BattleScreen::FormPaint() {
   TCanvas& c = Canvas();
-  DrawBackgroundPicture(c);
-  DrawBattleGrid();
+  // Nothing of the fields or side panels reaches the lower band: its ground may go first.
+  SetBoardGeometry();
+  const TBitmap* backdrop = Backdrop();
+  if (backdrop) {
+    c.Draw(0, 0, *backdrop);
+  } else {
+    DrawBackgroundPicture(c);
+    DrawBattleGrid();
+  }
   if (!BackgroundsCaptured) CaptureFieldBackgrounds();
   DrawFieldUnits();
   DrawSidePanel(SidePlayer);
   DrawSidePanel(SideComputer);
-  DrawLowerBand();
+  if (backdrop)
+    DrawLowerBandOver();
+  else
+    DrawLowerBand();
   DrawTitles();
 }
 
-void BattleScreen::DrawLowerBand() {
-  TCanvas& c = Canvas();
+void BattleScreen::DrawLowerBandGround(TCanvas& c) {
   FillBox(c, Rect(1, 465, TApplication::ScreenWidth, TApplication::ScreenHeight), clGray);
   DrawPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
+}
+
+void BattleScreen::DrawLowerBand() {
+  DrawLowerBandGround(Canvas());
+  DrawLowerBandOver();
+}
+
+void BattleScreen::DrawLowerBandOver() {
+  TCanvas& c = Canvas();
   if (Game.CombatPhase == 1010) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
   DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "combat/UnitTile.h"
 #include "game/GameClock.h"
@@ -96,21 +96,22 @@ void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, 
 
 namespace {
 
-// The portraits kept while a battle runs: by item (file empty) or by file, and whether mirrored.
+// The portraits kept while a battle runs, by what names their file and whether mirrored: an item's
+// by the data folder and its picture's folder and name (no look-up on disk for a kept one).
 bool keepPortraits = false;
-std::map<std::tuple<word, std::string, bool>, TBitmap> keptPortraits;
+std::map<std::pair<std::string, bool>, TBitmap> keptPortraits;
 
-const TBitmap& Portrait(word item, const std::string& file, bool mirrored, TBitmap& loaded) {
-  const auto key = std::make_tuple(item, file, mirrored);
+const TBitmap& Portrait(std::string key, word item, const std::string& file, bool mirrored, TBitmap& loaded) {
+  auto k = std::make_pair(std::move(key), mirrored);
   if (keepPortraits)
-    if (auto it = keptPortraits.find(key); it != keptPortraits.end()) return it->second;
+    if (auto it = keptPortraits.find(k); it != keptPortraits.end()) return it->second;
   TJPEGImage jpeg;
   jpeg.LoadFromFile(file.empty() ? PortraitFileOrBlank(item) : file);
   if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
   loaded.Assign(jpeg);
   if (mirrored) loaded = MirrorBitmap(false, true, loaded);
   if (!keepPortraits) return loaded;
-  return keptPortraits.emplace(key, loaded).first->second;
+  return keptPortraits.emplace(std::move(k), loaded).first->second;
 }
 
 }  // namespace
@@ -120,10 +121,14 @@ void KeepUnitPortraits(bool keep) {
   keptPortraits.clear();
 }
 
-const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) { return Portrait(item, {}, mirrored, loaded); }
+const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) {
+  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+  std::string key = '\n' + DataFolder + '\n' + it.PictureFolder.Str() + '\n' + it.Picture.Str();
+  return Portrait(std::move(key), item, {}, mirrored, loaded);
+}
 
 const TBitmap& PortraitPicture(const std::string& file, bool mirrored, TBitmap& loaded) {
-  return Portrait(0, file, mirrored, loaded);
+  return Portrait(file, 0, file, mirrored, loaded);
 }
 
 void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {

@@ -11,6 +11,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -61,6 +64,7 @@ struct TextMask {
   bool Exact = true;
   int Advance = 0;
   std::vector<Run> Runs;
+  TRect Box{0, 0, 0, 0};  // around every run
 };
 
 struct CachedFont {
@@ -98,7 +102,10 @@ const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
       if (alpha != 0 && alpha != 255) m.Exact = false;
       if (alpha != 0 && start < 0) start = x;
       if (alpha == 0 && start >= 0) {
-        m.Runs.push_back(TextMask::Run{y - margin, start - margin, x - margin});
+        const TextMask::Run r{y - margin, start - margin, x - margin};
+        m.Box = m.Runs.empty() ? TRect{r.X0, r.Y, r.X1, r.Y + 1}
+                               : TRect{std::min(m.Box.Left, r.X0), std::min(m.Box.Top, r.Y), std::max(m.Box.Right, r.X1), r.Y + 1};
+        m.Runs.push_back(r);
         start = -1;
       }
     }
@@ -247,6 +254,33 @@ inline void Mix(uint32_t* p, TColor c, TPenMode mode) {
 // Row y of a 32-bit image whose bits were taken once (each scanLine() call checks for a detach).
 inline uint32_t* Row(uchar* bits, qsizetype stride, int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); }
 
+// n pixels of a keyed picture's row onto a row: the key colour's pixels leave what is beneath.
+// Four at a time where the processor can: runs of key or of picture are stored (or skipped) whole,
+// and the row beneath is read only where the two meet.
+inline void KeyedRow(uint32_t* d, const uint32_t* s, int n, uint32_t key) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i rgb = _mm_set1_epi32(0xFFFFFF), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)),
+                keys = _mm_set1_epi32(static_cast<int>(key));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), rgb);
+    const __m128i isKey = _mm_cmpeq_epi32(v, keys);
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(isKey));
+    if (mask == 0xF) continue;
+    const __m128i pixels = _mm_or_si128(v, alpha);
+    __m128i* to = reinterpret_cast<__m128i*>(d + i);
+    if (mask == 0)
+      _mm_storeu_si128(to, pixels);
+    else
+      _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(isKey, _mm_loadu_si128(to)), _mm_andnot_si128(isKey, pixels)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t v = s[i] & 0xFFFFFFu;
+    if (v != key) d[i] = 0xFF000000u | v;
+  }
+}
+
 }  // namespace
 
 void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
@@ -342,7 +376,10 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
   TRect n = Normalized(TRect{l, t, r, b});
   if (n.Width() == 0 || n.Height() == 0) return;
   if (Brush.Style == bsSolid) FillBox(n.Left, n.Top, n.Right, n.Bottom, Brush.Color);
-  if (Pen.Style != psClear) {
+  // A one-pixel outline in the fill's own colour lies on pixels the fill has just coloured.
+  const bool outlineFilled = Brush.Style == bsSolid && Pen.Mode == pmCopy && Pen.Width <= 1 &&
+                             (Pen.Color & 0xFFFFFFu) == (Brush.Color & 0xFFFFFFu);
+  if (Pen.Style != psClear && !outlineFilled) {
     int w = std::max(1, Pen.Width);
     int a = (w - 1) / 2, in = w / 2;
     int L = n.Left, T = n.Top, R = n.Right - 1, B = n.Bottom - 1;
@@ -438,6 +475,18 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const uint32_t colour = ToQRgb(Font.Color);
     uchar* bits = nullptr;
     const qsizetype stride = img_->bytesPerLine();
+    if (!mask.Runs.empty() && x + mask.Box.Left >= l.Left && x + mask.Box.Right <= l.Right && y + mask.Box.Top >= l.Top &&
+        y + mask.Box.Bottom <= l.Bottom) {
+      // All of it within the limits, as most texts are: no run needs cutting.
+      uchar* at = img_->bits() + static_cast<qsizetype>(x) * 4 + static_cast<qsizetype>(y) * stride;
+      for (const TextMask::Run& r : mask.Runs) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(at + r.Y * stride);
+        for (int i = r.X0; i < r.X1; ++i) row[i] = colour;
+      }
+      pen_ = TPoint{x + w, y};
+      Changed();
+      return;
+    }
     for (const TextMask::Run& r : mask.Runs) {
       const int py = y + r.Y;
       if (py < l.Top || py >= l.Bottom) continue;
@@ -576,15 +625,16 @@ void TCanvas::Draw(int x, int y, const TGraphic& g) {
     Changed();
     return;
   }
-  uchar* bits = area.Top < area.Bottom && area.Left < area.Right ? img_->bits() : nullptr;
-  const qsizetype stride = img_->bytesPerLine();
-  for (int py = area.Top; py < area.Bottom && bits; ++py) {
-    const uint32_t* srow = reinterpret_cast<const uint32_t*>(src.constScanLine(py - y));
-    uint32_t* drow = Row(bits, stride, py);
-    for (int px = area.Left; px < area.Right; ++px) {
-      uint32_t v = srow[px - x] & 0xFFFFFFu;
-      if (transparent && v == key) continue;
-      drow[px] = 0xFF000000u | v;
+  if (area.Top < area.Bottom && area.Left < area.Right) {
+    uchar* bits = img_->bits();
+    const qsizetype stride = img_->bytesPerLine();
+    const uchar* from = src.constBits();
+    const qsizetype fromStride = src.bytesPerLine();
+    const int n = area.Width();
+    for (int py = area.Top; py < area.Bottom; ++py) {
+      const uint32_t* s = reinterpret_cast<const uint32_t*>(from + (py - y) * fromStride) + (area.Left - x);
+      uint32_t* d = Row(bits, stride, py) + area.Left;
+      KeyedRow(d, s, n, key);
     }
   }
   Changed();
