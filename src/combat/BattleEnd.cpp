@@ -111,9 +111,8 @@ void ApplyTurnLimit() {
   if (code >= 301 && code <= 304 && g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
     Game.DialogCode = 110;
     view.ShowCodedDialog(110);
-    // No country to move on to: the group stays where it is.
-    const byte next = ChooseNextCountry(static_cast<byte>(g), 1);
-    if (next != 0) EnemyGroups[g].Country = next;
+    // With no country to go to the group stands nowhere until the next day's move places it.
+    EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
   }
   SellOverCapacityUnits();
   StoreHQStrength();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "combat/BattleBoard.h"
@@ -17,6 +18,7 @@
 #include "game/SharedPictures.h"
 #include "game/Sounds.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/QuickHelp.h"
 #include "shell/Tutorial.h"
@@ -480,13 +482,20 @@ void BattleScreen::DrawSidePanel(byte side) {
   }
   DrawHQValue(side);
 
+  std::string file;
+  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue) file = PortraitFile(s.PictureId);
+  else if (s.PictureKind == 2) file = DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG");
+  if (file.empty()) return;
   TBitmap loaded;
   const TBitmap* picture = nullptr;
-  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue)
-    picture = &UnitPortrait(s.PictureId, side == SideComputer, loaded);
-  else if (s.PictureKind == 2)
-    picture = &PortraitPicture(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG"), side == SideComputer, loaded);
-  if (!picture) return;
+  try {
+    picture = &PortraitPicture(file, side == SideComputer, loaded);
+  } catch (const EPictureError& e) {
+    // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
+    static std::set<std::string> reported;
+    if (reported.insert(file).second) Application().HandleException(e);
+    return;
+  }
   c.Draw(x + 1 + (50 - picture->Width()) / 2, 161 + (50 - picture->Height()) / 2, *picture);
 }
 
