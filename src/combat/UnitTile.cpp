@@ -114,11 +114,23 @@ const TBitmap& Portrait(std::string key, word item, const std::string& file, boo
   return keptPortraits.emplace(std::move(k), loaded).first->second;
 }
 
+// The opponent's kind symbols, mirrored once while portraits are kept.
+std::map<int, TBitmap> keptSymbols;
+
+const TBitmap& MirroredSymbol(int index, const TBitmap& symbol, TBitmap& made) {
+  if (keepPortraits)
+    if (auto it = keptSymbols.find(index); it != keptSymbols.end()) return it->second;
+  made = MirrorBitmap(false, true, symbol);
+  if (!keepPortraits) return made;
+  return keptSymbols.emplace(index, made).first->second;
+}
+
 }  // namespace
 
 void KeepUnitPortraits(bool keep) {
   keepPortraits = keep;
   keptPortraits.clear();
+  keptSymbols.clear();
 }
 
 const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) {
@@ -171,8 +183,9 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   const int symbol = SymbolIndex(it.Category, it.Kind);
   if (symbol >= 0 && symbol < SymbolImages.Count()) {
     const TBitmap& sym = SymbolImages.Image(symbol);
+    TBitmap made;
     if (opponent)
-      c.Draw(43, 0, MirrorBitmap(false, true, sym));
+      c.Draw(43, 0, MirroredSymbol(symbol, sym, made));
     else
       c.Draw(43, 0, sym);
   }

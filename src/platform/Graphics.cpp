@@ -73,14 +73,29 @@ struct CachedFont {
   TFontStyles Style;
   QFont Font;
   QFontMetrics Metrics;
+  int Height = Metrics.height();  // asked for at every text
   std::unordered_map<std::string, TextMask> Masks = {};
 };
 
 constexpr std::size_t MaxMasksPerFont = 4096;
 
 const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
-  if (auto it = cf.Masks.find(text); it != cf.Masks.end()) return it->second;
-  if (cf.Masks.size() >= MaxMasksPerFont) cf.Masks.clear();
+  // Texts come in pairs (a shadow, then the text over it): the last one is at hand without a look-up.
+  static const CachedFont* lastFont = nullptr;
+  static std::string lastText;
+  static const TextMask* lastMask = nullptr;
+  if (lastMask && lastFont == &cf && lastText == text) return *lastMask;
+  auto remember = [&](const TextMask& m) -> const TextMask& {
+    lastFont = &cf;
+    lastText = text;
+    lastMask = &m;
+    return m;
+  };
+  if (auto it = cf.Masks.find(text); it != cf.Masks.end()) return remember(it->second);
+  if (cf.Masks.size() >= MaxMasksPerFont) {
+    cf.Masks.clear();
+    lastMask = nullptr;
+  }
   TextMask m;
   const QString s = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
   m.Advance = cf.Metrics.horizontalAdvance(s);
@@ -110,7 +125,7 @@ const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
       }
     }
   }
-  return cf.Masks.emplace(text, std::move(m)).first->second;
+  return remember(cf.Masks.emplace(text, std::move(m)).first->second);
 }
 
 CachedFont& FontFor(const TFont& f) {
@@ -469,7 +484,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   CachedFont& cf = FontFor(Font);
   const TextMask& mask = MaskFor(cf, text);
   const int w = mask.Advance;
-  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Metrics.height(), Brush.Color);
+  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Height, Brush.Color);
   if (mask.Exact && img_->format() == QImage::Format_RGB32) {
     const TRect l = Limits();
     const uint32_t colour = ToQRgb(Font.Color);
@@ -518,7 +533,7 @@ std::string TCanvas::FitText(const std::string& text, int width) const {
   return cut.empty() ? std::string() : cut + "...";
 }
 
-int TCanvas::TextHeight(const std::string&) const { return FontFor(Font).Metrics.height(); }
+int TCanvas::TextHeight(const std::string&) const { return FontFor(Font).Height; }
 
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
   if (!img_ || Brush.Style == bsClear) return;
