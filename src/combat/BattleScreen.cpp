@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
 #include "combat/BattleBoard.h"
@@ -472,9 +471,17 @@ void BattleScreen::DrawSidePanel(byte side) {
   const TCombatSide& s = Encounter.Sides[side];
   PaintBox(c, x, 160, x + 52, 212, colour);
   PaintBox(c, x, 214, x + 52, 224, colour);
-  const std::string name = s.Name.Str(), title = s.Title.Str();
+  std::string name = s.Name.Str(), title = s.Title.Str();
+  // The two lines keep to their boxes: short ones in bold 8, longer ones in 7, and what still does
+  // not fit a size smaller, cut with an ellipsis as a last resort.
+  constexpr int room = 50;
+  const auto fits = [&] { return c.TextWidth(name) <= room && c.TextWidth(title) <= room; };
   if (name.size() >= 9 || title.size() >= 9) SetPainterFont(c, "ARIAL", 7, clYellow);
   else SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
+  if (!fits()) SetPainterFont(c, "ARIAL", 7, clYellow);
+  if (!fits()) SetPainterFont(c, "ARIAL", 6, clYellow);
+  name = c.FitText(name, room);
+  title = c.FitText(title, room);
   PaintText(c, x + 2, 212, name);
   if (!title.empty()) {
     PaintBox(c, x, 226, x + 52, 236, colour);
@@ -488,14 +495,8 @@ void BattleScreen::DrawSidePanel(byte side) {
   if (file.empty()) return;
   TBitmap loaded;
   const TBitmap* picture = nullptr;
-  try {
-    picture = &PortraitPicture(file, side == SideComputer, loaded);
-  } catch (const EPictureError& e) {
-    // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
-    static std::set<std::string> reported;
-    if (reported.insert(file).second) Application().HandleException(e);
-    return;
-  }
+  // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
+  if (!DrawOrReportPicture([&] { picture = &PortraitPicture(file, side == SideComputer, loaded); })) return;
   c.Draw(x + 1 + (50 - picture->Width()) / 2, 161 + (50 - picture->Height()) / 2, *picture);
 }
 

@@ -151,13 +151,14 @@ MarketScreen::MarketScreen() {
   OfferGrid.OnSelectCell = [this](int, int row, bool&) {
     if (!quietSelect_) OfferGridSelectCell(row);
   };
-  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
+  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState state) {
     if (MarketCategory != 1 || col != 5 || row < 1) return;
     TCanvas& c = OfferGrid.Canvas();
     c.Font = OfferGrid.Font();
     c.Font.Size = 7;
     c.Font.Height = 0;
     c.Font.Style = 0;
+    if (state & gdSelected) c.Font.Color = clWhite;  // as the row's own texts on its navy band
     c.Brush.Style = bsClear;
     c.TextOut(r.Left + 1, r.Top, "100x box");
   };
@@ -240,7 +241,6 @@ void MarketScreen::SetUpCargoGrid() {
     e.OfferPrice = LocalPrice(e.Id, cat.Price, Game.CurrentCountry, e.Category, e.Kind);
   }
   RefreshCargoGrid();
-  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   SelectCargo(1);
 }
 
@@ -287,6 +287,8 @@ void MarketScreen::RefreshCargoGrid() {
     for (int c = 0; c < 7; ++c) CargoGrid.SetCell(c, r, "");
     if (r <= n) FillCargoRow(r, CargoItems[r]);
   }
+  // An empty cargo says so, when the market opens and when its last item has been sold.
+  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   CargoGrid.Invalidate();
 }
 
