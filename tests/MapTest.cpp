@@ -673,7 +673,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
   // The bought station shows on the world map at once.
-  EXPECT_EQ(mapScreen->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+  EXPECT_EQ(mapScreen->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
   mapScreen->StationButton.Click();
