@@ -120,7 +120,20 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
       if (RegionArrows[c][a].X > 0) ++filled;
   EXPECT_EQ(filled, 24);
   EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
-  EXPECT_EQ(RegionArrows[6][5].Target, 5);
+  // Where each continent's arrows lead, in slot order (1 Europe, 2 N.America, 3 S.America,
+  // 4 Middle East, 5 Asia, 6 Africa; 0 an empty slot).
+  const int targets[7][6] = {{},
+                             {0, 2, 4, 6, 5, 0},
+                             {0, 1, 3, 5, 6, 0},
+                             {0, 5, 2, 1, 6, 0},
+                             {0, 1, 5, 6, 0, 0},
+                             {0, 6, 4, 3, 2, 0},
+                             {0, 4, 1, 3, 2, 5}};
+  for (int c = 1; c <= 6; ++c)
+    for (int s = 1; s <= 5; ++s) {
+      EXPECT_EQ(RegionArrows[c][s].Target, targets[c][s]) << c << "/" << s;
+      EXPECT_EQ(RegionArrows[c][s].X > 0, targets[c][s] != 0) << c << "/" << s;
+    }
   const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
   EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
   EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);

@@ -101,8 +101,9 @@ class WorldTest : public ::testing::Test {
   void TearDown() override { SetClock(nullptr); }
 };
 
-#include <QTimer>
+#include <optional>
 
+#include "ModalWatchdog.h"
 #include "platform/Form.h"
 #include "shell/Application.h"
 #include "shell/DisplayMode.h"
@@ -111,28 +112,15 @@ class WorldTest : public ::testing::Test {
 // screen but the main one is hidden again after each test.
 class ScreenTest : public WorldTest {
  protected:
-  // A modal screen that nothing closes would hold the run until ctest gives up: past this limit the
-  // test fails and every modal screen is cancelled, again at every turn of the loop, until it returns.
-  static constexpr int WatchdogMs = 120000;
-  QTimer watchdog;
+  std::optional<ModalWatchdog> watchdog;
 
   void SetUp() override {
     WorldTest::SetUp();
     CreateAllScreens();
-    watchdog.setSingleShot(true);
-    watchdog.setInterval(WatchdogMs);
-    QObject::connect(&watchdog, &QTimer::timeout, [this] {
-      if (watchdog.isSingleShot()) ADD_FAILURE() << "a modal screen was still waiting after " << WatchdogMs << " ms";
-      watchdog.setSingleShot(false);
-      watchdog.setInterval(0);
-      for (TForm* f : Application().Forms())
-        if (f->Modal() && f->Visible()) f->SetModalResult(mrCancel);
-      watchdog.start();
-    });
-    watchdog.start();
+    watchdog.emplace();
   }
   void TearDown() override {
-    watchdog.stop();
+    watchdog.reset();
     for (TForm* f : Application().Forms())
       if (f != Application().MainForm() && f->Visible()) f->Hide();
     Application().ProcessMessages();
