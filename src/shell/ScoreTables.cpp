@@ -7,6 +7,7 @@
 
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
+#include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"
@@ -103,7 +104,7 @@ void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void ScoreTableScreen::FormClose() {
-  ResetWorldForMenu();
+  ResetWorld();
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
   mainMenu->Hide();
