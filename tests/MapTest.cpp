@@ -802,25 +802,6 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   EXPECT_EQ(differing, 0);
 }
 
-// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
-// the folders on its way are real, everything else links to the generated data.
-fs::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
-  fs::path from = KORMAK_TEST_DATA;
-  const fs::path root = MakeTestFolder("damaged");
-  fs::path to = root;
-  const fs::path relPath(rel);
-  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (const auto& e : fs::directory_iterator(from))
-      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
-    from /= parts[i];
-    to /= parts[i];
-    if (i + 1 < parts.size()) fs::create_directory(to);
-  }
-  WriteFileBytes(to.string(), bytes);
-  return root;
-}
-
 TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {
   StartGameOnMap();
   auto paint = [] {

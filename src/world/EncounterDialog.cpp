@@ -3,6 +3,7 @@
 
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
+#include "game/SharedPictures.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -172,11 +173,7 @@ void EncounterDialog::FormClick() { CloseEncounterIfDone(); }
 
 void EncounterDialog::DrawEncounterPicture(const std::string& name) {
   TCanvas& c = Canvas();
-  if (!name.empty()) {
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\POR\\" + name + ".JPG"));
-    c.Draw(0, 0, picture);
-  }
+  if (!name.empty()) DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\POR\\" + name + ".JPG");
   const int w = ClientWidth(), h = ClientHeight();
   c.Pen.Color = clBlack;
   c.Pen.Mode = pmCopy;
