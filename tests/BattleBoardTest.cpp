@@ -199,6 +199,18 @@ TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
   EXPECT_EQ(view.Calls.back(), "close");
 }
 
+TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
+  Encounter.EnemyFirst = 1;
+  const byte slot = Own(soldier);
+  Put({1, 0, 3}, soldier, 9, OwnerPlayer, slot);
+  Put({2, 1, 1}, soldier, 7, OwnerComputer);
+  Put({2, 2, 2}, soldier, 5, OwnerComputer);
+  PlayTurn();
+  ASSERT_FALSE(view.Calls.empty());
+  // The strongest unit is drawn to the row of the player's unit before anything else happens.
+  EXPECT_EQ(view.Calls.front(), "move 211 446,281 step 25");
+}
+
 TEST_F(TurnTest, TenTurnsThenTheLimit) {
   const int before = Minutes();
   for (int t = 1; t <= 9; ++t) PlayTurn();

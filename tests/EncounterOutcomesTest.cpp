@@ -1,7 +1,9 @@
 // Encounter outcomes: avoided encounters, defeat, victory rewards, a repelled attack and the HQ write-back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWorld.h"
@@ -220,6 +222,26 @@ TEST_F(EncounterOutcomes, StolenDocumentJoinsTheCargoOrIsSold) {
   EXPECT_GT(Game.Cash, cash2);
 }
 
+TEST_F(EncounterOutcomes, TheDocumentsStolenFollowTheCountrysLevel) {
+  // Level: the two document kinds that may be stolen there (1 Technology, 2 State Secret,
+  // 3 Documentation, 5 Space Program, 6 Nuclear Program).
+  const std::set<int> kinds[6] = {{}, {2, 3}, {3, 1}, {1}, {2, 5}, {5, 6}};
+  for (int level = 1; level <= 5; ++level) {
+    Countries[Here].Level = static_cast<byte>(level);
+    CargoItems[0].Id = 0;
+    Game.FreeCargo = 100000000;
+    std::set<int> stolen;
+    // Each stolen document is held by the agency afterwards, so the next theft takes another.
+    for (int k = 0; k < 8; ++k) Won(47, 4, 47);
+    for (int i = 1; i <= CargoCount(); ++i) {
+      EXPECT_EQ(CargoItems[i].Category, 7) << level;
+      stolen.insert(CargoItems[i].Kind);
+    }
+    EXPECT_EQ(CargoCount(), 8) << level;
+    EXPECT_EQ(stolen, kinds[level]) << "level " << level;
+  }
+}
+
 TEST_F(EncounterOutcomes, EspionageWithNoDocumentLeftTakesNothing) {
   Countries[Here].Level = 3;
   Countries[Here].Relation = 0;
@@ -259,6 +281,30 @@ TEST_F(EncounterOutcomes, CoupGivesABaseThreeUnitsAndAnAlly) {
   Won(37, 3, 37);
   EXPECT_EQ(Countries[Here].StationType, 5);
   EXPECT_EQ(unitsAt(Here), 6);
+}
+
+TEST_F(EncounterOutcomes, CoupUnitsAreAVehicleAHelicopterAndASoldierPickedForCountryOne) {
+  // One soldier suits country 1's level (ranks 0..1) and not the coup country's (ranks 1..3).
+  word only = 0;
+  for (int id = 41; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5) {
+      Catalogue[id].Rank = only ? 3 : 0;
+      if (!only) only = static_cast<word>(id);
+    }
+  ASSERT_NE(only, 0);
+  Countries[1].Level = 1;
+  Countries[Here].Level = 5;
+  Won(37, 3, 37);
+  std::vector<std::pair<int, int>> kinds;
+  word soldier = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) {
+    const TAgencyUnit& u = OwnedUnits[s];
+    if (u.Item == 0 || u.Location != Here) continue;
+    kinds.emplace_back(u.Category, u.Kind);
+    if (u.Category == 5) soldier = u.Item;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{2, 5}, {3, 4}, {5, 5}}));
+  EXPECT_EQ(soldier, only);
 }
 
 TEST_F(EncounterOutcomes, CoupWithNoFreeStationRecordSendsTheUnitsToTheEscort) {

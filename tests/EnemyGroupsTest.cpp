@@ -9,6 +9,7 @@
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/Random.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -177,6 +178,46 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
   EXPECT_GT(farWithoutHome, 30) << "without a home area about 30 % of the moves go anywhere";
 }
 
+TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
+  // Draw 1..40: a neighbour; 41..70: a country of the same continent; 71..100: any country.
+  clock.StepPerRead = 0;
+  Game.Minute = 0;
+  const int from = 6;
+  // Ticks whose first move draw (group 1) is r; five of each, so that one lucky pick proves nothing.
+  auto ticksFor = [](int r) {
+    std::vector<uint32_t> ticks;
+    for (uint32_t t = 1000; ticks.size() < 5 && t < 200000; ++t) {
+      RandomSeed(t + 5u);
+      if (RandomRange(1, 101) == r) ticks.push_back(t);
+    }
+    return ticks;
+  };
+  struct Seen {
+    int neighbours = 0, sameContinent = 0;
+  };
+  auto moves = [&](int r) {
+    Seen seen;
+    const std::vector<uint32_t> ticks = ticksFor(r);
+    EXPECT_EQ(ticks.size(), 5u) << r;
+    for (uint32_t t : ticks) {
+      PutGroup(1, from);
+      clock.Ticks = t;
+      const byte to = ChooseNextCountry(1, 0);
+      EXPECT_NE(to, from) << r;
+      seen.neighbours += IsNeighbour(from, to);
+      seen.sameContinent += Countries[to].Continent == Countries[from].Continent;
+    }
+    return seen;
+  };
+  EXPECT_EQ(moves(40).neighbours, 5);
+  const Seen continent41 = moves(41), continent70 = moves(70), anywhere = moves(71);
+  EXPECT_EQ(continent41.sameContinent, 5);
+  EXPECT_LT(continent41.neighbours, 5);
+  EXPECT_LT(continent70.neighbours, 5);
+  EXPECT_EQ(continent70.sameContinent, 5);
+  EXPECT_LT(anywhere.sameContinent, 5);
+}
+
 TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   ThirtyStations();
   const std::set<int> stations = StationCountries();
@@ -215,7 +256,8 @@ TEST_P(GroupCover, LogsWhoSawTheMove) {
   const int to = 9;
   const int toNeighbour = Countries[to].Neighbours[1];
   int from = 1;
-  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from)) ++from;
+  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from))
+    ASSERT_LE(++from, 117) << "no country away from both ends";
   if (t.FromStation) PutStation(1, from, t.FromStation);
   if (t.ToStation) PutStation(2, to, t.ToStation);
   if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
@@ -240,7 +282,7 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
   const int base = 9;
   PutStation(1, base, Base);
   int next = 1;
-  while (next == base || !IsNeighbour(next, base)) ++next;
+  while (next == base || !IsNeighbour(next, base)) ASSERT_LE(++next, 117) << "no neighbour of the Base";
   // A group leaving a country next to a Base is seen leaving, wherever it goes.
   for (int day = 0; day < 20; ++day) {
     PutGroup(1, next);

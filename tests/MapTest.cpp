@@ -118,7 +118,20 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
       if (RegionArrows[c][a].X > 0) ++filled;
   EXPECT_EQ(filled, 24);
   EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
-  EXPECT_EQ(RegionArrows[6][5].Target, 5);
+  // Where each continent's arrows lead, in slot order (1 Europe, 2 N.America, 3 S.America,
+  // 4 Middle East, 5 Asia, 6 Africa; 0 an empty slot).
+  const int targets[7][6] = {{},
+                             {0, 2, 4, 6, 5, 0},
+                             {0, 1, 3, 5, 6, 0},
+                             {0, 5, 2, 1, 6, 0},
+                             {0, 1, 5, 6, 0, 0},
+                             {0, 6, 4, 3, 2, 0},
+                             {0, 4, 1, 3, 2, 5}};
+  for (int c = 1; c <= 6; ++c)
+    for (int s = 1; s <= 5; ++s) {
+      EXPECT_EQ(RegionArrows[c][s].Target, targets[c][s]) << c << "/" << s;
+      EXPECT_EQ(RegionArrows[c][s].X > 0, targets[c][s] != 0) << c << "/" << s;
+    }
   const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
   EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
   EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);
@@ -661,7 +674,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
   // The bought station shows on the world map at once.
-  EXPECT_EQ(mapScreen->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+  EXPECT_EQ(mapScreen->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
   mapScreen->StationButton.Click();
@@ -773,25 +786,6 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   for (int y = 0; y < fresh.height(); ++y)
     for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
   EXPECT_EQ(differing, 0);
-}
-
-// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
-// the folders on its way are real, everything else links to the generated data.
-fs::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
-  fs::path from = KORMAK_TEST_DATA;
-  const fs::path root = MakeTestFolder("damaged");
-  fs::path to = root;
-  const fs::path relPath(rel);
-  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (const auto& e : fs::directory_iterator(from))
-      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
-    from /= parts[i];
-    to /= parts[i];
-    if (i + 1 < parts.size()) fs::create_directory(to);
-  }
-  WriteFileBytes(to.string(), bytes);
-  return root;
 }
 
 TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {

@@ -159,9 +159,7 @@ void DayReport::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
     RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
-    TBitmap dollar;
-    dollar.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\GREENdolarM.BMP"));
-    c.Draw(366, y + 5, dollar);
+    DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }
 
   Line(c, 317, 15, 317, 322, clBlack);

@@ -4,6 +4,7 @@
 #include "combat/Battle.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
+#include "game/SharedPictures.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -173,11 +174,7 @@ void EncounterDialog::FormClick() { CloseEncounterIfDone(); }
 
 void EncounterDialog::DrawEncounterPicture(const std::string& name) {
   TCanvas& c = Canvas();
-  if (!name.empty()) {
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\POR\\" + name + ".JPG"));
-    c.Draw(0, 0, picture);
-  }
+  if (!name.empty()) DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\POR\\" + name + ".JPG");
   const int w = ClientWidth(), h = ClientHeight();
   c.Pen.Color = clBlack;
   c.Pen.Mode = pmCopy;

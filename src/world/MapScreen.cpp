@@ -397,9 +397,10 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
 
 }  // namespace
 
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
+namespace {
+
+void FillCountries(TBitmap& base, int view, int mode, TMapFills* fills) {
   const bool byRelation = mode > 100;
-  const int baseMode = byRelation ? mode - 100 : mode;
   for (int i = 1; i <= CountryCount(); ++i) {
     if (!InView(i, view)) continue;
     const TColor colour = FillColour(Countries[i], byRelation);
@@ -408,18 +409,30 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills
     FillCountry(base, i, view, colour);
     if (fills) fills->Colour[i] = colour;
   }
+}
+
+// The legend and the arrows go over the fills, not into the picture that is filled: there their
+// boxes over a coastline would open it, and the next fill would run into the sea.
+void DrawMapOverlays(TCanvas& c, int view, int mode) {
+  const bool byRelation = mode > 100;
+  const int baseMode = byRelation ? mode - 100 : mode;
+  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), c);
+  if (view != 10) DrawRegionArrows(view, c);
+  if (view == 10)
+    DrawWorldOverlays(c);
+  else
+    DrawContinentOverlays(c, view, baseMode);
+}
+
+}  // namespace
+
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
+  FillCountries(base, view, mode, fills);
   if (composite.Width() == base.Width() && composite.Height() == base.Height())
     composite.Canvas().Draw(0, 0, base);  // into the picture it already has: no new one each time
   else
     composite.Assign(base);
-  // The legend and the arrows go over the fills, not into the picture that is filled: there their
-  // boxes over a coastline would open it, and the next fill would run into the sea.
-  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), composite.Canvas());
-  if (view != 10) DrawRegionArrows(view, composite.Canvas());
-  if (view == 10)
-    DrawWorldOverlays(composite.Canvas());
-  else
-    DrawContinentOverlays(composite.Canvas(), view, baseMode);
+  DrawMapOverlays(composite.Canvas(), view, mode);
 }
 
 // ---------------------------------------------------------------- the screen
@@ -629,7 +642,6 @@ void MapScreen::FormActivate() {
     b->SetVisible(Settings.ReleaseMode == 0);
   MapClickable = 1;
   MapBitmap = std::make_unique<TBitmap>(600, 552);
-  MapComposite = std::make_unique<TBitmap>(600, 552);
   Game.MapView = 10;
   SetContinentLabelCursors(1);
   Game.MapMode = 1;
@@ -647,12 +659,10 @@ void MapScreen::FormActivate() {
 
 void MapScreen::FormClose() {
   MapBitmap.reset();
-  MapComposite.reset();
 }
 
 void MapScreen::LoadMapPicture(int view) {
   if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
-  if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
   MapFills.Clear();  // a fresh picture has none of the fills (nor has a blank one, should the load fail)
   MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
   // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
@@ -665,10 +675,21 @@ void MapScreen::SetContinentLabelCursors(int on) {
 }
 
 void MapScreen::DrawMap(int) {
-  if (!MapBitmap || !MapComposite || MapBitmap->Empty()) return;
+  if (!MapBitmap || MapBitmap->Empty()) return;
   SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
-  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode, &MapFills);
-  Canvas().Draw(0, 0, *MapComposite);
+  // The filled picture goes straight onto the screen and the overlays over it there, through a
+  // picture of the map's size that shares the screen's pixels: one copy of the picture per redraw,
+  // and the overlays see the same bounds as on a picture of their own.
+  FillCountries(*MapBitmap, Game.MapView, Game.MapMode, &MapFills);
+  TCanvas& c = Canvas();
+  c.Draw(0, 0, *MapBitmap);
+  QImage& screen = *c.Image();
+  const int w = std::min(MapBitmap->Width(), screen.width()), h = std::min(MapBitmap->Height(), screen.height());
+  QImage mapArea(screen.bits(), w, h, screen.bytesPerLine(), screen.format());
+  TCanvas overlays(&mapArea);
+  overlays.SetClip(c.Clip());
+  overlays.OnChange = c.OnChange;
+  DrawMapOverlays(overlays, Game.MapView, Game.MapMode);
 }
 
 void MapScreen::UpdateStationGlyph() {

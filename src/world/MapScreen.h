@@ -64,8 +64,8 @@ class MapScreen : public TForm {
   TButton NewsButton, ProfitAnimationButton, CriminalsAttackButton, LawyersAttackButton, WorldStatsButton, UpdateStatusesButton, AdvanceTimeButton, ArmyAttackButton, StationAttackButton, RelocateUnitsButton,
       MoveEnemyGroupsButton, UnitListButton, PoliceBattleButton, CriminalsBattleButton, AirBattleButton, ArmyBattleButton, LawyersBattleButton;
 
-  // The picture of the current view, coloured; and the picture with its overlays.
-  std::unique_ptr<TBitmap> MapBitmap, MapComposite;
+  // The picture of the current view, coloured (the overlays go over it on the screen).
+  std::unique_ptr<TBitmap> MapBitmap;
   // What MapBitmap's countries are filled with.
   TMapFills MapFills;
   // 1: clicks on the map are handled (cleared while a flight runs).
