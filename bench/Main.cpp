@@ -7,13 +7,17 @@
 #include <cstring>
 
 #include "BenchData.h"
+#include "Ratios.h"
+#include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
+  InstallQtAdapters();
   if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintRatios();
   // The screens live until the process ends, as in the game; skip tearing down Qt under them.
   std::fflush(nullptr);
   std::_Exit(0);

@@ -5,6 +5,7 @@
 #include "combat/BattleBoard.h"
 #include "combat/BattleEnd.h"
 #include "combat/Hits.h"
+#include "combat/Turns.h"
 #include "game/EnemyGroups.h"
 
 namespace {
@@ -17,8 +18,8 @@ TEST_F(BattleTest, GeometryPutsEachFieldInItsPlace) {
                {{1, 2, 3}, 56, 281},  {{2, 0, 1}, 446, 31}, {{2, 0, 2}, 420, 156}, {{2, 2, 2}, 642, 156},
                {{2, 2, 3}, 668, 281}};
   for (const auto& row : table) {
-    EXPECT_EQ(Field(row.f).X, row.x) << RecordingView::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Y, row.y) << RecordingView::Pos(row.f);
+    EXPECT_EQ(Field(row.f).X, row.x) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(row.f).Y, row.y) << BoardRecorder::Pos(row.f);
     EXPECT_EQ(Field(row.f).Owner, OwnerNone);
     EXPECT_EQ(Field(row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
   }
@@ -72,8 +73,8 @@ TEST_F(BattleTest, EachSideWalksItsWayToTheOpponentsHQ) {
                {{2, 2, 1}, 2, 2, 1}, {{2, 0, 1}, 2, 1, 0}, {{1, 1, 1}, 2, 1, 2}, {{1, 2, 1}, 2, 1, HQColumn}};
   for (const auto& row : table) {
     const TNextField n = NextFieldOf(row.from.Side, row.from.Column, row.from.Row, row.acting);
-    EXPECT_EQ(n.Side, row.side) << RecordingView::Pos(row.from) << " for " << int(row.acting);
-    EXPECT_EQ(n.Column, row.column) << RecordingView::Pos(row.from) << " for " << int(row.acting);
+    EXPECT_EQ(n.Side, row.side) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
+    EXPECT_EQ(n.Column, row.column) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_FALSE(n.Occupied);
   }
   const word soldier = FindItem(5, 5, 3);

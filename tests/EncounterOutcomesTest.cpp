@@ -8,6 +8,7 @@
 
 #include "TestWorld.h"
 #include "combat/Encounters.h"
+#include "game/RecordingView.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "game/Countries.h"
@@ -26,15 +27,23 @@ constexpr byte Group = 3;
 std::vector<int32_t> dialogsShown;
 int stationButtonEnabled = 0;
 
+// Records the outcomes' messages; counts the coded dialogs and the station button apart.
+struct OutcomeView : RecordingView {
+  void ShowCoded(int code) override {
+    RecordingView::ShowCoded(code);
+    dialogsShown.push_back(Game.DialogCode);
+  }
+  void StationButtonOn() override { ++stationButtonEnabled; }
+};
+
 class EncounterOutcomes : public WorldTest {
  protected:
-  TEncounterView oldView = EncounterView;
+  OutcomeView view;
 
   void SetUp() override {
     WorldTest::SetUp();
     dialogsShown.clear();
     stationButtonEnabled = 0;
-    EncounterView = TEncounterView{[] { dialogsShown.push_back(Game.DialogCode); }, [] { ++stationButtonEnabled; }};
     Game.Day = 1;
     Game.CurrentCountry = Here;
     Game.Cash = 10000;
@@ -50,20 +59,20 @@ class EncounterOutcomes : public WorldTest {
     MissionLog[0].Value = 0;
     for (int c = 1; c <= MaxCountries; ++c) Countries[c].Level = std::max<byte>(Countries[c].Level, 1);
   }
-  void TearDown() override {
-    EncounterView = oldView;
-    WorldTest::TearDown();
-  }
   void Won(word code, byte type, byte combatCode) {
     Encounter = TEncounter{};
     Encounter.Code = code;
     Encounter.CombatType = type;
     Encounter.CombatCode = combatCode;
     Encounter.Country = Here;
-    FinishEncounter(3, 210);
+    FinishEncounter(view, 3, 210);
   }
   int CargoCount() const { return CargoItems[0].Id; }
-  std::vector<std::string> Messages() const { return adapters.dialogs.Texts(); }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const ViewCall& c : view.Of(ViewCall::Tell)) texts.push_back(c.text);
+    return texts;
+  }
 };
 
 TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
@@ -82,10 +91,10 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
     EnemyGroups[Group].Aggressive = static_cast<byte>(c.aggressive);
     EXPECT_EQ(AvoidedEncounterOutcome(), c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(4, 0);
+    FinishEncounter(view, 4, 0);
     EXPECT_EQ(Game.EncounterOutcome, c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(1, 0);
+    FinishEncounter(view, 1, 0);
     EXPECT_EQ(Game.EncounterOutcome, 0);
   }
 }
@@ -93,17 +102,17 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
 TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter = TEncounter{};
   Encounter.Code = 46;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{201});
   // In the tutorial the death is shown but the mission goes on; a mission won in the battle stays won.
   Game.MissionResult = 0;
   Game.TutorialMode = 1;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 0);
   Game.TutorialMode = 0;
   Game.MissionResult = 1;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 1);
 
   dialogsShown.clear();
@@ -114,7 +123,7 @@ TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter.Code = 203;
   Encounter.AtStation = 1;
   Encounter.Station = s;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{202});
   EXPECT_EQ(Game.DialogArg1, Here);
   EXPECT_EQ(Game.DialogArg2, 4);
@@ -128,11 +137,11 @@ TEST_F(EncounterOutcomes, ARepelledAttackSaysSoWithClearedArguments) {
   Game.DialogArg2 = 6;
   Encounter = TEncounter{};
   Encounter.Code = 54;
-  FinishEncounter(3, 220);
+  FinishEncounter(view, 3, 220);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{105});
   EXPECT_EQ(Game.DialogArg1, 0);
   EXPECT_EQ(Game.DialogArg2, 0);
-  FinishEncounter(3, 20);  // no result of a battle: nothing
+  FinishEncounter(view, 3, 20);  // no result of a battle: nothing
   EXPECT_EQ(dialogsShown.size(), 1u);
 }
 
@@ -146,7 +155,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 42;
   Encounter.Country = Here;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, 410000);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -100);
@@ -157,7 +166,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   EXPECT_EQ(Messages().back(), "You`ve robbed the bank for " + FormatMoney(400000));
   // The loot saturates at the top of the cash.
   Game.Cash = INT32_MAX - 5;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
@@ -168,7 +177,7 @@ TEST_F(EncounterOutcomes, PoliticalEliminationPaysTheFee) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 48;
   Encounter.Code = 48;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, 133400);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -50);
@@ -196,7 +205,7 @@ TEST_F(EncounterOutcomes, StolenDocumentJoinsTheCargoOrIsSold) {
   // No room: sold on the spot, and the document stays free.
   Game.FreeCargo = 0;
   const int32_t cash = Game.Cash;
-  adapters.dialogs.Messages.clear();
+  view.calls.clear();
   Won(47, 4, 47);
   EXPECT_EQ(CargoCount(), 1);
   ASSERT_EQ(Messages().size(), 2u);
@@ -337,7 +346,7 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Encounter.CombatType = 3;
   Encounter.CombatCode = 31;
   Encounter.EnemyGroup = Group;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
   EXPECT_EQ(EnemyGroups[Group].Code, 0);
   EXPECT_EQ(EnemyGroups[Group].Country, 0);
@@ -346,12 +355,12 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Game.GoalTarget = 28;
   place();
   Encounter.Code = 103;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.MissionResult, 1);
   // A mission lost during the battle stays lost.
   Game.MissionResult = -1;
   place();
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
 }

@@ -101,11 +101,11 @@ TEST_P(AttackOutcome, FollowsTheDefendersColumn) {
     EXPECT_EQ(Field(d).Owner, OwnerNone);
     EXPECT_EQ(MissionLog[0].Value, logged + 1);
     EXPECT_EQ(MissionLog[logged + 1].Value, soldier);
-    EXPECT_TRUE(view.Saw("empty " + RecordingView::Pos(d)));
+    EXPECT_TRUE(view.Saw("empty " + BoardRecorder::Pos(d)));
   } else {
     EXPECT_EQ(Field(d).Strength, c.left);
     EXPECT_EQ(MissionLog[0].Value, logged);
-    EXPECT_TRUE(view.Saw("tile " + RecordingView::Pos(d)));
+    EXPECT_TRUE(view.Saw("tile " + BoardRecorder::Pos(d)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/SharedPictures.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/NewGame.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -37,6 +38,8 @@
 #include "shell/Tutorial.h"
 #include "world/DayReport.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
 // Answers every modal screen the map opens while a test drives it: closes stand-ins, plays
@@ -52,6 +55,8 @@ struct MapAutopilot {
   std::vector<int> shownTags;
   int purchaseAnswer = 0;
   std::function<void()> onScreen;
+  std::vector<int> battleCodes;  // Encounter.Code of each battle shown
+  std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
   MapAutopilot() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -70,6 +75,8 @@ struct MapAutopilot {
       encounterDialog->Close();
     } else if (battleScreen->Visible()) {
       ++combats;
+      battleCodes.push_back(Encounter.Code);
+      if (onBattle) onBattle();
       battleScreen->Close();
     } else if (stationsOverview->Visible()) {
       ++overviewShows;
@@ -95,12 +102,6 @@ struct MapAutopilot {
 
 class MapWorld : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-
-  void TearDown() override {
-    EncounterCalls = oldCalls;
-    ScreenTest::TearDown();
-  }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
     mapScreen->Show();
@@ -575,13 +576,6 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
   StartGameOnMap();
   MapAutopilot pilot;
-  std::vector<int> setUps;
-  static std::vector<int>* record;
-  record = &setUps;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    record->push_back(code);
-    return code;
-  };
   const int here = Game.CurrentCountry;
   pilot.encounterAnswer = 1;  // "No"
   mapScreen->StealButton.Click();
@@ -598,7 +592,7 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
   EXPECT_EQ(pilot.combats, 2);
-  EXPECT_EQ(setUps, (std::vector<int>{37, 42}));
+  EXPECT_EQ(pilot.battleCodes, (std::vector<int>{37, 42}));
 }
 
 TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
@@ -620,10 +614,7 @@ TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
 TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTutorial) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.EncounterOutcome = 101;
-    return code;
-  };
+  pilot.onBattle = [] { Game.EncounterOutcome = 101; };
   Game.TutorialMode = 1;
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(Game.Welcome, 1);
@@ -683,7 +674,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
   // The bought station shows on the world map at once.
-  EXPECT_EQ(mapScreen->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+  EXPECT_EQ(mapScreen->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
   mapScreen->StationButton.Click();
@@ -712,10 +703,7 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.MissionResult = -1;
-    return code;
-  };
+  pilot.onBattle = [] { Game.MissionResult = -1; };
   mapScreen->RobBankButton.Click();
   EXPECT_FALSE(mapScreen->Visible());
   EXPECT_TRUE(missionEndScreen->Visible());
@@ -778,8 +766,9 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   };
   // A trip past midnight, with no encounter on the way: its end of day shows the report.
   pilot.travel = true;
-  EncounterCalls.Roll = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
-  EncounterCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  ScreensWithoutBattles screens;
+  ScriptedChance noAttacks;
+  PlayWith play(&screens, &noAttacks);
   Game.Hour = 23;
   Game.Minute = 59;
   const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
@@ -797,6 +786,49 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   for (int y = 0; y < fresh.height(); ++y)
     for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {
+  StartGameOnMap();
+  auto paint = [] {
+    mapScreen->Repaint();
+    FlushScreen();
+    return mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  };
+  const QImage whole = paint();
+  const std::string oldFolder = DataFolder;
+  const struct {
+    const char* file;
+    TRect drawnAt;  // where the picture lies on the map
+    TRect over;     // what the panel draws over it
+  } cases[] = {
+      {"SLI/SCR/LABEL/RAMme.BMP", Bounds(600, 415, 200, 185), Rect(613, 435, 800, 600)},
+      {"SLI/SCR/TRAM.bmp", Bounds(715, 490, 81, 40), Rect(723, 508, 788, 522)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path folder = DataFolderWithFile(c.file, "");  // an empty file
+    DataFolder = folder.string();
+    adapters.dialogs.Messages.clear();
+    QImage damaged;
+    for (int n = 0; n < 3; ++n) damaged = paint();
+    SaveScreenshot(damaged, "kormak_map_without_" + fs::path(c.file).stem().string());
+    DataFolder = oldFolder;
+    fs::remove_all(folder);
+    ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(adapters.dialogs.Messages[0].Text, std::string("Cannot read ") + c.file + " in the data folder " + folder.string());
+    // Only the picture itself is missing: whatever else the map draws is there, over it too.
+    int missing = 0, elsewhere = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x) {
+        if (whole.pixel(x, y) == damaged.pixel(x, y)) continue;
+        const bool inPicture = x >= c.drawnAt.Left && x < c.drawnAt.Right && y >= c.drawnAt.Top && y < c.drawnAt.Bottom;
+        const bool covered = x >= c.over.Left && x < c.over.Right && y >= c.over.Top && y < c.over.Bottom;
+        (inPicture && !covered ? missing : elsewhere) += 1;
+      }
+    EXPECT_GT(missing, 0);
+    EXPECT_EQ(elsewhere, 0);
+  }
 }
 
 // Screenshots of the colourings for a look by eye.
@@ -824,3 +856,46 @@ TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
 }
 
 }  // namespace
+
+// The window as the player sees it while a dialog is up over the world view: outside the dialog it
+// is the map exactly as it is drawn with no dialog over it.
+TEST_F(MapWorld, TheWorldUnderAnOpenDialogIsTheWorldWithoutIt) {
+  StartGameOnMap();
+  ASSERT_EQ(Game.MapView, 10);
+  auto window = [] {
+    Application().ProcessMessages();
+    FlushScreen();
+    return Application().Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage alone = window();
+  const struct {
+    const char* name;
+    TForm* dialog;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"purchase", stationPurchaseScreen, [] { stationPurchaseScreen->ShowModal(); }},
+      {"travel", travelDialog, [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
+      {"report", dayReport, [] { ShowDailyReport(0); }},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    QImage under;
+    QTimer::singleShot(0, [&] {
+      // A paint of the whole map while the dialog is up, as an uncovered window asks for.
+      mapScreen->Invalidate();
+      under = window();
+      d.dialog->Close();
+    });
+    d.open();
+    ASSERT_EQ(under.size(), alone.size());
+    const QRect covered(d.dialog->Left(), d.dialog->Top(), d.dialog->Width(), d.dialog->Height());
+    ASSERT_FALSE(covered.contains(QRect(0, 0, 600, 552)));
+    int differing = 0;
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = 0; x < alone.width(); ++x)
+        if (!covered.contains(x, y)) differing += under.pixel(x, y) != alone.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    SaveScreenshot(under, std::string("kormak_world_under_") + d.name);
+    EXPECT_TRUE(window() == alone);
+  }
+}

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeView>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +18,10 @@
 #include "ModalWatchdog.h"
 #include "platform/Clock.h"
 #include "platform/Components.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/QtDialogs.h"
+#include "TestWorld.h"
 
 namespace {
 
@@ -66,6 +73,25 @@ class PlatformForms : public ::testing::Test {
     Application().ProcessMessages();
   }
 };
+
+// A form's canvas is made when it is first needed, yet holds what the sizes it had before left:
+// each area in the colour the form had when its size first covered it.
+TEST_F(PlatformForms, ACanvasMadeLateHoldsTheColoursOfTheSizesBefore) {
+  TRecForm form(300, 200);
+  form.Color = clRed;
+  form.SetClientSize(500, 400);
+  form.Color = clGreen;
+  form.SetClientSize(450, 450);
+  const TCanvas& c = form.Canvas();
+  EXPECT_EQ(c.Width(), 450);
+  EXPECT_EQ(c.Height(), 450);
+  EXPECT_EQ(c.Pixel(10, 10), clBtnFace);   // the first size's colour
+  EXPECT_EQ(c.Pixel(299, 199), clBtnFace);
+  EXPECT_EQ(c.Pixel(300, 10), clRed);      // grown to 500 x 400 in red
+  EXPECT_EQ(c.Pixel(10, 399), clRed);
+  EXPECT_EQ(c.Pixel(10, 400), clGreen);    // grown to 450 high in green
+  EXPECT_EQ(c.Pixel(449, 449), clGreen);
+}
 
 TEST_F(PlatformForms, ModelessShowActivatesOncePerShowing) {
   TRecForm map(800, 600);
@@ -157,6 +183,102 @@ TEST_F(PlatformForms, ModalFormClosedDuringItsActivationReturnsAtOnce) {
   EXPECT_EQ(dlg.ShowModal(), mrCancel);
   EXPECT_EQ(dlg.closes, 1);
   EXPECT_FALSE(dlg.Visible());
+}
+
+// Past its limit a modal form still waiting fails the test and is cancelled, with every form above it.
+struct ModalBound {
+  QTimer timer;
+  explicit ModalBound(int ms = 10000) {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+      ADD_FAILURE() << "a modal form was still waiting";
+      for (TForm* f : Application().Forms())
+        if (f->Modal()) f->SetModalResult(mrCancel);
+    });
+    timer.start(ms);
+  }
+};
+
+TEST_F(PlatformForms, AModalFormHiddenByAModalFormAboveGoesOnWithItsShowing) {
+  ModalBound bound;
+  struct Case {
+    const char* name;
+    bool shownAgain;  // the form above shows the one beneath again as it closes
+    int expected;     // what the showing beneath returns
+  };
+  for (const Case& c : {Case{"shown again", true, mrOk}, Case{"left hidden", false, mrCancel}}) {
+    SCOPED_TRACE(c.name);
+    TRecForm map(800, 600), battle(800, 600);
+    bool goesOn = false, stillModal = false;
+    int laterCalls = 0;
+    battle.onActivate = [&] {
+      map.Hide();  // the battle covers the map while it is up
+      Later([&] { battle.Close(); });
+    };
+    battle.onClose = [&] {
+      if (c.shownAgain) map.Show();
+    };
+    map.onActivate = [&] {
+      Later([&] {
+        battle.ShowModal();
+        goesOn = true;
+        // Played on from the map's own loop, as the next click on the map would be.
+        Later([&] {
+          ++laterCalls;
+          stillModal = map.Modal() && map.Visible();
+          if (stillModal) map.SetModalResult(mrOk);
+        });
+      });
+    };
+    EXPECT_EQ(map.ShowModal(), c.expected);
+    Application().ProcessMessages();  // what is still posted runs while the forms live
+    EXPECT_EQ(laterCalls, 1);
+    EXPECT_EQ(battle.closes, 1);
+    EXPECT_TRUE(goesOn);
+    EXPECT_EQ(stillModal, c.shownAgain);
+    EXPECT_FALSE(map.Visible());
+    EXPECT_EQ(map.activations, 1);
+  }
+
+  // Hidden from its own showing, nothing could bring it back: the showing ends.
+  TRecForm dlg(300, 200);
+  dlg.onActivate = [&] { Later([&] { dlg.Hide(); }); };
+  EXPECT_EQ(dlg.ShowModal(), mrCancel);
+  EXPECT_FALSE(dlg.Visible());
+}
+
+TEST_F(PlatformForms, ClosingTheWindowAsksFirstAndNoKeepsEverything) {
+  int asked = 0;
+  const auto gameQuery = Application().CloseQuery;  // the game's own, when its screens were made
+  Application().CloseQuery = [&] {
+    ++asked;
+    Application().Host()->close();  // asked again while the question is up: one question
+    return false;
+  };
+  mainForm->Show();
+  Application().Host()->close();
+  Application().CloseQuery = gameQuery;
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(mainForm->closes, 0);
+  EXPECT_TRUE(mainForm->Visible());
+  EXPECT_FALSE(Application().Terminated());
+  mainForm->Hide();
+}
+
+// In a child process: the program ends there.
+void CloseTheWindowAnsweringYes() {
+  TRecForm main(800, 600);
+  Application().SetMainForm(&main);
+  int asked = 0;
+  Application().CloseQuery = [&] { return ++asked > 0; };
+  main.Show();
+  Application().Host()->close();
+  std::_Exit(asked == 1 && main.closes == 1 && !main.Visible() && Application().Terminated() ? 0 : 1);
+}
+
+TEST_F(PlatformForms, ClosingTheWindowAnsweredYesClosesTheMainFormAndEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(CloseTheWindowAnsweringYes(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformForms, InputToScreensBeneathAModalFormIsSwallowed) {
@@ -312,6 +434,45 @@ TEST_F(PlatformForms, ExceptionInAHandlerIsShownAndPlayGoesOn) {
   f.Hide();
 }
 
+TEST_F(PlatformForms, MessageBoxesCarryTheProgramsTitle) {
+  Application().SetTitle("Kormak at test");
+  ShowMessage("plain");
+  Application().HandleException(std::runtime_error("thrown"));
+  Application().SetTitle("Kormak");
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Caption, "Kormak at test");
+  EXPECT_EQ(adapters.dialogs.Messages[1].Caption, "Kormak at test");
+  EXPECT_EQ(Application().Title(), "Kormak");
+}
+
+// Without real adapters (a program that installed none) nothing waits for an answer.
+TEST_F(PlatformForms, WithoutRealAdaptersBoxesTakeTheirDefaultAndNothingStarts) {
+  SetDialogs(nullptr);
+  SetShell(nullptr);
+  SetScreenInfo(nullptr);
+  SetRealAdapters(nullptr, nullptr, nullptr);
+  const int ok = MessageDlg("a", TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+  const int okCancel = MessageDlg("b", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbOKCancel);
+  const int yesNo = MessageDlg("c", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo);
+  const int yesNoCancel = MessageDlg("d", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNoCancel);
+  const std::string opened = Dialogs().OpenFileDialog(TFileDialogRequest{"Load", "/tmp", "", ""});
+  const bool started = Shell().RunScript("/bin/true", {});
+  const TScreenMetrics m = ScreenInfo().Metrics();
+  InstallQtAdapters();
+  SetDialogs(&adapters.dialogs);
+  SetShell(&adapters.shell);
+  SetScreenInfo(&adapters.screen);
+  EXPECT_EQ(ok, mrOk);
+  EXPECT_EQ(okCancel, mrCancel);
+  EXPECT_EQ(yesNo, mrNo);
+  EXPECT_EQ(yesNoCancel, mrCancel);
+  EXPECT_EQ(opened, "");
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.Width, 800);
+  EXPECT_EQ(m.Height, 600);
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
+}
+
 TEST_F(PlatformForms, TimersWaitOutABusyWaitAndFireAfterIt) {
   SetClock(nullptr);  // the real clock: its wait must hold back timer ticks
   TRecForm f(100, 100);
@@ -410,3 +571,49 @@ TEST_F(PlatformForms, LabelSizedToItsTextGetsItsLayoutBoxBackWhenSizingStops) {
   EXPECT_EQ(text.Width(), 200);
   EXPECT_EQ(text.Height(), 30);
 }
+
+namespace {
+
+// The file dialog of the real adapter, set up for a save over a folder holding one saved game with
+// a long name: every column of its row shows whole, and the dialog stays inside the game's window.
+// (The dialog keeps its state in the user's settings when it goes: those go into the test's folder.)
+TEST(PlatformFileDialog, TheSaveDialogShowsItsColumnsWholeInsideTheWindow) {
+  const std::filesystem::path folder = MakeTestFolder("filedialog");
+  const std::string name = "The Long Road to Damascus T12 23 59.sav";
+  WriteFileBytes((folder / name).string(), "x");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder / "config").string()));
+  {
+    QFileDialog d(Application().Host());
+    SetUpFileDialog(d, TFileDialogRequest{"Save As", folder.string(), "game.sav", "Saved games (*.sav)"}, true);
+    d.show();
+    auto* view = d.findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    QModelIndex row;
+    const bool listed = QTest::qWaitFor([&] {
+      const QModelIndex root = view->rootIndex();
+      for (int r = 0; r < view->model()->rowCount(root); ++r)
+        if (view->model()->index(r, 0, root).data().toString().toStdString() == name) row = view->model()->index(r, 0, root);
+      return row.isValid();
+    }, 5000);
+    ASSERT_TRUE(listed) << "the folder's file never showed in the dialog";
+    QApplication::processEvents();
+    EXPECT_LE(d.width(), TApplication::ScreenWidth);
+    EXPECT_LE(d.height(), TApplication::ScreenHeight);
+    const QFontMetrics fm(view->font());
+    QHeaderView* head = view->header();
+    EXPECT_LE(head->length(), view->viewport()->width());
+    for (int c = 0; c < head->count(); ++c) {
+      if (head->isSectionHidden(c)) continue;
+      const QString text = row.sibling(row.row(), c).data().toString();
+      const int icon = c == 0 ? view->iconSize().width() + 8 : 0;
+      EXPECT_GE(head->sectionSize(c), fm.horizontalAdvance(text) + icon) << c << " " << text.toStdString();
+    }
+    d.reject();
+  }
+  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", oldConfig);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

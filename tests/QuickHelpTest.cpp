@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "shell/IntroSlides.h"
 #include "shell/NewsWindow.h"
+#include "shell/ScreenView.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/QuickHelp.h"
 #include "shell/DeveloperUnitList.h"
@@ -204,7 +205,8 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
   EnemyGroups[4].Country = 9;
   EnemyGroups[4].HomeArea = 0;
   const int before = newsWindow->MovesList.Count();
-  MoveEnemyGroups(0);
+  ScreenView screens;
+  MoveEnemyGroups(screens, 0);
   const byte to = EnemyGroups[4].Country;
   ASSERT_NE(to, 9);
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);
@@ -214,9 +216,9 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
   const int before = newsWindow->MovesList.Count();
-  AddNewsWindowLine("Hawk Panama->Cuba");
+  NewsWindow::AddLine("Hawk Panama->Cuba");
   ResetWorld();
-  AddNewsWindowLine("Hawk Cuba->Mexico");
+  NewsWindow::AddLine("Hawk Cuba->Mexico");
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
   EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");
   EXPECT_EQ(newsWindow->MovesList.Item(before + 1), "Hawk Cuba->Mexico");

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
@@ -86,6 +87,26 @@ inline std::string ReadFileBytes(const std::string& path) {
 inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
+// the folders on its way are real, everything else links to the generated data.
+inline std::filesystem::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  fs::path from = KORMAK_TEST_DATA;
+  const fs::path root = MakeTestFolder("damaged");
+  fs::path to = root;
+  const fs::path relPath(rel);
+  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
+    from /= parts[i];
+    to /= parts[i];
+    if (i + 1 < parts.size()) fs::create_directory(to);
+  }
+  WriteFileBytes(to.string(), bytes);
+  return root;
 }
 
 // A test on a freshly built world, on a clock that only moves when read, with no real dialog.

@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Components.h"
 #include "platform/QtGlue.h"
 
 namespace {
@@ -76,6 +75,7 @@ class FormWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override {
     dirty = false;
+    if (image->isNull()) form->Canvas();  // painted before it was ever shown: the canvas is made now
     QPainter p(this);
     p.drawImage(e->rect().topLeft(), *image, e->rect());
   }
@@ -138,12 +138,8 @@ class HostWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override {
-    // Closing the window is closing the main form: the program ends.
     e->ignore();
-    if (TForm* m = Application().MainForm())
-      m->Close();
-    else
-      Application().Terminate();
+    Application().RequestClose();
   }
 };
 
@@ -219,7 +215,7 @@ TApplication& Application() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
+  SetProgramTitle(title);
   if (impl_->host) impl_->host->setWindowTitle(QString::fromStdString(title));
 }
 
@@ -231,7 +227,7 @@ const std::vector<TForm*>& TApplication::Forms() const { return impl_->forms; }
 QWidget* TApplication::Host() {
   if (!impl_->host) {
     impl_->host = new HostWidget;
-    impl_->host->setWindowTitle(QString::fromStdString(title_));
+    impl_->host->setWindowTitle(QString::fromStdString(Title()));
     if (!impl_->filter && qApp) {
       impl_->filter = new InputFilter(qApp);
       qApp->installEventFilter(impl_->filter);
@@ -259,13 +255,32 @@ void TApplication::Terminate() {
   QCoreApplication::quit();
 }
 
+void TApplication::RequestClose() {
+  // A second request while the question is up waits for its answer.
+  static bool asking = false;
+  if (asking) return;
+  // A question that fails to show keeps the program running: nothing is lost that way.
+  bool close = !CloseQuery;
+  if (CloseQuery) {
+    asking = true;
+    Guard([&] { close = CloseQuery(); });
+    asking = false;
+  }
+  if (!close) return;
+  // Closing the window is closing the main form: the program ends.
+  if (TForm* m = MainForm())
+    m->Close();
+  else
+    Terminate();
+}
+
 void TApplication::Minimize() {
   if (impl_->host) impl_->host->showMinimized();
 }
 
 void TApplication::HandleException(const std::exception& e) {
   try {
-    Dialogs().MessageDlg(e.what(), title_, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    Dialogs().MessageDlg(e.what(), Title(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
   } catch (...) {
     // A failing message box must not take the program down with it.
   }
@@ -304,8 +319,7 @@ TForm::TForm() : canvas_(&image_) {
   auto& app = Application().impl();
   Font.Name = "MS Sans Serif";
   Font.Size = 8;
-  image_ = QImage(width_, height_, QImage::Format_RGB32);
-  image_.fill(ToQRgb(Color));
+  canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
   auto* w = new FormWidget(this, &image_, Application().Host());
   widget_ = w;
   w->hide();
@@ -335,6 +349,11 @@ TForm::~TForm() {
 QWidget* TForm::ContainerWidget() const { return widget_; }
 
 void TForm::ResizeCanvas() {
+  if (image_.isNull()) {
+    const TCanvasSize& last = canvasSizes_.back();
+    if (last.Width != width_ || last.Height != height_) canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
+    return;
+  }
   if (image_.width() == width_ && image_.height() == height_) return;
   QImage n(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
   n.fill(ToQRgb(Color));
@@ -342,6 +361,28 @@ void TForm::ResizeCanvas() {
   p.drawImage(0, 0, image_);
   p.end();
   image_ = n;
+  canvas_.SetTarget(&image_);
+}
+
+// Made at the size of then, and filled as the canvases made at each earlier size would have left
+// it: each area in the colour of the earliest size that has covered it ever since.
+void TForm::MakeCanvas() {
+  if (!image_.isNull()) return;
+  image_ = QImage(std::max(1, canvasSizes_.back().Width), std::max(1, canvasSizes_.back().Height), QImage::Format_RGB32);
+  int w = image_.width(), h = image_.height();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (std::size_t k = canvasSizes_.size(); k-- > 0;) {
+    w = std::min(w, std::max(1, canvasSizes_[k].Width));
+    h = std::min(h, std::max(1, canvasSizes_[k].Height));
+    const uint32_t colour = ToQRgb(canvasSizes_[k].Color);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+      std::fill(row, row + w, colour);
+    }
+  }
+  canvasSizes_.clear();
+  canvasSizes_.shrink_to_fit();
   canvas_.SetTarget(&image_);
 }
 
@@ -417,6 +458,7 @@ bool TForm::PutOnScreen() {
   if (!wasVisible) {
     if (position_ == poScreenCenter) Centre();
     ApplyGeometry();
+    MakeCanvas();
     visible_ = true;
     if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
     widget_->show();
@@ -484,6 +526,11 @@ int TForm::ShowModal() {
     if (app.Alive(f)) f->ModalDisable(-1);
   app.modalStack.erase(std::remove(app.modalStack.begin(), app.modalStack.end(), this), app.modalStack.end());
   modal_ = false;
+  // A modal form this one hid and did not show again would wait, unseen, for ever: its showing ends.
+  if (!app.modalStack.empty() && !app.modalStack.back()->visible_) {
+    TForm* below = app.modalStack.back();
+    below->SetModalResult(below->modalResult_ == mrNone ? static_cast<int>(mrCancel) : below->modalResult_);
+  }
   if (shownMeanwhile && app.Alive(shownMeanwhile) && shownMeanwhile->visible_ && shownMeanwhile->Enabled()) {
     app.active = shownMeanwhile;
     shownMeanwhile->widget_->setFocus();
@@ -530,13 +577,13 @@ void TForm::Close() {
 }
 
 void TForm::Hide() {
-  if (modal_) {
-    // An invisible modal form would hold the program forever: hiding it ends its showing.
-    HideNow();
-    SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
-    return;
-  }
+  auto& app = Application().impl();
+  // A modal form hidden by a modal screen above it (the map under a battle) goes on with its showing
+  // and is shown again by that screen. Hidden from its own showing, nothing could bring it back, and
+  // an invisible modal form would hold the program forever: its showing ends.
+  const bool coveredByModal = modal_ && !app.modalStack.empty() && app.modalStack.back() != this;
   HideNow();
+  if (modal_ && !coveredByModal) SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
 }
 
 void TForm::HideNow() {
@@ -578,6 +625,7 @@ void TForm::DoPendingPaint() {
   TRect r = *pending_;
   pending_.reset();
   if (!visible_) return;
+  MakeCanvas();
   QPainter p(&image_);
   p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QColor::fromRgb(ToQRgb(Color)));
   p.end();
@@ -598,11 +646,12 @@ void TForm::Repaint() {
 
 TBitmap TForm::GrabScreen(const TRect& r) {
   TBitmap b;
+  MakeCanvas();
   if (widget_) b.Assign(widget_->grab(QRect(r.Left, r.Top, r.Width(), r.Height())).toImage());
   return b;
 }
 
-void TForm::SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm) {
+void TForm::SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm) {
   defaultKeys_ = std::move(defaults);
   cancelKeys_ = std::move(cancels);
   keysClickForm_ = clickForm;
@@ -620,9 +669,9 @@ bool TForm::AnswerDialogKey(int key, bool autoRepeat) {
       return true;
     }
   }
-  for (TControl* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
-    if (c && c->Visible() && c->Enabled()) {
-      c->FireClick();
+  for (TKeyTarget* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
+    if (c && c->AnswersKeys()) {
+      c->PressByKey();
       return true;
     }
   if (!keysClickForm_) return false;

@@ -37,6 +37,10 @@
 // - Close() of a modeless form runs FormClose and hides it at once. Close() (or SetModalResult) of a
 //   modal form ends its modal loop when the current handler returns; FormClose then runs, the form
 //   hides, and ShowModal returns the modal result (mrCancel for a plain Close).
+// - A modal form hidden by a modal form above it keeps its showing, to be shown again from above
+//   (the map under a battle). Hidden from its own showing, or still hidden when the form above has
+//   closed, its showing ends (ShowModal returns mrCancel).
+// - Closing the window from outside (the window manager) first asks CloseQuery, when one is set.
 // - Canvas() is the form's own image. Drawing on it from any handler shows at once; during a busy
 //   wait (Clock().BusyWait) what was drawn is put on the screen, while input and timers wait until
 //   the wait is over (input is then delivered, in order). Components paint over the canvas.
@@ -60,6 +64,15 @@
 
 class QEventLoop;
 class TControl;
+
+// What a dialog key presses: a control that answers while shown and enabled. The forms reach their
+// components through it only.
+class TKeyTarget {
+ public:
+  virtual ~TKeyTarget() = default;
+  virtual bool AnswersKeys() const = 0;
+  virtual void PressByKey() = 0;
+};
 class TForm;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -69,6 +82,28 @@ enum TCursor { crDefault, crCross, crHandPoint, crHourGlass, crArrow };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMaximized, wsMinimized };
+
+// Qt's input state in the layer's terms, for the forms and components reading their events.
+namespace qtglue {
+
+inline TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+inline TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+}  // namespace qtglue
 
 // Virtual key codes the key handlers see (letters and digits are their upper-case ASCII codes).
 enum TVirtualKey : int {
@@ -94,7 +129,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   void SetTitle(const std::string& title);
-  const std::string& Title() const { return title_; }
+  const std::string& Title() const { return ProgramTitle(); }
   // The first form created; closing it ends the program.
   TForm* MainForm() const;
   // Names another form the main window (the start-up does not need this; test fixtures do).
@@ -118,6 +153,11 @@ class TApplication {
   // Runs after every repaint of a form, once its FormPaint has drawn (how long the program takes
   // to its first painted menu is measured with it).
   std::function<void(TForm&)> AfterPaint;
+  // Asked when the window is closed from outside (the window manager, Alt+F4): false keeps the
+  // program running. Unset, the window closes as the main form does.
+  std::function<bool()> CloseQuery;
+  // What a close request from outside does: asks CloseQuery, then closes the main form.
+  void RequestClose();
 
   // The 800 x 600 window the forms live in.
   QWidget* Host();
@@ -129,7 +169,6 @@ class TApplication {
   Impl& impl() { return *impl_; }
 
  private:
-  std::string title_ = "Kormak";
   bool terminated_ = false;
   std::unique_ptr<Impl> impl_;
 };
@@ -186,7 +225,10 @@ class TForm : public TContainer {
   bool Enabled() const { return enabled_ && modalDisabled_ == 0; }
 
   // ---- painting ----
-  TCanvas& Canvas() { return canvas_; }
+  TCanvas& Canvas() {
+    MakeCanvas();
+    return canvas_;
+  }
   void Invalidate();
   void InvalidateRect(const TRect& r);
   void Repaint();
@@ -202,7 +244,7 @@ class TForm : public TContainer {
   // that is shown and enabled (or the push button holding the focus), Escape the first such of
   // `cancels`. With clickForm, a key none of them answers is a click on the form (dialogs that a
   // click anywhere closes). Held keys repeat nothing; keys left unanswered go to FormKeyDown.
-  void SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm = false);
+  void SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm = false);
 
   // ---- events (override what the screen uses) ----
   virtual void FormShow() {}
@@ -238,10 +280,19 @@ class TForm : public TContainer {
   void HideNow();
   void FinishModal();
   void ResizeCanvas();
+  // The canvas is made when it is first needed (shown, drawn on or grabbed): most screens are not
+  // shown in a session, and none at the size it is built with.
+  void MakeCanvas();
 
   QPointer<QWidget> widget_;
   QImage image_;
   TCanvas canvas_;
+  // Until the canvas is made: the sizes it would have had, each with the colour it was filled with.
+  struct TCanvasSize {
+    int Width, Height;
+    TColor Color;
+  };
+  std::vector<TCanvasSize> canvasSizes_;
   std::optional<TRect> pending_;
   bool paintPosted_ = false;
 
@@ -260,6 +311,6 @@ class TForm : public TContainer {
   int modalResult_ = mrNone;
   QEventLoop* loop_ = nullptr;
 
-  std::vector<TControl*> defaultKeys_, cancelKeys_;
+  std::vector<TKeyTarget*> defaultKeys_, cancelKeys_;
   bool keysClickForm_ = false;
 };

@@ -1,5 +1,7 @@
 // Mission choice: the list of missions, the preview and the goal's picture.
 #include "shell/MissionChoice.h"
+#include "shell/GoalPicture.h"
+#include "game/Lettering.h"
 #include "game/Countries.h"
 
 #include <cstdint>
@@ -26,58 +28,6 @@
 #include "world/MarketScreen.h"
 #include "world/StationScreen.h"
 #include "world/StationPurchase.h"
-
-namespace {
-
-void DrawShadowText(TCanvas& canvas, int x, int y, const std::string& text, TColor colour) {
-  canvas.Font.Color = clBlack;
-  canvas.TextOut(x + 1, y + 1, text);
-  canvas.Font.Color = colour;
-  canvas.TextOut(x, y, text);
-}
-
-}  // namespace
-
-void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canvas, word textX, word textY,
-              word pictureX, word pictureY, byte area) {
-  canvas.Font.Name = "ARIAL";
-  canvas.Font.Style = fsBold;
-  canvas.Font.Height = 0;
-  canvas.Font.Size = RoundHalfEven(11 * Settings.FontScale);
-  canvas.Brush.Style = bsClear;
-  std::string text = GoalText(goalType, target, amount, days, 0);
-  if (text.size() > 35) text.resize(35);
-  DrawShadowText(canvas, textX, textY, text, clYellow);
-
-  if (goalType == 1) {
-    try {
-      TJPEGImage picture;
-      picture.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\dol5000.JPG"));
-      picture.SetScale(jsHalf);
-      canvas.Draw(pictureX - 30, pictureY + 2, picture);
-    } catch (const ELayerError&) {
-      // A missing banknote picture leaves the goal text alone on the screen.
-    }
-  } else if (goalType == 2) {
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(pictureX, pictureY, "Target");
-    canvas.Font.Color = clRed;
-    canvas.TextOut(pictureX + 1, pictureY + 1, "Target");
-    canvas.Font.Size = RoundHalfEven(8 * Settings.FontScale);
-    // Any area code names a place: 0 the whole world, 201..206 a continent, the rest by their area name.
-    std::string location = area == 0 ? std::string("Whole World")
-                           : (area >= 201 && area <= 206) ? ContinentName(static_cast<byte>(area - 200))
-                                                          : AreaName(area);
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(pictureX + 1, pictureY + 17, "Location:");
-    canvas.TextOut(pictureX + 1, pictureY + 27, location);
-    canvas.Font.Color = clYellow;
-    canvas.TextOut(pictureX, pictureY + 16, "Location:");
-    canvas.TextOut(pictureX, pictureY + 26, location);
-    DrawUnitTile(target, 0, 0, 1, false);
-    canvas.Draw(pictureX, pictureY + 40, UnitPictureBuffer);
-  }
-}
 
 // ---------------------------------------------------------------- the mission choice screen
 
@@ -206,11 +156,7 @@ void MissionChoice::MissionGridSelectCell(int /*col*/, int row, bool& canSelect)
 
 void MissionChoice::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
-    c.Draw(0, 0, background);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\grad4.JPG");
   DrawMissionPreview(SelectedMission);
   DrawImageCredit(5, 587, c, clGray, clBlack, 2);
 }
@@ -249,22 +195,14 @@ void MissionChoice::DrawMissionPreview(byte m) {
     c.Font.Style = fsBold;
     c.Brush.Style = bsClear;
   };
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
-    c.Draw(-PreviewX, -PreviewY, background);
-  }
+  DrawDataPicture(c, -PreviewX, -PreviewY, "\\SLI\\SCR\\FULL\\grad4.JPG");
   font(11);
   DrawShadowText(c, 1, 1, "Objective:", clYellow);
   DrawShadowText(c, 1, 27, "Time:", clYellow);
   DrawShadowText(c, 1, 53, "Initial Cash:", clYellow);
   DrawShadowText(c, 1, 115, std::string("Initial ") + AgencyWord + " Forces:", clYellow);
   DrawShadowText(c, 1, 425, std::string("Initial ") + AgencyWord + " " + StationWord + "s", clYellow);
-  {
-    TBitmap dollar;
-    dollar.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\greenDolar.BMP"));
-    c.Draw(163, 51, dollar);
-  }
+  DrawDataPicture(c, 163, 51, "\\SLI\\SCR\\lov\\greenDolar.BMP");
   font(11);
   DrawShadowText(c, 86, 53, FormatMoney(S.StartCash * 1000), clYellow);
 
@@ -298,10 +236,12 @@ void MissionChoice::DrawMissionPreview(byte m) {
       y += 50;
       x = 0;
     }
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG"));
-    picture.SetScale(jsQuarter);
-    c.Draw(x, y, picture);
+    DrawOrReportPicture([&] {
+      TJPEGImage picture;
+      picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG"));
+      picture.SetScale(jsQuarter);
+      c.Draw(x, y, picture);
+    });
     font(7);
     DrawShadowText(c, x, y + 24, type <= 5 ? StationTypes[type].Name.Str() : std::string(), clYellow);
     x += 47;

@@ -131,7 +131,7 @@ void StartScenario(byte index) {
 
   ClearEnemyGroups();
   for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b] = S.Groups[b];
-  MoveEnemyGroups(1);
+  MoveEnemyGroups(PlayView(), 1);
   for (int b = 1; b <= MaxEnemyGroups; ++b)
     for (int r = 1; r <= 3; ++r) {
       TEnemyGroupRow& row = EnemyGroups[b].Rows[r];

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/SharedPictures.h"
 #include "game/Panels.h"
+#include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"
@@ -102,7 +104,7 @@ void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void ScoreTableScreen::FormClose() {
-  ResetWorldForMenu();
+  ResetWorld();
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
   mainMenu->Hide();
@@ -112,9 +114,7 @@ void ScoreTableScreen::FormClose() {
 
 void ScoreTableScreen::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\full\\NEBOhel.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\full\\NEBOhel.JPG");
 
   c.Pen.Color = clSilver;
   c.Pen.Style = psSolid;

@@ -1,9 +1,11 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
 #include "shell/Tutorial.h"
+#include "game/Lettering.h"
 
 #include <algorithm>
 
 #include "game/GameClock.h"
+#include "game/NewGame.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Clock.h"
@@ -271,16 +273,11 @@ void WriteHint(TCanvas& c, int redX, int redY, int yellowX, int yellowY, const s
   c.TextOut(yellowX, yellowY, text);
 }
 
-// Pictures on the popup are a nicety: one that cannot be read is left out rather than stopping
-// every repaint of a modal window with a message.
+// Pictures on the popup are a nicety: one that cannot be read is reported once and left out rather
+// than stopping every repaint of a modal window.
 template <class Picture>
 bool TryLoad(Picture& pic, const std::string& path) {
-  try {
-    pic.LoadFromFile(path);
-    return !pic.Empty();
-  } catch (const std::exception&) {
-    return false;
-  }
+  return DrawOrReportPicture([&] { pic.LoadFromFile(path); }) && !pic.Empty();
 }
 
 void SwitchMapTimerOn() {
@@ -341,40 +338,6 @@ word TutorialGuide(byte step) {
   return 0;
 }
 
-void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas) {
-  static const int Length[3] = {25, 50, 70};
-  static const int Breadth[3] = {12, 24, 32};
-  if (direction < 1 || direction > 4) return;
-  const int s = size > 2 ? 2 : size;
-  const int L = Length[s], h = Breadth[s] / 2;
-  const int tx = x, ty = y;
-  std::vector<TPoint> pts{Point(tx, ty)};
-  switch (direction) {
-    case 1: pts.push_back(Point(tx + L, ty - h)); pts.push_back(Point(tx + L, ty + h)); break;
-    case 2: pts.push_back(Point(tx + h, ty + L)); pts.push_back(Point(tx - h, ty + L)); break;
-    case 3: pts.push_back(Point(tx - L, ty - h)); pts.push_back(Point(tx - L, ty + h)); break;
-    default: pts.push_back(Point(tx - h, ty - L)); pts.push_back(Point(tx + h, ty - L)); break;
-  }
-  const TBrush keepBrush = canvas.Brush;
-  const TPen keepPen = canvas.Pen;
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = clRed;
-  canvas.Pen = TPen{};
-  canvas.Pen.Color = clYellow;
-  canvas.Polygon(pts);
-  canvas.Brush = keepBrush;
-  canvas.Pen = keepPen;
-}
-
-void DrawTutorialLabel(word x, word y, TCanvas& canvas) {
-  const TBrush keep = canvas.Brush;
-  SetPainterFont(canvas, "ARIAL", 8, clYellow, fsBold);
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = clRed;
-  canvas.TextOut(x, y, " TUTORIAL ");
-  canvas.Brush = keep;
-}
-
 // ---------------------------------------------------------------- the popup
 
 TutorialPopup::TutorialPopup() {
@@ -416,7 +379,7 @@ void TutorialPopup::FormPaint() {
     TJPEGImage portrait;
     if (TryLoad(portrait, PortraitFileOrBlank(guide))) {
       if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
-      c.Draw(PortraitLeft(w), PortraitTop, portrait);
+      DrawOrReportPicture([&] { c.Draw(PortraitLeft(w), PortraitTop, portrait); });
     }
   }
   SetPainterFont(c, "ARIAL", 8, clYellow);
@@ -452,7 +415,7 @@ void TutorialPopup::DrawTutorialStep(byte step) {
     case 43: DrawPointerArrow(2, 28, 1, 0, c); break;
     case 52: {
       TJPEGImage unit;
-      if (TryLoad(unit, DataPath("\\HELP\\unitstandard.jpg"))) c.Draw(10, 100, unit);
+      if (TryLoad(unit, DataPath("\\HELP\\unitstandard.jpg"))) DrawOrReportPicture([&] { c.Draw(10, 100, unit); });
       break;
     }
     case 53: DrawPointerArrow(80, static_cast<word>(h - 3), 4, 0, c); break;
@@ -583,7 +546,7 @@ void TutorialPopup::EndTutorial() {
   FlushScreen();
   Game.TutorialMode = 0;
   Close();
-  ResetWorldForMenu();
+  ResetWorld();
   if (mapScreen) {
     mapScreen->Hide();
     mapScreen->Close();

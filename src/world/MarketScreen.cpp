@@ -13,7 +13,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -151,13 +150,14 @@ MarketScreen::MarketScreen() {
   OfferGrid.OnSelectCell = [this](int, int row, bool&) {
     if (!quietSelect_) OfferGridSelectCell(row);
   };
-  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
+  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState state) {
     if (MarketCategory != 1 || col != 5 || row < 1) return;
     TCanvas& c = OfferGrid.Canvas();
     c.Font = OfferGrid.Font();
     c.Font.Size = 7;
     c.Font.Height = 0;
     c.Font.Style = 0;
+    if (state & gdSelected) c.Font.Color = clWhite;  // as the row's own texts on its navy band
     c.Brush.Style = bsClear;
     c.TextOut(r.Left + 1, r.Top, "100x box");
   };
@@ -240,7 +240,6 @@ void MarketScreen::SetUpCargoGrid() {
     e.OfferPrice = LocalPrice(e.Id, cat.Price, Game.CurrentCountry, e.Category, e.Kind);
   }
   RefreshCargoGrid();
-  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   SelectCargo(1);
 }
 
@@ -287,6 +286,8 @@ void MarketScreen::RefreshCargoGrid() {
     for (int c = 0; c < 7; ++c) CargoGrid.SetCell(c, r, "");
     if (r <= n) FillCargoRow(r, CargoItems[r]);
   }
+  // An empty cargo says so, when the market opens and when its last item has been sold.
+  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   CargoGrid.Invalidate();
 }
 
@@ -352,7 +353,7 @@ void MarketScreen::ShowCategoryBackground() {
                                           "avojnik.BMP", nullptr,    "WMD.BMP",     "techsec.BMP"};
   if (MarketCategory > 7 || !pictures[MarketCategory]) return;
   TBitmap b;
-  b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\") + pictures[MarketCategory]));
+  DrawOrReportPicture([&] { b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\") + pictures[MarketCategory])); });
   OfferGrid.SetBackground(b);
 }
 
@@ -589,7 +590,7 @@ void MarketScreen::FormPaint() {
   DrawUnitStrip(c, 0, 565, 0);
   DrawAgencyPanel(c, 600, 415);
   TBitmap cargo;
-  cargo.LoadFromFile(DataPath("\\SLI\\SCR\\CARGOBUY.BMP"));
+  DrawOrReportPicture([&] { cargo.LoadFromFile(DataPath("\\SLI\\SCR\\CARGOBUY.BMP")); });
   CargoGrid.SetBackground(cargo);
   CargoGrid.Repaint();
   ShowCategoryBackground();
@@ -621,14 +622,14 @@ void MarketScreen::DrawSelectedItemCard(word item) {
   Fill(c, 603, 70, 805, 170, clGray);
   Fill(c, 705, 70, 803, 170, clBlue);
   TJPEGImage pic;
-  pic.LoadFromFile(PortraitFileOrBlank(item));
+  DrawOrReportPicture([&] { pic.LoadFromFile(PortraitFileOrBlank(item)); });
   if (pic.FullWidth() > 55) pic.SetScale(jsHalf);
   c.Pen.Color = clBlack;
   c.Pen.Width = 1;
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;
   c.Rectangle(728, 93, 778, 143);
-  c.Draw(728 + (50 - pic.Width()) / 2, 93 + (50 - pic.Height()) / 2, pic);
+  DrawOrReportPicture([&] { c.Draw(728 + (50 - pic.Width()) / 2, 93 + (50 - pic.Height()) / 2, pic); });
   Fill(c, 603, 70, 703, 170, clBlue);
   Fill(c, 603, 97, 702, 155, clNavy);
 
