@@ -8,8 +8,10 @@
 
 #include "BenchData.h"
 #include "Ratios.h"
+#include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
+  InstallQtAdapters();
   if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -6,6 +6,7 @@
 
 #include "combat/ComputerForces.h"
 #include "combat/ComputerSide.h"
+#include "game/MissionLog.h"
 #include "game/Countries.h"
 #include "game/MissionEnd.h"
 #include "game/OwnedUnits.h"

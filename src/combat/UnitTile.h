@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/Texts.h"
 #include "platform/Graphics.h"
 
 // Composes the tile of catalogue item `item` into UnitPictureBuffer; the caller draws the buffer.
@@ -19,8 +20,6 @@ void KeepUnitPortraits(bool keep);
 // none), or the picture in a file.
 const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded);
 const TBitmap& PortraitPicture(const std::string& file, bool mirrored, TBitmap& loaded);
-// The unit's name and the name of its kind, each cut to 25 characters.
-void UnitNameLines(word item, std::string& name, std::string& kindName);
 // A flipped copy of a picture: top to bottom and/or left to right.
 TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap);
 // count filled boxes of width x height on the tile buffer, gap pixels apart.

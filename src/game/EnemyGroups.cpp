@@ -3,7 +3,6 @@
 
 #include "game/Random.h"
 #include "game/Countries.h"
-#include "game/EndOfDay.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "world/Market.h"
 
 namespace {
 
@@ -609,6 +610,8 @@ bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::str
     return false;
   }
   staged->PutLive();
+  // The market is not saved: the country the agency stands in offers anew, so a loaded game is whole.
+  BuildCountryMarket();
   return true;
 }
 

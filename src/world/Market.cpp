@@ -11,8 +11,6 @@
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
 #include "game/MissionEnd.h"
-#include "game/SharedPictures.h"
-#include "game/Panels.h"
 #include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
