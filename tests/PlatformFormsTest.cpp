@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ModalWatchdog.h"
 #include "platform/Clock.h"
 #include "platform/Components.h"
 #include "platform/Dialogs.h"
@@ -57,6 +58,7 @@ class TRecForm : public TForm {
 class PlatformForms : public ::testing::Test {
  protected:
   ScopedScriptedAdapters adapters;
+  ModalWatchdog watchdog;
   std::unique_ptr<TRecForm> mainForm;
   TForm* previousMain = nullptr;
   void SetUp() override {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "combat/Battle.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleEnd.h"
 #include "combat/ComputerSide.h"
@@ -198,7 +199,6 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  Game.CombatPhase = 1000;
   encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
@@ -214,11 +214,7 @@ void BattleScreen::FormActivate() {
   RepositioningLog.Clear();
 
   SetBattleView(view_.get());
-  RosterScroll = 0;
-  ClearBattleBoard();
-  PlaceComputerSide();
-  Game.CombatPhase = 1010;
-  BuildCombatRoster();
+  StartBattle();
   DrawRosterStrip();
   ShowDeployControls(true);
   mapWasShown_ = mapScreen && mapScreen->Visible();
@@ -258,14 +254,13 @@ void BattleScreen::FormClose() {
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
-  Encounter = TEncounter{};
+  ClearEncounter();
   if (mapWasShown_ && mapScreen) mapScreen->Show();
   mapWasShown_ = false;
 }
 
 void BattleScreen::EndBattleButtonClick() {
-  SellOverCapacityUnits();
-  StoreHQStrength();
+  AbandonBattle();
   RequestClose();
 }
 

@@ -18,7 +18,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
 #include "game/EnemyGroups.h"
@@ -36,6 +35,8 @@
 #include "shell/SavedGames.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
+#include "world/DayEnd.h"
+#include "world/Travel.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
 #include "world/MarketScreen.h"
@@ -541,9 +542,9 @@ MapScreen::MapScreen() {
   StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
   EscortButton.OnClick = [this] { EscortButtonClick(); };
   CoupButton.OnClick = [this] { CoupButtonClick(); };
-  EliminateButton.OnClick = [] { StartCountryAction(48); };
-  StealButton.OnClick = [] { StartCountryAction(47); };
-  RobBankButton.OnClick = [] { StartCountryAction(42); };
+  EliminateButton.OnClick = [] { CountryActionClick(48); };
+  StealButton.OnClick = [] { CountryActionClick(47); };
+  RobBankButton.OnClick = [] { CountryActionClick(42); };
 
   MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
   MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
@@ -575,7 +576,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      EncounterCalls.SetUp(code, here, here);
+      SetUpEncounter(code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -608,11 +609,11 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         EncounterCalls.SetUp(100, 0, 0);
+         SetUpEncounter(100, 0, 0);
          battleScreen->ShowModal();
        }},
-      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(); }},
-      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(0); }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(PlayView()); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(PlayView(), 0); }},
       {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},
@@ -630,13 +631,9 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  AdvanceClock(0, 18, 40);
-  DrawClockBox(0, 1, 0, Canvas());
-  if (Game.DaysPassed > 0) {
-    EndOfDay();
-    RepaintWhole();
-    if (!MissionDecided()) DrawMap(0);
-  }
+  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  RepaintWhole();
+  if (!MissionDecided()) DrawMap(0);
 }
 
 void MapScreen::FormActivate() {
@@ -834,12 +831,12 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const int here = Game.CurrentCountry;
-  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5) {
-    ShowMessage("You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
+  const CoupCheck coup = CanStartCoup();
+  if (!coup.allowed) {
+    ShowMessage(coup.message);
     return;
   }
-  StartCountryAction(37);
+  CountryActionClick(37);
 }
 
 bool ConfirmQuitGame() {
@@ -906,74 +903,16 @@ void UpdateLeaveState() {
     b->SetEnabled(welcome);
 }
 
-void StartCountryAction(byte code) {
+void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  const byte here = Game.CurrentCountry;
-  if (code == 37 || code == 47 || code == 48) {
-    encounterDialog->Tag = code * 1000 + here;
-    encounterDialog->ShowModal();
-    // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
-    if (encounterDialog->Tag != 2) return;
-  }
-  EncounterCalls.SetUp(code, here, here);
-  battleScreen->ShowModal();
-  if (mapScreen) mapScreen->RepaintWhole();
-  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
-    Game.Welcome = 0;
-    UpdateLeaveState();
-  }
-  if (MissionDecided() && mapScreen) mapScreen->EndMission();
+  StartCountryAction(PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(country);
+  TravelTo(PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
-}
-
-namespace {
-
-void ShowFlight(int tag) {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  flightScreen->Tag = tag;
-  flightScreen->ShowModal();
-}
-
-void ShowBattle() { battleScreen->ShowModal(); }
-
-void ShowClock() {
-  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
-}
-
-// Clicks made on the map during the flight are dropped.
-void DropClicksOfTheFlight() {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  Application().ProcessMessages();
-  if (mapScreen) mapScreen->MapClickable = 1;
-}
-
-void ShowArrival(byte) {
-  if (!mapScreen) return;
-  DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
-}
-
-void ShowNewCountry(byte destination) {
-  if (!mapScreen) return;
-  mapScreen->UpdateStationGlyph();
-  mapScreen->DrawMap(0);
-  DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
-}
-
-void EndMissionOnTheMap() {
-  if (mapScreen) mapScreen->EndMission();
-}
-
-}  // namespace
-
-void InstallTravelView() {
-  TravelView = TTravelView{ShowFlight, ShowBattle, UpdateLeaveState, ShowClock, DropClicksOfTheFlight,
-                           ShowArrival, ShowNewCountry, EndMissionOnTheMap};
 }

@@ -110,11 +110,9 @@ extern MapScreen* mapScreen;
 // Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
 void UpdateLeaveState();
 // Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
-void StartCountryAction(byte code);
+void CountryActionClick(byte code);
 // Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
 void OpenTravelDialog(byte country);
-// Puts the flight, battles and arrival of a trip on the screen (TravelView).
-void InstallTravelView();
 // The question of the map's "Exit": true when the player answers Yes.
 bool ConfirmQuitGame();
 // A request to close the window: while a game is on the map (and not yet decided) the player is asked
