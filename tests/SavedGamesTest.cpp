@@ -567,6 +567,18 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
       {"producer past the countries", patched(HighestIdRecord + 5, 2, 140)},
       {"mission log count 600", patched(LogRecord(0), 1, 600)},
       {"mission log entry 5000", patched(LogRecord(0), 3, 5000)},
+      {"day beyond a word", patched(0, 12, 70000)},
+      {"goal type 8", patched(1, 11, 8)},
+      {"goal target beyond the catalogue", patched(1, 13, 1001)},
+      {"opponent past the countries", patched(CountryRecord(9), 6, 118)},
+      {"station building type 6", patched(CountryRecord(9), 3, 6)},
+      {"unit skill beyond a byte", patched(UnitRecord(2), 3, 300)},
+      {"unit category 11", patched(UnitRecord(2), 8, 11)},
+      {"unit kind 11", patched(UnitRecord(2), 9, 11)},
+      {"station in country 118", patched(StationRecord(3), 0, 118)},
+      {"group row category 11", patched(GroupRecord(1), 4, 11)},
+      {"group row kind 11", patched(GroupRecord(1), 5, 11)},
+      {"group row unit beyond the catalogue", patched(GroupRecord(1), 7, 2000)},
   };
 
   ResetWorld();
