@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"
 #include "shell/MainMenu.h"
+#include "shell/SaveLoad.h"
 #include "shell/SavedGames.h"
 #include "world/MapScreen.h"
 #include "world/Market.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <variant>
 
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/SaveFields.h"
@@ -357,6 +356,12 @@ std::string SavedGameProposedName() {
   return title.Str() + std::to_string(Game.Day) + std::to_string(Game.Hour) + std::to_string(Game.Minute);
 }
 
+std::string SavedGameProposedFileName() {
+  std::string proposed = Latin1ToUtf8(SavedGameProposedName());
+  std::replace(proposed.begin(), proposed.end(), '/', '-');  // a title must not turn into a folder
+  return proposed;
+}
+
 std::string SavedGamePath(const std::string& chosen) {
   const std::size_t slash = chosen.find_last_of('/');
   const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
@@ -490,29 +495,4 @@ bool ReadSavedGame(const std::string& path, std::string& error) {
   }
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return DecodeSavedGame(bytes, path, error);
-}
-
-void SaveGame() {
-  TFileDialogRequest req;
-  req.InitialDir = DataPath("\\SAVE");
-  std::string proposed = Latin1ToUtf8(SavedGameProposedName());
-  std::replace(proposed.begin(), proposed.end(), '/', '-');  // a title must not turn into a folder
-  req.FileName = proposed;
-  const std::string chosen = Dialogs().SaveFileDialog(req);
-  if (chosen.empty()) return;
-  std::string error;
-  if (!WriteSavedGame(SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
-}
-
-bool LoadGame() {
-  TFileDialogRequest req;
-  req.InitialDir = DataPath("\\SAVE");
-  const std::string path = Dialogs().OpenFileDialog(req);
-  if (path.empty()) return false;
-  std::string error;
-  if (!ReadSavedGame(path, error)) {
-    MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
-    return false;
-  }
-  return true;
 }

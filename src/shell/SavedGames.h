@@ -31,6 +31,9 @@ int SavedGameRecordCount();
 // The name the save dialog proposes: the mission title, " T", then day, hour and minute unpadded.
 std::string SavedGameProposedName();
 
+// The proposed name as the system's file name: UTF-8, a slash turned into a dash.
+std::string SavedGameProposedFileName();
+
 // Where a game is written for the path the save dialog returned: the directory as it stands, the file
 // name lower-cased (A..Z only) with ".sav" appended, whatever it already ends with.
 std::string SavedGamePath(const std::string& chosen);
@@ -48,9 +51,3 @@ bool WriteSavedGame(const std::string& path, std::string& error);
 bool ReadSavedGame(const std::string& path, std::string& error);
 // The same for bytes already read; name is used in the messages.
 bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error);
-
-// The map's "Save": the save dialog, then the file; a failure is shown in a message box.
-void SaveGame();
-// The menu's "Load Game": true when a game was loaded; false when the dialog was cancelled or the
-// file was refused (after its message box), so the menu stays as it was.
-bool LoadGame();
