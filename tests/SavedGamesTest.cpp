@@ -383,6 +383,26 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   EXPECT_EQ(EncodeSavedGame(), file);
 }
 
+// A campaign other than the one in play saves its own fields.
+TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
+  StartAwkwardMission();
+  const std::string inPlay = EncodeSavedGame();
+  auto other = std::make_unique<Campaign>(Live);
+  other->game.Cash = 777;
+  other->ownedUnits[4].Experience = 4321;
+  const word id = UsedIdAfter(300);
+  other->catalogue[id].Holder = 100;
+  const std::string bytes = EncodeSavedGame(*other);
+  EXPECT_EQ(NumberAt(bytes, 0, 4), 777);
+  EXPECT_EQ(NumberAt(bytes, UnitRecord(4), 11), 4321);
+  int record = HighestIdRecord;
+  for (int k = 1; k <= id; ++k) record += Catalogue[k].Id != 0;
+  EXPECT_EQ(NumberAt(bytes, record, 5), 100);
+  EXPECT_EQ(EncodeSavedGame(), inPlay);
+  Live = *other;
+  EXPECT_EQ(EncodeSavedGame(), bytes);
+}
+
 // A load is whole without the menu: the country the game stands in offers its goods, priced there.
 TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   StartAwkwardMission();

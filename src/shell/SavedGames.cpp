@@ -371,12 +371,14 @@ std::string SavedGamePath(const std::string& chosen) {
   return chosen.substr(0, nameAt) + name + ".sav";
 }
 
-std::string EncodeSavedGame() {
+std::string EncodeSavedGame() { return EncodeSavedGame(Live); }
+
+std::string EncodeSavedGame(const Campaign& c) {
   RecordWriter out;
   TSaveRecord& r = out.r;
   auto& n = r.Numbers;
-  const Campaign& c = Live;
   const TGameState& g = c.game;
+  const int highest = std::min<int>(c.catalogue[0].Id, MaxCatalogue);
 
   // 1. the running game
   out.Begin();
@@ -436,7 +438,7 @@ std::string EncodeSavedGame() {
   out.End();
 
   // 9. the catalogue's changing fields
-  for (int id = 1; id <= HighestId(); ++id) {
+  for (int id = 1; id <= highest; ++id) {
     if (c.catalogue[id].Id == 0) continue;
     out.Begin();
     Put(CatalogueFields(), c.catalogue[id], r);

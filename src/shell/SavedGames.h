@@ -38,7 +38,8 @@ std::string SavedGameProposedFileName();
 // name lower-cased (A..Z only) with ".sav" appended, whatever it already ends with.
 std::string SavedGamePath(const std::string& chosen);
 
-// The bytes a save of the game in memory writes.
+// The bytes a save of a campaign writes; without one, of the campaign in play.
+std::string EncodeSavedGame(const Campaign& c);
 std::string EncodeSavedGame();
 
 // Writes the game in memory to path through a temporary file renamed over the old one, so a failed
