@@ -119,11 +119,15 @@ class RecordWriter {
 
 // Why a file is refused; the state in memory has not been touched when one is raised.
 struct Refusal {
+  LoadRefusal kind;
   std::string reason;
+  int record = -1;
 };
 
-Refusal Damaged(int record) { return Refusal{"the file is damaged (record " + std::to_string(record + 1) + ")"}; }
-Refusal Foreign() { return Refusal{"the file is not a saved game of this world"}; }
+Refusal Damaged(int record) {
+  return Refusal{LoadRefusal::Damaged, "the file is damaged (record " + std::to_string(record + 1) + ")", record};
+}
+Refusal Foreign() { return Refusal{LoadRefusal::Foreign, "the file is not a saved game of this world"}; }
 
 class RecordReader {
  public:
@@ -132,7 +136,7 @@ class RecordReader {
   // The next record; a file that ends before it is refused.
   const TSaveRecord& Next() {
     const std::size_t at = static_cast<std::size_t>(index_ + 1) * SaveRecordSize;
-    if (at + SaveRecordSize > bytes_.size()) throw Refusal{"the file ends before the saved game does"};
+    if (at + SaveRecordSize > bytes_.size()) throw Refusal{LoadRefusal::TooShort, "the file ends before the saved game does"};
     ++index_;
     r_ = DecodeRecord(bytes_.data() + at);
     return r_;
@@ -465,36 +469,41 @@ bool WriteSavedGame(const std::string& path, std::string& error) {
   return false;
 }
 
-bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {
+LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name) {
   // All or nothing: the file is read into a copy of the campaign, which replaces it only when sound.
   auto staged = std::make_unique<Campaign>(Live);
   try {
     ReadInto(bytes, *staged);
   } catch (const Refusal& r) {
-    error = LoadMessage(name, r.reason);
-    return false;
+    return LoadResult{r.kind, r.record, LoadMessage(name, r.reason)};
   }
   Live = *staged;
   // The market is not saved: the country the agency stands in offers anew, so a loaded game is whole.
   BuildCountryMarket();
-  return true;
+  return LoadResult{};
 }
 
-bool ReadSavedGame(const std::string& path, std::string& error) {
+LoadResult ReadSavedGame(const std::string& path) {
   std::ifstream in;
   if (FileExists(path)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    error = LoadMessage(path, "the file cannot be opened");
-    return false;
-  }
+  if (!in.is_open()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be opened")};
   // Only as much as a saved game of this world can hold is read; anything after it is not looked at.
   const std::size_t wanted = static_cast<std::size_t>(SavedGameRecordCount()) * SaveRecordSize;
   std::string bytes(wanted, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(wanted));
-  if (in.bad()) {
-    error = LoadMessage(path, "the file cannot be read");
-    return false;
-  }
+  if (in.bad()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be read")};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return DecodeSavedGame(bytes, path, error);
+  return DecodeSavedGame(bytes, path);
+}
+
+bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {
+  LoadResult r = DecodeSavedGame(bytes, name);
+  if (!r.Loaded()) error = r.message;
+  return r.Loaded();
+}
+
+bool ReadSavedGame(const std::string& path, std::string& error) {
+  LoadResult r = ReadSavedGame(path);
+  if (!r.Loaded()) error = r.message;
+  return r.Loaded();
 }

@@ -46,9 +46,22 @@ std::string EncodeSavedGame();
 // write leaves any earlier file of that name whole. False with a message in error on failure.
 bool WriteSavedGame(const std::string& path, std::string& error);
 
+// Why a load was refused: the file cannot be opened or read, ends early, is of another world, or holds
+// a value its field cannot take.
+enum class LoadRefusal : byte { None, Missing, TooShort, Foreign, Damaged };
+struct LoadResult {
+  LoadRefusal refusal = LoadRefusal::None;
+  int record = -1;      // the damaged record, counted from 0
+  std::string message;  // what the player is told
+  bool Loaded() const { return refusal == LoadRefusal::None; }
+};
+
 // Reads and checks the whole file, then puts it into the game in memory and builds the market of the
 // country the agency stands in. A file that is missing, too short, of another world or damaged is
-// refused (false, a message in error) and nothing changes.
-bool ReadSavedGame(const std::string& path, std::string& error);
+// refused and nothing changes.
+LoadResult ReadSavedGame(const std::string& path);
 // The same for bytes already read; name is used in the messages.
+LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name);
+// The same, false with the message in error on a refusal.
+bool ReadSavedGame(const std::string& path, std::string& error);
 bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error);
