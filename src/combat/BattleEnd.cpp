@@ -96,7 +96,7 @@ void EndBattleWithResult() {
         for (byte r = 1; r <= 3; ++r)
           if (BattleFields[s][c][r].Owner == OwnerComputer) AnimateFieldMove(TFieldPos{s, c, r}, TFieldPos{});
   const byte result = Encounter.Result;
-  FinishEncounter(3, result);
+  FinishEncounter(CurrentBattleView().Outer(), 3, result);
   if (!Settings.ReleaseMode)
     CurrentBattleView().ShowMessage("END OF BATTLE. G.Combat Result:" + std::to_string(result));
   CurrentBattleView().CloseBattle();

@@ -11,7 +11,6 @@
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
 #include "game/MissionEnd.h"
-#include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
