@@ -16,7 +16,7 @@
 #include "shell/CharacterScreen.h"
 #include "world/MapScreen.h"
 #include "game/NewGame.h"
-#include "shell/SavedGames.h"
+#include "shell/SaveLoad.h"
 #include "world/MessageDialog.h"
 
 MainMenu* mainMenu = nullptr;
