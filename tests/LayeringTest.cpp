@@ -74,7 +74,12 @@ TEST(Layering, ThePlatformIncludesNothingOfTheGameAndTheGameStateNothingAboveIt)
         EXPECT_EQ(to, "platform") << f.Name << " includes " << inc;
       }
       if (layer == "game") {
-        EXPECT_TRUE(to == "game" || to == "platform") << f.Name << " includes " << inc;
+        EXPECT_TRUE(to == "game" || to == "state" || to == "platform") << f.Name << " includes " << inc;
+      }
+      // The codes and the money rules sit under the game; the cash writers still reach the game's
+      // record until it moves down beside them.
+      if (layer == "state" && !(f.Name == "state/Money.cpp" && inc == "game/GameState.h")) {
+        EXPECT_TRUE(to == "state" || to == "platform") << f.Name << " includes " << inc;
       }
     }
   }

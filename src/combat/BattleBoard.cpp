@@ -8,6 +8,7 @@
 #include "combat/Hits.h"
 #include "game/GameClock.h"
 #include "game/Random.h"
+#include "state/Codes.h"
 
 TBattleBoard BattleFields;
 
@@ -21,7 +22,8 @@ constexpr int RowPitch = TileWidth + 51;
 constexpr int RowTwoShift = 26;  // row 2 stands nearer the opponent
 
 bool IsSecretary(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == 4 && Catalogue[item].Kind == 1;
+  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == ItemCategory::Mercenary &&
+         Catalogue[item].Kind == MercenaryKind::Secretary;
 }
 
 // The side whose half holds the acting side's way at position p: 0..2 own columns 2, 1, 0; 3..5 the

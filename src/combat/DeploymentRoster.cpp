@@ -6,6 +6,7 @@
 #include "combat/BattleBoard.h"
 #include "combat/Encounters.h"
 #include "game/OwnedUnits.h"
+#include "state/Codes.h"
 
 Arr<TRosterSlot, 1, MaxRosterEntries> RosterStrip;
 int RosterCount = 0;
@@ -33,8 +34,8 @@ bool MayFight(word slot) {
     case 3: return it.Skills[3] > 0;
     case 4: return it.Skills[4] > 0 || it.Skills[1] > 0;
     case 5:
-      if (it.Category != 3 || it.Skills[5] <= 0) return false;
-      if (it.Kind == 2) return HasSpareCargoPlane() && slot != BestCargoPlane();
+      if (it.Category != ItemCategory::AirForce || it.Skills[5] <= 0) return false;
+      if (it.Kind == AirKind::CargoPlane) return HasSpareCargoPlane() && slot != BestCargoPlane();
       return true;
     default: return false;
   }
@@ -104,4 +105,4 @@ void DeployRosterUnit(word slot, byte column, byte row) {
     }
 }
 
-void FinishDeployment() { Game.CombatPhase = 1020; }
+void FinishDeployment() { Game.CombatPhase = Stored(CombatPhase::Fight); }

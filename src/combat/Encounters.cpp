@@ -6,6 +6,7 @@
 
 #include "combat/ComputerForces.h"
 #include "combat/ComputerSide.h"
+#include "game/Catalogue.h"
 #include "game/Countries.h"
 #include "game/MissionEnd.h"
 #include "game/OwnedUnits.h"
@@ -15,16 +16,11 @@
 #include "game/Texts.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Money.h"
 
 namespace {
 
 void Nothing() {}
-
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-void AddCash(int64_t amount) { Game.Cash = Clamp32(static_cast<int64_t>(Game.Cash) + amount); }
 
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
@@ -64,7 +60,7 @@ int32_t BankMoney(int c) {
   const int64_t m = v / 100;
   Randomize();
   const int r = Random(60) - 30;
-  return Clamp32(100 * RoundHalfEven64(static_cast<double>(m) + r * static_cast<double>(m) / 100.0));
+  return Saturate32(100 * RoundHalfEven64(static_cast<double>(m) + r * static_cast<double>(m) / 100.0));
 }
 
 }  // namespace
@@ -78,7 +74,7 @@ byte BestCargoPlane() {
   int capacity = -1;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
     const TAgencyUnit& u = OwnedUnits[s];
-    if (u.Item == 0 || u.Category != 3 || u.Kind != 2) continue;
+    if (u.Item == 0 || !IsCargoPlane(u.Category, u.Kind)) continue;
     if (u.CargoCapacity > capacity) {
       capacity = u.CargoCapacity;
       best = static_cast<byte>(s);
@@ -116,7 +112,7 @@ int32_t ContractMoney(byte code, byte c) {
   }
   Randomize();
   if (a < 1000) a = 2000LL * (Random(5) + 1);
-  return Clamp32(a);
+  return Saturate32(a);
 }
 
 namespace {
@@ -342,7 +338,7 @@ int Band(int c) {
 bool CarriesWeaponsOfMassDestruction() {
   const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
   for (int i = 1; i <= n; ++i)
-    if (CargoItems[i].Category == 6) return true;
+    if (CargoItems[i].Category == ItemCategory::MassDestruction) return true;
   return false;
 }
 
@@ -478,13 +474,13 @@ void StealDocument(int c) {
     e.OfferPrice = doc.Price;
     e.Quantity = 1;
     CargoItems[0].Id = static_cast<word>(n + 1);
-    Catalogue[d].Holder = 10;
-    Game.FreeCargo = Clamp32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
+    Catalogue[d].Holder = Stored(Holder::Agency);
+    Game.FreeCargo = Saturate32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
     ShowMessage("Stealing success. " + doc.Name.Str() + " is in your possesion now");
   } else {
     // No room in the cargo (or in the cargo list): the document is sold on the spot.
     ShowMessage("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
-    AddCash(doc.Price);
+    AddCash(Game, doc.Price);
     ShowMessage("Not enough free cargo space");
   }
 }
@@ -517,7 +513,7 @@ void GrantVictoryRewards() {
   const int c = Game.CurrentCountry;
   if (type == 4 && cc == 42) {
     AddMissionLogEntry(4, static_cast<word>(c), 0);
-    AddCash(Encounter.ContractMoney);
+    AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = 101;
     ShowMessage("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
@@ -532,7 +528,7 @@ void GrantVictoryRewards() {
   if (type == 4 && cc == 48) {
     ShowMessage(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
                 FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
-    AddCash(Encounter.ContractMoney);
+    AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = 101;
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);

@@ -9,6 +9,7 @@
 #include "game/OwnedUnits.h"
 #include "game/Random.h"
 #include "platform/Clock.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -64,18 +65,20 @@ int RollDamage(byte attackerStrength, sbyte, word attackerExperience, byte defen
 int HitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
-  if (it->Category == 4 && it->Kind == 3) return 1;
-  if (it->Category == 5 && it->Kind >= 4 && it->Kind <= 6) return 3;
+  if (it->Category == ItemCategory::Mercenary && (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort)) return 2;
+  if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
+  if (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::SpecialPolice && it->Kind <= HardMercenaryKind::SpecialSoldier) return 3;
   return 0;
 }
 
 int HQHitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
-  if (it->Category == 4 && it->Kind == 3) return 1;
-  if ((it->Category == 3 && it->Kind == 4) || (it->Category == 5 && it->Kind >= 3 && it->Kind <= 6)) return 3;
+  if (it->Category == ItemCategory::Mercenary && (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort)) return 2;
+  if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
+  if ((it->Category == ItemCategory::AirForce && it->Kind == AirKind::AttackHelicopter) ||
+      (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::Police && it->Kind <= HardMercenaryKind::SpecialSoldier))
+    return 3;
   return 0;
 }
 
@@ -160,7 +163,7 @@ int ConversionChance(int diff) {
 bool RollConversion(byte attackerStrength, sbyte, word attackerExperience, byte targetStrength, sbyte,
                     word targetExperience, word targetItem) {
   const TItem* target = ItemOf(targetItem);
-  if (target && target->Category == 3) return false;
+  if (target && target->Category == ItemCategory::AirForce) return false;
   const int diff = RollValue(attackerStrength, attackerExperience) - RollValue(targetStrength, targetExperience);
   const int chance = ConversionChance(diff);
   RandomSeed(Clock().TickCount() + Game.Day + Game.Hour + 7u * Game.Minute);

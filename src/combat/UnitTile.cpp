@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/GameClock.h"
 #include "game/LinePath.h"
 #include "game/SharedPictures.h"
@@ -25,8 +26,6 @@ const TStrengthBox StrengthBoxes[6] = {
     {15, clSilver, clBlack, clYellow},
     {29, clAqua, clNavy, clYellow},
 };
-
-bool IsCargoPlane(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
 
 // The kind's symbol in SymbolImages; -1 for kinds that have none.
 int SymbolIndex(byte category, byte kind) {
@@ -163,8 +162,9 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
 
   if (!inBattle) {
     // 10. The strengths that matter for the kind.
-    if (it.Category == 4) {
-      strengthText(StrengthBoxes[it.Kind == 3 ? 2 : 1], strength[it.Kind == 3 ? 2 : 1]);
+    if (it.Category == ItemCategory::Mercenary) {
+      const int box = it.Kind == MercenaryKind::Lawyer ? 2 : 1;
+      strengthText(StrengthBoxes[box], strength[box]);
     } else if (cargo) {
       TStrengthBox air = StrengthBoxes[5];
       air.Left = 1;

@@ -800,7 +800,7 @@ void DeriveItemValues() {
 
     if (it.Weight == 0) it.Weight = kind.Weight;
 
-    if (it.Holder == 10)
+    if (it.Holder == Holder::Agency)
       for (int s = 2; s <= 4; ++s)
         if (it.Skills[s] == 0) it.Skills[s] = 1;
   }
@@ -858,14 +858,15 @@ void PlaceUniqueItems() {
   const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id) {
     TItem& it = Catalogue[id];
-    if (IsEmpty(it) || it.Category == 7 || it.Unique != 1 || it.Holder != 0) continue;
+    if (IsEmpty(it) || it.Category == ItemCategory::Document || it.Unique != 1 || it.Holder != Holder::Nobody) continue;
     it.Origin = PickRandomCountry(it.Origin, static_cast<word>(id));
     MoveSeedTick(20);  // the next draw is seeded from a later tick
   }
   for (int id = 1; id <= last; ++id) {
     const TItem& it = Catalogue[id];
     if (IsEmpty(it) || it.Unique != 0 || it.Rank == 3) continue;
-    if (it.Category == 1 || it.Category == 2 || it.Category == 3 || it.Category == 6)
+    if (it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Army || it.Category == ItemCategory::AirForce ||
+        it.Category == ItemCategory::MassDestruction)
       PickProducerCountries(static_cast<word>(id));
   }
 }

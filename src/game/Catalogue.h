@@ -2,6 +2,13 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "state/Codes.h"
+
+// Cargo planes carry the agency's load and set its speed; they are never bought as cargo.
+constexpr bool IsCargoPlane(byte category, byte kind) {
+  return category == ItemCategory::AirForce && kind == AirKind::CargoPlane;
+}
+inline bool IsCargoPlane(const TItem& it) { return IsCargoPlane(it.Category, it.Kind); }
 
 void InitWorldCatalogue();  // categories, kinds, station types, rank ranges, tenders cleared
 void InitItemCatalogue();   // the catalogue items and HeroCount

@@ -8,6 +8,7 @@
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ void RelocateFreeUnits() {
   int moved = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
     TItem& item = Catalogue[id];
-    if (item.Unique == 0 || item.Holder != 0) continue;
+    if (item.Unique == 0 || item.Holder != Holder::Nobody) continue;
     RandomSeed(SeedTick() + 3u * id);
     if (RandomRange(1, 101) < 39) continue;
     RandomSeed(SeedTick() + 4u * id);

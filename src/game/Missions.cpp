@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Random.h"
+#include "state/Codes.h"
 
 Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
 
@@ -93,7 +94,7 @@ int CollectCandidates(word (&ids)[PickListSize], byte category, byte kind, TPick
   if (hi > MaxCatalogue) hi = MaxCatalogue;
   for (int id = 1; id <= hi && count < PickListSize; ++id) {
     const TItem& it = Catalogue[id];
-    if (it.Id == 0 || it.Holder == 10 || it.Holder == 100) continue;
+    if (it.Id == 0 || it.Holder == Holder::Agency || it.Holder == Holder::Computer) continue;
     if (it.Category != category || it.Kind != kind) continue;
     if (PassesPickRule(it, rule, country, minRank, maxRank, capMin, capMax)) ids[count++] = static_cast<word>(id);
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Catalogue.h"
 #include "game/Random.h"
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
@@ -14,8 +15,6 @@
 namespace {
 
 
-
-bool IsCargoPlane(byte category, byte kind) { return category == 3 && kind == 2; }
 
 void DeveloperMessage(const std::string& text) { ShowMessage(text); }
 
@@ -47,16 +46,16 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   u.Rank = 0;
   u.Value = it->Price;
 
-  if (location == 0) ApplyCargoChange(IsCargoPlane(it->Category, it->Kind) ? +1 : -1, item, 1, 1, 0);
+  if (location == 0) ApplyCargoChange(IsCargoPlane(*it) ? +1 : -1, item, 1, 1, 0);
 
   TItem& cat = Catalogue[item];
   if (mode == 100) {
     cat.Unique = 1;
-    cat.Holder = 10;
+    cat.Holder = Stored(Holder::Agency);
   } else if (cat.Unique == 1) {
     const byte was = cat.Holder;
-    if (was == 0) cat.Holder = 10;
-    else if (was == 100) cat.Holder = 11;
+    if (was == Holder::Nobody) cat.Holder = Stored(Holder::Agency);
+    else if (was == Holder::Computer) cat.Holder = Stored(Holder::AgencyFromComputer);
     else if (!Settings.ReleaseMode) DeveloperMessage("OwnedUnits: filling a slot failed");
   }
   return static_cast<byte>(slot);
@@ -72,12 +71,12 @@ void RemoveOwnedUnit(word slot) {
 
   TItem* cat = item <= MaxCatalogue ? &Catalogue[item] : nullptr;
   if (!cat || cat->Unique != 1) return;
-  if (cat->Holder == 10) {
-    cat->Holder = 0;
+  if (cat->Holder == Holder::Agency) {
+    cat->Holder = Stored(Holder::Nobody);
     RandomSeed(Clock().TickCount() + item);
     cat->Origin = static_cast<byte>(RandomRange(1, Game.CountryCount + 1));
-  } else if (cat->Holder == 11) {
-    cat->Holder = 100;
+  } else if (cat->Holder == Holder::AgencyFromComputer) {
+    cat->Holder = Stored(Holder::Computer);
   } else if (!Settings.ReleaseMode) {
     DeveloperMessage("OwnedUnits: clearing a slot failed");
   }
@@ -86,14 +85,14 @@ void RemoveOwnedUnit(word slot) {
 void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, byte remove) {
   const TItem* it = FindCatalogueItem(item);
   if (!it) return;
-  if (IsCargoPlane(it->Category, it->Kind)) {
+  if (IsCargoPlane(*it)) {
     const int64_t d = 1000 * static_cast<int64_t>(it->CargoCapacity) * (remove ? -1 : 1);
     Game.MaxCargo = Saturate32(Game.MaxCargo + d);
     Game.FreeCargo = Saturate32(Game.FreeCargo + d);
     Game.Speed = SlowestPlaneSpeed();
     return;
   }
-  const bool exempt = aircraftExempt != 0 && it->Category == 3 && it->Kind != 4;
+  const bool exempt = aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
   if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
   if (Game.DebugMessages) DeveloperMessage("PROMENA NOS I V; NOVI CARGO.FREE:" + std::to_string(Game.FreeCargo));
 }
@@ -114,7 +113,7 @@ word SlowestPlaneSpeed() {
 
 bool CargoFits(word item, int32_t weight) {
   const TItem* it = FindCatalogueItem(item);
-  if (it && it->Category == 3 && it->Kind != 4) return true;
+  if (it && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter) return true;
   return weight <= Game.FreeCargo;
 }
 
@@ -128,7 +127,7 @@ bool HasSpareCargoPlane() {
 bool UnitFitsCountryLevel(word item, byte country) {
   const TItem* it = FindCatalogueItem(item);
   if (!it) return false;
-  if (it->Category == 4) return true;
+  if (it->Category == ItemCategory::Mercenary) return true;
   if (country < 1 || country > MaxCountries) return false;
   const int level = Countries[country].Level;
   if (level < 1 || level > 5) return false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Panels.h"
+#include "game/Catalogue.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -315,7 +316,7 @@ void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas) {
   if (slot != 0) experience = OwnedUnits[slot].Experience;
 
   DrawCardFrame(canvas, x, y, it);
-  if (it.Category == 3 && it.Kind == 2) {
+  if (IsCargoPlane(it)) {
     Arial(canvas, 7, clYellow);
     PaintText(canvas, x + 33, y + 62, "Cargo:");
     Arial(canvas, 8, clYellow);

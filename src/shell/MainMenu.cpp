@@ -15,6 +15,7 @@
 #include "shell/DisplayMode.h"
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
+#include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "world/Market.h"
 #include "world/MessageDialog.h"
@@ -180,7 +181,7 @@ void MainMenu::HelpButtonClick() { OpenHelpPage(); }
 
 void MainMenu::AboutButtonClick() {
   PlaySoundEffect(ClickSound);
-  Game.DialogCode = 100;
+  Game.DialogCode = Stored(DialogCode::About);
   messageDialog->ShowModal();
 }
 

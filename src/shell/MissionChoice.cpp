@@ -22,6 +22,7 @@
 #include "platform/Paths.h"
 #include "shell/CharacterScreen.h"
 #include "shell/BriefingScreen.h"
+#include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "world/MarketScreen.h"
 #include "world/StationScreen.h"
@@ -268,12 +269,12 @@ void MissionChoice::DrawMissionPreview(byte m) {
   font(11);
   DrawShadowText(c, 86, 53, FormatMoney(S.StartCash * 1000), clYellow);
 
-  const byte area = (S.GoalType == 2 && S.GoalAmount >= 1 && S.GoalAmount <= MaxEnemyGroups)
+  const byte area = (S.GoalType == GoalType::Eliminate && S.GoalAmount >= 1 && S.GoalAmount <= MaxEnemyGroups)
                         ? S.Groups[S.GoalAmount].HomeArea
                         : 0;
   DrawGoal(S.GoalType, S.GoalTarget, S.GoalAmount, S.Days, c, 86, 1, 336, 1, area);
   font(11);
-  DrawShadowText(c, 86, 27, S.GoalType == 1 ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
+  DrawShadowText(c, 86, 27, S.GoalType == GoalType::Profit ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
                  clYellow);
 
   int x = 1, y = 135;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "combat/ComputerSide.h"
+#include "game/Catalogue.h"
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/NewGame.h"
@@ -12,6 +13,7 @@
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "game/Texts.h"
+#include "state/Money.h"
 #include "world/Market.h"
 
 namespace {
@@ -49,8 +51,9 @@ byte StationPlace(word area) {
   return 0;
 }
 
-bool IsCargoPlane(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == 3 && Catalogue[item].Kind == 2;
+bool IsCargoPlaneItem(word item) {
+  const TItem* it = FindCatalogueItem(item);
+  return it && IsCargoPlane(*it);
 }
 
 
@@ -98,9 +101,9 @@ void StartScenario(byte index) {
 
   // Cargo planes first, so the others find the cargo space they need.
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && IsCargoPlane(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && !IsCargoPlane(S.Units[k].Item) && S.Units[k].Station == 0)
+    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(S.Units[k].Item) && S.Units[k].Station == 0)
       AddOwnedUnit(S.Units[k].Item, 0, 0);
 
   for (int k = 1; k <= 15; ++k) {
@@ -114,7 +117,7 @@ void StartScenario(byte index) {
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
-    if (u.Item == 0 || IsCargoPlane(u.Item) || u.Station == 0) continue;
+    if (u.Item == 0 || IsCargoPlaneItem(u.Item) || u.Station == 0) continue;
     byte location = u.Station <= MaxStations ? Stations[u.Station].Country : 0;
     AddOwnedUnit(u.Item, 0, location);
   }
@@ -150,9 +153,7 @@ void ComputeStartingCapital() {
   }
   for (int r = 1; r <= MaxStations; ++r)
     if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
-  if (sum > INT32_MAX) sum = INT32_MAX;
-  if (sum < INT32_MIN) sum = INT32_MIN;
-  Game.StartingCapital = static_cast<int32_t>(sum);
+  Game.StartingCapital = Saturate32(sum);
 }
 
 std::string GoalText(byte goalType, word target, word amount, word days, byte withTime) {

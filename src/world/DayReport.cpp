@@ -1,5 +1,6 @@
 // The end-of-day report screen: the objective, the stations' daily profit, the world news and the enemy moves seen.
 #include "world/DayReport.h"
+#include "state/Money.h"
 #include "world/Stations.h"
 #include "game/Rounding.h"
 
@@ -107,7 +108,7 @@ void DayReport::FormClose() { CreditProfit(); }
 void DayReport::CreditProfit() {
   if (credited_) return;
   credited_ = true;
-  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + static_cast<int64_t>(Tag) * StationsDailyProfit());
+  AddCash(Game, static_cast<int64_t>(Tag) * StationsDailyProfit());
 }
 
 void DayReport::FormPaint() {

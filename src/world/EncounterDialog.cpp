@@ -12,6 +12,7 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
+#include "state/Money.h"
 
 EncounterDialog* encounterDialog = nullptr;
 
@@ -428,7 +429,7 @@ void EncounterDialog::ShowYieldPage() {
   if (!EncounterPaymentDone) {
     EncounterPaymentDone = true;
     if (code == 21 || code == 202 || code == 43 || code == 206)
-      Game.Cash = static_cast<int32_t>(static_cast<int64_t>(Game.Cash) - Encounter.ContractMoney);
+      Pay(Game, Encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
     const int g = Encounter.EnemyGroup;
     if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
       const byte next = ChooseNextCountry(static_cast<byte>(g), 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/Rounding.h"
 #include "game/GameClock.h"
 #include "game/Sounds.h"
@@ -14,6 +15,8 @@
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 #include "world/MessageDialog.h"
 
 EscortScreen* escortScreen = nullptr;
@@ -228,7 +231,7 @@ void EscortScreen::RepairButtonClick() {
   const int32_t cost = EscortRepairCost(slot);
   Game.DialogArg1 = u.Item;
   Game.DialogArg2 = cost;
-  Game.DialogCode = 20;
+  Game.DialogCode = Stored(DialogCode::Repair);
   messageDialog->ShowModal();
   if (messageDialog->Tag != 1) return;
   if (Game.Cash < cost) {
@@ -236,7 +239,7 @@ void EscortScreen::RepairButtonClick() {
     return;
   }
   for (int i = 1; i <= 5; ++i) u.Skills[i] = Catalogue[u.Item].Skills[i];
-  Game.Cash -= cost;
+  Pay(Game, cost);
   RepairButton.SetEnabled(false);
   DrawEscortUnits();
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -250,15 +253,15 @@ void EscortScreen::SellButtonClick() {
   const word item = OwnedUnits[slot].Item;
   if (item == 0 || item > MaxCatalogue) return;
   const TItem& it = Catalogue[item];
-  if (it.Category == 3 && it.Kind == 2) {
+  if (IsCargoPlane(it)) {
     int planes = 0;
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0 && OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2) ++planes;
+      if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind)) ++planes;
     int code = 0;
     if (planes <= 1)
-      code = 16;
+      code = Stored(DialogCode::LastCargoPlane);
     else if (int64_t(it.CargoCapacity) * 1000 > Game.FreeCargo)
-      code = 15;
+      code = Stored(DialogCode::PlaneCargoInUse);
     if (code) {
       ClearDialogRequest();
       Game.DialogCode = code;
@@ -269,13 +272,13 @@ void EscortScreen::SellButtonClick() {
   }
   const int32_t price = EscortSalePrice(item);
   ClearDialogRequest();
-  Game.DialogCode = 10;
+  Game.DialogCode = Stored(DialogCode::UnitSale);
   Game.DialogArg1 = item;
   Game.DialogArg2 = price;
   messageDialog->ShowModal();
   // Only "YES" sells: a question closed any other way sells nothing.
   if (messageDialog->Tag != 1) return;
-  Game.Cash = static_cast<int32_t>(std::min<int64_t>(int64_t(Game.Cash) + price, INT32_MAX));
+  AddCash(Game, price);
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
@@ -287,7 +290,7 @@ void EscortScreen::SellButtonClick() {
   c.Brush.Color = clBlack;
   c.FillRect(Rect(244, 130, 434, 207));
   CheckMissionEnd(0, 0);
-  if (Game.MissionResult == 1) Close();
+  if (Game.MissionResult == MissionResult::Won) Close();
 }
 
 void EscortScreen::CloseButtonClick() {

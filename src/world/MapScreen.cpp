@@ -34,6 +34,7 @@
 #include "shell/QuickHelp.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
+#include "state/Codes.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
 #include "world/MarketScreen.h"
@@ -780,7 +781,7 @@ void MapScreen::MarketButtonClick() {
   PrepareMarket();
   marketScreen->ShowModal();
   RepaintWhole();
-  if (Game.MissionResult == 1) EndMission();
+  if (Game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::StationButtonClick() {
@@ -814,7 +815,7 @@ void MapScreen::EscortButtonClick() {
   PrepareEscortScreen();
   escortScreen->ShowModal();
   RepaintWhole();
-  if (Game.MissionResult == 1) EndMission();
+  if (Game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::CoupButtonClick() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Catalogue.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/Texts.h"
@@ -20,6 +21,7 @@
 #include "shell/Tutorial.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/QuickHelp.h"
+#include "state/Money.h"
 #include "world/DeveloperService.h"
 #include "world/MapScreen.h"
 #include "world/EscortScreen.h"
@@ -35,10 +37,7 @@ namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
 
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 byte AddPieces(byte q, int n) { return static_cast<byte>(std::min(255, q + n)); }
-
-bool IsCargoPlaneItem(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
 
 TFont ScaledFont(const std::string& face, int size, TColor colour, TFontStyles style) {
   TFont f;
@@ -78,10 +77,10 @@ constexpr TCardRow CardRows[5] = {{"Army", 3, clGreen, clYellow},
 
 int CardHeaderRow(const TItem& it) {
   switch (it.Category) {
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return (it.Kind == 1 || it.Kind == 2) ? 4 : 3;
-    case 5: return (it.Kind >= 4 && it.Kind <= 6) ? 0 : 1;
+    case Stored(ItemCategory::Army): return 0;
+    case Stored(ItemCategory::AirForce): return 2;
+    case Stored(ItemCategory::Mercenary): return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 4 : 3;
+    case Stored(ItemCategory::HardMercenary): return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 0 : 1;
     default: return 3;
   }
 }
@@ -215,8 +214,8 @@ MarketScreen::MarketScreen() {
   };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
-    Game.Cash = Clamp32(int64_t(Game.Cash) + 1000000);
-    Game.StartingCapital = Clamp32(int64_t(Game.StartingCapital) + 1000000);
+    AddCash(Game, 1000000);
+    Game.StartingCapital = Saturate32(int64_t(Game.StartingCapital) + 1000000);
     DrawAgencyPanel(Canvas(), 600, 415);
   };
   ListCargoButton.Setup(this, 352, 4, 32, 18, "LIST");
@@ -257,7 +256,7 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
-  OfferGrid.SetCell(5, row, IsCargoPlaneItem(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
+  OfferGrid.SetCell(5, row, IsCargoPlane(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
   OfferGrid.SetCell(6, row, std::to_string(it.Quantity));
 }
 
@@ -323,10 +322,11 @@ void MarketScreen::OfferGridSelectCell(int row) {
   MarketSelectedRow = static_cast<word>(row);
   const bool valid = row >= 1 && row <= std::min<int>(CategoryOffers[0].Id, MaxListEntries);
   const TItem& it = valid ? CategoryOffers[row] : CategoryOffers[0];
-  const bool transportAir = it.Category == 3 && (it.Kind == 1 || it.Kind == 2);
+  const bool transportAir = it.Category == ItemCategory::AirForce && (it.Kind == AirKind::TransportHelicopter || it.Kind == AirKind::CargoPlane);
   if (valid && it.Quantity > 0) {
-    BuyButton.SetEnabled(!transportAir && it.Category != 4);
-    BuyForForcesButton.SetEnabled(it.Category != 1 && it.Category != 6 && it.Category != 7);
+    BuyButton.SetEnabled(!transportAir && it.Category != ItemCategory::Mercenary);
+    BuyForForcesButton.SetEnabled(it.Category != ItemCategory::SmallArms && it.Category != ItemCategory::MassDestruction &&
+                                  it.Category != ItemCategory::Document);
   } else {
     BuyButton.SetEnabled(false);
     BuyForForcesButton.SetEnabled(false);
@@ -373,7 +373,7 @@ void MarketScreen::CategoryClick(byte category) {
 void MarketScreen::PayForMarketItem(int row, bool forUnits, byte count) {
   if (row < 1 || row > CategoryOffers[0].Id) return;
   TItem& offer = CategoryOffers[row];
-  Game.Cash = Clamp32(int64_t(Game.Cash) - int64_t(offer.Price) * count);
+  Pay(Game, int64_t(offer.Price) * count);
   if (!forUnits) ApplyCargoChange(-1, offer.Id, 0, count, 0);
   DrawAgencyPanel(Canvas(), 600, 415);
   offer.Quantity = static_cast<byte>(offer.Quantity > count ? offer.Quantity - count : 0);
@@ -416,7 +416,7 @@ void MarketScreen::BuyToCargo(byte count) {
     ShowMessage("Your cargo list is full");
     return;
   }
-  if (offer.Category == 7) Catalogue[offer.Id].Holder = 10;
+  if (offer.Category == ItemCategory::Document) Catalogue[offer.Id].Holder = Stored(Holder::Agency);
   PayForMarketItem(row, false, count);
   if (target) {
     CargoItems[target].Quantity = AddPieces(CargoItems[target].Quantity, count);
@@ -441,9 +441,10 @@ void MarketScreen::SellFromCargo(byte count) {
     return;
   }
   int n = count == 250 ? e.Quantity : std::min<int>(count, e.Quantity);
-  if (e.Category == 7 && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == 10) Catalogue[e.Id].Holder = 0;
-  Game.Cash = Clamp32(int64_t(Game.Cash) + int64_t(e.OfferPrice) * n);
-  Game.FreeCargo = Clamp32(int64_t(Game.FreeCargo) + int64_t(e.Weight) * n);
+  if (e.Category == ItemCategory::Document && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == Holder::Agency)
+    Catalogue[e.Id].Holder = Stored(Holder::Nobody);
+  AddCash(Game, int64_t(e.OfferPrice) * n);
+  Game.FreeCargo = Saturate32(int64_t(Game.FreeCargo) + int64_t(e.Weight) * n);
   DrawAgencyPanel(Canvas(), 600, 415);
 
   int select = 0;
@@ -498,9 +499,9 @@ void MarketScreen::BuyForForcesButtonClick() {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
   const TItem offer = CategoryOffers[row];
-  if (offer.Category == 7) return;
+  if (offer.Category == ItemCategory::Document) return;
   PlaySoundEffect(ClickSound);
-  if (IsCargoPlaneItem(offer) && !CanAddCargoPlane()) {
+  if (IsCargoPlane(offer) && !CanAddCargoPlane()) {
     ShowMessage("You already have maximum number of cargo planes");
     return;
   }
@@ -533,11 +534,11 @@ void MarketScreen::SellClick(byte count, const std::string& lead) {
   c.Brush.Color = clGreen;
   const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  const int32_t gain = Clamp32(int64_t(AgencyProfit()) - before);
+  const int32_t gain = Saturate32(int64_t(AgencyProfit()) - before);
   profitAnimation->Tag = gain;
   if (gain > 0) profitAnimation->Show();
   CheckMissionEnd(0, 0);
-  if (Game.MissionResult == 1) Close();
+  if (Game.MissionResult == MissionResult::Won) Close();
 }
 
 void MarketScreen::SellButtonClick() { SellClick(1, "  "); }
@@ -669,7 +670,7 @@ void MarketScreen::DrawSelectedItemCard(word item) {
     DrawSegmentBar(638 + s, t + 2, static_cast<byte>(3 - b), 8, 1, count, clYellow, c);
     DrawSegmentBar(639 + s, t + 1, static_cast<byte>(2 - b), 8, 2, count, k == 0 ? clLime : row.Fill, c);
   }
-  if (IsCargoPlaneItem(it)) {
+  if (IsCargoPlane(it)) {
     c.Brush.Style = bsClear;
     SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
     c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
@@ -76,7 +77,7 @@ void PrepareStationScreen() {
   for (int u = 1; u <= MaxOwnedUnits; ++u) {
     const TAgencyUnit& m = OwnedUnits[u];
     if (m.Item == 0) continue;
-    if (m.Location == 0 && !(m.Category == 3 && m.Kind == 2)) {
+    if (m.Location == 0 && !IsCargoPlane(m.Category, m.Kind)) {
       if (e < EscortPanelSlots) EscortSlot(++e).Unit = static_cast<word>(u);
     } else if (m.Location != 0 && m.Location == Game.CurrentCountry) {
       if (s < StationPanelSlots) StationSlot(++s).Unit = static_cast<word>(u);

@@ -6,6 +6,7 @@
 
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
+#include "state/Money.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeSta
 bool BuyStation(byte type) {
   if (!StationPurchasePossible()) return false;
   const int32_t cost = StationCost(type);
-  const int64_t cash = int64_t(Game.Cash) - cost;
-  Game.Cash = static_cast<int32_t>(std::max<int64_t>(cash, INT32_MIN));
+  Pay(Game, cost);
   EstablishStation(Game.CurrentCountry, type, 0);
   return true;
 }
