@@ -193,9 +193,10 @@ void AttackHQ(TFieldPos from) {
       OwnedUnits[a.Slot].Experience < 0xFFFF)
     ++OwnedUnits[a.Slot].Experience;
   view.ReturnFromApproach(from, x, y);
-  if (Encounter.Sides[SidePlayer].HQ == 0) Encounter.Result = 200;
-  if (Encounter.Sides[SideComputer].HQ == 0) Encounter.Result = 210;
-  if (Encounter.EnemyFirst != 0 && playerUnit && Encounter.EnemyGroup == 0) Encounter.Result = 220;
+  if (Encounter.Sides[SidePlayer].HQ == 0) Encounter.Result = Stored(BattleResult::Lost);
+  if (Encounter.Sides[SideComputer].HQ == 0) Encounter.Result = Stored(BattleResult::Won);
+  if (Encounter.EnemyFirst != 0 && playerUnit && Encounter.EnemyGroup == 0)
+    Encounter.Result = Stored(BattleResult::EnemyRetreated);
 }
 
 void PlayHalfTurn(byte side) {

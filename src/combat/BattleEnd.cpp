@@ -91,7 +91,7 @@ void EndBattleWithResult() {
         for (byte r = 1; r <= 3; ++r)
           if (BattleFields[s][c][r].Owner == OwnerComputer) AnimateFieldMove(TFieldPos{s, c, r}, TFieldPos{});
   const byte result = Encounter.Result;
-  FinishEncounter(3, result);
+  FinishEncounter(Stored(FinishMode::Fought), result);
   if (!Settings.ReleaseMode)
     CurrentBattleView().ShowMessage("END OF BATTLE. G.Combat Result:" + std::to_string(result));
   CurrentBattleView().CloseBattle();
@@ -99,13 +99,13 @@ void EndBattleWithResult() {
 
 void ApplyTurnLimit() {
   BattleView& view = CurrentBattleView();
-  Game.DialogCode = 115;
-  view.ShowCodedDialog(115);
+  Game.DialogCode = Stored(DialogCode::TurnLimit);
+  view.ShowCodedDialog(Game.DialogCode);
   const int code = Encounter.Code;
   const int g = Encounter.EnemyGroup;
-  if (code >= 301 && code <= 304 && g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
-    Game.DialogCode = 110;
-    view.ShowCodedDialog(110);
+  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
+    Game.DialogCode = Stored(DialogCode::GroupMovesOn);
+    view.ShowCodedDialog(Game.DialogCode);
     // No country to move on to: the group stays where it is.
     const byte next = ChooseNextCountry(static_cast<byte>(g), 1);
     if (next != 0) EnemyGroups[g].Country = next;

@@ -171,7 +171,7 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  Game.CombatPhase = 1000;
+  Game.CombatPhase = Stored(CombatPhase::SetUp);
   encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
@@ -187,7 +187,7 @@ void BattleScreen::FormActivate() {
   RosterScroll = 0;
   ClearBattleBoard();
   PlaceComputerSide();
-  Game.CombatPhase = 1010;
+  Game.CombatPhase = Stored(CombatPhase::Deploy);
   BuildCombatRoster();
   DrawRosterStrip();
   ShowDeployControls(true);

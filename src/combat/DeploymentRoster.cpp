@@ -18,7 +18,7 @@ constexpr int StripX = 17;
 constexpr int StripY = 474;
 constexpr int PlaceY = 478;
 
-bool FightsWithConvert(byte category, byte kind) { return category == 4 && (kind == 1 || kind == 2); }
+bool FightsWithConvert(byte category, byte kind) { return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort); }
 
 }  // namespace
 

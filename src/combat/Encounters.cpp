@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "state/Money.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -427,13 +428,13 @@ byte AvoidedEncounterOutcome() {
 }
 
 void FinishEncounter(byte mode, byte result) {
-  if (mode == 3) {
-    if (result == 200) HandleDefeat();
-    else if (result == 210) GrantVictoryRewards();
-    else if (result == 220) ShowEnemyRetreated();
-  } else if (mode == 1) {
-    Game.EncounterOutcome = 0;
-  } else if (mode == 4) {
+  if (mode == FinishMode::Fought) {
+    if (result == BattleResult::Lost) HandleDefeat();
+    else if (result == BattleResult::Won) GrantVictoryRewards();
+    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated();
+  } else if (mode == FinishMode::PaidOrCancelled) {
+    Game.EncounterOutcome = Stored(EncounterOutcome::None);
+  } else if (mode == FinishMode::Avoided) {
     Game.EncounterOutcome = AvoidedEncounterOutcome();
   }
 }
@@ -441,17 +442,17 @@ void FinishEncounter(byte mode, byte result) {
 void HandleDefeat() {
   if (!Encounter.AtStation) {
     // A mission decided during the battle (a target destroyed, say) stays decided.
-    if (Game.TutorialMode == 0 && Game.MissionResult == 0) Game.MissionResult = -1;
-    ShowCodedDialog(201, Game.DialogArg1, Game.DialogArg2);
+    if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open) Game.MissionResult = Stored(MissionResult::Lost);
+    ShowCodedDialog(Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
     return;
   }
   const int s = Encounter.Station;
   const int c = ValidStation(s) ? Stations[s].Country : 0;
-  ShowCodedDialog(202, c, ValidCountry(c) ? Countries[c].StationType : 0);
+  ShowCodedDialog(Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
   if (ValidStation(s)) CloseStation(static_cast<byte>(s));
 }
 
-void ShowEnemyRetreated() { ShowCodedDialog(105, 0, 0); }
+void ShowEnemyRetreated() { ShowCodedDialog(Stored(DialogCode::EnemyRetreated), 0, 0); }
 
 namespace {
 
@@ -511,39 +512,41 @@ void TakeOverGovernment(int c) {
 void GrantVictoryRewards() {
   const int type = Encounter.CombatType, cc = Encounter.CombatCode;
   const int c = Game.CurrentCountry;
-  if (type == 4 && cc == 42) {
+  if (type == 4 && cc == EncounterCode::BankRobbery) {
     AddMissionLogEntry(4, static_cast<word>(c), 0);
     AddCash(Game, Encounter.ContractMoney);
-    Game.EncounterOutcome = 101;
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ShowMessage("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 1);
+    CheckMissionEnd(0, Stored(MissionAct::BankRobbed));
   }
-  if (type == 4 && cc == 47) {
+  if (type == 4 && cc == EncounterCode::Espionage) {
     StealDocument(c);
-    Game.EncounterOutcome = 101;
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);
   }
-  if (type == 4 && cc == 48) {
+  if (type == 4 && cc == EncounterCode::Elimination) {
     ShowMessage(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
                 FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
     AddCash(Game, Encounter.ContractMoney);
-    Game.EncounterOutcome = 101;
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);
   }
-  if (type == 3 && cc == 37) {
+  if (type == 3 && cc == EncounterCode::Coup) {
     TakeOverGovernment(c);
-    CheckMissionEnd(0, 2);
+    CheckMissionEnd(0, Stored(MissionAct::CoupDone));
   }
   const int code = Encounter.Code;
-  if ((code >= 101 && code <= 104) || (code >= 301 && code <= 304)) {
+  if ((code >= EncounterCode::GroupFirst && code <= EncounterCode::GroupLast) ||
+      (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast)) {
     const int g = Encounter.EnemyGroup;
     if (g >= 1 && g <= MaxEnemyGroups) {
       TEnemyGroup& group = EnemyGroups[g];
       // A mission already decided in the battle stays as it was.
-      if (Game.GoalType == 2 && group.Leader == Game.GoalTarget && Game.MissionResult == 0) Game.MissionResult = 1;
+      if (Game.GoalType == GoalType::Eliminate && group.Leader == Game.GoalTarget && Game.MissionResult == MissionResult::Open)
+        Game.MissionResult = Stored(MissionResult::Won);
       group.Code = 0;
       group.Leader = 0;
       group.Country = 0;

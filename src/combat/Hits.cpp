@@ -23,7 +23,7 @@ bool IsKind(word item, byte category, byte kind) {
 // A value of the rolls: strength times ten plus strength times experience over ten.
 int RollValue(int strength, int experience) { return strength * 10 + (strength * experience) / 10; }
 
-bool ConvertsWithConvert(byte category, byte kind) { return category == 4 && (kind == 1 || kind == 2); }
+bool ConvertsWithConvert(byte category, byte kind) { return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort); }
 
 }  // namespace
 

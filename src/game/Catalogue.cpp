@@ -736,7 +736,7 @@ void InitWorldCatalogue() {
       TItemKind& k = ItemCategories[c].Kinds[kind];
       const int32_t b = k.Prices[1];
       if (b <= 0) continue;
-      const bool hired = c == 5;
+      const bool hired = c == ItemCategory::HardMercenary;
       k.Prices[0] = RoundHalfEven(b * (hired ? 0.85 : 0.8));
       k.Prices[1] = b;
       k.Prices[2] = RoundHalfEven(k.Prices[1] * (hired ? 1.12 : 1.15));
@@ -781,7 +781,7 @@ void DeriveItemValues() {
     const int r = std::min<int>(it.Rank, 3);
     const TItemKind& kind = ItemCategories[c].Kinds[k];
 
-    if (c != 7)
+    if (c != ItemCategory::Document)
       for (int s = 1; s <= 5; ++s) it.Skills[s] = static_cast<sbyte>(it.Skills[s] + kind.SkillBonus[s][r]);
 
     if (it.Price == 0) {
@@ -790,7 +790,7 @@ void DeriveItemValues() {
     }
 
     // A cargo plane is priced by what it carries how fast, whatever its kind's price says.
-    if (c == 3 && k == 2) {
+    if (IsCargoPlane(static_cast<byte>(c), static_cast<byte>(k))) {
       const double work = static_cast<double>(it.Speed) * 1000.0 * it.CargoCapacity;
       int64_t price = RoundHalfEven64((1 + 0.1 * r) * work);
       if (it.Origin == 26) price = RoundHalfEven64(price * 0.8);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Catalogue.h"
 #include "game/Random.h"
 #include "state/Codes.h"
 
@@ -59,12 +60,16 @@ enum class TPickRule { None, Origin, Any, RankWindow, Capacity };
 
 TPickRule PickRuleFor(byte category, byte kind) {
   TPickRule rule = TPickRule::None;
-  if (category == 2 || category == 3) rule = TPickRule::Origin;
-  if ((category == 4 && kind >= 1 && kind <= 3) || (category == 5 && kind == 7)) rule = TPickRule::Any;
-  if (category == 5 && (kind == 1 || kind == 5 || kind == 6)) rule = TPickRule::RankWindow;
-  if (category == 5 && kind >= 2 && kind <= 4) rule = TPickRule::RankWindow;
-  if (category == 5 && (kind == 8 || kind == 9)) rule = TPickRule::Any;
-  if (category == 3 && kind == 2) rule = TPickRule::Capacity;
+  using enum HardMercenaryKind;
+  const bool hard = category == ItemCategory::HardMercenary;
+  if (category == ItemCategory::Army || category == ItemCategory::AirForce) rule = TPickRule::Origin;
+  if ((category == ItemCategory::Mercenary && kind >= MercenaryKind::Secretary && kind <= MercenaryKind::Lawyer) ||
+      (hard && kind == Agent))
+    rule = TPickRule::Any;
+  if (hard && (kind == Bodyguard || kind == Soldier || kind == SpecialSoldier)) rule = TPickRule::RankWindow;
+  if (hard && kind >= Criminal && kind <= SpecialPolice) rule = TPickRule::RankWindow;
+  if (hard && (kind == CriminalVehicle || kind == PoliceVehicle)) rule = TPickRule::Any;
+  if (IsCargoPlane(category, kind)) rule = TPickRule::Capacity;
   return rule;
 }
 

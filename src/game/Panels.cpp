@@ -67,10 +67,12 @@ const TRowStyle RowStyles[] = {
 // The row whose colours a card's header takes.
 TRowKind HeaderRow(byte category, byte kind) {
   switch (category) {
-    case 2: return rkArmy;
-    case 3: return rkAir;
-    case 4: return (kind == 1 || kind == 2) ? rkConvert : rkLegal;
-    case 5: return (kind >= 4 && kind <= 6) ? rkArmy : rkUrban;
+    case Stored(ItemCategory::Army): return rkArmy;
+    case Stored(ItemCategory::AirForce): return rkAir;
+    case Stored(ItemCategory::Mercenary):
+      return (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort) ? rkConvert : rkLegal;
+    case Stored(ItemCategory::HardMercenary):
+      return (kind >= HardMercenaryKind::SpecialPolice && kind <= HardMercenaryKind::SpecialSoldier) ? rkArmy : rkUrban;
     default: return rkArmy;  // categories that never reach a card
   }
 }

@@ -126,7 +126,7 @@ void StartScenario(byte index) {
   Game.ScenarioIndex = index;
   GenerateCountryStatuses();
   BuildCountryMarket();
-  Game.Cash = S.StartCash * 1000;
+  Game.Cash = Saturate32(int64_t(S.StartCash) * 1000);
   Game.GoalType = S.GoalType;
   Game.GoalTarget = S.GoalTarget;
   Game.GoalAmount = S.GoalAmount;

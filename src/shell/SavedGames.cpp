@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -116,12 +117,12 @@ class RecordWriter {
 // ---------------------------------------------------------------- reading
 
 // Why a file is refused; the state in memory has not been touched when one is raised.
-struct Refusal {
+struct LoadFailure {
   std::string reason;
 };
 
-Refusal Damaged(int record) { return Refusal{"the file is damaged (record " + std::to_string(record + 1) + ")"}; }
-Refusal Foreign() { return Refusal{"the file is not a saved game of this world"}; }
+LoadFailure Damaged(int record) { return LoadFailure{"the file is damaged (record " + std::to_string(record + 1) + ")"}; }
+LoadFailure Foreign() { return LoadFailure{"the file is not a saved game of this world"}; }
 
 class RecordReader {
  public:
@@ -130,7 +131,7 @@ class RecordReader {
   // The next record; a file that ends before it is refused.
   const TSaveRecord& Next() {
     const std::size_t at = static_cast<std::size_t>(index_ + 1) * SaveRecordSize;
-    if (at + SaveRecordSize > bytes_.size()) throw Refusal{"the file ends before the saved game does"};
+    if (at + SaveRecordSize > bytes_.size()) throw LoadFailure{"the file ends before the saved game does"};
     ++index_;
     r_ = DecodeRecord(bytes_.data() + at);
     return r_;
@@ -266,8 +267,8 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
   g.ScenarioIndex = in.Byte(18, ScenarioCount);
   if (g.ScenarioIndex == 0) throw Damaged(in.Index());
   // The goal's target and amount are looked up in the tables by goal type.
-  if ((g.GoalType == 2 && g.GoalAmount > MaxEnemyGroups) || (g.GoalType == 3 && g.GoalTarget > 5) ||
-      ((g.GoalType == 4 || g.GoalType == 7) && g.GoalTarget > countryCount))
+  if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) || (g.GoalType == GoalType::Stations && g.GoalTarget > 5) ||
+      ((g.GoalType == GoalType::RobBank || g.GoalType == GoalType::Coup) && g.GoalTarget > countryCount))
     throw Damaged(in.Index());
   // The title's first 18 characters, then the rest where older files hold nothing.
   g.ScenarioName = in.Rec().Text1.Str() + in.Rec().Text2.Str();
@@ -604,7 +605,7 @@ bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::str
   staged->TakeLive();
   try {
     ReadInto(bytes, *staged);
-  } catch (const Refusal& r) {
+  } catch (const LoadFailure& r) {
     error = LoadMessage(name, r.reason);
     return false;
   }

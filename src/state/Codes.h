@@ -36,6 +36,9 @@ enum class EncounterCode : uint16_t { Tax = 21, NotWelcomeOnDeparture = 31, Coup
                                       Espionage = 47, Elimination = 48, Interception1 = 52, Interception2 = 53,
                                       Interception3 = 54, GroupFirst = 101, GroupLast = 104, StationFirst = 202,
                                       StationLast = 206, GroupAttackFirst = 301, GroupAttackLast = 304 };
+// A sale of this many pieces sells the whole cargo entry.
+inline constexpr uint8_t AllPieces = 250;
+
 // Why a single action was refused; None when it was done.
 enum class Refusal : uint8_t { None = 0, NotEnoughMoney, NoCargoSpace, CargoListFull, NotInterested, TooManyPlanes,
                                NoUnitSlot, TooManyStations, NotAllowedAtStation, StationFull, NoEscortRoom,

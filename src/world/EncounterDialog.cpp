@@ -13,6 +13,7 @@
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 #include "state/Money.h"
+#include "state/Codes.h"
 
 EncounterDialog* encounterDialog = nullptr;
 
@@ -401,7 +402,7 @@ void EncounterDialog::NoButtonClick() {
 
 void EncounterDialog::ShowYieldPage() {
   EncounterDialogPage = 3;
-  Encounter.Result = 20;
+  Encounter.Result = Stored(BattleResult::Avoided);
   YesButton.Hide();
   NoButton.Hide();
   EncounterAvoided = true;
@@ -436,8 +437,10 @@ void EncounterDialog::ShowYieldPage() {
       if (next != 0) EnemyGroups[g].Country = next;
     }
     switch (code) {
-      case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(1, 0); break;
-      default: FinishEncounter(countryGroup && !aggressive ? 1 : 4, 0); break;
+      case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(Stored(FinishMode::PaidOrCancelled), 0); break;
+      default:
+        FinishEncounter(Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
+        break;
     }
   }
 

@@ -458,7 +458,7 @@ bool AnyStation() {
   return false;
 }
 
-bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+bool MissionDecided() { return Game.MissionResult == MissionResult::Won || Game.MissionResult == MissionResult::Lost; }
 
 }  // namespace
 
@@ -895,7 +895,7 @@ void StartCountryAction(byte code) {
   EncounterCalls.SetUp(code, here, here);
   battleScreen->ShowModal();
   if (mapScreen) mapScreen->RepaintWhole();
-  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) {
+  if (Game.EncounterOutcome == EncounterOutcome::MustLeave && Game.TutorialMode == 0) {
     Game.Welcome = 0;
     UpdateLeaveState();
   }

@@ -17,6 +17,7 @@
 #include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ constexpr int StatusCorrection[6] = {0, -35, -20, -40, -30, -50};
 
 int StepPercent(int step) { return step == 7 ? 40 : 5 * step; }
 
-bool OnePieceOnly(byte category, byte kind) { return category == 4 || category == 7 || (category == 5 && kind == 7); }
+bool OnePieceOnly(byte category, byte kind) {
+  return category == ItemCategory::Mercenary || category == ItemCategory::Document ||
+         (category == ItemCategory::HardMercenary && kind == HardMercenaryKind::Agent);
+}
 
 bool ProducedHere(const TItem& it, byte here) {
   for (int p = 1; p <= 5; ++p)
@@ -123,7 +127,7 @@ int32_t LocalPrice(word item, int32_t price, word country, byte category, byte k
   const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
   int64_t p = price;
   if (it.Origin == Game.CurrentCountry && it.Origin == country)
-    p = RoundHalfEven64(static_cast<double>(p) * (category == 7 ? 0.8 : 0.9));
+    p = RoundHalfEven64(static_cast<double>(p) * (category == ItemCategory::Document ? 0.8 : 0.9));
   int64_t x = p + RoundHalfEven64(static_cast<double>(p) * 0.01 * pct);
   int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(c->PriceDrift) * x) * 0.01);
   return Saturate32(result);
@@ -232,7 +236,7 @@ std::vector<TSpyReportRow> CollectSpyReportRows(word item, byte category, byte k
     row.Price = LocalPrice(item, catalogue, row.Country, category, kind);
     if (row.Price > 0) {
       const int64_t here = LocalPrice(item, catalogue, Game.CurrentCountry, category, kind);
-      row.Profit = static_cast<int32_t>(std::clamp<int64_t>(row.Price - here, INT32_MIN, INT32_MAX));
+      row.Profit = Saturate32(row.Price - here);
     }
     rows.push_back(row);
   }

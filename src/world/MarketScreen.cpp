@@ -28,6 +28,7 @@
 #include "world/PriceReport.h"
 #include "world/DeveloperHeadquarters.h"
 #include "world/BuyUnitDialog.h"
+#include "state/Codes.h"
 
 MarketScreen* marketScreen = nullptr;
 byte MarketCategory = 4;
@@ -440,7 +441,7 @@ void MarketScreen::SellFromCargo(byte count) {
     ShowMessage((Countries[Game.CurrentCountry].Name.Str() + " not interested for this item").substr(0, 42));
     return;
   }
-  int n = count == 250 ? e.Quantity : std::min<int>(count, e.Quantity);
+  int n = count == AllPieces ? e.Quantity : std::min<int>(count, e.Quantity);
   if (e.Category == ItemCategory::Document && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == Holder::Agency)
     Catalogue[e.Id].Holder = Stored(Holder::Nobody);
   AddCash(Game, int64_t(e.OfferPrice) * n);
@@ -542,7 +543,7 @@ void MarketScreen::SellClick(byte count, const std::string& lead) {
 }
 
 void MarketScreen::SellButtonClick() { SellClick(1, "  "); }
-void MarketScreen::SellAllButtonClick() { SellClick(250, " "); }
+void MarketScreen::SellAllButtonClick() { SellClick(AllPieces, " "); }
 
 void MarketScreen::CloseButtonClick() {
   PlaySoundEffect(ClickSound);

@@ -17,6 +17,7 @@
 #include "shell/Tutorial.h"
 #include "shell/QuickHelp.h"
 #include "world/StationPurchase.h"
+#include "state/Codes.h"
 
 StationScreen* stationScreen = nullptr;
 byte ScreenStationIndex = 0;
@@ -46,8 +47,8 @@ void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) {
 
 std::string StationRefusal(word unit, byte t) {
   const byte c = OwnedUnits[unit].Category;
-  if (t <= 3 && c == 3) return "You can`t have Air unit in " + TypeName(t);
-  if (t == 1 && c == 2) return "You can`t have Army unit in " + TypeName(t);
+  if (t <= 3 && c == ItemCategory::AirForce) return "You can`t have Air unit in " + TypeName(t);
+  if (t == 1 && c == ItemCategory::Army) return "You can`t have Army unit in " + TypeName(t);
   return std::string();
 }
 
