@@ -174,7 +174,7 @@ void ChooseComputerForce(word code) {
 
 void AddMissionLogEntry(byte kind, word id, byte side) {
   if (kind == 1 && side == 1) return;
-  if (Settings.ReleaseMode == 0) ShowMessage("registue pc stats gubitak pc");
+  if (Settings.ReleaseMode == 0) ShowMessage("Mission log: the computer side lost a unit");
   const int n = MissionLog[0].Value;
   // A full log keeps what it has: the end-of-mission statistics sum what fits.
   if (n >= MaxMissionLog) return;

@@ -188,7 +188,7 @@ void InitFormations() {
 }
 
 byte ComputerUnitExperience(word item, byte country, byte n) {
-  if (country == 0) CurrentBattleView().ShowMessage(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
+  if (country == 0) CurrentBattleView().ShowMessage("Computer unit experience: no country given");
   const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
   int base;
   switch (Encounter.Code) {

@@ -94,7 +94,7 @@ void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, by
   }
   const bool exempt = aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
   if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
-  if (Game.DebugMessages) DeveloperMessage("PROMENA NOS I V; NOVI CARGO.FREE:" + std::to_string(Game.FreeCargo));
+  if (Game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(Game.FreeCargo));
 }
 
 word SlowestPlaneSpeed() {

@@ -15,6 +15,7 @@
 #include "shell/DisplayMode.h"
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
+#include "shell/SavedGames.h"
 #include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "world/Market.h"

@@ -47,7 +47,3 @@ std::string VersionLine();
 
 // Every ending of a game takes this step before it brings the menu back.
 void ResetWorldForMenu();
-
-// Saved games (their file format is in U5_meni_save).
-bool LoadGame();
-void SaveGame();

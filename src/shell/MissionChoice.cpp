@@ -1,23 +1,15 @@
 // Mission choice: the list of missions, the preview and the goal's picture.
 #include "shell/MissionChoice.h"
-#include "game/Countries.h"
 
 #include <cstdint>
 
 #include "combat/UnitTile.h"
-#include "combat/ComputerSide.h"
+#include "game/Countries.h"
 #include "game/Rounding.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
-#include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/NewGame.h"
-#include "game/EnemyGroups.h"
-#include "game/PoliticalStatus.h"
-#include "game/StationRecords.h"
-#include "platform/Clock.h"
-#include "platform/Errors.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "shell/CharacterScreen.h"
@@ -26,7 +18,6 @@
 #include "world/MapScreen.h"
 #include "world/MarketScreen.h"
 #include "world/StationScreen.h"
-#include "world/StationPurchase.h"
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "shell/QuickHelp.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
+#include "shell/SavedGames.h"
 #include "state/Codes.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
