@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
+#include "world/Stations.h"
 #include "TestWorld.h"
 
 namespace {
@@ -102,6 +103,55 @@ TEST_F(StationsWorld, ThirtyStationsAndNoMore) {
   CloseStation(5);
   EXPECT_TRUE(CanEstablishStation(40));
   EXPECT_EQ(EstablishStation(40, 2, 1), 5);
+}
+
+// ---------------------------------------------------------------- buying a station
+
+TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCash) {
+  for (int c = 1; c <= MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  Game.GoalType = 0;
+  Game.CurrentCountry = 40;
+  Game.Cash = INT32_MAX;
+  Snapshot before = Take();
+  StationResult r = BuyStation(1);
+  EXPECT_EQ(r.refusal, Refusal::TooManyStations);
+  EXPECT_EQ(r.message, "You can not have more than 30 stations");
+  EXPECT_EQ(Game.Cash, INT32_MAX);
+  ExpectSame(before, Take());
+
+  // Level 3 Yugoslavia already holds a Cell (300,000); a type 3 there costs 900,000, so the step up 600,000.
+  Game.CurrentCountry = 15;
+  ASSERT_EQ(Countries[15].StationType, 1);
+  EXPECT_EQ(StationCost(3), 600000);
+  Game.Cash = 599999;
+  r = BuyStation(3);
+  EXPECT_EQ(r.refusal, Refusal::NotEnoughMoney);
+  EXPECT_EQ(r.message, "Not enough money");
+  EXPECT_EQ(Countries[15].StationType, 1);
+  EXPECT_EQ(Game.Cash, 599999);
+  Game.Cash = 600000;
+  r = BuyStation(3);
+  ASSERT_TRUE(r.Done());
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Countries[15].StationType, 3);
+  EXPECT_FALSE(r.won);
+}
+
+TEST_F(StationsWorld, ANewStationCostsItsFullPriceAndTheMissionTestFollows) {
+  Game.CurrentCountry = 5;  // France, level 5: a Cell costs 500,000
+  Game.GoalType = 3;        // one Cell wins
+  Game.GoalTarget = 1;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  Game.Cash = 500000;
+  EXPECT_EQ(StationCost(1), 500000);
+  const StationResult r = BuyStation(1);
+  ASSERT_TRUE(r.Done());
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Countries[5].StationType, 1);
+  EXPECT_TRUE(r.won);
+  EXPECT_EQ(Game.MissionResult, 1);
 }
 
 TEST_F(StationsWorld, RefusesWhatIsNoStation) {

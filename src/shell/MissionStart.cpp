@@ -145,6 +145,13 @@ void StartScenario(byte index) {
   ComputeStartingCapital();
 }
 
+void JoinCharacter(word item) { AddOwnedUnit(item, 100, 0); }
+
+void NameAgency(const std::string& player, const std::string& agency) {
+  Game.PlayerName = player;
+  Game.AgencyName = agency;
+}
+
 void ComputeStartingCapital() {
   int64_t sum = Game.Cash;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {

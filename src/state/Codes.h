@@ -4,6 +4,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 
 // Each code's underlying type is the width of the field it is stored in; the fields themselves stay
@@ -39,10 +40,17 @@ enum class EncounterCode : uint16_t { Tax = 21, NotWelcomeOnDeparture = 31, Coup
 // A sale of this many pieces sells the whole cargo entry.
 inline constexpr uint8_t AllPieces = 250;
 
-// Why a single action was refused; None when it was done.
-enum class Refusal : uint8_t { None = 0, NotEnoughMoney, NoCargoSpace, CargoListFull, NotInterested, TooManyPlanes,
-                               NoUnitSlot, TooManyStations, NotAllowedAtStation, StationFull, NoEscortRoom,
-                               NoCargoSpaceForUnit };
+// Why a single action was refused; None when it was done. Never stored.
+enum class Refusal : uint8_t { None, SoldOut, NotEnoughMoney, NoCargoSpace, CargoListFull, NothingToSell, NotInterested,
+                               TooManyPlanes, NoUnitSlot, TooManyStations };
+
+// What a single action answers: done, or refused with the message the player is shown (empty for
+// a refusal the game passes over in silence).
+struct ActionAnswer {
+  Refusal refusal = Refusal::None;
+  std::string message;
+  bool Done() const { return refusal == Refusal::None; }
+};
 
 template <typename E>
 inline constexpr bool IsStoredCode = false;

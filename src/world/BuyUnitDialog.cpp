@@ -4,11 +4,11 @@
 #include "combat/UnitTile.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
-#include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
 #include "world/MarketScreen.h"
+#include "world/Trade.h"
 
 BuyUnitDialog* buyUnitDialog = nullptr;
 
@@ -69,10 +69,10 @@ void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 
 void BuyUnitDialog::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  const byte slot = AddOwnedUnit(Item, 0, 0);
-  // All unit slots in use: nothing joins and nothing is charged.
-  if (slot == 0) ShowMessage(std::string("No room for more units in your ") + AgencyWord);
-  Tag = slot;
+  // The refusal shows over this dialog, before it closes.
+  const UnitPurchase p = BuyUnit(Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
+  if (!p.message.empty()) ShowMessage(p.message);
+  Tag = p.slot;
   Close();
 }
 

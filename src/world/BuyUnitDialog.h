@@ -13,6 +13,7 @@ class BuyUnitDialog : public TForm {
   TLabel QuestionLabel, ForcesLabel, PriceLabel, CancelHintLabel;
   TButton BuyButton, CancelButton;
   word Item = 0;  // what this showing offers
+  TItem Offer;    // the market's offer of it, at the price paid
 
   void FormActivate() override;
   void FormPaint() override;

@@ -38,13 +38,6 @@ const TEscortEntry* Entry(int e) {
   return &EscortSlots[e];
 }
 
-void ClearDialogRequest() {
-  Game.DialogCode = 0;
-  Game.DialogArg1 = 0;
-  Game.DialogArg2 = 0;
-  Game.Reserved3 = 0;
-}
-
 }  // namespace
 
 void PrepareEscortScreen() {
@@ -227,19 +220,14 @@ void EscortScreen::RepairButtonClick() {
   if (EscortSelectedSlot == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  TAgencyUnit& u = OwnedUnits[slot];
-  const int32_t cost = EscortRepairCost(slot);
-  Game.DialogArg1 = u.Item;
-  Game.DialogArg2 = cost;
-  Game.DialogCode = Stored(DialogCode::Repair);
+  RepairQuestion(slot);
   messageDialog->ShowModal();
   if (messageDialog->Tag != 1) return;
-  if (Game.Cash < cost) {
-    ShowMessage("NOT ENOUGH MONEY FOR REPAIR");
+  const ActionAnswer done = RepairUnit(slot);
+  if (!done.Done()) {
+    ShowMessage(done.message);
     return;
   }
-  for (int i = 1; i <= 5; ++i) u.Skills[i] = Catalogue[u.Item].Skills[i];
-  Pay(Game, cost);
   RepairButton.SetEnabled(false);
   DrawEscortUnits();
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -250,47 +238,22 @@ void EscortScreen::SellButtonClick() {
   if (EscortSelected == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  const word item = OwnedUnits[slot].Item;
-  if (item == 0 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
-  if (IsCargoPlane(it)) {
-    int planes = 0;
-    for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind)) ++planes;
-    int code = 0;
-    if (planes <= 1)
-      code = Stored(DialogCode::LastCargoPlane);
-    else if (int64_t(it.CargoCapacity) * 1000 > Game.FreeCargo)
-      code = Stored(DialogCode::PlaneCargoInUse);
-    if (code) {
-      ClearDialogRequest();
-      Game.DialogCode = code;
-      Game.DialogArg1 = item;
-      messageDialog->ShowModal();
-      return;
-    }
-  }
-  const int32_t price = EscortSalePrice(item);
-  ClearDialogRequest();
-  Game.DialogCode = Stored(DialogCode::UnitSale);
-  Game.DialogArg1 = item;
-  Game.DialogArg2 = price;
+  const SaleAsk ask = UnitSaleQuestion(slot);
+  if (ask.dialog.code == 0) return;
   messageDialog->ShowModal();
   // Only "YES" sells: a question closed any other way sells nothing.
-  if (messageDialog->Tag != 1) return;
-  AddCash(Game, price);
+  if (!ask.question || messageDialog->Tag != 1) return;
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
-  RemoveOwnedUnit(slot);
+  const bool won = SellUnit(slot);
   DrawAgencyPanel(Canvas(), 600, 415);
   ClearEscortSlot(sold);
   TCanvas& c = Canvas();
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;
   c.FillRect(Rect(244, 130, 434, 207));
-  CheckMissionEnd(0, 0);
-  if (Game.MissionResult == MissionResult::Won) Close();
+  if (won) Close();
 }
 
 void EscortScreen::CloseButtonClick() {

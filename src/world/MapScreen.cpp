@@ -799,7 +799,6 @@ void MapScreen::StationButtonClick() {
   if (stationPurchaseScreen->Tag == 1) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
-    CheckMissionEnd(0, 0);
   }
 }
 

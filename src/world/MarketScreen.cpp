@@ -24,6 +24,7 @@
 #include "state/Money.h"
 #include "world/DeveloperService.h"
 #include "world/MapScreen.h"
+#include "world/Trade.h"
 #include "world/EscortScreen.h"
 #include "world/PriceReport.h"
 #include "world/DeveloperHeadquarters.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
 
-byte AddPieces(byte q, int n) { return static_cast<byte>(std::min(255, q + n)); }
 
 TFont ScaledFont(const std::string& face, int size, TColor colour, TFontStyles style) {
   TFont f;
@@ -108,6 +108,8 @@ void PrepareMarket() {
   if (!marketScreen) return;
   MarketCategory = 4;
   marketScreen->FillMarketView(4);
+  // The cargo is priced for the country the market opens in, with the day's drift.
+  PriceCargoHere();
   marketScreen->SetUpCargoGrid();
   marketScreen->SetUpOfferGrid();
   marketScreen->EnableCategoryButtons();
@@ -233,12 +235,6 @@ void MarketScreen::SetUpCargoGrid() {
   static const char* const heads[6] = {"TYPE", "Name", "Rank", "PAID", "Offers", "Qty"};
   SetUpGridColumns(CargoGrid, heads, false);
   const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  // The cargo is priced for the country the market opens in, with the day's drift.
-  for (int r = 1; r <= n; ++r) {
-    TItem& e = CargoItems[r];
-    const TItem& cat = Catalogue[e.Id <= MaxCatalogue ? e.Id : 0];
-    e.OfferPrice = LocalPrice(e.Id, cat.Price, Game.CurrentCountry, e.Category, e.Kind);
-  }
   RefreshCargoGrid();
   if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   SelectCargo(1);
@@ -371,129 +367,70 @@ void MarketScreen::CategoryClick(byte category) {
     StationPricesList.Clear();
 }
 
-void MarketScreen::PayForMarketItem(int row, bool forUnits, byte count) {
-  if (row < 1 || row > CategoryOffers[0].Id) return;
+void MarketScreen::ShowOfferLeft(int row, byte left) {
   TItem& offer = CategoryOffers[row];
-  Pay(Game, int64_t(offer.Price) * count);
-  if (!forUnits) ApplyCargoChange(-1, offer.Id, 0, count, 0);
-  DrawAgencyPanel(Canvas(), 600, 415);
-  offer.Quantity = static_cast<byte>(offer.Quantity > count ? offer.Quantity - count : 0);
+  offer.Quantity = left;
   if (offer.Quantity == 0) {
     BuyButton.SetEnabled(false);
     BuyForForcesButton.SetEnabled(false);
   }
   if (offer.Quantity < 5) BuyFiveButton.SetEnabled(false);
   OfferGrid.SetCell(6, row, std::to_string(offer.Quantity));
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  for (int i = 1; i <= n; ++i)
-    if (MarketOffers[i].Id == offer.Id) {
-      MarketOffers[i].Quantity = static_cast<byte>(MarketOffers[i].Quantity > count ? MarketOffers[i].Quantity - count : 0);
-      break;
-    }
 }
 
-void MarketScreen::BuyToCargo(byte count) {
+void MarketScreen::BuyIntoCargo(byte count) {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
-  const TItem offer = CategoryOffers[row];
-  if (offer.Quantity == 0 || offer.Quantity < count) return;
-  if (int64_t(count) * offer.Price > Game.Cash) {
-    ShowMessage("Not enough money");
-    return;
-  }
-  if (int64_t(count) * offer.Weight > Game.FreeCargo) {
-    ShowMessage("Not enough free cargo space");
-    return;
-  }
-  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  int target = 0;
-  for (int i = 1; i <= n && target == 0; ++i) {
-    const TItem& e = CargoItems[i];
-    if (e.Id == offer.Id && e.Price == offer.Price && e.Quantity > 0) target = i;
-  }
-  // An entry holds at most 255 pieces; more start an entry of their own.
-  if (target && CargoItems[target].Quantity + count > 255) target = 0;
-  if (target == 0 && n >= MaxListEntries) {
-    ShowMessage("Your cargo list is full");
-    return;
-  }
-  if (offer.Category == ItemCategory::Document) Catalogue[offer.Id].Holder = Stored(Holder::Agency);
-  PayForMarketItem(row, false, count);
-  if (target) {
-    CargoItems[target].Quantity = AddPieces(CargoItems[target].Quantity, count);
-  } else {
-    target = ++n;
-    CargoItems[target] = offer;
-    CargoItems[target].OfferPrice = offer.Price;
-    CargoItems[target].Quantity = count;
-    CargoItems[0].Id = static_cast<word>(n);
-  }
+  const TradeResult r = BuyToCargo(CategoryOffers[row], count);
+  if (!r.message.empty()) ShowMessage(r.message);
+  if (!r.Done()) return;
+  DrawAgencyPanel(Canvas(), 600, 415);
+  ShowOfferLeft(row, r.offerLeft);
   RefreshCargoGrid();
-  SelectCargo(target);
+  SelectCargo(r.cargoEntry);
 }
 
-void MarketScreen::SellFromCargo(byte count) {
+SaleResult MarketScreen::SellSelectedCargo(byte count) {
   const int k = CargoGrid.Row();
-  if (k < 1 || k > std::min<int>(CargoItems[0].Id, MaxListEntries)) return;
-  TItem& e = CargoItems[k];
-  if (e.Quantity == 0) return;
-  if (e.OfferPrice == 0) {
-    ShowMessage((Countries[Game.CurrentCountry].Name.Str() + " not interested for this item").substr(0, 42));
-    return;
-  }
-  int n = count == AllPieces ? e.Quantity : std::min<int>(count, e.Quantity);
-  if (e.Category == ItemCategory::Document && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == Holder::Agency)
-    Catalogue[e.Id].Holder = Stored(Holder::Nobody);
-  AddCash(Game, int64_t(e.OfferPrice) * n);
-  Game.FreeCargo = Saturate32(int64_t(Game.FreeCargo) + int64_t(e.Weight) * n);
+  const SaleResult r = SellFromCargo(static_cast<byte>(std::clamp(k, 0, 255)), count);
+  if (!r.message.empty()) ShowMessage(r.message);
+  if (!r.Done()) return r;
   DrawAgencyPanel(Canvas(), 600, 415);
 
+  // The view follows the sale itself rather than being filled again: a view shows only what it
+  // showed, plus goods new to the market that belong to it.
   int select = 0;
   const int shown = std::min<int>(CategoryOffers[0].Id, MaxListEntries);
   for (int i = 1; i <= shown && select == 0; ++i)
-    if (CategoryOffers[i].Id == e.Id) {
-      CategoryOffers[i].Quantity = AddPieces(CategoryOffers[i].Quantity, n);
+    if (CategoryOffers[i].Id == r.item) {
+      CategoryOffers[i].Quantity = static_cast<byte>(std::min(255, CategoryOffers[i].Quantity + r.sold));
       select = i;
     }
-  const int offered = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  bool found = false;
-  for (int i = 1; i <= offered && !found; ++i)
-    if (MarketOffers[i].Id == e.Id) {
-      MarketOffers[i].Quantity = AddPieces(MarketOffers[i].Quantity, n);
-      found = true;
-    }
-  // The goods go onto the market at the price just paid; a full list takes no more offers.
-  if (!found && offered < MaxListEntries && e.Id <= MaxCatalogue) {
-    TItem offer = Catalogue[e.Id];
-    offer.Quantity = static_cast<byte>(n);
-    offer.Price = e.OfferPrice;
-    MarketOffers[offered + 1] = offer;
-    MarketOffers[0].Id = static_cast<word>(offered + 1);
+  if (r.change.kind == OfferChange::Added) {
+    const TItem& offer = MarketOffers[r.change.index];
     if ((MarketCategory == 0 || MarketCategory == offer.Category) && shown < MaxListEntries) {
       CategoryOffers[shown + 1] = offer;
       CategoryOffers[0].Id = static_cast<word>(shown + 1);
       select = shown + 1;
     }
   }
-  e.Quantity = static_cast<byte>(e.Quantity - n);
-  const bool removed = e.Quantity == 0;
-  if (removed) RemoveCargoEntry(static_cast<byte>(k));
   RefreshOfferGrid();
   RefreshCargoGrid();
   if (select) SelectOffer(select);
-  SelectCargo(removed ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
+  SelectCargo(r.entryRemoved ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
   OfferGrid.Repaint();
   CargoGrid.Repaint();
+  return r;
 }
 
 void MarketScreen::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  BuyToCargo(1);
+  BuyIntoCargo(1);
 }
 
 void MarketScreen::BuyFiveButtonClick() {
   PlaySoundEffect(ClickSound);
-  BuyToCargo(5);
+  BuyIntoCargo(5);
 }
 
 void MarketScreen::BuyForForcesButtonClick() {
@@ -502,44 +439,34 @@ void MarketScreen::BuyForForcesButtonClick() {
   const TItem offer = CategoryOffers[row];
   if (offer.Category == ItemCategory::Document) return;
   PlaySoundEffect(ClickSound);
-  if (IsCargoPlane(offer) && !CanAddCargoPlane()) {
-    ShowMessage("You already have maximum number of cargo planes");
+  const ActionAnswer allowed = CanBuyUnit(offer);
+  if (!allowed.Done()) {
+    ShowMessage(allowed.message);
     return;
   }
-  if (offer.Price > Game.Cash) {
-    ShowMessage("Not enough money");
-    return;
-  }
-  if (!CargoFits(offer.Id, offer.Weight)) {
-    ShowMessage("Not enough free cargo space");
-    return;
-  }
+  buyUnitDialog->Offer = offer;
   buyUnitDialog->Tag = offer.Id;
   buyUnitDialog->ShowModal();
   const int slot = buyUnitDialog->Tag;
   if (slot > 0 && slot <= MaxOwnedUnits && OwnedUnits[slot].Item == offer.Id) {
-    PayForMarketItem(row, true, 1);
-    // The unit is worth what was paid before the strip shows the profit, as the map will.
-    OwnedUnits[slot].Value = offer.Price;
+    DrawAgencyPanel(Canvas(), 600, 415);
+    ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
   }
 }
 
 void MarketScreen::SellClick(byte count, const std::string& lead) {
-  const int64_t before = AgencyProfit();
   PlaySoundEffect(ClickSound);
-  SellFromCargo(count);
+  const SaleResult r = SellSelectedCargo(count);
   TCanvas& c = Canvas();
   SetPainterFont(c, "ARIAL", 8, clYellow);
   c.Brush.Style = bsSolid;
   c.Brush.Color = clGreen;
   const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  const int32_t gain = Saturate32(int64_t(AgencyProfit()) - before);
-  profitAnimation->Tag = gain;
-  if (gain > 0) profitAnimation->Show();
-  CheckMissionEnd(0, 0);
-  if (Game.MissionResult == MissionResult::Won) Close();
+  profitAnimation->Tag = r.gain;
+  if (r.gain > 0) profitAnimation->Show();
+  if (r.won) Close();
 }
 
 void MarketScreen::SellButtonClick() { SellClick(1, "  "); }

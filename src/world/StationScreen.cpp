@@ -434,7 +434,6 @@ void StationScreen::ImproveStationButtonClick() {
   PrepareStationScreen();
   LayoutStationScreen();
   Repaint();
-  CheckMissionEnd(0, 0);
 }
 
 void StationScreen::TutorialTimerTimer() {

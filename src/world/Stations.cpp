@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "game/MissionEnd.h"
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "state/Money.h"
@@ -26,12 +28,24 @@ int32_t StationCost(byte type) {
 
 bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord() != 0; }
 
-bool BuyStation(byte type) {
-  if (!StationPurchasePossible()) return false;
+StationResult BuyStation(byte type) {
+  StationResult r;
+  if (!StationPurchasePossible()) {
+    r.refusal = Refusal::TooManyStations;
+    r.message = "You can not have more than " + std::to_string(MaxStations) + " stations";
+    return r;
+  }
   const int32_t cost = StationCost(type);
+  if (!CanPay(Game, cost)) {
+    r.refusal = Refusal::NotEnoughMoney;
+    r.message = "Not enough money";
+    return r;
+  }
   Pay(Game, cost);
   EstablishStation(Game.CurrentCountry, type, 0);
-  return true;
+  CheckMissionEnd(0, 0);
+  r.won = Game.MissionResult == MissionResult::Won;
+  return r;
 }
 
 int32_t StationsDailyProfit() {
