@@ -118,4 +118,26 @@ TEST_F(SaleTest, AwayOnlyUnitsThatFreeRoomAreSoldAndTheSaleEnds) {
   EXPECT_EQ(Messages().size(), 1u);
 }
 
+using TurnLimitTest = BattleTest;
+
+TEST_F(TurnLimitTest, ADefensiveGroupWithNowhereToGoLeavesForNowhereNotStays) {
+  const byte here = 10, g = 3;
+  EnemyGroups[g] = TEnemyGroup{};
+  EnemyGroups[g].Code = 31;
+  EnemyGroups[g].Leader = 21;
+  EnemyGroups[g].Country = here;
+  EnemyGroups[g].Aggressive = 0;
+  Encounter.Code = 303;
+  Encounter.EnemyGroup = g;
+  // Every other country holds a station.
+  Game.CountryCount = here;
+  for (byte c = 1; c < here; ++c) {
+    Stations[10 + c].Country = c;
+    Stations[10 + c].Type = 1;
+  }
+  ApplyTurnLimit();
+  EXPECT_TRUE(view.Saw("dialog 110"));
+  EXPECT_EQ(EnemyGroups[g].Country, 0);
+}
+
 }  // namespace

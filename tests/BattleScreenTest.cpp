@@ -516,4 +516,35 @@ TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
   }
 }
 
+TEST_F(BattleScreenTest, AnUnreadablePortraitIsReportedOnceAndTheRestIsDrawn) {
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
+    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  Encounter.Sides[2].PictureKind = 1;
+  Encounter.Sides[2].PictureId = unit;
+  Open();
+  battleScreen->Repaint();
+  const TRect band = Rect(0, 448, 800, 600);
+  const QImage drawn = battleScreen->GrabScreen(band).Picture().copy();
+  battleScreen->Hide();
+
+  Open();
+  Catalogue[unit].Picture = "Zqx";
+  for (int n = 0; n < 2; ++n) {
+    // Blacked out first, so that only a paint that goes on past the panel brings the band back.
+    TCanvas& black = battleScreen->Canvas();
+    black.Brush.Style = bsSolid;
+    black.Brush.Color = clBlack;
+    black.FillRect(band);
+    battleScreen->Repaint();
+    EXPECT_TRUE(battleScreen->GrabScreen(band).Picture() == drawn) << "paint " << n;  // drawn after the panels
+  }
+  int reports = 0;
+  for (const std::string& m : Messages()) reports += m.find("Zqx") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  const TCanvas& c = battleScreen->Canvas();
+  EXPECT_EQ(c.Pixel(743 + 25, 185), clRed);  // the panel's square without a picture
+  EXPECT_EQ(c.Pixel(743 + 20, 242), clSilver);  // its HQ box
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "world/DeveloperService.h"
 #include "world/Market.h"
 #include "world/DeveloperHeadquarters.h"
+#include "combat/UnitTile.h"
+#include "game/SharedPictures.h"
 
 namespace {
 
@@ -123,7 +125,13 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   EXPECT_FALSE(developerHeadquarters->TenderList.Visible());
   developerHeadquarters->Repaint();
   SaveScreenshot(developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)), "developer_stats");
+  OwnedUnits[5].Skills[3] = static_cast<byte>(Catalogue[unit].Skills[3] + 7);  // the owned unit differs from its kind
+  OwnedUnits[5].Experience = 100;
   developerHeadquarters->FormMouseDown(mbLeft, 0, 15 + 2, 50 + 2);  // first cell of "Tanks"
+  // The clicked unit's tile: the catalogue's strengths and rank, no owned slot, the player's side, no names.
+  const QImage shown = UnitPictureBuffer.Picture().copy();
+  DrawUnitTile(unit, 0, 0, 0, true);
+  EXPECT_TRUE(shown == UnitPictureBuffer.Picture());
   developerHeadquarters->FormMouseDown(mbLeft, 0, 210 + 32 + 1, 50 + 42 + 1);  // second row, second column of the next box
   developerHeadquarters->FormMouseDown(mbLeft, 0, 5, 5);  // beside every box
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{"KUTIJA, POZICI : 1, 1", "KUTIJA, POZICI : 2, 8"}));

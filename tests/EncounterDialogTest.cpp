@@ -344,6 +344,18 @@ TEST_F(EncounterDialogTest, LettingADefensiveGroupGoMovesItOn) {
   EXPECT_EQ(EnemyGroups[Group].Country, moved);  // a repaint does not move it again
   encounterDialog->FormClick();
   EXPECT_EQ(encounterDialog->Tag, 100);
+
+  // Every other country holds a station: the group leaves for nowhere, never stays.
+  Game.CountryCount = Here;
+  for (byte c = 1; c < Here; ++c) {
+    Stations[10 + c].Country = c;
+    Stations[10 + c].Type = 1;
+  }
+  Prepare(304, 4, 41, 0);
+  Open();
+  encounterDialog->NoButton.Click();
+  EXPECT_EQ(EnemyGroups[Group].Country, 0);
+  EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "Group has left the country.");
 }
 
 TEST_F(EncounterDialogTest, TutorialLeavesOnlyTheFight) {

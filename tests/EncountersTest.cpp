@@ -206,26 +206,27 @@ TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   Countries[Here].Opponent = Other;
   PlaceStation(Here, 4, 2);
   Game.Cash = 50000;
+  // Departure and arrival differ in every row, so a code that reads the wrong one shows.
   const SetUpCase cases[] = {
-      {21, Here, Here, 21, 2, 21, Here, 0, 1, 0, 0, false, false, true},
-      {31, Here, Here, 31, 3, 31, Here, 0, 1, 1, 0, false, false, false},
-      {37, Here, Here, 37, 3, 37, Here, 0, 1, 0, 0, false, false, false},
-      {42, Here, Here, 42, 4, 42, Here, 0, 1, 0, 0, false, false, true},
-      {43, Here, Here, 43, 4, 43, Here, 0, 1, 1, 0, false, false, true},
+      {21, Here, Other, 21, 2, 21, Here, 0, 1, 0, 0, false, false, true},
+      {31, Here, Other, 31, 3, 31, Here, 0, 1, 1, 0, false, false, false},
+      {37, Other, Here, 37, 3, 37, Here, 0, 1, 0, 0, false, false, false},
+      {42, Here, Other, 42, 4, 42, Here, 0, 1, 0, 0, false, false, true},
+      {43, Here, Other, 43, 4, 43, Here, 0, 1, 1, 0, false, false, true},
       {44, Here, Group, 303, 3, 31, Here, 0, 1, 1, 0, false, true, false},
       {45, Other, Here, 45, 4, 45, Here, 0, 1, 1, 0, false, false, false},
       {46, Other, Here, 46, 4, 46, Here, 0, 1, 1, 0, false, false, false},
-      {47, Here, Here, 47, 4, 47, Here, 0, 1, 0, 0, false, false, false},
-      {48, Here, Here, 48, 4, 48, Here, 0, 1, 0, 0, false, false, true},
+      {47, Other, Here, 47, 4, 47, Here, 0, 1, 0, 0, false, false, false},
+      {48, Other, Here, 48, 4, 48, Here, 0, 1, 0, 0, false, false, true},
       {52, Other, Here, 52, 5, 52, Other, Here, 1, 1, 0, false, false, false},
       {53, Other, Here, 53, 5, 53, Other, Here, 1, 1, 0, false, false, false},
       {54, Other, Here, 54, 5, 54, Here, Here, 1, 1, 0, false, false, false},
       {101, Here, Group, 103, 3, 31, Here, 0, 2, 1, 1, true, true, false},
-      {202, Here, Here, 202, 2, 21, Here, 0, 2, 1, 1, true, false, true},
-      {203, Here, Here, 203, 3, 31, Here, 0, 2, 1, 1, true, false, false},
-      {204, Here, Here, 204, 4, 41, Here, 0, 2, 1, 1, true, false, false},
-      {205, Here, Here, 205, 5, 51, Here, 0, 2, 1, 1, true, false, false},
-      {206, Here, Here, 206, 4, 43, Here, 0, 2, 1, 1, true, false, true},
+      {202, Other, Here, 202, 2, 21, Here, 0, 2, 1, 1, true, false, true},
+      {203, Other, Here, 203, 3, 31, Here, 0, 2, 1, 1, true, false, false},
+      {204, Other, Here, 204, 4, 41, Here, 0, 2, 1, 1, true, false, false},
+      {205, Other, Here, 205, 5, 51, Here, 0, 2, 1, 1, true, false, false},
+      {206, Other, Here, 206, 4, 43, Here, 0, 2, 1, 1, true, false, true},
   };
   for (const SetUpCase& c : cases) {
     PlaceGroup(31, Here, 1);

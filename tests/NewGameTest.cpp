@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -378,14 +379,34 @@ TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
   Type(characterScreen->PlayerNameEdit, "A name much longer than eighteen");
   EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "A name much longer");
 
-  // Only printable Latin-1 goes in, typed, pasted or set: no control character, no other letter.
+  // Control characters, typed, pasted or set, are left out; Latin-1 letters go in as they are.
   auto* edit = static_cast<QLineEdit*>(characterScreen->PlayerNameEdit.Widget());
   edit->clear();
   QTest::keyClicks(edit, "Gar");
-  edit->insert(QString::fromUtf8("\u00EDa\u0394\n\tX\u20ACz\x7F"));  // as a paste inserts
+  edit->insert(QString::fromUtf8("\u00EDa\n\tXz\x7F"));  // as a paste inserts
   EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
   characterScreen->AgencyNameEdit.SetText("Line\r\nTwo");
   EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
+  EXPECT_FALSE(characterScreen->PlayerNameRefusedLabel.Visible());
+
+  // A letter the names file cannot hold is refused where it comes in, and the player is told;
+  // the name is never changed unseen. The next change takes the word away.
+  edit->insert(QString::fromUtf8("\u0141ukasz"));  // a paste of "Łukasz"
+  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
+  EXPECT_TRUE(characterScreen->PlayerNameRefusedLabel.Visible());
+  EXPECT_FALSE(characterScreen->AgencyNameRefusedLabel.Visible());
+  Shot(characterScreen, "character_refused_letter");
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_FALSE(characterScreen->PlayerNameRefusedLabel.Visible());
+  auto* agency = static_cast<QLineEdit*>(characterScreen->AgencyNameEdit.Widget());
+  QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u20AC"));  // a typed euro sign
+  QApplication::sendEvent(agency, &typed);
+  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
+  EXPECT_TRUE(characterScreen->AgencyNameRefusedLabel.Visible());
+  Shot(characterScreen, "character_refused_agency_letter");
+  characterScreen->Hide();
+  characterScreen->Show();  // a new showing starts without the word
+  EXPECT_FALSE(characterScreen->AgencyNameRefusedLabel.Visible());
 
   auto* box = static_cast<QComboBox*>(characterScreen->AgencyNameComboBox.Widget());
   EXPECT_EQ(box->count(), 16);

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -20,6 +23,7 @@ void Later(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f));
 class TRecForm : public TForm {
  public:
   int activations = 0, shows = 0, paints = 0, closes = 0, clicks = 0, mouseDowns = 0;
+  std::vector<int> keysDown;
   std::function<void()> onActivate, onClose, onPaint;
   TRecForm(int w, int h) {
     SetClientSize(w, h);
@@ -40,6 +44,7 @@ class TRecForm : public TForm {
   }
   void FormClick() override { ++clicks; }
   void FormMouseDown(TMouseButton, TShiftState, int, int) override { ++mouseDowns; }
+  void FormKeyDown(int& key, TShiftState) override { keysDown.push_back(key); }
 };
 
 class PlatformForms : public ::testing::Test {
@@ -167,6 +172,65 @@ TEST_F(PlatformForms, InputToScreensBeneathAModalFormIsSwallowed) {
   dlg.ShowModal();
   EXPECT_EQ(map.mouseDowns, 0);
   map.Hide();
+}
+
+TEST_F(PlatformForms, EnterAndEscapeClickTheFirstShownEnabledDefaultAndCancelButtons) {
+  TRecForm dlg(300, 100);
+  TButton yes, no, ok;
+  std::vector<std::string> clicked;
+  yes.Setup(&dlg, 10, 60, 60, 25, "YES");
+  no.Setup(&dlg, 110, 60, 60, 25, "NO");
+  ok.Setup(&dlg, 210, 60, 60, 25, "OK");
+  yes.OnClick = [&] { clicked.push_back("yes"); };
+  no.OnClick = [&] { clicked.push_back("no"); };
+  ok.OnClick = [&] { clicked.push_back("ok"); };
+  dlg.SetDialogKeys({&yes, &ok}, {&no, &ok});
+  dlg.Show();
+  Application().ProcessMessages();
+  QWidget* w = dlg.ContainerWidget();
+  auto press = [&](Qt::Key k) { QTest::keyClick(w, k); };
+
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  press(Qt::Key_Enter);  // the keypad's
+  EXPECT_EQ(clicked, (std::vector<std::string>{"yes", "no", "yes"}));
+  // A push button holding the focus answers Enter itself.
+  no.SetFocus();
+  QTest::keyClick(no.Widget(), Qt::Key_Return);
+  EXPECT_EQ(clicked.back(), "no");
+  w->setFocus();
+  // A held key answers once.
+  QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(w, &held);
+  EXPECT_EQ(clicked.size(), 4u);
+
+  yes.Hide();
+  no.SetEnabled(false);
+  press(Qt::Key_Return);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"yes", "no", "yes", "no", "ok", "ok"}));
+  ok.Hide();
+  press(Qt::Key_Escape);  // nothing answers: the form's own key handler has it
+  EXPECT_EQ(clicked.size(), 6u);
+  EXPECT_EQ(dlg.keysDown, std::vector<int>{VK_ESCAPE});
+  EXPECT_EQ(dlg.clicks, 0);
+  dlg.Hide();
+
+  // A dialog that a click anywhere closes takes either key as that click; other forms keep their keys.
+  TRecForm notice(200, 100), screen(200, 100);
+  notice.SetDialogKeys({}, {}, true);
+  notice.Show();
+  Application().ProcessMessages();
+  QTest::keyClick(notice.ContainerWidget(), Qt::Key_Escape);
+  QTest::keyClick(notice.ContainerWidget(), Qt::Key_Return);
+  EXPECT_EQ(notice.clicks, 2);
+  EXPECT_TRUE(notice.keysDown.empty());
+  notice.Hide();
+  screen.Show();
+  Application().ProcessMessages();
+  QTest::keyClick(screen.ContainerWidget(), Qt::Key_Return);
+  EXPECT_EQ(screen.keysDown, std::vector<int>{VK_RETURN});
+  screen.Hide();
 }
 
 TEST_F(PlatformForms, ClosingAFormRepaintsOnlyWhatItCovered) {

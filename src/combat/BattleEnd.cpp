@@ -103,12 +103,12 @@ void ApplyTurnLimit() {
   view.ShowCodedDialog(Game.DialogCode);
   const int code = Encounter.Code;
   const int g = Encounter.EnemyGroup;
-  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
+  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 && g <= MaxEnemyGroups &&
+      EnemyGroups[g].Aggressive == 0) {
     Game.DialogCode = Stored(DialogCode::GroupMovesOn);
     view.ShowCodedDialog(Game.DialogCode);
-    // No country to move on to: the group stays where it is.
-    const byte next = ChooseNextCountry(static_cast<byte>(g), 1);
-    if (next != 0) EnemyGroups[g].Country = next;
+    // With no country to go to the group stands nowhere until the next day's move places it.
+    EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
   }
   SellOverCapacityUnits();
   StoreHQStrength();

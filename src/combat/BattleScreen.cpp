@@ -2,6 +2,7 @@
 #include "combat/BattleScreen.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "combat/BattleBoard.h"
@@ -17,6 +18,7 @@
 #include "game/SharedPictures.h"
 #include "game/Sounds.h"
 #include "platform/Dialogs.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/QuickHelp.h"
 #include "shell/Tutorial.h"
@@ -412,11 +414,18 @@ void BattleScreen::DrawSidePanel(byte side) {
   DrawHQValue(side);
 
   std::string file;
-  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue) file = PortraitFileOrBlank(s.PictureId);
+  if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue) file = PortraitFile(s.PictureId);
   else if (s.PictureKind == 2) file = DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG");
   if (file.empty()) return;
   TJPEGImage jpeg;
-  jpeg.LoadFromFile(file);
+  try {
+    jpeg.LoadFromFile(file);
+  } catch (const EPictureError& e) {
+    // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
+    static std::set<std::string> reported;
+    if (reported.insert(file).second) Application().HandleException(e);
+    return;
+  }
   if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
   TBitmap picture;
   picture.Assign(jpeg);

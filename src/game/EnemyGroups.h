@@ -11,7 +11,8 @@
 // area places are resolved too, and no group is placed where the agency has a station.
 void MoveEnemyGroups(byte resolveAreas);
 // The next country of group b: a neighbour, a country of its continent or (unless it keeps to its
-// home area) any country; with avoidStations never one where the agency has a station.
+// home area) any country; with avoidStations never one where the agency has a station, and 0
+// (nowhere) when every other country holds one.
 byte ChooseNextCountry(byte group, byte avoidStations);
 // Whether the agency's stations saw a move: cover 0 nobody, 1 the country left, 2 the country
 // reached, 3 both; reporter the watching country (the arrival's watcher when both), 0 for none.

@@ -579,11 +579,17 @@ void TEdit::SetMaxLength(int n) { static_cast<QLineEdit*>(w_.data())->setMaxLeng
 void TEdit::SetReadOnly(bool r) { static_cast<QLineEdit*>(w_.data())->setReadOnly(r); }
 namespace {
 
-// Strips what the game's Latin-1 texts cannot hold; the line edit takes the stripped text as typed.
+// Strips control characters; the line edit takes the stripped text as typed. A letter outside
+// Latin-1 would be lost on the way into the game's texts: that input is refused, never cut.
 class PrintableLatin1 : public QValidator {
  public:
-  using QValidator::QValidator;
+  PrintableLatin1(TEdit* owner, QObject* parent) : QValidator(parent), owner_(owner) {}
   State validate(QString& input, int& pos) const override {
+    for (QChar ch : input)
+      if (ch.unicode() > 0xFF) {
+        if (owner_->OnRefused) Application().Guard([this] { owner_->OnRefused(); });
+        return Invalid;
+      }
     QString kept;
     kept.reserve(input.size());
     int newPos = 0;
@@ -597,13 +603,16 @@ class PrintableLatin1 : public QValidator {
     pos = newPos;
     return Acceptable;
   }
+
+ private:
+  TEdit* owner_;
 };
 
 }  // namespace
 
 void TEdit::SetPrintableOnly() {
   auto* e = static_cast<QLineEdit*>(w_.data());
-  e->setValidator(new PrintableLatin1(e));
+  e->setValidator(new PrintableLatin1(this, e));
   e->setText(e->text());
 }
 

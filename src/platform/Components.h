@@ -231,10 +231,12 @@ class TEdit : public TControl {
   void SetText(const std::string& t);
   void SetMaxLength(int n);
   void SetReadOnly(bool r);
-  // Keeps only printable Latin-1 characters: control characters and letters outside Latin-1,
-  // typed, pasted or set, are dropped.
+  // Keeps only what the game's Latin-1 texts can hold: control characters, typed, pasted or set,
+  // are dropped; a typed letter or a paste holding a letter outside Latin-1 is refused whole (the
+  // text stays as it was) and OnRefused tells the screen, which says so to the player.
   void SetPrintableOnly();
   std::function<void()> OnChange;
+  std::function<void()> OnRefused;
 
  protected:
   void Applied() override;

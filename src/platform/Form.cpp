@@ -9,11 +9,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
+#include "platform/Components.h"
 #include "platform/QtGlue.h"
 
 namespace {
@@ -108,6 +111,7 @@ class FormWidget : public QWidget {
   void keyPressEvent(QKeyEvent* e) override {
     int key = VirtualKeyOf(e->key());
     TShiftState s = ShiftOf(e->modifiers());
+    if (key && form->AnswerDialogKey(key, e->isAutoRepeat())) return;
     if (key) Application().Guard([&] { form->FormKeyDown(key, s); });
     QByteArray t = e->text().toLatin1();
     if (t.size() == 1) {
@@ -596,4 +600,32 @@ TBitmap TForm::GrabScreen(const TRect& r) {
   TBitmap b;
   if (widget_) b.Assign(widget_->grab(QRect(r.Left, r.Top, r.Width(), r.Height())).toImage());
   return b;
+}
+
+void TForm::SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm) {
+  defaultKeys_ = std::move(defaults);
+  cancelKeys_ = std::move(cancels);
+  keysClickForm_ = clickForm;
+}
+
+bool TForm::AnswerDialogKey(int key, bool autoRepeat) {
+  if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (defaultKeys_.empty() && cancelKeys_.empty() && !keysClickForm_) return false;
+  // A key held down answers once, not every dialog that comes up while it is held.
+  if (autoRepeat) return true;
+  if (key == VK_RETURN) {
+    auto* focused = widget_ ? qobject_cast<QPushButton*>(widget_->window()->focusWidget()) : nullptr;
+    if (focused && widget_ && widget_->isAncestorOf(focused) && focused->isVisible() && focused->isEnabled()) {
+      focused->click();
+      return true;
+    }
+  }
+  for (TControl* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
+    if (c && c->Visible() && c->Enabled()) {
+      c->FireClick();
+      return true;
+    }
+  if (!keysClickForm_) return false;
+  Application().Guard([this] { FormClick(); });
+  return true;
 }

@@ -49,6 +49,7 @@
 #include "platform/Graphics.h"
 
 class QEventLoop;
+class TControl;
 class TForm;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -186,6 +187,13 @@ class TForm : public TContainer {
   TBitmap GrabScreen(const TRect& r);
   void SetCursor(TCursor c);
 
+  // ---- dialog keys ----
+  // A dialog answers Enter and Escape as desktop dialogs do: Enter clicks the first of `defaults`
+  // that is shown and enabled (or the push button holding the focus), Escape the first such of
+  // `cancels`. With clickForm, a key none of them answers is a click on the form (dialogs that a
+  // click anywhere closes). Held keys repeat nothing; keys left unanswered go to FormKeyDown.
+  void SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm = false);
+
   // ---- events (override what the screen uses) ----
   virtual void FormShow() {}
   virtual void FormActivate() {}
@@ -209,6 +217,8 @@ class TForm : public TContainer {
   void PaintPosted() { paintPosted_ = false; }
   void ModalDisable(int delta) { modalDisabled_ += delta; }
   int ModalDisabled() const { return modalDisabled_; }
+  // True when the dialog keys took the key.
+  bool AnswerDialogKey(int key, bool autoRepeat);
 
  private:
   void ApplyGeometry();
@@ -239,4 +249,7 @@ class TForm : public TContainer {
   bool closing_ = false;
   int modalResult_ = mrNone;
   QEventLoop* loop_ = nullptr;
+
+  std::vector<TControl*> defaultKeys_, cancelKeys_;
+  bool keysClickForm_ = false;
 };

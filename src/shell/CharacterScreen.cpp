@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "combat/UnitTile.h"
 #include "game/GameClock.h"
@@ -72,9 +73,19 @@ CharacterScreen::CharacterScreen() {
   AgencyNameEdit.Setup(this, 45, 356, 169, 24);
   PlayerNameEdit.SetMaxLength(18);
   AgencyNameEdit.SetMaxLength(18);
-  // A pasted newline or a letter the names file cannot hold never reaches the game's names.
-  PlayerNameEdit.SetPrintableOnly();
-  AgencyNameEdit.SetPrintableOnly();
+  // A pasted newline never reaches the game's names; a letter the names file cannot hold is
+  // refused where it is typed, with a word to the player, so no name is changed unseen.
+  const std::pair<TEdit*, TLabel*> boxes[] = {{&PlayerNameEdit, &PlayerNameRefusedLabel},
+                                              {&AgencyNameEdit, &AgencyNameRefusedLabel}};
+  for (const auto& [edit, refused] : boxes) {
+    edit->SetPrintableOnly();
+    refused->SetFont(FontPx("Arial", 11, clRed, fsBold));
+    refused->Setup(this, 45, edit->Top() + edit->Height() + 1, 0, 0, "That letter cannot be used in a name.");
+    refused->SetTransparent(true);
+    refused->Hide();
+    edit->OnRefused = [refused] { refused->Show(); };
+    edit->OnChange = [refused] { refused->Hide(); };
+  }
 
   AgencyNameComboBox.SetColor(clBlack);
   AgencyNameComboBox.SetFont(FontPx("Arial", 13, clYellow, fsBold));
@@ -114,6 +125,8 @@ void CharacterScreen::FormActivate() {
   PlayerNameEdit.SetMaxLength(18);
   AgencyNameEdit.SetMaxLength(18);
   ReadNameFile();
+  PlayerNameRefusedLabel.Hide();
+  AgencyNameRefusedLabel.Hide();
 }
 
 void CharacterScreen::FormClose() { CharacterStripBuffer.reset(); }

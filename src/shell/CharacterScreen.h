@@ -27,6 +27,8 @@ class CharacterScreen : public TForm {
   CharacterScreen();
 
   TLabel PlayerNameLabel, AgencyNameLabel;
+  // Shown under a name box that refused a letter the names file cannot hold; gone at its next change.
+  TLabel PlayerNameRefusedLabel, AgencyNameRefusedLabel;
   TEdit PlayerNameEdit, AgencyNameEdit;
   TComboBox AgencyNameComboBox;
   TSpeedButton PreviousCharacterButton, NextCharacterButton, ConfirmButton;

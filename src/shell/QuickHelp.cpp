@@ -40,6 +40,7 @@ QuickHelp::QuickHelp() {
   MoreHelpButton.SetFont(FontPx("Arial", 15, clRed, fsBold));
   MoreHelpButton.OnClick = [this] { MoreHelpButtonClick(); };
   MoreHelpButton.BringToFront();
+  SetDialogKeys({}, {}, true);
 }
 
 void QuickHelp::FormActivate() {

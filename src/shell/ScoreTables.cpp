@@ -55,6 +55,7 @@ ScoreTableScreen::ScoreTableScreen() {
   SubmitButton.OnClick = [this] { SubmitButtonClick(); };
   CloseButton.Setup(this, 689, 1, 81, 18, "Close");
   CloseButton.OnClick = [this] { CloseButtonClick(); };
+  SetDialogKeys({&CloseButton}, {&CloseButton});
   MinimizeButton.Setup(this, 772, 1, 25, 18, "_");
   MinimizeButton.OnClick = [this] { MinimizeButtonClick(); };
 }

@@ -31,6 +31,7 @@ BuyUnitDialog::BuyUnitDialog() {
   CancelButton.Setup(this, 206, 200, 81, 31, "Cancel");
   CancelButton.SetFont(FontPx("Arial", 13, clBlack, fsBold));
   CancelButton.OnClick = [this] { CancelButtonClick(); };
+  SetDialogKeys({&BuyButton}, {&CancelButton});
   CancelHintLabel.Setup(this, 114, 221, 70, 13, "Click to cancel");
   CancelHintLabel.SetTransparent(true);
   CancelHintLabel.OnClick = [this] { CancelButtonClick(); };

@@ -92,6 +92,7 @@ DayReport::DayReport() {
   SetPosition(poScreenCenter);
   CloseButton.Setup(this, 448, 312, 57, 33, "btCLose");
   CloseButton.OnClick = [this] { CloseButtonClick(); };
+  SetDialogKeys({}, {}, true);
 }
 
 void DayReport::FormShow() { credited_ = false; }

@@ -194,7 +194,8 @@ void DeveloperHeadquarters::FormMouseDown(TMouseButton, TShiftState, int x, int 
     ShowMessage("KUTIJA, POZICI : " + std::to_string(b) + ", " + std::to_string(cell));
     if (cell <= static_cast<int>(box.Slots.size())) {
       const word slot = box.Slots[static_cast<std::size_t>(cell - 1)];
-      DrawUnitTile(OwnedUnits[slot].Item, 0, static_cast<byte>(slot), 0, false);
+      // The tile of the unit's kind, as the catalogue has it; the card beside it shows the owned unit.
+      DrawUnitTile(OwnedUnits[slot].Item, 0, 0, 0, true);
       Canvas().Draw(610, 480, UnitPictureBuffer);
       DrawUnitCard(680, 480, 0, slot, Canvas());
     }

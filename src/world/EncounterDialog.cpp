@@ -86,6 +86,8 @@ EncounterDialog::EncounterDialog() {
   for (TControl* c : {static_cast<TControl*>(&YesButton), static_cast<TControl*>(&NoButton), static_cast<TControl*>(&BriefingYesButton),
                       static_cast<TControl*>(&BriefingNoButton)})
     c->Hide();
+  // The pages that a click closes close on either key too.
+  SetDialogKeys({&YesButton, &OkButton, &BriefingYesButton}, {&NoButton, &OkButton, &BriefingNoButton}, true);
 }
 
 TLabel* EncounterDialog::Label(int line) {
@@ -433,8 +435,9 @@ void EncounterDialog::ShowYieldPage() {
       Pay(Game, Encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
     const int g = Encounter.EnemyGroup;
     if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
-      const byte next = ChooseNextCountry(static_cast<byte>(g), 1);
-      if (next != 0) EnemyGroups[g].Country = next;
+      // With no country to go to the group stands nowhere, as at mission start, until the next
+      // day's move places it: it has left, as the dialog says.
+      EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
     }
     switch (code) {
       case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(Stored(FinishMode::PaidOrCancelled), 0); break;

@@ -65,6 +65,7 @@ MessageDialog::MessageDialog() {
   NoButton.OnClick = [this] { NoButtonClick(); };
   OkButton.Setup(this, 149, 194, 57, 33, "OK");
   OkButton.OnClick = [this] { OkButtonClick(); };
+  SetDialogKeys({&YesButton, &OkButton}, {&NoButton, &OkButton});
   AboutMemo.Setup(this, 88, 134, 179, 52);
   AboutMemo.SetReadOnly(true);
   AboutMemo.SetColor(clSilver);

@@ -27,6 +27,7 @@ NoticeDialog::NoticeDialog() {
     PlaySoundEffect(ClickSound);
     Close();
   };
+  SetDialogKeys({&OkButton}, {&OkButton});
 }
 
 void NoticeDialog::FormActivate() {

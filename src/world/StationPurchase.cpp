@@ -66,6 +66,7 @@ StationPurchaseScreen::StationPurchaseScreen() {
   BuyButton.OnClick = [this] { BuyButtonClick(); };
   CancelButton.Setup(this, 36, 326, 81, 33, "CANCEL");
   CancelButton.OnClick = [this] { CancelButtonClick(); };
+  SetDialogKeys({&BuyButton}, {&CancelButton});
 }
 
 void StationPurchaseScreen::FormActivate() {

@@ -33,6 +33,7 @@ StationsOverview::StationsOverview() {
   SetWindowState(wsMaximized);
   CloseButton.Setup(this, 692, 3, 73, 17, "CLOSE");
   CloseButton.OnClick = [this] { Close(); };
+  SetDialogKeys({&CloseButton}, {&CloseButton});
   MinimizeButton.Setup(this, 767, 2, 25, 18, "_");
   MinimizeButton.OnClick = [] { Application().Minimize(); };
 }

@@ -32,6 +32,8 @@ TravelDialog::TravelDialog() {
   PlaneImage.Setup(this, 32, 56, 81, 73);
   PlaneImage.SetTransparent(true);
   PlaneImage.OnClick = [this] { FormClick(); };
+  // Escape, or Enter with nowhere to go, closes as a click beside the button does.
+  SetDialogKeys({&TravelButton}, {}, true);
 }
 
 void TravelDialog::ComputeFlightTime() {

@@ -1,0 +1,196 @@
+// Enter and Escape in the game's own dialogs: the default answer and the cancel or close.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "TestWorld.h"
+#include "game/GameState.h"
+#include "game/OwnedUnits.h"
+#include "game/Countries.h"
+#include "shell/MainMenu.h"
+#include "shell/QuickHelp.h"
+#include "shell/ScoreTables.h"
+#include "world/BuyUnitDialog.h"
+#include "world/DayReport.h"
+#include "world/EncounterDialog.h"
+#include "world/MessageDialog.h"
+#include "world/NoticeDialog.h"
+#include "world/StationPurchase.h"
+#include "world/StationsOverview.h"
+#include "world/TravelDialog.h"
+
+namespace {
+
+class DialogKeys : public ScreenTest {
+ protected:
+  static void Open(TForm& f, int tag) {
+    f.Hide();
+    f.Tag = tag;
+    f.Show();
+    Application().ProcessMessages();
+  }
+  static void Press(TForm& f, Qt::Key key) {
+    QTest::keyClick(f.ContainerWidget(), key);
+    Application().ProcessMessages();
+  }
+};
+
+TEST_F(DialogKeys, MessageDialogAnswersYesOnEnterNoOnEscapeAndOkOnEither) {
+  const struct {
+    int code;
+    Qt::Key key;
+    int tag;
+  } cases[] = {
+      {10, Qt::Key_Return, 1},   // "Do you want to sell": YES
+      {10, Qt::Key_Escape, 2},   // NO
+      {20, Qt::Key_Enter, 1},    // the repair question, from the keypad
+      {105, Qt::Key_Escape, 0},  // a notice with only "OK"
+      {201, Qt::Key_Return, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Game.DialogCode = c.code;
+    Open(*messageDialog, 77);
+    Press(*messageDialog, c.key);
+    EXPECT_FALSE(messageDialog->Visible());
+    EXPECT_EQ(messageDialog->Tag, c.tag);
+  }
+}
+
+TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    Open(*noticeDialog, 201);
+    Press(*noticeDialog, key);
+    EXPECT_FALSE(noticeDialog->Visible());
+
+    Open(*scoreTableScreen, 101);
+    Press(*scoreTableScreen, key);
+    EXPECT_FALSE(scoreTableScreen->Visible());
+    EXPECT_TRUE(mainMenu->Visible());
+    mainMenu->Hide();
+  }
+}
+
+TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
+  word unit = 0;
+  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
+    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+  Open(*buyUnitDialog, unit);
+  Press(*buyUnitDialog, Qt::Key_Escape);
+  EXPECT_FALSE(buyUnitDialog->Visible());
+  EXPECT_EQ(buyUnitDialog->Tag, 0);
+  EXPECT_EQ(OwnedUnits[1].Item, 0);
+
+  Open(*buyUnitDialog, unit);
+  Press(*buyUnitDialog, Qt::Key_Return);
+  EXPECT_FALSE(buyUnitDialog->Visible());
+  ASSERT_GE(buyUnitDialog->Tag, 1);
+  EXPECT_EQ(OwnedUnits[buyUnitDialog->Tag].Item, unit);
+}
+
+TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
+  auto prepare = [](word code, byte type) {
+    Encounter = TEncounter{};
+    Encounter.Code = code;
+    Encounter.CombatType = type;
+    Encounter.CombatCode = static_cast<byte>(code);
+    Encounter.Country = 10;
+    Encounter.ContractMoney = 5000;
+    Encounter.UsableUnitCount = 3;
+    EncounterPaymentDone = false;
+  };
+  Game.TutorialMode = 0;
+  Game.Cash = 20000;
+
+  // Escape avoids (the tax is paid), then Enter continues past the avoided page.
+  prepare(21, 2);
+  Open(*encounterDialog, 1);
+  Press(*encounterDialog, Qt::Key_Escape);
+  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(Game.Cash, 15000);
+  Press(*encounterDialog, Qt::Key_Return);
+  EXPECT_FALSE(encounterDialog->Visible());
+  EXPECT_EQ(encounterDialog->Tag, 100);
+
+  // Enter fights, then Escape continues into the battle.
+  prepare(43, 4);
+  Open(*encounterDialog, 1);
+  Press(*encounterDialog, Qt::Key_Return);
+  EXPECT_EQ(EncounterDialogPage, 2);
+  Press(*encounterDialog, Qt::Key_Escape);
+  EXPECT_FALSE(encounterDialog->Visible());
+  EXPECT_NE(encounterDialog->Tag, 100);
+
+  // In the tutorial the player must fight: Escape does nothing.
+  Game.TutorialMode = 1;
+  prepare(21, 2);
+  Open(*encounterDialog, 1);
+  Press(*encounterDialog, Qt::Key_Escape);
+  EXPECT_TRUE(encounterDialog->Visible());
+  EXPECT_EQ(EncounterDialogPage, 1);
+  encounterDialog->Hide();
+
+  // The briefing of a country action: Enter is "Yes", Escape "No".
+  Game.TutorialMode = 0;
+  for (const auto& [key, tag] : {std::pair{Qt::Key_Return, 2}, std::pair{Qt::Key_Escape, 1}}) {
+    Open(*encounterDialog, 37 * 1000 + 10);
+    Press(*encounterDialog, key);
+    EXPECT_FALSE(encounterDialog->Visible());
+    EXPECT_EQ(encounterDialog->Tag, tag);
+  }
+}
+
+TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
+  Game.CurrentCountry = 1;
+  Game.Cash = 100000000;
+  Open(*stationPurchaseScreen, 0);
+  Press(*stationPurchaseScreen, Qt::Key_Escape);
+  EXPECT_FALSE(stationPurchaseScreen->Visible());
+  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  EXPECT_EQ(Countries[1].StationType, 0);
+  EXPECT_EQ(Game.Cash, 100000000);
+
+  Open(*stationPurchaseScreen, 0);
+  Press(*stationPurchaseScreen, Qt::Key_Return);
+  EXPECT_FALSE(stationPurchaseScreen->Visible());
+  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(Countries[1].StationType, 1);
+}
+
+TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
+  Game.CurrentCountry = 1;
+  const struct {
+    int to;
+    Qt::Key key;
+    int tag;  // 0 means the trip is taken
+  } cases[] = {
+      {5, Qt::Key_Escape, 5},
+      {5, Qt::Key_Return, 0},
+      {1, Qt::Key_Return, 1},  // no trip to where the agency is: Enter only closes
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    Open(*travelDialog, c.to);
+    Press(*travelDialog, c.key);
+    EXPECT_FALSE(travelDialog->Visible());
+    EXPECT_EQ(travelDialog->Tag, c.tag);
+  }
+}
+
+TEST_F(DialogKeys, ReportHelpAndOverviewCloseOnEitherKey) {
+  const struct {
+    TForm* form;
+    int tag;
+  } cases[] = {{dayReport, 0}, {quickHelp, 9}, {stationsOverview, 0}};
+  for (const auto& c : cases)
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(c.form->Caption() + (key == Qt::Key_Return ? " Enter" : " Escape"));
+      Open(*c.form, c.tag);
+      ASSERT_TRUE(c.form->Visible());
+      Press(*c.form, key);
+      EXPECT_FALSE(c.form->Visible());
+    }
+}
+
+}  // namespace
