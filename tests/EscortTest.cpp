@@ -20,6 +20,12 @@ namespace {
 
 void Answer(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
 
+word FindItem(byte category, byte kind) {
+  for (int id = 1; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+  return 0;
+}
+
 class EscortScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -27,11 +33,6 @@ class EscortScreenTest : public ScreenTest {
     Game.CurrentCountry = 1;
     Game.Cash = 1000000;
     Game.MaxCargo = Game.FreeCargo = 200000;
-  }
-  static word FindItem(byte category, byte kind) {
-    for (int id = 1; id <= Catalogue[0].Id; ++id)
-      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
-    return 0;
   }
   void Open() {
     escortScreen->Hide();
@@ -198,11 +199,6 @@ class EscortRules : public WorldTest {
     Game.Cash = 1000000;
     Game.MaxCargo = Game.FreeCargo = 200000;
     Game.GoalType = 0;
-  }
-  static word FindItem(byte category, byte kind) {
-    for (int id = 1; id <= Catalogue[0].Id; ++id)
-      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
-    return 0;
   }
   // A unit whose catalogue strengths sum to 10 at a price of 100,000, three points short.
   byte Damaged() {

@@ -460,7 +460,7 @@ void StealDocument(int c) {
   const int level = ValidCountry(c) ? Countries[c].Level : 0;
   static const byte kinds[6][2] = {{0, 0}, {2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
   const int l = level >= 1 && level <= 5 ? level : 0;
-  const word d = l ? PickCategoryItem(7, kinds[l][0], kinds[l][1]) : 0;
+  const word d = l ? PickCategoryItem(Stored(ItemCategory::Document), kinds[l][0], kinds[l][1]) : 0;
   if (d == 0) {
     // Every document of the country's kinds is held already: nothing to take.
     ShowMessage("No documents were found.");

@@ -106,8 +106,9 @@ void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSp
 
 void PrepareMarket() {
   if (!marketScreen) return;
-  MarketCategory = 4;
-  marketScreen->FillMarketView(4);
+  // The market opens on the people for hire.
+  MarketCategory = Stored(ItemCategory::Mercenary);
+  marketScreen->FillMarketView(MarketCategory);
   // The cargo is priced for the country the market opens in, with the day's drift.
   PriceCargoHere();
   marketScreen->SetUpCargoGrid();
@@ -154,7 +155,7 @@ MarketScreen::MarketScreen() {
     if (!quietSelect_) OfferGridSelectCell(row);
   };
   OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
-    if (MarketCategory != 1 || col != 5 || row < 1) return;
+    if (MarketCategory != ItemCategory::SmallArms || col != 5 || row < 1) return;
     TCanvas& c = OfferGrid.Canvas();
     c.Font = OfferGrid.Font();
     c.Font.Size = 7;
@@ -306,12 +307,13 @@ void MarketScreen::FillMarketView(byte category) {
 
 void MarketScreen::EnableCategoryButtons() {
   AllItemsButton.SetEnabled(true);
-  SmallArmsButton.SetEnabled(MarketHasCategory(1));
-  ArmyButton.SetEnabled(MarketHasCategory(2));
-  AirForceButton.SetEnabled(MarketHasCategory(3));
-  HumanButton.SetEnabled(MarketHasCategory(4) || MarketHasCategory(5));
-  MassDestructionButton.SetEnabled(MarketHasCategory(6));
-  DocsAndTechButton.SetEnabled(MarketHasCategory(7));
+  using enum ItemCategory;
+  SmallArmsButton.SetEnabled(MarketHasCategory(Stored(SmallArms)));
+  ArmyButton.SetEnabled(MarketHasCategory(Stored(Army)));
+  AirForceButton.SetEnabled(MarketHasCategory(Stored(AirForce)));
+  HumanButton.SetEnabled(MarketHasCategory(Stored(Mercenary)) || MarketHasCategory(Stored(HardMercenary)));
+  MassDestructionButton.SetEnabled(MarketHasCategory(Stored(MassDestruction)));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(Stored(Document)));
 }
 
 void MarketScreen::OfferGridSelectCell(int row) {
