@@ -270,6 +270,38 @@ TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   EXPECT_EQ(CargoItems[0].Id, 0);
 }
 
+// With every unit slot in use the refusal shows while the buy dialog is still open over the market,
+// and the market charges nothing.
+TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
+  struct Watching : ScriptedDialogs {
+    std::vector<bool> dialogOpen;
+    int MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type, TMsgDlgButtons buttons) override {
+      dialogOpen.push_back(buyUnitDialog->Visible());
+      return ScriptedDialogs::MessageDlg(text, caption, type, buttons);
+    }
+  } watching;
+  marketScreen->AllItemsButton.Click();
+  int row = 0;
+  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
+    if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) row = i;
+  ASSERT_NE(row, 0);
+  marketScreen->SelectOffer(row);
+  const TItem offer = Selected();
+  Game.FreeCargo = INT32_MAX;
+  while (AddOwnedUnit(offer.Id, 0, 0) != 0) {
+  }
+  Game.FreeCargo = 200000;
+  const int32_t cash = Game.Cash;
+  SetDialogs(&watching);
+  WhenShown([] { buyUnitDialog->BuyButton.Click(); });
+  marketScreen->BuyForForcesButton.Click();
+  SetDialogs(&adapters.dialogs);
+  EXPECT_EQ(watching.Texts(), std::vector<std::string>{"No room for more units in your Agency"});
+  EXPECT_EQ(watching.dialogOpen, std::vector<bool>{true});
+  EXPECT_EQ(Game.Cash, cash);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity);
+}
+
 TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
   word plane = 0;
   for (int id = 1; id <= Catalogue[0].Id && !plane; ++id)

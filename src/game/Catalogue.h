@@ -9,6 +9,11 @@ constexpr bool IsCargoPlane(byte category, byte kind) {
   return category == ItemCategory::AirForce && kind == AirKind::CargoPlane;
 }
 inline bool IsCargoPlane(const TItem& it) { return IsCargoPlane(it.Category, it.Kind); }
+// The same by catalogue id; no id outside the catalogue is a plane.
+inline bool IsCargoPlaneItem(word item) {
+  const TItem* it = FindCatalogueItem(item);
+  return it && IsCargoPlane(*it);
+}
 
 void InitWorldCatalogue();  // categories, kinds, station types, rank ranges, tenders cleared
 void InitItemCatalogue();   // the catalogue items and HeroCount

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsCargoPlaneItem(word item) {
-  const TItem* it = FindCatalogueItem(item);
-  return it && IsCargoPlane(*it);
-}
-
 int StationsOfType(word type) {
   int n = 0;
   for (int r = 1; r <= MaxStations; ++r)

@@ -51,13 +51,6 @@ byte StationPlace(word area) {
   return 0;
 }
 
-bool IsCargoPlaneItem(word item) {
-  const TItem* it = FindCatalogueItem(item);
-  return it && IsCargoPlane(*it);
-}
-
-
-
 std::string CatalogueName(word id) { return (id >= 1 && id <= MaxCatalogue) ? Catalogue[id].Name.Str() : std::string(); }
 
 }  // namespace

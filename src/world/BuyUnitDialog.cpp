@@ -8,7 +8,6 @@
 #include "game/Panels.h"
 #include "platform/Paths.h"
 #include "world/MarketScreen.h"
-#include "world/Trade.h"
 
 BuyUnitDialog* buyUnitDialog = nullptr;
 
@@ -40,7 +39,7 @@ BuyUnitDialog::BuyUnitDialog() {
 void BuyUnitDialog::FormActivate() {
   Item = static_cast<word>(Tag);
   // Only "Buy" buys: whatever else closes the dialog leaves nothing bought.
-  Tag = 0;
+  Purchase.reset();
   const int row = MarketSelectedRow;
   const TItem& offer = row >= 1 && row <= CategoryOffers[0].Id ? CategoryOffers[row] : Catalogue[Item <= MaxCatalogue ? Item : 0];
   QuestionLabel.SetCaption(("You want to buy " + offer.Name.Str()).substr(0, 41));
@@ -71,13 +70,12 @@ void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 void BuyUnitDialog::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
   // The refusal shows over this dialog, before it closes.
-  const UnitPurchase p = BuyUnit(Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
-  if (!p.message.empty()) ShowMessage(p.message);
-  Tag = p.slot;
+  Purchase = BuyUnit(Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
+  if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }
 
 void BuyUnitDialog::CancelButtonClick() {
-  Tag = 0;
+  Purchase.reset();
   Close();
 }

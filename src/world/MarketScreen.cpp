@@ -449,8 +449,7 @@ void MarketScreen::BuyForForcesButtonClick() {
   buyUnitDialog->Offer = offer;
   buyUnitDialog->Tag = offer.Id;
   buyUnitDialog->ShowModal();
-  const int slot = buyUnitDialog->Tag;
-  if (slot > 0 && slot <= MaxOwnedUnits && OwnedUnits[slot].Item == offer.Id) {
+  if (buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done()) {
     DrawAgencyPanel(Canvas(), 600, 415);
     ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
