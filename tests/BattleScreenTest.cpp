@@ -548,3 +548,53 @@ TEST_F(BattleScreenTest, AnUnreadablePortraitIsReportedOnceAndTheRestIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Yellow text pixels of the side panels' two label lines that fall outside their 52-pixel boxes.
+int LabelInkOutsideBoxes() {
+  const TCanvas& c = battleScreen->Canvas();
+  int n = 0;
+  for (int y = 212; y < 238; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const bool inBox = (x >= 5 && x < 57) || (x >= 743 && x < 795);
+      if (!inBox && (x < 90 || x >= 720) && c.Pixel(x, y) == clYellow) ++n;
+    }
+  return n;
+}
+
+int LabelInk(int x) {
+  const TCanvas& c = battleScreen->Canvas();
+  int n = 0;
+  for (int y = 212; y < 238; ++y)
+    for (int px = x; px < x + 52; ++px) n += c.Pixel(px, y) == clYellow;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(BattleScreenTest, SidePanelLabelsStayInTheirBoxesWhateverTheirLength) {
+  const struct {
+    const char *playerName, *playerTitle, *computerName, *computerTitle;
+  } cases[] = {
+      {"Bombardier 700", "", "HQ Base", "Commander"},
+      {"Agency", "", "Wing", "Command"},
+      {"HQ Central African Republic", "Transport", "HQ Yugoslavia", ""},
+  };
+  Open();
+  Encounter.Sides[1].Name = "";
+  Encounter.Sides[2].Name = "";
+  battleScreen->Repaint();
+  const int background = LabelInkOutsideBoxes();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.computerName);
+    Encounter.Sides[1].Name = k.playerName;
+    Encounter.Sides[1].Title = k.playerTitle;
+    Encounter.Sides[2].Name = k.computerName;
+    Encounter.Sides[2].Title = k.computerTitle;
+    battleScreen->Repaint();
+    EXPECT_EQ(LabelInkOutsideBoxes(), background);
+    EXPECT_GT(LabelInk(5), 20);
+    EXPECT_GT(LabelInk(743), 20);
+  }
+}

@@ -812,3 +812,46 @@ TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
 }
 
 }  // namespace
+
+// The window as the player sees it while a dialog is up over the world view: outside the dialog it
+// is the map exactly as it is drawn with no dialog over it.
+TEST_F(MapWorld, TheWorldUnderAnOpenDialogIsTheWorldWithoutIt) {
+  StartGameOnMap();
+  ASSERT_EQ(Game.MapView, 10);
+  auto window = [] {
+    Application().ProcessMessages();
+    FlushScreen();
+    return Application().Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage alone = window();
+  const struct {
+    const char* name;
+    TForm* dialog;
+    std::function<void()> open;
+  } dialogs[] = {
+      {"purchase", stationPurchaseScreen, [] { stationPurchaseScreen->ShowModal(); }},
+      {"travel", travelDialog, [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
+      {"report", dayReport, [] { ShowDailyReport(0); }},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    QImage under;
+    QTimer::singleShot(0, [&] {
+      // A paint of the whole map while the dialog is up, as an uncovered window asks for.
+      mapScreen->Invalidate();
+      under = window();
+      d.dialog->Close();
+    });
+    d.open();
+    ASSERT_EQ(under.size(), alone.size());
+    const QRect covered(d.dialog->Left(), d.dialog->Top(), d.dialog->Width(), d.dialog->Height());
+    ASSERT_FALSE(covered.contains(QRect(0, 0, 600, 552)));
+    int differing = 0;
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = 0; x < alone.width(); ++x)
+        if (!covered.contains(x, y)) differing += under.pixel(x, y) != alone.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    SaveScreenshot(under, std::string("kormak_world_under_") + d.name);
+    EXPECT_TRUE(window() == alone);
+  }
+}

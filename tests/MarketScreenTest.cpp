@@ -184,9 +184,33 @@ TEST_F(MarketScreenTest, SellAndSellAllPayTheLocalPriceAndEmptyTheCargo) {
   marketScreen->SellAllButton.Click();
   EXPECT_EQ(Game.Cash, cash + 3 * price);
   EXPECT_EQ(CargoItems[0].Id, 0);
+  // The emptied cargo shows its empty state, as a market opened on an empty cargo does.
+  EXPECT_EQ(marketScreen->CargoGrid.RowCount(), 2);
+  EXPECT_EQ(marketScreen->CargoGrid.Row(), 1);
+  for (int c = 0; c < 7; ++c) EXPECT_EQ(marketScreen->CargoGrid.Cell(c, 1), c == 2 ? "EMPTY CARGO" : "") << c;
   EXPECT_EQ(Selected().Quantity, offer.Quantity);
   EXPECT_EQ(profitAnimation->Tag, 0);  // sold at the price paid: no gain
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MarketScreenTest, TheSelectedSmallArmsRowWritesAllItsTextsInWhite) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  ASSERT_EQ(marketScreen->OfferGrid.Row(), 1);
+  Application().ProcessMessages();
+  const QImage grid = marketScreen->OfferGrid.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Row 1 lies below the header row and its grid line; on its navy band only white ink.
+  const int top = marketScreen->OfferGrid.RowHeight(0) + 1, height = marketScreen->OfferGrid.RowHeight(1);
+  int navy = 0, white = 0, other = 0;
+  for (int y = top; y < top + height; ++y)
+    for (int x = 0; x < 500; ++x) {
+      const QRgb p = grid.pixel(x, y) & 0xFFFFFF;
+      if (p == 0x000080) ++navy;
+      else if (p == 0xFFFFFF) ++white;
+      else if (p != 0xC0C0C0 && p != 0x808080) ++other;  // the grid lines
+    }
+  EXPECT_GT(navy, 400 * height / 2);
+  EXPECT_GT(white, 100);
+  EXPECT_EQ(other, 0);
 }
 
 TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheMarket) {

@@ -296,7 +296,10 @@ TEST_F(PanelsPaint, StatusLegendStandsWhereTheMapViewPutsIt) {
     DrawStatusLegend(10, C());
     const int bands[3] = {1, 3, 5};
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(At(p.X + 79, p.Y + 14 * i), Settings.RelationColours[bands[i - 1]]) << i;
-    for (int i = 4; i <= 6; ++i) EXPECT_EQ(At(p.X + 79, p.Y + 14 * i), clAqua) << i;
+    // The three rows below the bands are one block with no gaps: no empty entries.
+    for (int y = p.Y + 14 * 4; y < p.Y + 14 * 6 + 11; ++y) EXPECT_EQ(At(p.X + 40, y), clAqua) << y - p.Y;
+    EXPECT_EQ(At(p.X + 40, p.Y + 14 * 6 + 11), Bg);
+    EXPECT_NE(At(p.X + 40, p.Y + 14 * 3 + 12), clAqua);  // the gap above the block shows what lies below
   }
 }
 

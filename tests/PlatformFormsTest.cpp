@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "TestWorld.h"
 
 namespace {
 
@@ -408,3 +412,49 @@ TEST_F(PlatformForms, LabelSizedToItsTextGetsItsLayoutBoxBackWhenSizingStops) {
   EXPECT_EQ(text.Width(), 200);
   EXPECT_EQ(text.Height(), 30);
 }
+
+namespace {
+
+// The file dialog of the real adapter, set up for a save over a folder holding one saved game with
+// a long name: every column of its row shows whole, and the dialog stays inside the game's window.
+// (The dialog keeps its state in the user's settings when it goes: those go into the test's folder.)
+TEST(PlatformFileDialog, TheSaveDialogShowsItsColumnsWholeInsideTheWindow) {
+  const std::filesystem::path folder = MakeTestFolder("filedialog");
+  const std::string name = "The Long Road to Damascus T12 23 59.sav";
+  WriteFileBytes((folder / name).string(), "x");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((folder / "config").string()));
+  {
+    QFileDialog d(Application().Host());
+    SetUpFileDialog(d, TFileDialogRequest{"Save As", folder.string(), "game.sav", "Saved games (*.sav)"}, true);
+    d.show();
+    auto* view = d.findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    QModelIndex row;
+    const bool listed = QTest::qWaitFor([&] {
+      const QModelIndex root = view->rootIndex();
+      for (int r = 0; r < view->model()->rowCount(root); ++r)
+        if (view->model()->index(r, 0, root).data().toString().toStdString() == name) row = view->model()->index(r, 0, root);
+      return row.isValid();
+    }, 5000);
+    ASSERT_TRUE(listed) << "the folder's file never showed in the dialog";
+    QApplication::processEvents();
+    EXPECT_LE(d.width(), TApplication::ScreenWidth);
+    EXPECT_LE(d.height(), TApplication::ScreenHeight);
+    const QFontMetrics fm(view->font());
+    QHeaderView* head = view->header();
+    EXPECT_LE(head->length(), view->viewport()->width());
+    for (int c = 0; c < head->count(); ++c) {
+      if (head->isSectionHidden(c)) continue;
+      const QString text = row.sibling(row.row(), c).data().toString();
+      const int icon = c == 0 ? view->iconSize().width() + 8 : 0;
+      EXPECT_GE(head->sectionSize(c), fm.horizontalAdvance(text) + icon) << c << " " << text.toStdString();
+    }
+    d.reject();
+  }
+  if (oldConfig.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", oldConfig);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

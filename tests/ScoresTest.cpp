@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QRect>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
+#include "game/Panels.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"
@@ -541,6 +543,20 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
   EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
   EXPECT_EQ(Game.Score, ComputeMissionScore(0));
+  // The score line along the bottom stays clear of the picture's credit beside it.
+  TBitmap credit(800, 600);
+  credit.Canvas().Brush.Color = clWhite;
+  credit.Canvas().FillRect(Rect(0, 0, 800, 600));
+  DrawImageCredit(5, 587, credit.Canvas(), clBlue, clNavy, 1);
+  QRect creditInk;
+  for (int y = 575; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if (credit.Canvas().Pixel(x, y) == clBlue) creditInk |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(creditInk.isEmpty());
+  int scoreInCredit = 0;
+  for (int y = creditInk.top() - 2; y <= creditInk.bottom() + 2 && y < 600; ++y)
+    for (int x = 0; x <= creditInk.right() + 3; ++x) scoreInCredit += shot.Canvas().Pixel(x, y) == clYellow;
+  EXPECT_EQ(scoreInCredit, 0);
   missionEndScreen->Hide();
 
   WriteTable(108, {900, 500});
@@ -560,5 +576,11 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   EXPECT_TRUE(scoreMailScreen->AllTablesCheckBox.Checked());
   EXPECT_FALSE(scoreMailScreen->AllTablesCheckBox.Enabled());
   EXPECT_EQ(scoreMailScreen->TableComboBox.Count(), 35);
+  // Its captions end on the screen.
+  ScoreMailScreen& m = *scoreMailScreen;
+  for (const TLabel* l : {&m.TitleLabel, &m.TitleShadowLabel, &m.ToTheLabel, &m.WebPagesTitleLabel, &m.WebPagesTitleShadowLabel,
+                          &m.WebPagesLabel, &m.WebPagesShadowLabel, &m.NickNameNoteLabel, &m.NickNameNoteShadowLabel,
+                          &m.TableChoiceLabel, &m.CommentNoteShadowLabel})
+    EXPECT_LE(l->Left() + l->Width(), 796) << l->Caption();
   scoreMailScreen->Hide();
 }

@@ -1,4 +1,4 @@
-// Unit portraits: a silhouette by category and kind on a tinted card, with the name's initials.
+// Unit portraits: a silhouette by category and kind on a tinted card.
 #include "Portraits.h"
 
 #include <QPainterPath>
@@ -8,17 +8,6 @@
 #include "Drawing.h"
 
 namespace {
-
-QString Initials(const std::string& name) {
-  QString out;
-  bool start = true;
-  for (char c : name) {
-    const bool alnum = std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (alnum && start && out.size() < 3) out += QChar(std::toupper(static_cast<unsigned char>(c)));
-    start = !alnum;
-  }
-  return out.isEmpty() ? QString("?") : out;
-}
 
 enum class Headwear { None, Hair, LongHair, Helmet, Cap, Beret, Balaclava };
 
@@ -296,9 +285,6 @@ QImage DrawPortrait(int id) {
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(49, 40), 16, 19);
     p.drawArc(QRectF(14, 66, 70, 60), 0, 180 * 16);
-    p.setFont(UiFont(11));
-    p.setPen(theme::Mist);
-    p.drawText(QRect(0, 80, PortraitSize, 18), Qt::AlignCenter, "NO PHOTO");
     return img;
   }
 
@@ -333,11 +319,7 @@ QImage DrawPortrait(int id) {
     default: Person(p, rng, Headwear::Hair, false, false, suit); break;
   }
 
-  // Initials strip at the bottom edge.
-  p.fillRect(QRect(0, PortraitSize - 18, PortraitSize, 18), QColor(0, 0, 0, 150));
-  p.setFont(UiFont(13));
-  p.setPen(theme::Amber);
-  p.drawText(QRect(0, PortraitSize - 18, PortraitSize - 4, 18), Qt::AlignRight | Qt::AlignVCenter, Initials(name));
+  // No letters: the battle shows the opponent's portraits mirrored.
   p.setPen(QPen(tint.lighter(200), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, PortraitSize - 1, PortraitSize - 1));

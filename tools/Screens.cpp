@@ -166,9 +166,11 @@ void Tab(QPainter& p, const QRect& r, const QString& text, int tabWidth) {
   p.fillRect(tab, QColor(20, 40, 80));
   p.fillRect(QRect(tab.left(), tab.top(), tab.width(), 2), theme::Amber);
   p.fillRect(QRect(tab.right() + 1, r.bottom() - 1, r.width() - tab.width(), 2), theme::Amber);
-  p.setFont(UiFont(std::max(8, r.height() - 5)));
-  p.setPen(theme::Amber);
-  p.drawText(tab.adjusted(6, 1, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+  if (!text.isEmpty()) {
+    p.setFont(UiFont(std::max(8, r.height() - 5)));
+    p.setPen(theme::Amber);
+    p.drawText(tab.adjusted(6, 1, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+  }
   p.fillRect(QRect(r.left(), r.bottom(), 1, 1), QColor(255, 255, 255));
 }
 
@@ -250,10 +252,12 @@ void MarketPaper(QPainter& p, const QRect& r, const QString& mark, int motif) {
   Sky(p, r, QColor(236, 239, 242), QColor(214, 220, 226));
   p.setPen(QColor(200, 206, 214));
   for (int y = r.top() + 18; y < r.bottom(); y += 18) p.drawLine(r.left(), y, r.right(), y);
-  // Watermark silhouette on the right.
+  // Watermark silhouette and word on the right of what the grid shows of the picture: its first
+  // 524 pixels, 508 beside a scroll bar.
+  const QRect shown(r.left(), r.top(), std::min(r.width(), 508), r.height());
   const QColor w(196, 204, 214);
   p.setPen(Qt::NoPen);
-  const QPointF c(r.right() - 110, r.center().y() + 10);
+  const QPointF c(shown.right() - 100, r.center().y() + 10);
   switch (motif) {
     case 0: p.fillRect(QRectF(c.x() - 70, c.y() - 10, 130, 34), w); p.fillRect(QRectF(c.x() - 30, c.y() - 30, 60, 22), w);
             p.fillRect(QRectF(c.x() + 20, c.y() - 24, 70, 8), w); break;   // tank
@@ -272,7 +276,7 @@ void MarketPaper(QPainter& p, const QRect& r, const QString& mark, int motif) {
   }
   p.setFont(UiFont(34));
   p.setPen(QColor(205, 212, 220));
-  p.drawText(r.adjusted(0, 0, -14, -6), Qt::AlignRight | Qt::AlignBottom, mark);
+  p.drawText(shown.adjusted(0, 0, -10, -6), Qt::AlignRight | Qt::AlignBottom, mark);
 }
 
 // ---- Quick help pages ----------------------------------------------------------------------------
@@ -296,12 +300,13 @@ const std::map<std::string, HelpPage>& HelpPages() {
          "Country colours show political status or relations; the legend explains them."}}},
       {"qhelpcom",
        {"COMBAT",
-        {"Deploy: place your units from the roster at the bottom on your side of the field.",
-         "Each battle is fought in one strength: Army, Urban, Air, Legal or Convert.",
-         "FIGHT plays one turn: every unit attacks, hits reduce the strength of the target.",
-         "A unit whose strength reaches zero leaves the field.",
-         "Every half turn moves the clock by five minutes.",
-         "Retreat when the odds are poor: a lost battle away from a station ends the mission."}}},
+        {"Deploy: drag units from the roster at the bottom onto the blue fields (<< and >> scroll it), then click Finish Deploy.",
+         "FIGHT plays one turn: each side acts in turn, and in each row its foremost unit moves a field forward or attacks the unit in front.",
+         "The battle is fought in one strength: Army, Urban, Air or Legal. Secretaries use Convert and try to win the unit in front over.",
+         "A hit unit loses strength; at zero it may fall back a field, or it is destroyed, and your destroyed units are lost.",
+         "A unit that gets past the last field attacks the headquarters: the side whose headquarters falls to 0 loses.",
+         "Every half turn moves the clock by five minutes; the fight stops after ten turns.",
+         "There is no retreat: a lost battle away from a station ends the mission, and one at a station destroys it."}}},
       {"qhelpbuy",
        {"MARKET",
         {"The upper list shows what this country offers; the buttons choose a category.",
@@ -617,8 +622,10 @@ QImage DrawScreenPicture(const DataFile& f) {
     return Paint(f, white, true, [&](QPainter& p, const QRect& r) { Tab(p, r, "ESCORT", 130); });
   if (path == "sli/scr/label/lamh1.bmp")
     return Paint(f, white, true, [&](QPainter& p, const QRect& r) { Tab(p, r, "UNITS", 120); });
+  // The station screen and the battle screen share this tab, and the battle writes its turn over it:
+  // no word of its own.
   if (path == "sli/scr/baz/bzlabh.bmp")
-    return Paint(f, white, true, [&](QPainter& p, const QRect& r) { Tab(p, r, "STATION", 140); });
+    return Paint(f, white, true, [&](QPainter& p, const QRect& r) { Tab(p, r, QString(), 140); });
   if (path == "sli/scr/label/lamv2l.bmp")
     return Paint(f, white, true, [&](QPainter& p, const QRect& r) {
       p.fillRect(r, white);
@@ -632,7 +639,7 @@ QImage DrawScreenPicture(const DataFile& f) {
       p.fillRect(r, white);
       p.fillRect(QRect(0, 14, r.width(), 3), QColor(20, 28, 38));
       p.fillRect(QRect(0, 17, r.width(), 1), theme::Amber);
-      Tab(p, QRect(0, 0, 160, 16), "COMMAND", 160);
+      Tab(p, QRect(0, 0, 160, 16), QString(), 160);  // the roster's scroll buttons stand on it
     });
   if (path == "sli/scr/k00.bmp") {
     QImage img = Paint(f, theme::Night, false, [&](QPainter& p, const QRect& r) {

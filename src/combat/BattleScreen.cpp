@@ -403,9 +403,17 @@ void BattleScreen::DrawSidePanel(byte side) {
   const TCombatSide& s = Encounter.Sides[side];
   PaintBox(c, x, 160, x + 52, 212, colour);
   PaintBox(c, x, 214, x + 52, 224, colour);
-  const std::string name = s.Name.Str(), title = s.Title.Str();
+  std::string name = s.Name.Str(), title = s.Title.Str();
+  // The two lines keep to their boxes: short ones in bold 8, longer ones in 7, and what still does
+  // not fit a size smaller, cut with an ellipsis as a last resort.
+  constexpr int room = 50;
+  const auto fits = [&] { return c.TextWidth(name) <= room && c.TextWidth(title) <= room; };
   if (name.size() >= 9 || title.size() >= 9) SetPainterFont(c, "ARIAL", 7, clYellow);
   else SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
+  if (!fits()) SetPainterFont(c, "ARIAL", 7, clYellow);
+  if (!fits()) SetPainterFont(c, "ARIAL", 6, clYellow);
+  name = c.FitText(name, room);
+  title = c.FitText(title, room);
   PaintText(c, x + 2, 212, name);
   if (!title.empty()) {
     PaintBox(c, x, 226, x + 52, 236, colour);

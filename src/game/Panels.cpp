@@ -161,8 +161,10 @@ struct TSavedCanvas {
   }
 };
 
+// The first stands left of the end-of-mission score line, which is centred on the same baseline:
+// it is kept short.
 const char* const CreditLines[5] = {
-    "Picture: Kormak archive - mission statistics",
+    "Kormak archive",
     "Picture: Kormak archive - mission choice",
     "Picture: Kormak archive - agency escort",
     "Picture: Kormak archive - character choice",
@@ -299,7 +301,9 @@ void DrawStatusLegend(byte mode, TCanvas& canvas) {
       Arial(canvas, 8, Settings.RelationTextColours[bands[i - 1]]);
       PaintText(canvas, x + 4, y + 14 * i - 2, CountryStatusText(relations[i - 1], 1));
     }
-    for (int i = 4; i <= 6; ++i) row(i, clAqua);
+    // Rows 4 to 6 keep both legends the same height; drawn as one block, with no gaps, they read as
+    // the legend's foot rather than as three entries with nothing in them.
+    PaintBox(canvas, x, y + 14 * 4, x + 80, y + 14 * 6 + 11, clAqua);
   } else {
     PaintText(canvas, x + 1, y, "Country Status:");
     for (int i = 1; i <= 6; ++i) {

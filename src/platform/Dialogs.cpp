@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -82,21 +84,16 @@ class QtDialogs : public IDialogs {
         return DefaultAnswer(buttons);
     }
   }
-  std::string OpenFileDialog(const TFileDialogRequest& req) override {
+  std::string OpenFileDialog(const TFileDialogRequest& req) override { return RunFileDialog(req, false); }
+  std::string SaveFileDialog(const TFileDialogRequest& req) override { return RunFileDialog(req, true); }
+
+ private:
+  static std::string RunFileDialog(const TFileDialogRequest& req, bool save) {
     if (Headless()) return std::string();
-    QString dir = ToQ(req.InitialDir);
-    if (!req.FileName.empty()) dir += "/" + ToQ(req.FileName);
-    QString r = QFileDialog::getOpenFileName(Application().Host(), ToQ(req.Title), dir, ToQ(req.Filter));
-    return r.toStdString();
-  }
-  std::string SaveFileDialog(const TFileDialogRequest& req) override {
-    if (Headless()) return std::string();
-    QString dir = ToQ(req.InitialDir);
-    if (!req.FileName.empty()) dir += "/" + ToQ(req.FileName);
-    // The game asks its own questions: no overwrite prompt from the dialog.
-    QString r = QFileDialog::getSaveFileName(Application().Host(), ToQ(req.Title), dir, ToQ(req.Filter), nullptr,
-                                             QFileDialog::DontConfirmOverwrite);
-    return r.toStdString();
+    QFileDialog d(Application().Host());
+    SetUpFileDialog(d, req, save);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::string();
+    return d.selectedFiles().first().toStdString();
   }
 };
 
@@ -160,6 +157,25 @@ IShell* g_shell = nullptr;
 IScreenInfo* g_screen = nullptr;
 
 }  // namespace
+
+void SetUpFileDialog(QFileDialog& d, const TFileDialogRequest& req, bool save) {
+  d.setWindowTitle(ToQ(req.Title));
+  d.setNameFilter(ToQ(req.Filter));
+  d.setDirectory(ToQ(req.InitialDir));
+  d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) d.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!req.FileName.empty()) d.selectFile(ToQ(req.FileName));
+  // Its own size cuts the names and dates short: nearly the game's window, the name column taking
+  // what the others leave.
+  d.resize(TApplication::ScreenWidth - 40, TApplication::ScreenHeight - 80);
+  if (auto* view = d.findChild<QTreeView*>()) {
+    QHeaderView* head = view->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < head->count(); ++c) head->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  }
+}
 
 IDialogs& Dialogs() {
   static QtDialogs real;

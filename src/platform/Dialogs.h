@@ -67,6 +67,12 @@ class IScreenInfo {
   virtual TScreenMetrics Metrics() = 0;
 };
 
+class QFileDialog;
+// The real adapter's file dialog for a request: its title, folder, proposed name and filter; a save
+// dialog asks no overwrite question (the game asks its own). Sized within the game's window so that
+// its columns show whole.
+void SetUpFileDialog(QFileDialog& d, const TFileDialogRequest& req, bool save);
+
 // The adapters in force; the real ones unless a test installed others (nullptr restores them).
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* d);

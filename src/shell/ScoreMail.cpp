@@ -1,6 +1,8 @@
 // The score mail screen and the mail request it hands to the desktop's mail client.
 #include "shell/ScoreMail.h"
 
+#include <algorithm>
+
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -64,15 +66,25 @@ int SendMailMapi(const TMailRequest& request) {
 
 namespace {
 
+// A caption pair in bold Arial of px pixels, a pixel smaller at a time while it would run off the
+// screen's right edge.
+void FitPair(TLabel& top, TLabel& shadow, int px, TColor shadowColour) {
+  for (;; --px) {
+    shadow.SetFont(FontPx("Arial", px, shadowColour, fsBold));
+    top.SetFont(FontPx("Arial", px, clYellow, fsBold));
+    const int right = std::max(top.Left() + top.Width(), shadow.Left() + shadow.Width());
+    if (px <= 9 || right <= TApplication::ScreenWidth - 4) break;
+  }
+}
+
 // A yellow caption over its shadow: the shadow is placed first so that the caption lies above it.
 void LabelPair(TForm* f, TLabel& top, int x, int y, TLabel& shadow, int sx, int sy, const std::string& caption,
                int px, TColor shadowColour = clBlue) {
   shadow.Setup(f, sx, sy, 0, 0, caption);
   shadow.SetTransparent(true);
-  shadow.SetFont(FontPx("Arial", px, shadowColour, fsBold));
   top.Setup(f, x, y, 0, 0, caption);
   top.SetTransparent(true);
-  top.SetFont(FontPx("Arial", px, clYellow, fsBold));
+  FitPair(top, shadow, px, shadowColour);
 }
 
 }  // namespace

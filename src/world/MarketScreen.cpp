@@ -154,13 +154,14 @@ MarketScreen::MarketScreen() {
   OfferGrid.OnSelectCell = [this](int, int row, bool&) {
     if (!quietSelect_) OfferGridSelectCell(row);
   };
-  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState) {
+  OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState state) {
     if (MarketCategory != ItemCategory::SmallArms || col != 5 || row < 1) return;
     TCanvas& c = OfferGrid.Canvas();
     c.Font = OfferGrid.Font();
     c.Font.Size = 7;
     c.Font.Height = 0;
     c.Font.Style = 0;
+    if (state & gdSelected) c.Font.Color = clWhite;  // as the row's own texts on its navy band
     c.Brush.Style = bsClear;
     c.TextOut(r.Left + 1, r.Top, "100x box");
   };
@@ -235,9 +236,7 @@ MarketScreen::MarketScreen() {
 void MarketScreen::SetUpCargoGrid() {
   static const char* const heads[6] = {"TYPE", "Name", "Rank", "PAID", "Offers", "Qty"};
   SetUpGridColumns(CargoGrid, heads, false);
-  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
   RefreshCargoGrid();
-  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   SelectCargo(1);
 }
 
@@ -284,6 +283,8 @@ void MarketScreen::RefreshCargoGrid() {
     for (int c = 0; c < 7; ++c) CargoGrid.SetCell(c, r, "");
     if (r <= n) FillCargoRow(r, CargoItems[r]);
   }
+  // An empty cargo says so, when the market opens and when its last item has been sold.
+  if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
   CargoGrid.Invalidate();
 }
 
