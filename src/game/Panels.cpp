@@ -25,14 +25,6 @@ void PaintText(TCanvas& c, int x, int y, const std::string& s) {
   c.TextOut(x, y, s);
 }
 
-void SetPainterFont(TCanvas& canvas, const std::string& face, int nominalSize, TColor colour, TFontStyles style) {
-  canvas.Font.Name = face;
-  canvas.Font.Size = RoundHalfEven(nominalSize * Settings.FontScale);
-  canvas.Font.Height = 0;
-  canvas.Font.Color = colour;
-  canvas.Font.Style = style;
-}
-
 namespace {
 
 
