@@ -240,6 +240,27 @@ TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheM
   EXPECT_EQ(Game.Cash, cash + 2468);
 }
 
+// The Human view shows categories 4 and 5 when filled, but a sale adds to it only goods of the view's own
+// number: a hired unit of category 5 new to the market joins the market and not the view.
+TEST_F(MarketScreenTest, ASaleInTheHumanViewAddsOnlyItsOwnCategoryToTheView) {
+  ASSERT_EQ(MarketCategory, 4);
+  word foreign = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
+    if (Catalogue[id].Id && Catalogue[id].Category == 5 && !IsOfferedHere(id)) foreign = id;
+  ASSERT_NE(foreign, 0);
+  const int shown = CategoryOffers[0].Id, offered = MarketOffers[0].Id;
+  CargoItems[0].Id = 1;
+  CargoItems[1] = Catalogue[foreign];
+  CargoItems[1].Quantity = 1;
+  CargoItems[1].OfferPrice = 1234;
+  marketScreen->SelectCargo(1);
+  marketScreen->SellAllButton.Click();
+  ASSERT_EQ(MarketOffers[0].Id, offered + 1);
+  EXPECT_EQ(MarketOffers[offered + 1].Id, foreign);
+  EXPECT_EQ(CategoryOffers[0].Id, shown);
+  for (int i = 1; i <= CategoryOffers[0].Id; ++i) EXPECT_NE(CategoryOffers[i].Id, foreign) << i;
+}
+
 TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   marketScreen->BuyButton.Click();
