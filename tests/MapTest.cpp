@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@
 #include "world/StationsOverview.h"
 #include "shell/Tutorial.h"
 #include "world/DayReport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -785,6 +788,68 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   for (int y = 0; y < fresh.height(); ++y)
     for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
   EXPECT_EQ(differing, 0);
+}
+
+// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
+// the folders on its way are real, everything else links to the generated data.
+fs::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
+  fs::path from = KORMAK_TEST_DATA;
+  const fs::path root = MakeTestFolder("damaged");
+  fs::path to = root;
+  const fs::path relPath(rel);
+  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
+    from /= parts[i];
+    to /= parts[i];
+    if (i + 1 < parts.size()) fs::create_directory(to);
+  }
+  WriteFileBytes(to.string(), bytes);
+  return root;
+}
+
+TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {
+  StartGameOnMap();
+  auto paint = [] {
+    mapScreen->Repaint();
+    FlushScreen();
+    return mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  };
+  const QImage whole = paint();
+  const std::string oldFolder = DataFolder;
+  const struct {
+    const char* file;
+    TRect drawnAt;  // where the picture lies on the map
+    TRect over;     // what the panel draws over it
+  } cases[] = {
+      {"SLI/SCR/LABEL/RAMme.BMP", Bounds(600, 415, 200, 185), Rect(613, 435, 800, 600)},
+      {"SLI/SCR/TRAM.bmp", Bounds(715, 490, 81, 40), Rect(723, 508, 788, 522)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path folder = DataFolderWithFile(c.file, "");  // an empty file
+    DataFolder = folder.string();
+    adapters.dialogs.Messages.clear();
+    QImage damaged;
+    for (int n = 0; n < 3; ++n) damaged = paint();
+    SaveScreenshot(damaged, "kormak_map_without_" + fs::path(c.file).stem().string());
+    DataFolder = oldFolder;
+    fs::remove_all(folder);
+    ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+    EXPECT_EQ(adapters.dialogs.Messages[0].Text, std::string("Cannot read ") + c.file + " in the data folder " + folder.string());
+    // Only the picture itself is missing: whatever else the map draws is there, over it too.
+    int missing = 0, elsewhere = 0;
+    for (int y = 0; y < whole.height(); ++y)
+      for (int x = 0; x < whole.width(); ++x) {
+        if (whole.pixel(x, y) == damaged.pixel(x, y)) continue;
+        const bool inPicture = x >= c.drawnAt.Left && x < c.drawnAt.Right && y >= c.drawnAt.Top && y < c.drawnAt.Bottom;
+        const bool covered = x >= c.over.Left && x < c.over.Right && y >= c.over.Top && y < c.over.Bottom;
+        (inPicture && !covered ? missing : elsewhere) += 1;
+      }
+    EXPECT_GT(missing, 0);
+    EXPECT_EQ(elsewhere, 0);
+  }
 }
 
 // Screenshots of the colourings for a look by eye.

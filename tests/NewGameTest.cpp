@@ -365,12 +365,22 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
   characterScreen->Hide();
 
-  // A short file is an error, and the names typed before stay.
-  WriteFileBytes(NameFilePath(), std::string(10, 'x'));
-  characterScreen->PlayerNameEdit.SetText("Typed");
-  characterScreen->Show();
-  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
-  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Typed");
+  // A file shorter than its two records is damaged: it proposes no names, without an error, and the
+  // next write makes it whole again.
+  for (std::size_t size : {0u, 10u, 37u}) {
+    SCOPED_TRACE(size);
+    WriteFileBytes(NameFilePath(), std::string(size, 'x'));
+    EXPECT_FALSE(LoadNameFile(p, a));
+    characterScreen->PlayerNameEdit.SetText("left over");
+    characterScreen->AgencyNameEdit.SetText("left over");
+    characterScreen->Show();
+    EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "");
+    EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+    characterScreen->Hide();
+    SaveNameFile("Ana", "Blue");
+    EXPECT_EQ(ReadFileBytes(NameFilePath()), NameRecord("Ana") + NameRecord("Blue"));
+  }
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
 }
 
 TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {

@@ -465,15 +465,28 @@ TEST_F(PanelsPaint, LongNamesEndBeforeTheRankBadge) {
   EXPECT_EQ(besideBadge(), without);
 }
 
-TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitRaisesThePictureError) {
+TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitReportsItOnceAndDrawsTheRest) {
   AddOwnedUnit(1, 100, 0);
+  Game.CurrentCountry = 14;
+  const int x = 10, y = 10, px = x + 13, py = y + 20;
   const ShortString<5> old = Catalogue[1].Picture;
   Catalogue[1].Picture = "nopic";
-  EXPECT_THROW(DrawAgencyPanel(C(), 10, 10), EPictureError);
+  for (int paint = 1; paint <= 3; ++paint) {
+    SCOPED_TRACE(paint);
+    Clear();
+    EXPECT_NO_THROW(DrawAgencyPanel(C(), x, y));
+    EXPECT_EQ(At(px + 150, py + 25), clBlack);  // the portrait's box stays empty
+    EXPECT_TRUE(SamePicture(C(), px + 59, py + 150, FlagImages.Image(Countries[14].FlagIndex - 1)));
+  }
   Catalogue[1].Picture = old;
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Type, TMsgDlgType::mtError);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Text,
+            "Cannot find SLI/ROB/" + Catalogue[1].PictureFolder.Str() + "/nopic.bin in the data folder " + DataFolder);
   // Before a character is chosen the panel has no portrait to show.
   OwnedUnits[0] = TAgencyUnit{};
   EXPECT_NO_THROW(DrawAgencyPanel(C(), 10, 10));
+  EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);
 }
 
 // ---------------------------------------------------------------- unit strip

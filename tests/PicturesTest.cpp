@@ -166,24 +166,29 @@ TEST_F(PicturesLoad, TileBuffersAreReadyAndTheKeyShowsWhatLiesBelow) {
 }
 
 TEST_F(PicturesLoad, AMissingOrBrokenPictureIsNamedWithItsDataFolder) {
-  const char* required[] = {
-      "\\SLI\\SCR\\BT\\NESTABLISH.BMP", "\\SLI\\SCR\\BT\\NVISIT.BMP", "\\SLI\\SCR\\BERZA.BMP",
-      "\\SLI\\il\\MR_SYMBOL.BMP",       "\\SLI\\IL\\MR_BUM.BMP",      "\\SLI\\IL\\MR_CIN.BMP",
-      "\\SLI\\IL\\MR_ZAS.BMP",          "\\SLI\\il\\MR_AROW.BMP",     "\\SLI\\il\\MR_BAZE.BMP",
-      "\\SLI\\il\\MR_BAZEml.BMP",
+  // The game's own spelling, and the file as the player finds it on disk.
+  const struct {
+    const char* rel;
+    const char* onDisk;
+  } required[] = {
+      {"\\SLI\\SCR\\BT\\NESTABLISH.BMP", "SLI/SCR/BT/NESTABLISH.BMP"}, {"\\SLI\\SCR\\BT\\NVISIT.BMP", "SLI/SCR/BT/NVISIT.BMP"},
+      {"\\SLI\\SCR\\BERZA.BMP", "SLI/SCR/BERZA.BMP"},                 {"\\SLI\\il\\MR_SYMBOL.BMP", "SLI/IL/MR_SYMBOL.BMP"},
+      {"\\SLI\\IL\\MR_BUM.BMP", "SLI/IL/MR_BUM.BMP"},                 {"\\SLI\\IL\\MR_CIN.BMP", "SLI/IL/MR_CIN.BMP"},
+      {"\\SLI\\IL\\MR_ZAS.BMP", "SLI/IL/MR_ZAS.BMP"},                 {"\\SLI\\il\\MR_AROW.BMP", "SLI/IL/MR_AROW.BMP"},
+      {"\\SLI\\il\\MR_BAZE.BMP", "SLI/IL/MR_BAZE.BMP"},               {"\\SLI\\il\\MR_BAZEml.BMP", "SLI/IL/MR_BAZEml.BMP"},
   };
-  for (const char* rel : required) {
-    SCOPED_TRACE(rel);
-    const std::string path = DataPath(rel);
+  for (const auto& r : required) {
+    SCOPED_TRACE(r.rel);
+    const std::string path = DataPath(r.rel);
     ASSERT_TRUE(FileExists(path));
     const fs::path aside = path + ".aside";
     fs::rename(path, aside);
     EXPECT_NO_THROW(LoadSharedPictures());
-    EXPECT_EQ(MissingSharedPicture(), std::string("Cannot find ") + rel + " in the data folder " + folder.string());
+    EXPECT_EQ(MissingSharedPicture(), std::string("Cannot find ") + r.onDisk + " in the data folder " + folder.string());
 
     { std::ofstream(path, std::ios::binary) << "not a picture"; }
     EXPECT_NO_THROW(LoadSharedPictures());
-    EXPECT_EQ(MissingSharedPicture(), std::string("Cannot read ") + rel + " in the data folder " + folder.string());
+    EXPECT_EQ(MissingSharedPicture(), std::string("Cannot read ") + r.onDisk + " in the data folder " + folder.string());
     fs::remove(path);
     fs::rename(aside, path);
   }

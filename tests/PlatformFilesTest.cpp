@@ -5,14 +5,19 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TestWorld.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
+#include "shell/NameFile.h"
+#include "shell/SavedGames.h"
+#include "shell/ScoreTableFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +48,41 @@ TEST_F(ReplacedFiles, TheNewContentsReplaceTheOldAndAFailureNamesItsCause) {
   EXPECT_FALSE(ReplaceFile(blocked, "new", cause));
   EXPECT_EQ(cause, "Not a directory");
   EXPECT_EQ(ReadFileBytes(path), std::string(720, 'x'));
+}
+
+TEST_F(ReplacedFiles, StaleTemporariesOfAKilledWriteAreRemovedAtTheNextWrite) {
+  const std::string path = (dir / "zero hour t5147.sav").string();
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  // Left by writes killed before their rename: this file's own, another saved game's, one that may
+  // still be written (too young to call stale), and files of other kinds that are none of ours.
+  WriteFileBytes(path + ".tmp", "half a saved ga");
+  const fs::path otherSave = dir / "other t100.sav.tmp", youngSave = dir / "busy t200.sav.tmp", otherKind = dir / "notes.txt.tmp",
+                 bare = dir / "x.tmp";
+  for (const fs::path& p : {otherSave, youngSave, otherKind, bare}) WriteFileBytes(p.string(), "cut short");
+  for (const fs::path& p : {otherSave, otherKind, bare}) fs::last_write_time(p, longAgo);
+  std::string cause;
+  ASSERT_TRUE(ReplaceFile(path, "whole", cause)) << cause;
+  EXPECT_EQ(ReadFileBytes(path), "whole");
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_FALSE(fs::exists(otherSave));
+  EXPECT_TRUE(fs::exists(youngSave));
+  EXPECT_TRUE(fs::exists(otherKind));
+  EXPECT_TRUE(fs::exists(bare));
+
+  // A link in the temporary's place is removed, never written through.
+  const fs::path outside = dir / "outside.txt";
+  WriteFileBytes(outside.string(), "keep");
+  fs::create_symlink(outside, path + ".tmp");
+  ASSERT_TRUE(ReplaceFile(path, "again", cause)) << cause;
+  EXPECT_EQ(ReadFileBytes(outside.string()), "keep");
+  EXPECT_EQ(ReadFileBytes(path), "again");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+
+  // A folder in its place is not ours to remove: the write fails, says why and keeps the file.
+  fs::create_directory(path + ".tmp");
+  EXPECT_FALSE(ReplaceFile(path, "third", cause));
+  EXPECT_EQ(cause, "Is a directory");
+  EXPECT_EQ(ReadFileBytes(path), "again");
 }
 
 // Run in a child process: the limit and the signal's disposition stay there.
@@ -104,6 +144,46 @@ TEST_F(ReplacedFiles, TheDesktopHelpersExitStatusDecides) {
   helper("xdg-email", 0);
   EXPECT_TRUE(Shell().SendMail("scores@example.org", "s", "b", {}));
   ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// The game's own writers, each in a data folder of the test's own.
+class GameFileWrites : public WorldTest {
+ protected:
+  fs::path data;
+  std::string oldFolder;
+  void SetUp() override {
+    WorldTest::SetUp();
+    oldFolder = DataFolder;
+    data = MakePrivateDataFolder("stale");
+    DataFolder = data.string();
+  }
+  void TearDown() override {
+    DataFolder = oldFolder;
+    fs::remove_all(data);
+    WorldTest::TearDown();
+  }
+};
+
+TEST_F(GameFileWrites, SavedGameScoreTableAndNamesFileRemoveTheTemporaryAKilledWriteLeft) {
+  const byte table = Scenarios[1].ScoreTableNo;
+  std::string error;
+  const struct {
+    const char* name;
+    std::string path;
+    std::function<bool()> write;
+    std::uintmax_t size;  // the file's fixed layout
+  } writers[] = {
+      {"saved game", (data / "zero hour t5147.sav").string(), [&] { return WriteSavedGame((data / "zero hour t5147.sav").string(), error); }, 128180},
+      {"score table", ScoreTableFile(table), [&] { ResetScoreTable(table); return true; }, 720},
+      {"names file", NameFilePath(), [] { SaveNameFile("Ana", "Blue Eagle"); return true; }, 38},
+  };
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.name);
+    WriteFileBytes(w.path + ".tmp", "cut short");
+    ASSERT_TRUE(w.write()) << error;
+    EXPECT_FALSE(fs::exists(w.path + ".tmp"));
+    EXPECT_EQ(fs::file_size(w.path), w.size);
+  }
 }
 
 }  // namespace

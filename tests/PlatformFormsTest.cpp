@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -159,6 +160,102 @@ TEST_F(PlatformForms, ModalFormClosedDuringItsActivationReturnsAtOnce) {
   EXPECT_EQ(dlg.ShowModal(), mrCancel);
   EXPECT_EQ(dlg.closes, 1);
   EXPECT_FALSE(dlg.Visible());
+}
+
+// Past its limit a modal form still waiting fails the test and is cancelled, with every form above it.
+struct ModalBound {
+  QTimer timer;
+  explicit ModalBound(int ms = 10000) {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+      ADD_FAILURE() << "a modal form was still waiting";
+      for (TForm* f : Application().Forms())
+        if (f->Modal()) f->SetModalResult(mrCancel);
+    });
+    timer.start(ms);
+  }
+};
+
+TEST_F(PlatformForms, AModalFormHiddenByAModalFormAboveGoesOnWithItsShowing) {
+  ModalBound bound;
+  struct Case {
+    const char* name;
+    bool shownAgain;  // the form above shows the one beneath again as it closes
+    int expected;     // what the showing beneath returns
+  };
+  for (const Case& c : {Case{"shown again", true, mrOk}, Case{"left hidden", false, mrCancel}}) {
+    SCOPED_TRACE(c.name);
+    TRecForm map(800, 600), battle(800, 600);
+    bool goesOn = false, stillModal = false;
+    int laterCalls = 0;
+    battle.onActivate = [&] {
+      map.Hide();  // the battle covers the map while it is up
+      Later([&] { battle.Close(); });
+    };
+    battle.onClose = [&] {
+      if (c.shownAgain) map.Show();
+    };
+    map.onActivate = [&] {
+      Later([&] {
+        battle.ShowModal();
+        goesOn = true;
+        // Played on from the map's own loop, as the next click on the map would be.
+        Later([&] {
+          ++laterCalls;
+          stillModal = map.Modal() && map.Visible();
+          if (stillModal) map.SetModalResult(mrOk);
+        });
+      });
+    };
+    EXPECT_EQ(map.ShowModal(), c.expected);
+    Application().ProcessMessages();  // what is still posted runs while the forms live
+    EXPECT_EQ(laterCalls, 1);
+    EXPECT_EQ(battle.closes, 1);
+    EXPECT_TRUE(goesOn);
+    EXPECT_EQ(stillModal, c.shownAgain);
+    EXPECT_FALSE(map.Visible());
+    EXPECT_EQ(map.activations, 1);
+  }
+
+  // Hidden from its own showing, nothing could bring it back: the showing ends.
+  TRecForm dlg(300, 200);
+  dlg.onActivate = [&] { Later([&] { dlg.Hide(); }); };
+  EXPECT_EQ(dlg.ShowModal(), mrCancel);
+  EXPECT_FALSE(dlg.Visible());
+}
+
+TEST_F(PlatformForms, ClosingTheWindowAsksFirstAndNoKeepsEverything) {
+  int asked = 0;
+  const auto gameQuery = Application().CloseQuery;  // the game's own, when its screens were made
+  Application().CloseQuery = [&] {
+    ++asked;
+    Application().Host()->close();  // asked again while the question is up: one question
+    return false;
+  };
+  mainForm->Show();
+  Application().Host()->close();
+  Application().CloseQuery = gameQuery;
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(mainForm->closes, 0);
+  EXPECT_TRUE(mainForm->Visible());
+  EXPECT_FALSE(Application().Terminated());
+  mainForm->Hide();
+}
+
+// In a child process: the program ends there.
+void CloseTheWindowAnsweringYes() {
+  TRecForm main(800, 600);
+  Application().SetMainForm(&main);
+  int asked = 0;
+  Application().CloseQuery = [&] { return ++asked > 0; };
+  main.Show();
+  Application().Host()->close();
+  std::_Exit(asked == 1 && main.closes == 1 && !main.Visible() && Application().Terminated() ? 0 : 1);
+}
+
+TEST_F(PlatformForms, ClosingTheWindowAnsweredYesClosesTheMainFormAndEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(CloseTheWindowAnsweringYes(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(PlatformForms, InputToScreensBeneathAModalFormIsSwallowed) {

@@ -2,7 +2,6 @@
 #include "combat/BattleScreen.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "combat/BattleBoard.h"
@@ -426,14 +425,8 @@ void BattleScreen::DrawSidePanel(byte side) {
   else if (s.PictureKind == 2) file = DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG");
   if (file.empty()) return;
   TJPEGImage jpeg;
-  try {
-    jpeg.LoadFromFile(file);
-  } catch (const EPictureError& e) {
-    // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
-    static std::set<std::string> reported;
-    if (reported.insert(file).second) Application().HandleException(e);
-    return;
-  }
+  // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
+  if (!DrawOrReportPicture([&] { jpeg.LoadFromFile(file); })) return;
   if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
   TBitmap picture;
   picture.Assign(jpeg);

@@ -30,13 +30,10 @@ namespace {
 
 void Arial(TCanvas& c, int size, TColor colour, TFontStyles style = 0) { SetPainterFont(c, "ARIAL", size, colour, style); }
 
-// A picture read from the data folder for one paint; a missing one raises EPictureError.
+// A picture read from the data folder for one paint; one that cannot be read is reported once and
+// the panel is drawn without it.
 void DrawFile(TCanvas& c, int x, int y, const std::string& rel, bool transparent, TColor key) {
-  TBitmap b;
-  b.LoadFromFile(DataPath(rel));
-  b.Transparent = transparent;
-  b.TransparentColor = key;
-  c.Draw(x, y, b);
+  DrawDataPicture(c, x, y, rel, transparent, key);
 }
 
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
@@ -401,17 +398,16 @@ void DrawUnitStatsBox(int x, int y, word item, TCanvas& canvas) {
 void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   const int px = x + 13, py = y + 20;
   DrawFile(canvas, x, y, "\\SLI\\SCR\\LABEL\\RAMme.BMP", true, clNone);
-  // No portrait while the agency has no character yet.
-  TJPEGImage portrait;
-  const bool hasCharacter = OwnedUnits[0].Item != 0 && OwnedUnits[0].Item <= MaxCatalogue;
-  if (hasCharacter) {
-    portrait.LoadFromFile(PortraitFile(OwnedUnits[0].Item));
-    if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
-  }
   PaintBox(canvas, px, py, px + 200, py + 180, clGray);
   PaintBox(canvas, px + 133, py + 1, px + 183, py + 51, clBlack);
-  if (hasCharacter)
-    canvas.Draw(px + 133 + (50 - portrait.Width()) / 2, py + 1 + (50 - portrait.Height()) / 2, portrait);
+  // No portrait while the agency has no character yet.
+  if (OwnedUnits[0].Item != 0 && OwnedUnits[0].Item <= MaxCatalogue)
+    DrawOrReportPicture([&] {
+      TJPEGImage portrait;
+      portrait.LoadFromFile(PortraitFile(OwnedUnits[0].Item));
+      if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
+      canvas.Draw(px + 133 + (50 - portrait.Width()) / 2, py + 1 + (50 - portrait.Height()) / 2, portrait);
+    });
 
   // Long names end in "..." before the rank badge (px + 115) instead of running under it.
   Arial(canvas, 9, clNavy, fsBold);
@@ -485,12 +481,14 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
     const TAgencyUnit& u = OwnedUnits[slot];
     if (u.Item == 0 || u.Location != location) continue;
     if (++n > limit) break;
-    TJPEGImage pic;
-    pic.LoadFromFile(PortraitFileOrBlank(u.Item));
-    pic.SetScale(pic.FullWidth() > 55 ? jsQuarter : jsHalf);
     const int left = x + 28 * n;
     PaintBox(canvas, left, y - 4, left + 25, y + 21, clBlack);
-    canvas.Draw(left + (25 - pic.Width()) / 2, y - 4 + (25 - pic.Height()) / 2, pic);
+    DrawOrReportPicture([&] {
+      TJPEGImage pic;
+      pic.LoadFromFile(PortraitFileOrBlank(u.Item));
+      pic.SetScale(pic.FullWidth() > 55 ? jsQuarter : jsHalf);
+      canvas.Draw(left + (25 - pic.Width()) / 2, y - 4 + (25 - pic.Height()) / 2, pic);
+    });
   }
 
   canvas.Brush = brush;

@@ -1,10 +1,12 @@
 // The shared pictures: glyphs, tile buffers and the image lists cut from the sprite sheets at start-up.
+#include <set>
 #include <string>
 
 #include "game/SharedPictures.h"
 
 #include "game/Rounding.h"
 #include "game/Panels.h"
+#include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 
@@ -24,19 +26,29 @@ TImageList SmallStationImages;
 namespace {
 
 std::string MissingPicture;
+// The pictures a paint could not read, each reported once until the pictures are loaded anew.
+std::set<std::string> ReportedPictures;
 
 // Raised inside the loader only, so that the first file that fails is named once.
 struct MissingFile {
   std::string Text;
 };
 
+// The file as it is named on disk, under the data folder ("SLI/IL/MR_AROW.BMP"): what a player
+// looks for, not how the game spells it.
+std::string NameInDataFolder(const std::string& path) {
+  std::string base = DataFolder.empty() ? std::string(".") : DataFolder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  return path.rfind(base + "/", 0) == 0 ? path.substr(base.size() + 1) : path;
+}
+
 void LoadRequired(TBitmap& bmp, const std::string& rel) {
   const std::string path = DataPath(rel);
-  if (!FileExists(path)) throw MissingFile{"Cannot find " + rel + " in the data folder " + DataFolder};
+  if (!FileExists(path)) throw MissingFile{"Cannot find " + NameInDataFolder(path) + " in the data folder " + DataFolder};
   try {
     bmp.LoadFromFile(path);
   } catch (const EPictureError&) {
-    throw MissingFile{"Cannot read " + rel + " in the data folder " + DataFolder};
+    throw MissingFile{"Cannot read " + NameInDataFolder(path) + " in the data folder " + DataFolder};
   }
 }
 
@@ -82,6 +94,7 @@ void SetPainterFont(TCanvas& canvas, const std::string& face, int nominalSize, T
 
 void LoadSharedPictures() {
   MissingPicture.clear();
+  ReportedPictures.clear();
   const SheetSpec sheets[] = {
       {&SymbolImages, "\\SLI\\il\\MR_SYMBOL.BMP", 28, 20, 5, 4, false, clNone},
       {&ExplosionImages, "\\SLI\\IL\\MR_BUM.BMP", ExplosionSize, ExplosionSize, 6, 4, true, clWhite},
@@ -108,4 +121,30 @@ void LoadSharedPictures() {
   } catch (const MissingFile& m) {
     MissingPicture = m.Text;
   }
+}
+
+bool DrawOrReportPicture(const std::function<void()>& draw) {
+  try {
+    draw();
+    return true;
+  } catch (const EPictureError& e) {
+    const std::string& path = e.Path();
+    const std::string name = path.empty() ? std::string() : NameInDataFolder(path);
+    // Within the data folder the file is named as the start-up names a missing sheet.
+    const std::string text = name.empty() || name == path ? std::string(e.what())
+                             : (FileExists(path) ? "Cannot read " : "Cannot find ") + name + " in the data folder " + DataFolder;
+    if (ReportedPictures.insert(path.empty() ? text : path).second)
+      MessageDlg(text, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    return false;
+  }
+}
+
+void DrawDataPicture(TCanvas& canvas, int x, int y, const std::string& rel, bool transparent, TColor key) {
+  DrawOrReportPicture([&] {
+    TBitmap b;
+    b.LoadFromFile(DataPath(rel));
+    b.Transparent = transparent;
+    b.TransparentColor = key;
+    canvas.Draw(x, y, b);
+  });
 }

@@ -1,6 +1,7 @@
 // The pictures and image lists every screen shares, loaded once at start-up.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/GameState.h"
@@ -35,3 +36,10 @@ void ReleaseSpyReportBackground();
 std::string PortraitFile(word item);
 // The same, or "\SLI\ROB\BLANK.bin" when the item's own file does not exist.
 std::string PortraitFileOrBlank(word item);
+
+// Runs draw, which reads and draws pictures. A picture that cannot be read (EPictureError) is left out
+// and reported once for each file until LoadSharedPictures runs again, so that what a paint draws after
+// it is still drawn and a damaged file does not bring up its box at every paint. False when it was left out.
+bool DrawOrReportPicture(const std::function<void()>& draw);
+// A picture file of the data folder drawn at (x, y), or reported once and left out.
+void DrawDataPicture(TCanvas& canvas, int x, int y, const std::string& rel, bool transparent = false, TColor key = clNone);

@@ -138,12 +138,8 @@ class HostWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override {
-    // Closing the window is closing the main form: the program ends.
     e->ignore();
-    if (TForm* m = Application().MainForm())
-      m->Close();
-    else
-      Application().Terminate();
+    Application().RequestClose();
   }
 };
 
@@ -257,6 +253,25 @@ void TApplication::Terminate() {
   terminated_ = true;
   for (TForm* f : impl_->modalStack) f->SetModalResult(mrCancel);
   QCoreApplication::quit();
+}
+
+void TApplication::RequestClose() {
+  // A second request while the question is up waits for its answer.
+  static bool asking = false;
+  if (asking) return;
+  // A question that fails to show keeps the program running: nothing is lost that way.
+  bool close = !CloseQuery;
+  if (CloseQuery) {
+    asking = true;
+    Guard([&] { close = CloseQuery(); });
+    asking = false;
+  }
+  if (!close) return;
+  // Closing the window is closing the main form: the program ends.
+  if (TForm* m = MainForm())
+    m->Close();
+  else
+    Terminate();
 }
 
 void TApplication::Minimize() {
@@ -484,6 +499,11 @@ int TForm::ShowModal() {
     if (app.Alive(f)) f->ModalDisable(-1);
   app.modalStack.erase(std::remove(app.modalStack.begin(), app.modalStack.end(), this), app.modalStack.end());
   modal_ = false;
+  // A modal form this one hid and did not show again would wait, unseen, for ever: its showing ends.
+  if (!app.modalStack.empty() && !app.modalStack.back()->visible_) {
+    TForm* below = app.modalStack.back();
+    below->SetModalResult(below->modalResult_ == mrNone ? static_cast<int>(mrCancel) : below->modalResult_);
+  }
   if (shownMeanwhile && app.Alive(shownMeanwhile) && shownMeanwhile->visible_ && shownMeanwhile->Enabled()) {
     app.active = shownMeanwhile;
     shownMeanwhile->widget_->setFocus();
@@ -530,13 +550,13 @@ void TForm::Close() {
 }
 
 void TForm::Hide() {
-  if (modal_) {
-    // An invisible modal form would hold the program forever: hiding it ends its showing.
-    HideNow();
-    SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
-    return;
-  }
+  auto& app = Application().impl();
+  // A modal form hidden by a modal screen above it (the map under a battle) goes on with its showing
+  // and is shown again by that screen. Hidden from its own showing, nothing could bring it back, and
+  // an invisible modal form would hold the program forever: its showing ends.
+  const bool coveredByModal = modal_ && !app.modalStack.empty() && app.modalStack.back() != this;
   HideNow();
+  if (modal_ && !coveredByModal) SetModalResult(modalResult_ == mrNone ? static_cast<int>(mrCancel) : modalResult_);
 }
 
 void TForm::HideNow() {

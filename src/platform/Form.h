@@ -27,6 +27,10 @@
 // - Close() of a modeless form runs FormClose and hides it at once. Close() (or SetModalResult) of a
 //   modal form ends its modal loop when the current handler returns; FormClose then runs, the form
 //   hides, and ShowModal returns the modal result (mrCancel for a plain Close).
+// - A modal form hidden by a modal form above it keeps its showing, to be shown again from above
+//   (the map under a battle). Hidden from its own showing, or still hidden when the form above has
+//   closed, its showing ends (ShowModal returns mrCancel).
+// - Closing the window from outside (the window manager) first asks CloseQuery, when one is set.
 // - Canvas() is the form's own image. Drawing on it from any handler shows at once; during a busy
 //   wait (Clock().BusyWait) what was drawn is put on the screen, while input and timers wait until
 //   the wait is over (input is then delivered, in order). Components paint over the canvas.
@@ -108,6 +112,11 @@ class TApplication {
   // Runs after every repaint of a form, once its FormPaint has drawn (how long the program takes
   // to its first painted menu is measured with it).
   std::function<void(TForm&)> AfterPaint;
+  // Asked when the window is closed from outside (the window manager, Alt+F4): false keeps the
+  // program running. Unset, the window closes as the main form does.
+  std::function<bool()> CloseQuery;
+  // What a close request from outside does: asks CloseQuery, then closes the main form.
+  void RequestClose();
 
   // The 800 x 600 window the forms live in.
   QWidget* Host();

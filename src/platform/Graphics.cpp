@@ -710,16 +710,16 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int wantedDenom, QI
 
 QImage LoadPictureFile(const std::string& path, int denom) {
   std::vector<unsigned char> data;
-  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"");
+  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"", path);
   if (IsJpeg(data)) {
     QImage img;
     std::string err;
-    if (!DecodeJpeg(data.data(), data.size(), denom, img, err)) throw EPictureError(err + " in \"" + path + "\"");
+    if (!DecodeJpeg(data.data(), data.size(), denom, img, err)) throw EPictureError(err + " in \"" + path + "\"", path);
     return img;
   }
   QImage img;
   if (!img.loadFromData(data.data(), static_cast<int>(data.size())) || img.isNull())
-    throw EPictureError("Unknown or damaged picture format in \"" + path + "\"");
+    throw EPictureError("Unknown or damaged picture format in \"" + path + "\"", path);
   img = ToRgb32(img);
   if (denom > 1) {
     int w = (img.width() + denom - 1) / denom, h = (img.height() + denom - 1) / denom;
@@ -730,10 +730,10 @@ QImage LoadPictureFile(const std::string& path, int denom) {
 
 void TJPEGImage::LoadFromFile(const std::string& path) {
   std::vector<unsigned char> data;
-  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"");
+  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"", path);
   int w = 0, h = 0;
   std::string err;
-  if (!ReadJpegSize(data.data(), data.size(), w, h, err)) throw EPictureError(err + " in \"" + path + "\"");
+  if (!ReadJpegSize(data.data(), data.size(), w, h, err)) throw EPictureError(err + " in \"" + path + "\"", path);
   data_ = std::move(data);
   path_ = path;
   fullW_ = w;
@@ -756,7 +756,7 @@ const QImage& TJPEGImage::Picture() const {
     if (!data_.empty()) {
       std::string err;
       if (!DecodeJpeg(data_.data(), data_.size(), scale_, decoded_, err))
-        throw EPictureError(err + " in \"" + path_ + "\"");
+        throw EPictureError(err + " in \"" + path_ + "\"", path_);
     }
     decodedValid_ = true;
   }

@@ -80,6 +80,7 @@ void InstallScreenHooks() {
   GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
   InstallTravelView();
   EncounterView = TEncounterView{ShowMessageDialog, EnableStationButton};
+  Application().CloseQuery = MayCloseWindow;
 }
 
 void CreateAllScreens() {

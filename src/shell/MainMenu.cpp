@@ -171,6 +171,9 @@ void MainMenu::LoadGameButtonClick() {
   if (!LoadGame()) return;
   BuildCountryMarket();
   mapScreen->ShowModal();
+  // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
+  // other way): the next game must not find this one's world.
+  if (Settings.GameRunning != 0 && Game.MissionResult == 0 && !Application().Terminated()) ResetWorldForMenu();
 }
 
 void MainMenu::ScoreTablesButtonClick() {

@@ -37,7 +37,9 @@ bool LoadNameFile(std::string& player, std::string& agency) {
   if (!FileExists(path)) return false;
   std::ifstream in(path, std::ios::binary);
   char data[2 * NameRecord] = {};
-  if (!in || !in.read(data, sizeof data)) throw EInOutError("Read beyond end of file: " + path);
+  // A short or unreadable file proposes no names, as a missing one: the next "Confirm" writes it
+  // whole again instead of it being refused at every new game.
+  if (!in || !in.read(data, sizeof data)) return false;
   player = GetRecord(data);
   agency = GetRecord(data + NameRecord);
   return true;

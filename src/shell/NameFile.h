@@ -5,8 +5,8 @@
 
 // The names file, DataFolder + "/BIN/BAZ/NAME.OBJ": two records of a length byte and 18 characters.
 std::string NameFilePath();
-// Reads both names; false when there is no names file yet (a fresh installation). Throws
-// EInOutError when the file is there but short or unreadable.
+// Reads both names; false when there is no names file yet (a fresh installation) or it is short or
+// unreadable (damaged): no names are proposed then, and the next write replaces the file whole.
 bool LoadNameFile(std::string& player, std::string& agency);
 // Writes both names, each cut to 18 characters, through a temporary file renamed over the old one,
 // so a failed write leaves the previous file whole. Throws EInOutError.

@@ -683,16 +683,9 @@ void MapScreen::UpdateStationGlyph() {
 void MapScreen::FormPaint() {
   DrawMap(0);
   TCanvas& c = Canvas();
-  {
-    TBitmap side;
-    side.LoadFromFile(DataPath("\\SLI\\SCR\\K00.BMP"));
-    c.Draw(600, 0, side);
-    TBitmap lamp;
-    lamp.LoadFromFile(DataPath("\\SLI\\SCR\\LABEL\\lamV2L.BMP"));
-    lamp.Transparent = true;
-    lamp.TransparentColor = clWhite;
-    c.Draw(600, 0, lamp);
-  }
+  // A side picture that cannot be read is reported once; the panels are still drawn.
+  DrawDataPicture(c, 600, 0, "\\SLI\\SCR\\K00.BMP");
+  DrawDataPicture(c, 600, 0, "\\SLI\\SCR\\LABEL\\lamV2L.BMP", true, clWhite);
   c.Pen.Color = clBlack;
   c.Pen.Width = 1;
   c.Brush.Style = bsClear;
@@ -827,10 +820,18 @@ void MapScreen::CoupButtonClick() {
   StartCountryAction(37);
 }
 
+bool ConfirmQuitGame() {
+  return MessageDlg("Are you sure you want to quit the game?", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) == mrYes;
+}
+
+bool MayCloseWindow() {
+  // Asked while the map's Exit would ask: a game is on and not yet decided (a decided one has left the map).
+  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == 0;
+  return !inPlay || ConfirmQuitGame();
+}
+
 void MapScreen::ExitButtonClick() {
-  if (MessageDlg("Are you sure you want to quit the game?", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo) !=
-      mrYes)
-    return;
+  if (!ConfirmQuitGame()) return;
   ResetWorldForMenu();
   Hide();
   Close();

@@ -115,3 +115,8 @@ void StartCountryAction(byte code);
 void OpenTravelDialog(byte country);
 // Puts the flight, battles and arrival of a trip on the screen (TravelView).
 void InstallTravelView();
+// The question of the map's "Exit": true when the player answers Yes.
+bool ConfirmQuitGame();
+// A request to close the window: while a game is on the map (and not yet decided) the player is asked
+// as by "Exit"; true when the window may close.
+bool MayCloseWindow();
