@@ -195,8 +195,8 @@ TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
   EstablishStation(1, 1, 1);
   const word tank = FindItem(2, 1);
   const byte t = AddOwnedUnit(tank, 0, 1);
-  EXPECT_EQ(StationRefusal(t, 1), "You can`t have Army unit in " + StationTypes[1].Name.Str());
-  EXPECT_EQ(StationRefusal(t, 2), "");
+  EXPECT_EQ(StationAccepts(t, 1).message, "You can`t have Army unit in " + StationTypes[1].Name.Str());
+  EXPECT_EQ(StationAccepts(t, 2).message, "");
   OpenStation();
   Game.FreeCargo = Catalogue[tank].Weight - 1;
   stationScreen->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);

@@ -42,7 +42,7 @@ inline constexpr uint8_t AllPieces = 250;
 
 // Why a single action was refused; None when it was done. Never stored.
 enum class Refusal : uint8_t { None, SoldOut, NotEnoughMoney, NoCargoSpace, CargoListFull, NothingToSell, NotInterested,
-                               TooManyPlanes, NoUnitSlot, TooManyStations };
+                               TooManyPlanes, NoUnitSlot, TooManyStations, NotAllowedAtStation };
 
 // What a single action answers: done, or refused with the message the player is shown (empty for
 // a refusal the game passes over in silence).

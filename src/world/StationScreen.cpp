@@ -9,7 +9,6 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
-#include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
@@ -17,6 +16,7 @@
 #include "shell/Tutorial.h"
 #include "shell/QuickHelp.h"
 #include "world/StationPurchase.h"
+#include "world/Stations.h"
 #include "state/Codes.h"
 
 StationScreen* stationScreen = nullptr;
@@ -44,13 +44,6 @@ void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) {
 }
 
 }  // namespace
-
-std::string StationRefusal(word unit, byte t) {
-  const byte c = OwnedUnits[unit].Category;
-  if (t <= 3 && c == ItemCategory::AirForce) return "You can`t have Air unit in " + TypeName(t);
-  if (t == 1 && c == ItemCategory::Army) return "You can`t have Army unit in " + TypeName(t);
-  return std::string();
-}
 
 void PrepareStationScreen() {
   if (stationScreen) {
@@ -330,9 +323,9 @@ void StationScreen::MoveUnitToStation() {
   TTransferSlot& from = EscortSlot(SelectedEscortSlot);
   const word u = from.Unit;
   if (u == 0) return;
-  const std::string refusal = StationRefusal(u, ScreenStationType);
-  if (!refusal.empty()) {
-    ShowMessage(refusal);
+  const ActionAnswer accepted = StationAccepts(u, ScreenStationType);
+  if (!accepted.Done()) {
+    ShowMessage(accepted.message);
     return;
   }
   int free = 0;
@@ -343,8 +336,7 @@ void StationScreen::MoveUnitToStation() {
     return;
   }
   DrawEmptySlot(from.X, from.Y, EscortListImage, false);
-  OwnedUnits[u].Location = Game.CurrentCountry;
-  ApplyCargoChange(+1, OwnedUnits[u].Item, 1, 1, 1);
+  StationUnit(u);
   DrawAgencyPanel(Canvas(), 600, 415);
   TTransferSlot& to = StationSlot(free);
   to.Unit = u;
@@ -367,15 +359,14 @@ void StationScreen::MoveUnitToEscort() {
     return;
   }
   const word item = OwnedUnits[u].Item;
-  if (!CargoFits(item, item <= MaxCatalogue ? Catalogue[item].Weight : 0)) {
-    ShowMessage("No free cargo space");
+  const ActionAnswer joined = UnitJoinsEscort(u);
+  if (!joined.Done()) {
+    ShowMessage(joined.message);
     return;
   }
   TTransferSlot& to = EscortSlot(free);
   to.Unit = u;
   DrawEmptySlot(from.X, from.Y, StationImage, false);
-  OwnedUnits[u].Location = 0;
-  ApplyCargoChange(-1, item, 1, 1, 0);
   DrawAgencyPanel(Canvas(), 600, 415);
   DrawUnitTile(item, static_cast<byte>(std::max<int>(0, OwnedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
   EscortListImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);

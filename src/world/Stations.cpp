@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/MissionEnd.h"
+#include "game/OwnedUnits.h"
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "state/Money.h"
@@ -46,6 +47,28 @@ StationResult BuyStation(byte type) {
   CheckMissionEnd(0, 0);
   r.won = Game.MissionResult == MissionResult::Won;
   return r;
+}
+
+ActionAnswer StationAccepts(word unit, byte t) {
+  const byte c = OwnedUnits[unit].Category;
+  const std::string type = t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string();
+  if (t <= 3 && c == ItemCategory::AirForce) return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Air unit in " + type};
+  if (t == 1 && c == ItemCategory::Army) return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Army unit in " + type};
+  return ActionAnswer{};
+}
+
+void StationUnit(word unit) {
+  OwnedUnits[unit].Location = Game.CurrentCountry;
+  ApplyCargoChange(+1, OwnedUnits[unit].Item, 1, 1, 1);
+}
+
+ActionAnswer UnitJoinsEscort(word unit) {
+  const word item = OwnedUnits[unit].Item;
+  if (!CargoFits(item, item <= MaxCatalogue ? Catalogue[item].Weight : 0))
+    return ActionAnswer{Refusal::NoCargoSpace, "No free cargo space"};
+  OwnedUnits[unit].Location = 0;
+  ApplyCargoChange(-1, item, 1, 1, 0);
+  return ActionAnswer{};
 }
 
 int32_t StationsDailyProfit() {

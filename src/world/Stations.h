@@ -19,5 +19,12 @@ struct StationResult : ActionAnswer {
 // does not cover the cost.
 StationResult BuyStation(byte type);
 
+// Whether a station of the type takes the owned unit: air units only from type 4, army units from type 2.
+ActionAnswer StationAccepts(word unit, byte stationType);
+// The owned unit stays at the station in the current country and leaves the cargo.
+void StationUnit(word unit);
+// The owned unit leaves the station here to travel with the agency; refused when the cargo has no room.
+ActionAnswer UnitJoinsEscort(word unit);
+
 // The daily profit of all the agency's stations.
 int32_t StationsDailyProfit();
