@@ -320,7 +320,8 @@ TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
 TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
   struct Watching : ScriptedDialogs {
     std::vector<bool> dialogOpen;
-    int MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type, TMsgDlgButtons buttons) override {
+    int MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type,
+                   TMsgDlgButtons buttons) override {
       dialogOpen.push_back(buyUnitDialog->Visible());
       return ScriptedDialogs::MessageDlg(text, caption, type, buttons);
     }
@@ -333,8 +334,7 @@ TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
   marketScreen->SelectOffer(row);
   const TItem offer = Selected();
   Game.FreeCargo = INT32_MAX;
-  while (AddOwnedUnit(offer.Id, 0, 0) != 0) {
-  }
+  while (AddOwnedUnit(offer.Id, 0, 0) != 0) {}
   Game.FreeCargo = 200000;
   const int32_t cash = Game.Cash;
   SetDialogs(&watching);

@@ -140,7 +140,7 @@ TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCa
 
 TEST_F(StationsWorld, ANewStationCostsItsFullPriceAndTheMissionTestFollows) {
   Game.CurrentCountry = 5;  // France, level 5: a Cell costs 500,000
-  Game.GoalType = 3;        // one Cell wins
+  Game.GoalType = 3;  // one Cell wins
   Game.GoalTarget = 1;
   Game.GoalAmount = 1;
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
@@ -177,15 +177,17 @@ TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTw
     const ActionAnswer a = StationAccepts(k.unit, k.type);
     const std::string refusedIn = k.refusedIn;
     EXPECT_EQ(a.Done(), refusedIn.empty());
-    EXPECT_EQ(a.message, refusedIn.empty() ? std::string()
-                                           : "You can`t have " + refusedIn + " unit in " + StationTypes[k.type].Name.Str());
+    EXPECT_EQ(a.message, refusedIn.empty()
+                             ? std::string()
+                             : "You can`t have " + refusedIn + " unit in " + StationTypes[k.type].Name.Str());
   }
 }
 
 TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
   word soldier = 0;
   for (int id = 1; id <= Catalogue[0].Id && !soldier; ++id)
-    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5 && Catalogue[id].Weight > 0) soldier = static_cast<word>(id);
+    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5 && Catalogue[id].Weight > 0)
+      soldier = static_cast<word>(id);
   ASSERT_NE(soldier, 0);
   const int32_t w = Catalogue[soldier].Weight;
   Game.CurrentCountry = 7;

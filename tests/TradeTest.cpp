@@ -19,7 +19,8 @@ class TradeWorld : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     for (int id = 1; id <= Catalogue[0].Id && !item; ++id)
-      if (Catalogue[id].Category == 1 && Catalogue[id].Weight > 0 && Catalogue[id].Unique == 0) item = static_cast<word>(id);
+      if (Catalogue[id].Category == 1 && Catalogue[id].Weight > 0 && Catalogue[id].Unique == 0)
+        item = static_cast<word>(id);
     ASSERT_NE(item, 0);
     Game.CurrentCountry = 1;
     Game.Cash = 1000000;

@@ -103,8 +103,8 @@ void ApplyTurnLimit() {
   view.ShowCodedDialog(Game.DialogCode);
   const int code = Encounter.Code;
   const int g = Encounter.EnemyGroup;
-  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 && g <= MaxEnemyGroups &&
-      EnemyGroups[g].Aggressive == 0) {
+  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 &&
+      g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
     Game.DialogCode = Stored(DialogCode::GroupMovesOn);
     view.ShowCodedDialog(Game.DialogCode);
     // With no country to go to the group stands nowhere until the next day's move places it.

@@ -63,8 +63,10 @@ const TItem& CatalogueItem(word item) { return Catalogue[item <= MaxCatalogue ? 
 int HomeStrength(const TItem& it) {
   switch (it.Category) {
     case Stored(ItemCategory::AirForce): return 5;
-    case Stored(ItemCategory::Mercenary): return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 1 : 2;
-    case Stored(ItemCategory::HardMercenary): return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 3 : 4;
+    case Stored(ItemCategory::Mercenary):
+      return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 1 : 2;
+    case Stored(ItemCategory::HardMercenary):
+      return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 3 : 4;
     default: return 3;
   }
 }

@@ -56,11 +56,15 @@ bool ProducedOrMadeIn(const TItem& it, byte country) {
 bool PassesCountryRule(const TItem& it, byte country) {
   byte c = it.Category, k = it.Kind;
   using enum HardMercenaryKind;
-  if (c == ItemCategory::Army || c == ItemCategory::AirForce) return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(it.Id, country);
-  if ((c == ItemCategory::Mercenary && k >= MercenaryKind::Secretary && k <= MercenaryKind::Politician) || (c == ItemCategory::HardMercenary && k == Agent))
+  if (c == ItemCategory::Army || c == ItemCategory::AirForce)
+    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(it.Id, country);
+  if ((c == ItemCategory::Mercenary && k >= MercenaryKind::Secretary && k <= MercenaryKind::Politician) ||
+      (c == ItemCategory::HardMercenary && k == Agent))
     return it.Holder == Holder::Computer;
-  if (c == ItemCategory::HardMercenary && (k == Bodyguard || k == Soldier || k == SpecialSoldier)) return UnitFitsCountryLevel(it.Id, country);
-  if (c == ItemCategory::HardMercenary && k >= Criminal && k <= SpecialPolice) return it.Holder != Holder::Computer && CountryInArea(country, it.Origin);
+  if (c == ItemCategory::HardMercenary && (k == Bodyguard || k == Soldier || k == SpecialSoldier))
+    return UnitFitsCountryLevel(it.Id, country);
+  if (c == ItemCategory::HardMercenary && k >= Criminal && k <= SpecialPolice)
+    return it.Holder != Holder::Computer && CountryInArea(country, it.Origin);
   if (c == ItemCategory::HardMercenary && (k == CriminalVehicle || k == PoliceVehicle)) return true;
   return false;
 }

@@ -18,7 +18,9 @@ constexpr int StripX = 17;
 constexpr int StripY = 474;
 constexpr int PlaceY = 478;
 
-bool FightsWithConvert(byte category, byte kind) { return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort); }
+bool FightsWithConvert(byte category, byte kind) {
+  return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort);
+}
 
 }  // namespace
 

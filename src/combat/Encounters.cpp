@@ -442,7 +442,8 @@ void FinishEncounter(byte mode, byte result) {
 void HandleDefeat() {
   if (!Encounter.AtStation) {
     // A mission decided during the battle (a target destroyed, say) stays decided.
-    if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open) Game.MissionResult = Stored(MissionResult::Lost);
+    if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open)
+      Game.MissionResult = Stored(MissionResult::Lost);
     ShowCodedDialog(Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
     return;
   }
@@ -545,7 +546,8 @@ void GrantVictoryRewards() {
     if (g >= 1 && g <= MaxEnemyGroups) {
       TEnemyGroup& group = EnemyGroups[g];
       // A mission already decided in the battle stays as it was.
-      if (Game.GoalType == GoalType::Eliminate && group.Leader == Game.GoalTarget && Game.MissionResult == MissionResult::Open)
+      if (Game.GoalType == GoalType::Eliminate && group.Leader == Game.GoalTarget &&
+          Game.MissionResult == MissionResult::Open)
         Game.MissionResult = Stored(MissionResult::Won);
       group.Code = 0;
       group.Leader = 0;

@@ -23,7 +23,9 @@ bool IsKind(word item, byte category, byte kind) {
 // A value of the rolls: strength times ten plus strength times experience over ten.
 int RollValue(int strength, int experience) { return strength * 10 + (strength * experience) / 10; }
 
-bool ConvertsWithConvert(byte category, byte kind) { return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort); }
+bool ConvertsWithConvert(byte category, byte kind) {
+  return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort);
+}
 
 }  // namespace
 
@@ -65,19 +67,26 @@ int RollDamage(byte attackerStrength, sbyte, word attackerExperience, byte defen
 int HitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == ItemCategory::Mercenary && (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort)) return 2;
+  if (it->Category == ItemCategory::Mercenary &&
+      (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
+    return 2;
   if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
-  if (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::SpecialPolice && it->Kind <= HardMercenaryKind::SpecialSoldier) return 3;
+  if (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::SpecialPolice &&
+      it->Kind <= HardMercenaryKind::SpecialSoldier)
+    return 3;
   return 0;
 }
 
 int HQHitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == ItemCategory::Mercenary && (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort)) return 2;
+  if (it->Category == ItemCategory::Mercenary &&
+      (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
+    return 2;
   if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
   if ((it->Category == ItemCategory::AirForce && it->Kind == AirKind::AttackHelicopter) ||
-      (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::Police && it->Kind <= HardMercenaryKind::SpecialSoldier))
+      (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::Police &&
+       it->Kind <= HardMercenaryKind::SpecialSoldier))
     return 3;
   return 0;
 }

@@ -865,8 +865,8 @@ void PlaceUniqueItems() {
   for (int id = 1; id <= last; ++id) {
     const TItem& it = Catalogue[id];
     if (IsEmpty(it) || it.Unique != 0 || it.Rank == 3) continue;
-    if (it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Army || it.Category == ItemCategory::AirForce ||
-        it.Category == ItemCategory::MassDestruction)
+    if (it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Army ||
+        it.Category == ItemCategory::AirForce || it.Category == ItemCategory::MassDestruction)
       PickProducerCountries(static_cast<word>(id));
   }
 }

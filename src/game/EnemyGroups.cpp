@@ -168,7 +168,8 @@ void MoveEnemyGroups(byte resolveAreas) {
     if (g.Leader == 0) continue;
     if (g.Country == 0 || g.Country == AreaAnywhere) {
       g.Country = PlaceAnywhere(b, resolveAreas);
-      if (Settings.ReleaseMode == 0) ShowMessage("Group placed at start: " + LeaderName(g) + " " + CountryName(g.Country));
+      if (Settings.ReleaseMode == 0)
+        ShowMessage("Group placed at start: " + LeaderName(g) + " " + CountryName(g.Country));
       continue;
     }
     if (resolveAreas && g.Country >= AreaGroupFirst && g.Country <= 209) g.Country = ResolveArea(g.Country, b);

@@ -27,16 +27,21 @@ void CheckMissionEnd(word lostItem, byte actionKind) {
     case Stored(GoalType::Profit): won = int64_t(AgencyProfit()) >= int64_t(Game.GoalAmount) * 1000; break;
     case Stored(GoalType::Eliminate): won = lostItem != 0 && lostItem == Game.GoalTarget; break;
     case Stored(GoalType::Stations): won = StationsOfType(Game.GoalTarget) >= Game.GoalAmount; break;
-    case Stored(GoalType::RobBank): won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::BankRobbed; break;
+    case Stored(GoalType::RobBank):
+      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::BankRobbed;
+      break;
     case Stored(GoalType::Deadline): won = Game.Day > Game.DeadlineDay; break;
-    case Stored(GoalType::Coup): won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::CoupDone; break;
+    case Stored(GoalType::Coup):
+      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::CoupDone;
+      break;
     default: break;
   }
   if (won) {
     Game.MissionResult = Stored(MissionResult::Won);
     return;
   }
-  if (Game.GoalType != GoalType::Profit && Game.Day > Game.DeadlineDay) Game.MissionResult = Stored(MissionResult::Lost);
+  if (Game.GoalType != GoalType::Profit && Game.Day > Game.DeadlineDay)
+    Game.MissionResult = Stored(MissionResult::Lost);
   if (lostItem != 0 && lostItem == OwnedUnits[0].Item) Game.MissionResult = Stored(MissionResult::Lost);
   if (IsCargoPlaneItem(lostItem) && !HasSpareCargoPlane()) Game.MissionResult = Stored(MissionResult::Lost);
 }

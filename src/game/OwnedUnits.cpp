@@ -14,8 +14,6 @@
 
 namespace {
 
-
-
 void DeveloperMessage(const std::string& text) { ShowMessage(text); }
 
 }  // namespace
@@ -92,7 +90,8 @@ void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, by
     Game.Speed = SlowestPlaneSpeed();
     return;
   }
-  const bool exempt = aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
+  const bool exempt =
+      aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
   if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
   if (Game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(Game.FreeCargo));
 }

@@ -265,8 +265,10 @@ void MissionChoice::DrawMissionPreview(byte m) {
                         : 0;
   DrawGoal(S.GoalType, S.GoalTarget, S.GoalAmount, S.Days, c, 86, 1, 336, 1, area);
   font(11);
-  DrawShadowText(c, 86, 27, S.GoalType == GoalType::Profit ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
-                 clYellow);
+  DrawShadowText(
+      c, 86, 27,
+      S.GoalType == GoalType::Profit ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
+      clYellow);
 
   int x = 1, y = 135;
   for (int k = 1; k <= 15; ++k) {

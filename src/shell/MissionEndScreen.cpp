@@ -150,11 +150,13 @@ void MissionEndScreen::DrawMissionStatistics() {
   Shadowed(c, 5, 39, "Mission Objective:", clYellow, 10, 0);
   Shadowed(c, 5, 73, "Mission Time:", clYellow, 10, 0);
   Shadowed(c, 5, 18, Game.ScenarioName.Str(), clYellow, 11, fsBold);
-  if (Game.GoalType != GoalType::Coup) Shadowed(c, 5, 86, MissionTimeLine(Game.GoalType, Game.DeadlineDay), clYellow, 11, fsBold);
+  if (Game.GoalType != GoalType::Coup)
+    Shadowed(c, 5, 86, MissionTimeLine(Game.GoalType, Game.DeadlineDay), clYellow, 11, fsBold);
 
   const word group = Game.GoalAmount;
-  const byte area =
-      Game.GoalType == GoalType::Eliminate && group >= 1 && group <= MaxEnemyGroups ? EnemyGroups[group].HomeArea : byte{0};
+  const byte area = Game.GoalType == GoalType::Eliminate && group >= 1 && group <= MaxEnemyGroups
+                        ? EnemyGroups[group].HomeArea
+                        : byte{0};
   DrawGoal(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, c, 5, 52, 270, 0, area);
 
   for (int y : {59, 98, 132, 232}) DrawPicture(c, 490, y, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");

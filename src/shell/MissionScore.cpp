@@ -72,7 +72,8 @@ std::string MissionTimeLine(byte goalType, word deadlineDay) {
 
 std::string MissionEndTitle(int tag) {
   if (tag == 1) return "STATISTICS";
-  if (Game.MissionResult == MissionResult::Won) return Game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
+  if (Game.MissionResult == MissionResult::Won)
+    return Game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
   if (Game.MissionResult == MissionResult::Lost) return "DEFEAT";
   return std::string();
 }

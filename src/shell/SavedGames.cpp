@@ -121,7 +121,9 @@ struct LoadFailure {
   std::string reason;
 };
 
-LoadFailure Damaged(int record) { return LoadFailure{"the file is damaged (record " + std::to_string(record + 1) + ")"}; }
+LoadFailure Damaged(int record) {
+  return LoadFailure{"the file is damaged (record " + std::to_string(record + 1) + ")"};
+}
 LoadFailure Foreign() { return LoadFailure{"the file is not a saved game of this world"}; }
 
 class RecordReader {
@@ -267,7 +269,8 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
   g.ScenarioIndex = in.Byte(18, ScenarioCount);
   if (g.ScenarioIndex == 0) throw Damaged(in.Index());
   // The goal's target and amount are looked up in the tables by goal type.
-  if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) || (g.GoalType == GoalType::Stations && g.GoalTarget > 5) ||
+  if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) ||
+      (g.GoalType == GoalType::Stations && g.GoalTarget > 5) ||
       ((g.GoalType == GoalType::RobBank || g.GoalType == GoalType::Coup) && g.GoalTarget > countryCount))
     throw Damaged(in.Index());
   // The title's first 18 characters, then the rest where older files hold nothing.

@@ -91,8 +91,9 @@ constexpr std::strong_ordering operator<=>(T field, E code) {
 }
 
 // The stored numbers never change: saved games, the catalogue and the dialog texts depend on them.
-static_assert(Stored(ItemCategory::None) == 0 && Stored(ItemCategory::SmallArms) == 1 && Stored(ItemCategory::Army) == 2 &&
-              Stored(ItemCategory::AirForce) == 3 && Stored(ItemCategory::Mercenary) == 4 &&
+static_assert(Stored(ItemCategory::None) == 0 && Stored(ItemCategory::SmallArms) == 1 &&
+              Stored(ItemCategory::Army) == 2 && Stored(ItemCategory::AirForce) == 3 &&
+              Stored(ItemCategory::Mercenary) == 4 &&
               Stored(ItemCategory::HardMercenary) == 5 && Stored(ItemCategory::MassDestruction) == 6 &&
               Stored(ItemCategory::Document) == 7);
 static_assert(Stored(AirKind::TransportHelicopter) == 1 && Stored(AirKind::CargoPlane) == 2 &&
@@ -110,15 +111,18 @@ static_assert(Stored(Holder::Nobody) == 0 && Stored(Holder::Agency) == 10 && Sto
 static_assert(Stored(MissionResult::Open) == 0 && Stored(MissionResult::Won) == 1 && Stored(MissionResult::Lost) == -1);
 static_assert(Stored(EncounterOutcome::None) == 0 && Stored(EncounterOutcome::TurnedBack) == 100 &&
               Stored(EncounterOutcome::MustLeave) == 101);
-static_assert(Stored(BattleResult::None) == 0 && Stored(BattleResult::Avoided) == 20 && Stored(BattleResult::Lost) == 200 &&
+static_assert(Stored(BattleResult::None) == 0 && Stored(BattleResult::Avoided) == 20 &&
+              Stored(BattleResult::Lost) == 200 &&
               Stored(BattleResult::Won) == 210 && Stored(BattleResult::EnemyRetreated) == 220);
-static_assert(Stored(FinishMode::PaidOrCancelled) == 1 && Stored(FinishMode::Fought) == 3 && Stored(FinishMode::Avoided) == 4);
+static_assert(Stored(FinishMode::PaidOrCancelled) == 1 && Stored(FinishMode::Fought) == 3 &&
+              Stored(FinishMode::Avoided) == 4);
 static_assert(Stored(RollMoment::InFlight) == 50 && Stored(RollMoment::OnArrival) == 234);
 static_assert(Stored(FlightLeg::Out) == 14 && Stored(FlightLeg::InterceptedHalfway) == 22 &&
               Stored(FlightLeg::InterceptedLate) == 23 && Stored(FlightLeg::OnAfterHalfway) == 32 &&
               Stored(FlightLeg::OnAfterLate) == 33 && Stored(FlightLeg::BackFromHalfway) == 42 &&
               Stored(FlightLeg::BackFromLate) == 43);
-static_assert(Stored(MissionAct::None) == 0 && Stored(MissionAct::BankRobbed) == 1 && Stored(MissionAct::CoupDone) == 2);
+static_assert(Stored(MissionAct::None) == 0 && Stored(MissionAct::BankRobbed) == 1 &&
+              Stored(MissionAct::CoupDone) == 2);
 static_assert(Stored(GoalType::Profit) == 1 && Stored(GoalType::Eliminate) == 2 && Stored(GoalType::Stations) == 3 &&
               Stored(GoalType::RobBank) == 4 && Stored(GoalType::Deadline) == 6 && Stored(GoalType::Coup) == 7);
 static_assert(Stored(DialogCode::UnitSale) == 10 && Stored(DialogCode::PlaneCargoInUse) == 15 &&
@@ -126,7 +130,8 @@ static_assert(Stored(DialogCode::UnitSale) == 10 && Stored(DialogCode::PlaneCarg
               Stored(DialogCode::About) == 100 && Stored(DialogCode::EnemyRetreated) == 105 &&
               Stored(DialogCode::GroupMovesOn) == 110 && Stored(DialogCode::TurnLimit) == 115 &&
               Stored(DialogCode::Defeat) == 201 && Stored(DialogCode::StationLost) == 202);
-static_assert(Stored(CombatPhase::SetUp) == 1000 && Stored(CombatPhase::Deploy) == 1010 && Stored(CombatPhase::Fight) == 1020);
+static_assert(Stored(CombatPhase::SetUp) == 1000 && Stored(CombatPhase::Deploy) == 1010 &&
+              Stored(CombatPhase::Fight) == 1020);
 static_assert(Stored(EncounterCode::Tax) == 21 && Stored(EncounterCode::NotWelcomeOnDeparture) == 31 &&
               Stored(EncounterCode::Coup) == 37 && Stored(EncounterCode::BankRobbery) == 42 &&
               Stored(EncounterCode::Ransom) == 43 && Stored(EncounterCode::GroupOnArrival) == 44 &&

@@ -25,8 +25,8 @@ std::vector<std::string> OriginListing() {
   std::vector<std::string> out;
   for (int id = 1; id <= CatalogueCount(); ++id) {
     const TItem& it = Catalogue[id];
-    if (it.Id == 0 || it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Mercenary || it.Category == ItemCategory::HardMercenary ||
-        it.Rank != 0)
+    if (it.Id == 0 || it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Mercenary ||
+        it.Category == ItemCategory::HardMercenary || it.Rank != 0)
       continue;
     if (it.Origin > Game.CountryCount || it.Origin > MaxCountries) continue;
     out.push_back("UNIT " + it.Name.Str() + " IDE U " + Countries[it.Origin].Name.Str());

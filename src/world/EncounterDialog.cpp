@@ -440,7 +440,9 @@ void EncounterDialog::ShowYieldPage() {
       EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
     }
     switch (code) {
-      case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(Stored(FinishMode::PaidOrCancelled), 0); break;
+      case 21: case 42: case 43: case 47: case 48: case 202: case 206:
+        FinishEncounter(Stored(FinishMode::PaidOrCancelled), 0);
+        break;
       default:
         FinishEncounter(Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
         break;

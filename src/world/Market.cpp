@@ -96,12 +96,16 @@ bool IsOfferedHere(word item) {
   const byte here = Game.CurrentCountry;
   // Nowhere (before a mission places the agency) nothing is on offer.
   if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
-  if (it.Unique && (it.Holder == Holder::Agency || it.Holder == Holder::AgencyFromComputer || it.Holder == Holder::Computer)) return false;
+  if (it.Unique &&
+      (it.Holder == Holder::Agency || it.Holder == Holder::AgencyFromComputer || it.Holder == Holder::Computer))
+    return false;
   if (it.Category == ItemCategory::HardMercenary) {
     const byte k = it.Kind;
-    if (k == HardMercenaryKind::Criminal || k == HardMercenaryKind::Police || k == HardMercenaryKind::SpecialPolice || k == HardMercenaryKind::CriminalVehicle || k == HardMercenaryKind::PoliceVehicle)
+    if (k == HardMercenaryKind::Criminal || k == HardMercenaryKind::Police || k == HardMercenaryKind::SpecialPolice ||
+        k == HardMercenaryKind::CriminalVehicle || k == HardMercenaryKind::PoliceVehicle)
       return false;
-    if (k == HardMercenaryKind::Bodyguard || k == HardMercenaryKind::Soldier || k == HardMercenaryKind::SpecialSoldier) return UnitFitsCountryLevel(item, here);
+    if (k == HardMercenaryKind::Bodyguard || k == HardMercenaryKind::Soldier || k == HardMercenaryKind::SpecialSoldier)
+      return UnitFitsCountryLevel(item, here);
   }
   if (it.Unique && it.Origin == here) return true;
   switch (it.Rank) {
@@ -199,7 +203,8 @@ void FillMarketViewList(byte category) {
   for (int i = 1; i <= n; ++i) {
     const TItem& it = MarketOffers[i];
     if (it.Id == 0) continue;
-    const bool in = category == 0 || it.Category == category || (category == ItemCategory::Mercenary && it.Category == ItemCategory::HardMercenary);
+    const bool in = category == 0 || it.Category == category ||
+                    (category == ItemCategory::Mercenary && it.Category == ItemCategory::HardMercenary);
     if (in) CategoryOffers[++count] = it;
   }
   CategoryOffers[0].Id = static_cast<word>(count);

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
 
-
 TFont ScaledFont(const std::string& face, int size, TColor colour, TFontStyles style) {
   TFont f;
   f.Name = face;
@@ -80,8 +79,10 @@ int CardHeaderRow(const TItem& it) {
   switch (it.Category) {
     case Stored(ItemCategory::Army): return 0;
     case Stored(ItemCategory::AirForce): return 2;
-    case Stored(ItemCategory::Mercenary): return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 4 : 3;
-    case Stored(ItemCategory::HardMercenary): return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 0 : 1;
+    case Stored(ItemCategory::Mercenary):
+      return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 4 : 3;
+    case Stored(ItemCategory::HardMercenary):
+      return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 0 : 1;
     default: return 3;
   }
 }
@@ -253,7 +254,8 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
-  OfferGrid.SetCell(5, row, IsCargoPlane(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
+  OfferGrid.SetCell(5, row,
+                    IsCargoPlane(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
   OfferGrid.SetCell(6, row, std::to_string(it.Quantity));
 }
 
@@ -322,10 +324,12 @@ void MarketScreen::OfferGridSelectCell(int row) {
   MarketSelectedRow = static_cast<word>(row);
   const bool valid = row >= 1 && row <= std::min<int>(CategoryOffers[0].Id, MaxListEntries);
   const TItem& it = valid ? CategoryOffers[row] : CategoryOffers[0];
-  const bool transportAir = it.Category == ItemCategory::AirForce && (it.Kind == AirKind::TransportHelicopter || it.Kind == AirKind::CargoPlane);
+  const bool transportAir = it.Category == ItemCategory::AirForce &&
+                            (it.Kind == AirKind::TransportHelicopter || it.Kind == AirKind::CargoPlane);
   if (valid && it.Quantity > 0) {
     BuyButton.SetEnabled(!transportAir && it.Category != ItemCategory::Mercenary);
-    BuyForForcesButton.SetEnabled(it.Category != ItemCategory::SmallArms && it.Category != ItemCategory::MassDestruction &&
+    BuyForForcesButton.SetEnabled(it.Category != ItemCategory::SmallArms &&
+                                  it.Category != ItemCategory::MassDestruction &&
                                   it.Category != ItemCategory::Document);
   } else {
     BuyButton.SetEnabled(false);

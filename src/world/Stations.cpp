@@ -52,8 +52,10 @@ StationResult BuyStation(byte type) {
 ActionAnswer StationAccepts(word unit, byte t) {
   const byte c = OwnedUnits[unit].Category;
   const std::string type = t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string();
-  if (t <= 3 && c == ItemCategory::AirForce) return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Air unit in " + type};
-  if (t == 1 && c == ItemCategory::Army) return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Army unit in " + type};
+  if (t <= 3 && c == ItemCategory::AirForce)
+    return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Air unit in " + type};
+  if (t == 1 && c == ItemCategory::Army)
+    return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Army unit in " + type};
   return ActionAnswer{};
 }
 
