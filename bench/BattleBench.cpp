@@ -10,6 +10,7 @@
 
 #include "combat/BattleBoard.h"
 #include "combat/ComputerSide.h"
+#include "combat/Turns.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"

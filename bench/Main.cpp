@@ -7,8 +7,10 @@
 #include <cstring>
 
 #include "BenchData.h"
+#include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
+  InstallQtAdapters();
   if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 #include "combat/BattleBoard.h"
 #include "combat/BattleEnd.h"
 #include "combat/Hits.h"
+#include "combat/Turns.h"
 #include "game/EnemyGroups.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/GameState.h"
 #include "game/Countries.h"
 #include "game/MissionEnd.h"
+#include "game/MissionLog.h"
 #include "game/OwnedUnits.h"
 #include "game/Random.h"
 #include "game/Rounding.h"

@@ -1,9 +1,13 @@
-// The include lines keep the layers apart: the platform knows no game, the game state knows no map,
-// battle or shell, and rules (every file that is not a screen) include no screen and no Qt widget.
+// The include lines keep the layers apart: each folder includes only the folders below it, no two
+// modules include each other round a circle, and rules (every file that is not a screen) include no
+// screen and no Qt widget.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -23,8 +27,10 @@ struct TSourceFile {
   std::vector<std::string> SystemIncludes;   // "QWidget"
 };
 
-std::vector<TSourceFile> ReadSources() {
-  std::vector<TSourceFile> files;
+// The sources are read once for all the checks.
+const std::vector<TSourceFile>& ReadSources() {
+  static std::vector<TSourceFile> files;
+  if (!files.empty()) return files;
   const std::regex project("^\\s*#\\s*include\\s+\"([^\"]+)\"");
   const std::regex system("^\\s*#\\s*include\\s+<([^>]+)>");
   for (const auto& e : fs::recursive_directory_iterator(SourceRoot)) {
@@ -61,32 +67,187 @@ std::set<std::string> ScreenHeaders(const std::vector<TSourceFile>& files) {
   return screens;
 }
 
+// The folders from the bottom up; a folder includes only itself and the folders below it.
+const std::vector<std::string> Folders{"platform", "state", "game", "combat", "world", "shell", "screens", "app"};
+
+int FolderRank(const std::string& folder) {
+  for (size_t i = 0; i < Folders.size(); ++i)
+    if (Folders[i] == folder) return static_cast<int>(i);
+  return -1;
+}
+
+// A module is a header and its source file, named without the extension: "world/Market".
+std::string Module(const std::string& name) { return name.substr(0, name.rfind('.')); }
+
+// Modules that already belong to a folder they have not moved to yet: the screens and their painters
+// go to screens/, the program's frame to app/. The list only shrinks, as files move.
+const std::map<std::string, std::string> NotMovedYet{
+    {"combat/BattleScreen", "screens"},       {"combat/UnitTile", "screens"},
+    {"game/Lettering", "screens"},            {"game/Panels", "screens"},
+    {"game/SharedPictures", "screens"},       {"shell/GoalPicture", "screens"},
+    {"shell/BriefingScreen", "screens"},      {"shell/CharacterScreen", "screens"},
+    {"shell/DeveloperUnitList", "screens"},   {"shell/DisplayMode", "screens"},
+    {"shell/IntroSlides", "screens"},         {"shell/MainMenu", "screens"},
+    {"shell/MissionChoice", "screens"},       {"shell/MissionEndScreen", "screens"},
+    {"shell/NewsWindow", "screens"},          {"shell/ProfitAnimation", "screens"},
+    {"shell/QuickHelp", "screens"},           {"shell/ScoreMail", "screens"},
+    {"shell/ScoreTables", "screens"},         {"shell/Tutorial", "screens"},
+    {"world/BuyUnitDialog", "screens"},       {"world/DayReport", "screens"},
+    {"world/DeveloperHeadquarters", "screens"}, {"world/DeveloperService", "screens"},
+    {"world/EncounterDialog", "screens"},     {"world/EscortScreen", "screens"},
+    {"world/FlightScreen", "screens"},        {"world/MapScreen", "screens"},
+    {"world/MarketScreen", "screens"},        {"world/MessageDialog", "screens"},
+    {"world/NoticeDialog", "screens"},        {"world/PriceReport", "screens"},
+    {"world/RegionArrows", "screens"},        {"world/StationPurchase", "screens"},
+    {"world/StationScreen", "screens"},       {"world/StationsOverview", "screens"},
+    {"world/TravelDialog", "screens"},
+    {"shell/Application", "app"},             {"shell/StartupChain", "app"},
+};
+
+// Include lines that still run up the folders (file, included header). The list only shrinks.
+const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
+
+// Circles of modules that still include each other, each as the set of its modules. The list only
+// shrinks: a circle that loses a module is written anew without it.
+const std::set<std::set<std::string>> KnownCircles{
+    {"game/Panels", "game/SharedPictures"},
+    // The screens include each other until a navigator stands between them.
+    {"combat/BattleScreen", "shell/BriefingScreen", "shell/CharacterScreen", "shell/DisplayMode", "shell/MainMenu",
+     "shell/MissionChoice", "shell/MissionEndScreen", "shell/ScoreTables", "shell/Tutorial", "world/BuyUnitDialog",
+     "world/EncounterDialog", "world/MapScreen", "world/MarketScreen", "world/StationPurchase",
+     "world/StationScreen", "world/StationsOverview"},
+};
+
+// The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
+// (the program's entry) belong to app/.
+std::string HomeFolder(const std::string& name) {
+  if (name.find('/') == std::string::npos) return "app";
+  const auto moving = NotMovedYet.find(Module(name));
+  return moving != NotMovedYet.end() ? moving->second : Layer(name);
+}
+
+// The module graph's circles: its strongly connected parts of more than one module.
+std::vector<std::set<std::string>> Circles(const std::vector<TSourceFile>& files) {
+  std::map<std::string, std::set<std::string>> edges;
+  for (const TSourceFile& f : files) {
+    std::set<std::string>& out = edges[Module(f.Name)];
+    for (const std::string& inc : f.ProjectIncludes)
+      if (Module(inc) != Module(f.Name)) out.insert(Module(inc));
+  }
+  std::map<std::string, int> index, low;
+  std::vector<std::string> stack;
+  std::set<std::string> onStack;
+  std::vector<std::set<std::string>> circles;
+  int next = 0;
+  std::function<void(const std::string&)> visit = [&](const std::string& v) {
+    index[v] = low[v] = next++;
+    stack.push_back(v);
+    onStack.insert(v);
+    for (const std::string& w : edges[v]) {
+      if (!edges.count(w)) continue;
+      if (!index.count(w)) {
+        visit(w);
+        low[v] = std::min(low[v], low[w]);
+      } else if (onStack.count(w)) {
+        low[v] = std::min(low[v], index[w]);
+      }
+    }
+    if (low[v] != index[v]) return;
+    std::set<std::string> part;
+    std::string w;
+    do {
+      w = stack.back();
+      stack.pop_back();
+      onStack.erase(w);
+      part.insert(w);
+    } while (w != v);
+    if (part.size() > 1) circles.push_back(part);
+  };
+  std::vector<std::string> modules;
+  for (const auto& e : edges) modules.push_back(e.first);
+  for (const std::string& m : modules)
+    if (!index.count(m)) visit(m);
+  return circles;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string s;
+  for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
+  return s;
+}
+
 }  // namespace
 
+TEST(Layering, EachFolderIncludesOnlyTheFoldersBelowIt) {
+  const std::vector<TSourceFile>& files = ReadSources();
+  ASSERT_GT(files.size(), 50u) << "sources not found under " << SourceRoot;
+  std::set<std::string> modules;
+  for (const TSourceFile& f : files) modules.insert(Module(f.Name));
+  for (const auto& [module, folder] : NotMovedYet) {
+    EXPECT_TRUE(modules.count(module)) << module << " has moved: take it off the list of modules not moved yet";
+    EXPECT_GE(FolderRank(folder), 0) << folder;
+  }
+  std::set<std::pair<std::string, std::string>> upward;
+  for (const TSourceFile& f : files) {
+    const std::string from = HomeFolder(f.Name);
+    ASSERT_GE(FolderRank(from), 0) << f.Name << " lies in no folder of the table";
+    for (const std::string& inc : f.ProjectIncludes) {
+      if (FolderRank(HomeFolder(inc)) <= FolderRank(from)) continue;
+      upward.insert({f.Name, inc});
+      EXPECT_TRUE(UpwardIncludes.count({f.Name, inc}))
+          << f.Name << " (" << from << ") includes " << inc << " (" << HomeFolder(inc) << ")";
+    }
+  }
+  for (const auto& e : UpwardIncludes)
+    EXPECT_TRUE(upward.count(e)) << e.first << " no longer includes " << e.second << ": take it off the list";
+}
+
+TEST(Layering, TheStateIncludesOnlyThePlatformsTypesAndPaths) {
+  const std::set<std::string> allowed{"platform/Types.h", "platform/Paths.h"};
+  for (const TSourceFile& f : ReadSources()) {
+    if (Layer(f.Name) != "state") continue;
+    for (const std::string& inc : f.ProjectIncludes)
+      EXPECT_TRUE(Layer(inc) == "state" || allowed.count(inc)) << f.Name << " includes " << inc;
+  }
+}
+
+TEST(Layering, EveryScreenLivesInTheScreensFolderOrIsListedAsNotMovedYet) {
+  const std::vector<TSourceFile>& files = ReadSources();
+  for (const std::string& screen : ScreenHeaders(files)) {
+    if (screen == "platform/Form.h") continue;
+    EXPECT_EQ(HomeFolder(screen), "screens") << screen;
+  }
+}
+
+TEST(Layering, NoModulesIncludeEachOtherRoundACircle) {
+  const std::vector<std::set<std::string>> found = Circles(ReadSources());
+  const std::set<std::set<std::string>> circles(found.begin(), found.end());
+  for (const std::set<std::string>& circle : circles)
+    EXPECT_TRUE(KnownCircles.count(circle)) << "a circle of includes: " << Joined(circle);
+  for (const std::set<std::string>& known : KnownCircles)
+    EXPECT_TRUE(circles.count(known)) << "the circle of " << Joined(known) << " is no longer as listed: write it anew";
+}
+
 TEST(Layering, ThePlatformIncludesNothingOfTheGameAndTheGameStateNothingAboveIt) {
-  const std::vector<TSourceFile> files = ReadSources();
+  const std::vector<TSourceFile>& files = ReadSources();
   ASSERT_GT(files.size(), 50u) << "sources not found under " << SourceRoot;
   for (const TSourceFile& f : files) {
-    const std::string layer = Layer(f.Name);
+    // The painters still under game/ belong to the screens.
+    const std::string layer = HomeFolder(f.Name);
     for (const std::string& inc : f.ProjectIncludes) {
-      const std::string to = Layer(inc);
+      const std::string to = HomeFolder(inc);
       if (layer == "platform") {
         EXPECT_EQ(to, "platform") << f.Name << " includes " << inc;
       }
       if (layer == "game") {
         EXPECT_TRUE(to == "game" || to == "state" || to == "platform") << f.Name << " includes " << inc;
       }
-      // The codes and the money rules sit under the game; the cash writers still reach the game's
-      // record until it moves down beside them.
-      if (layer == "state" && !(f.Name == "state/Money.cpp" && inc == "game/GameState.h")) {
-        EXPECT_TRUE(to == "state" || to == "platform") << f.Name << " includes " << inc;
-      }
     }
   }
 }
 
 TEST(Layering, RulesIncludeNoScreenAndNoQtWidget) {
-  const std::vector<TSourceFile> files = ReadSources();
+  const std::vector<TSourceFile>& files = ReadSources();
   const std::set<std::string> screens = ScreenHeaders(files);
   ASSERT_GT(screens.size(), 25u);
   // The program's main module creates every screen; it is no rule.

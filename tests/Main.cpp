@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/QtDialogs.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  InstallQtAdapters();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

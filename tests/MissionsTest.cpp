@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "shell/MissionChoice.h"
+#include "shell/GoalPicture.h"
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
 #include "TestWorld.h"
@@ -256,7 +257,7 @@ TEST_F(MissionWorld, MissionsKeepTheItemsTheyPickedAtStartAfterAGameEnds) {
   Scenarios[3].Units[1].Item = 597;
   Scenarios[20].Groups[1].Rows[1].Item = 596;
   const TScenario before = Scenarios[20];
-  ResetWorldForMenu();
+  ResetWorld();
   EXPECT_EQ(Scenarios[3].Units[1].Item, 597);
   EXPECT_EQ(Scenarios[20].Groups[1].Rows[1].Item, 596);
   EXPECT_EQ(Scenarios[20].Title.Str(), before.Title.Str());

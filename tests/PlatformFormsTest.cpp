@@ -17,7 +17,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Components.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/QtDialogs.h"
 #include "TestWorld.h"
 
 namespace {
@@ -409,6 +411,45 @@ TEST_F(PlatformForms, ExceptionInAHandlerIsShownAndPlayGoesOn) {
   EXPECT_EQ(adapters.dialogs.Messages[0].Text, "Cannot open picture file \"x.bmp\"");
   EXPECT_TRUE(f.Visible());
   f.Hide();
+}
+
+TEST_F(PlatformForms, MessageBoxesCarryTheProgramsTitle) {
+  Application().SetTitle("Kormak at test");
+  ShowMessage("plain");
+  Application().HandleException(std::runtime_error("thrown"));
+  Application().SetTitle("Kormak");
+  ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
+  EXPECT_EQ(adapters.dialogs.Messages[0].Caption, "Kormak at test");
+  EXPECT_EQ(adapters.dialogs.Messages[1].Caption, "Kormak at test");
+  EXPECT_EQ(Application().Title(), "Kormak");
+}
+
+// Without real adapters (a program that installed none) nothing waits for an answer.
+TEST_F(PlatformForms, WithoutRealAdaptersBoxesTakeTheirDefaultAndNothingStarts) {
+  SetDialogs(nullptr);
+  SetShell(nullptr);
+  SetScreenInfo(nullptr);
+  SetRealAdapters(nullptr, nullptr, nullptr);
+  const int ok = MessageDlg("a", TMsgDlgType::mtInformation, TMsgDlgButtons::mbOK);
+  const int okCancel = MessageDlg("b", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbOKCancel);
+  const int yesNo = MessageDlg("c", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNo);
+  const int yesNoCancel = MessageDlg("d", TMsgDlgType::mtConfirmation, TMsgDlgButtons::mbYesNoCancel);
+  const std::string opened = Dialogs().OpenFileDialog(TFileDialogRequest{"Load", "/tmp", "", ""});
+  const bool started = Shell().RunScript("/bin/true", {});
+  const TScreenMetrics m = ScreenInfo().Metrics();
+  InstallQtAdapters();
+  SetDialogs(&adapters.dialogs);
+  SetShell(&adapters.shell);
+  SetScreenInfo(&adapters.screen);
+  EXPECT_EQ(ok, mrOk);
+  EXPECT_EQ(okCancel, mrCancel);
+  EXPECT_EQ(yesNo, mrNo);
+  EXPECT_EQ(yesNoCancel, mrCancel);
+  EXPECT_EQ(opened, "");
+  EXPECT_FALSE(started);
+  EXPECT_EQ(m.Width, 800);
+  EXPECT_EQ(m.Height, 600);
+  EXPECT_TRUE(adapters.dialogs.Messages.empty());
 }
 
 TEST_F(PlatformForms, TimersWaitOutABusyWaitAndFireAfterIt) {

@@ -20,6 +20,7 @@
 #include "shell/MainMenu.h"
 #include "shell/SavedGames.h"
 #include "world/MapScreen.h"
+#include "world/Market.h"
 
 namespace fs = std::filesystem;
 
@@ -379,6 +380,35 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
 
   // Saved again, the game gives the same file.
   EXPECT_EQ(EncodeSavedGame(), file);
+}
+
+// A load is whole without the menu: the country the game stands in offers its goods, priced there.
+TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
+  StartAwkwardMission();
+  SaveToFile("game.sav");
+  std::string damaged = ReadAll(dir / "game.sav");
+  SetNumber(damaged, 0, 1, 0);  // no country: refused
+  WriteAll(dir / "damaged.sav", damaged);
+  ResetWorld();
+  MarketOffers[0].Id = 1;
+  MarketOffers[1].Id = 7;
+  MarketOffers[1].Price = 1;
+
+  std::string error;
+  EXPECT_FALSE(ReadSavedGame((dir / "damaged.sav").string(), error));
+  EXPECT_EQ(MarketOffers[0].Id, 1);
+  EXPECT_EQ(MarketOffers[1].Price, 1);
+
+  ASSERT_TRUE(ReadSavedGame((dir / "game.sav").string(), error)) << error;
+  ASSERT_EQ(Game.CurrentCountry, 40);
+  std::vector<std::pair<word, int32_t>> loaded;
+  for (int i = 0; i <= MaxListEntries; ++i) loaded.emplace_back(MarketOffers[i].Id, MarketOffers[i].Price);
+  EXPECT_GT(loaded[0].first, 1);
+  BuildCountryMarket();
+  for (int i = 0; i <= MaxListEntries; ++i) {
+    EXPECT_EQ(loaded[i].first, MarketOffers[i].Id) << i;
+    EXPECT_EQ(loaded[i].second, MarketOffers[i].Price) << i;
+  }
 }
 
 // ---------------------------------------------------------------- layout

@@ -9,6 +9,7 @@
 #include "game/Panels.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
+#include "game/Lettering.h"
 #include "shell/MissionChoice.h"
 #include "shell/MainMenu.h"
 #include "shell/BriefingScreen.h"

@@ -9,6 +9,7 @@
 #include "combat/ComputerSide.h"
 #include "combat/DeploymentRoster.h"
 #include "combat/Encounters.h"
+#include "combat/Turns.h"
 #include "game/StationRecords.h"
 
 namespace {

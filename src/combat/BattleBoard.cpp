@@ -1,14 +1,5 @@
-// The battle board: its 18 fields and their geometry, moving units on it, and the turns of a battle.
+// The battle board: its 18 fields and their geometry, and moving units on it.
 #include "combat/BattleBoard.h"
-
-#include <string>
-
-#include "combat/BattleEnd.h"
-#include "combat/ComputerSide.h"
-#include "combat/Hits.h"
-#include "game/GameClock.h"
-#include "game/Random.h"
-#include "state/Codes.h"
 
 TBattleBoard BattleFields;
 
@@ -20,18 +11,6 @@ BattleView* currentView = &nullView;
 constexpr int ColumnPitch = TileWidth + 37;
 constexpr int RowPitch = TileWidth + 51;
 constexpr int RowTwoShift = 26;  // row 2 stands nearer the opponent
-
-bool IsSecretary(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == ItemCategory::Mercenary &&
-         Catalogue[item].Kind == MercenaryKind::Secretary;
-}
-
-// The side whose half holds the acting side's way at position p: 0..2 own columns 2, 1, 0; 3..5 the
-// opponent's columns 0, 1, 2.
-TFieldPos WayField(byte actingSide, byte row, int p) {
-  if (p <= 2) return TFieldPos{actingSide, static_cast<byte>(2 - p), row};
-  return TFieldPos{static_cast<byte>(3 - actingSide), static_cast<byte>(p - 3), row};
-}
 
 }  // namespace
 
@@ -150,133 +129,4 @@ void SwapFieldUnits(TFieldPos a, TFieldPos b) {
   std::swap(fa.Experience, fb.Experience);
   std::swap(fa.Colour, fb.Colour);
   std::swap(fa.Moved, fb.Moved);
-}
-
-// ---- turns ----
-
-TNextField NextFieldOf(byte side, byte column, byte row, byte actingSide) {
-  TNextField n;
-  if (side == actingSide) {
-    n.Side = column == 0 ? static_cast<byte>(3 - actingSide) : actingSide;
-    n.Column = column == 0 ? 0 : static_cast<byte>(column - 1);
-  } else {
-    n.Side = side;
-    n.Column = static_cast<byte>(column + 1);
-  }
-  if (n.Column <= 2 && row >= 1 && row <= 3) n.Occupied = BattleFields[n.Side][n.Column][row].Item != 0;
-  return n;
-}
-
-TFieldPos FindRowAttacker(byte row, byte actingSide) {
-  for (int p = 5; p >= 0; --p) {
-    const TFieldPos f = WayField(actingSide, row, p);
-    if (Field(f).Owner == actingSide) return f;
-  }
-  return TFieldPos{};
-}
-
-void AttackHQ(TFieldPos from) {
-  BattleView& view = CurrentBattleView();
-  TBattleField& a = Field(from);
-  const bool playerUnit = a.Owner == OwnerPlayer;
-  const byte hitSide = playerUnit ? SideComputer : SidePlayer;
-  const int x = playerUnit ? 667 : 59;
-  const int y = 160;
-  view.MoveToApproach(from, x, y);
-  view.PlayUnitSound(a.Item);
-  view.HQHitEffect(hitSide, HQHitExplosionSet(a.Item), 60, 90);
-  byte& hq = Encounter.Sides[hitSide].HQ;
-  const int damage = -RollDamage(a.Strength, a.Rank, a.Experience, hq, 1, HQExperience);
-  hq = static_cast<byte>(damage >= hq ? 0 : hq - damage);
-  view.DrawHQValue(hitSide);
-  if (playerUnit && a.Slot >= 1 && a.Slot <= MaxOwnedUnits && OwnedUnits[a.Slot].Item != 0 &&
-      OwnedUnits[a.Slot].Experience < 0xFFFF)
-    ++OwnedUnits[a.Slot].Experience;
-  view.ReturnFromApproach(from, x, y);
-  if (Encounter.Sides[SidePlayer].HQ == 0) Encounter.Result = Stored(BattleResult::Lost);
-  if (Encounter.Sides[SideComputer].HQ == 0) Encounter.Result = Stored(BattleResult::Won);
-  if (Encounter.EnemyFirst != 0 && playerUnit && Encounter.EnemyGroup == 0)
-    Encounter.Result = Stored(BattleResult::EnemyRetreated);
-}
-
-void PlayHalfTurn(byte side) {
-  BattleView& view = CurrentBattleView();
-  for (byte r = 1; r <= 3; ++r) {
-    const TFieldPos p = FindRowAttacker(r, side);
-    if (!IsBoardField(p)) continue;
-    const TNextField next = NextFieldOf(p.Side, p.Column, r, side);
-    if (next.Column == HQColumn) {
-      AttackHQ(p);
-      if (Encounter.Result >= 200) return;
-      continue;
-    }
-    const TFieldPos n{next.Side, next.Column, r};
-    const TNextField behind = NextFieldOf(n.Side, n.Column, r, side);
-    const bool retreatPossible = behind.Column != HQColumn && !behind.Occupied;
-    const TBattleField& target = Field(n);
-    const int ax = next.Occupied ? (side == SidePlayer ? target.X - TileWidth : target.X + TileWidth) : target.X;
-    const int ay = target.Y;
-    view.MoveToApproach(p, ax, ay);
-    if (!next.Occupied) {
-      MoveFieldUnit(p, n);
-      continue;
-    }
-    const TBattleField& a = Field(p);
-    if (IsSecretary(a.Item)) {
-      view.PlayUnitSound(a.Item);
-      view.ConversionEffect(n, 90);
-      view.ReturnFromApproach(p, ax, ay);
-      const TBattleField& t = Field(n);
-      if (RollConversion(a.Strength, a.Rank, a.Experience, t.Strength, t.Rank, t.Experience, t.Item) &&
-          ApplyConversion(side, n)) {
-        view.DrawFieldUnit(n);
-        view.DrawFieldFrame(n);
-      }
-      continue;
-    }
-    const TAttackResult result = ResolveAttack(p, n, retreatPossible);
-    GainExperience(p, result);
-    GainExperience(n, result);
-    if (side == SideComputer && result.Outcome != OutcomeDestroyed) WriteBackStrength(n);
-    if (result.Outcome == OutcomeSurvived) {
-      view.ReturnFromApproach(p, ax, ay);
-      continue;
-    }
-    if (result.Outcome == OutcomeRetreated) {
-      const TFieldPos b{behind.Side, behind.Column, r};
-      view.MoveFieldTile(n, Field(b).X, Field(b).Y, MoveStep);
-      MoveFieldUnit(n, b);
-    }
-    view.MoveFromApproach(p, ax, ay, n);
-    MoveFieldUnit(p, n);
-  }
-}
-
-namespace {
-
-void PlayHalfTurnOf(byte side) {
-  if (side == SideComputer) RepositionComputerUnits();
-  PlayHalfTurn(side);
-  AdvanceClock(0, 0, HalfTurnMinutes);
-  CurrentBattleView().DrawClockBox(483, 534);
-}
-
-}  // namespace
-
-void PlayTurn() {
-  Encounter.Result = 0;
-  const byte first = Encounter.EnemyFirst != 0 ? SideComputer : SidePlayer;
-  PlayHalfTurnOf(first);
-  if (Encounter.Result >= 200) {
-    EndBattleWithResult();
-    return;
-  }
-  PlayHalfTurnOf(static_cast<byte>(3 - first));
-  ++Encounter.Turn;
-  CurrentBattleView().SetTurnCaption("Turn " + std::to_string(Encounter.Turn));
-  if (Encounter.Result >= 200) {
-    EndBattleWithResult();
-    return;
-  }
-  if (Encounter.Turn > BattleTurns) ApplyTurnLimit();
 }

@@ -1,4 +1,4 @@
-// The battle board: its 18 fields and their geometry, moving units on it, and the turns of a battle.
+// The battle board: its 18 fields and their geometry, and moving units on it.
 #pragma once
 
 #include "combat/BattleView.h"
@@ -11,12 +11,9 @@ constexpr byte OwnerComputer = 2;
 constexpr byte OwnerNone = 100;  // an empty field
 constexpr byte ColourBlue = 1;   // held by the player
 constexpr byte ColourRed = 2;    // held by the opponent
-constexpr int BattleTurns = 10;  // the turn limit applies after the tenth turn
-constexpr int HalfTurnMinutes = 5;
 constexpr int MoveStep = 25;       // pixels per step of a tile moving on the board
 constexpr int LeaveStep = 40;      // pixels per step of a tile leaving the board
 constexpr int OffBoardX = 800;     // where a unit leaving the board goes
-constexpr int HQColumn = 3;        // NextFieldOf's column for the opponent's HQ
 
 // One field of the board.
 struct TBattleField {
@@ -63,22 +60,3 @@ void MoveFieldUnit(TFieldPos from, TFieldPos to);
 void AnimateFieldMove(TFieldPos from, TFieldPos to);
 // Two fields exchange their units with animation, colours and moved marks included.
 void SwapFieldUnits(TFieldPos a, TFieldPos b);
-
-// ---- turns ----
-
-// The field along `actingSide`'s way after (side, column): own column 2, 1, 0, then the opponent's
-// 0, 1, 2 and HQColumn for the opponent's HQ. Occupied is never true for the HQ.
-struct TNextField {
-  byte Side = 0;
-  byte Column = 0;
-  bool Occupied = false;
-};
-TNextField NextFieldOf(byte side, byte column, byte row, byte actingSide);
-// The acting side's most advanced unit in the row; {0, 0, 0} when it has none there.
-TFieldPos FindRowAttacker(byte row, byte actingSide);
-// The unit on `from` hits the opposing HQ; may set Encounter.Result.
-void AttackHQ(TFieldPos from);
-// Every row's action of one side.
-void PlayHalfTurn(byte side);
-// One turn ("FIGHT"): two half-turns, the turn count, and the end of the battle or the turn limit.
-void PlayTurn();

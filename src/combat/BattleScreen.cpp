@@ -9,6 +9,7 @@
 #include "combat/ComputerSide.h"
 #include "combat/DeploymentRoster.h"
 #include "combat/Encounters.h"
+#include "combat/Turns.h"
 #include "combat/UnitTile.h"
 #include "game/Catalogue.h"
 #include "game/GameClock.h"

@@ -171,15 +171,3 @@ void ChooseComputerForce(word code) {
     Encounter.ForceRows[row++] = TForceRow{k.Category, t.Counts[s - 1], PickCountryUnit(k.Category, k.Kind, Encounter.Country)};
   }
 }
-
-void AddMissionLogEntry(byte kind, word id, byte side) {
-  if (kind == 1 && side == 1) return;
-  if (Settings.ReleaseMode == 0) ShowMessage("Mission log: the computer side lost a unit");
-  const int n = MissionLog[0].Value;
-  // A full log keeps what it has: the end-of-mission statistics sum what fits.
-  if (n >= MaxMissionLog) return;
-  MissionLog[0].Value = static_cast<word>(n + 1);
-  TMissionLogEntry& e = MissionLog[n + 1];
-  if (kind == 1 && side == 2) e = TMissionLogEntry{1, id};
-  else if (kind == 4) e = TMissionLogEntry{4, Encounter.Country};
-}

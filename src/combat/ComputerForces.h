@@ -30,6 +30,3 @@ TSlotKind ClassSlotKind(byte templateClass, int slot);
 byte ComputerUnitCount(byte code);
 // Fills Encounter.ForceRows: the enemy group's own rows, or a template of the code's class.
 void ChooseComputerForce(word code);
-// Logs a computer unit destroyed (kind 1, side 2, its catalogue id) or a bank robbed (kind 4).
-// The log keeps at most MaxMissionLog entries.
-void AddMissionLogEntry(byte kind, word id, byte side);

@@ -7,7 +7,7 @@
 
 #include "combat/BattleBoard.h"
 #include "combat/BattleView.h"
-#include "combat/UnitTile.h"
+#include "game/Texts.h"
 
 #include "game/Random.h"
 #include "game/OwnedUnits.h"

@@ -7,6 +7,7 @@
 #include "combat/ComputerForces.h"
 #include "combat/ComputerSide.h"
 #include "game/Catalogue.h"
+#include "game/MissionLog.h"
 #include "game/Countries.h"
 #include "game/MissionEnd.h"
 #include "game/OwnedUnits.h"

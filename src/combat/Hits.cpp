@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "combat/BattleBoard.h"
-#include "combat/ComputerForces.h"
+#include "game/MissionLog.h"
 #include "game/MissionEnd.h"
 #include "game/OwnedUnits.h"
 #include "game/Random.h"

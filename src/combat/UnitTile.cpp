@@ -65,14 +65,6 @@ int TileRank(word item, byte slot) {
 
 }  // namespace
 
-void UnitNameLines(word item, std::string& name, std::string& kindName) {
-  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
-  name = it.Name.Str().substr(0, 25);
-  kindName.clear();
-  if (it.Category >= 1 && it.Category <= 10 && it.Kind >= 1 && it.Kind <= 10)
-    kindName = ItemCategories[it.Category].Kinds[it.Kind].Name.Str().substr(0, 25);
-}
-
 TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap) {
   const int w = bitmap.Width(), h = bitmap.Height();
   TBitmap out(w, h);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/Texts.h"
 #include "platform/Graphics.h"
 
 // Composes the tile of catalogue item `item` into UnitPictureBuffer; the caller draws the buffer.
@@ -11,8 +12,6 @@
 // 240..255 a computer unit of rank slot - 240, 0 none. side: 0 the player's, 1 the opponent's.
 // noNames leaves the 30 pixels below the picture see-through.
 void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames);
-// The unit's name and the name of its kind, each cut to 25 characters.
-void UnitNameLines(word item, std::string& name, std::string& kindName);
 // A flipped copy of a picture: top to bottom and/or left to right.
 TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap);
 // count filled boxes of width x height on the tile buffer, gap pixels apart.

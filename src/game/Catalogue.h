@@ -5,9 +5,6 @@
 #include "state/Codes.h"
 
 // Cargo planes carry the agency's load and set its speed; they are never bought as cargo.
-constexpr bool IsCargoPlane(byte category, byte kind) {
-  return category == ItemCategory::AirForce && kind == AirKind::CargoPlane;
-}
 inline bool IsCargoPlane(const TItem& it) { return IsCargoPlane(it.Category, it.Kind); }
 // The same by catalogue id; no id outside the catalogue is a plane.
 inline bool IsCargoPlaneItem(word item) {

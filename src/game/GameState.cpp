@@ -1,32 +1,11 @@
-// Game-state records and global tables: definitions, the Settings colours and the empty list entry.
+// The campaign in play and the settings: their definitions, the Settings colours and the empty list entry.
 #include "game/GameState.h"
 
 #include "game/Random.h"
 
-int ScenarioCount = 0;
-int HeroCount = 0;
-
-TGameState Game;
+Campaign Live;
 TSettings Settings;
-TItem Catalogue[MaxCatalogue + 1];
-TItem MarketOffers[MaxListEntries + 1];
 TItem CategoryOffers[MaxListEntries + 1];
-TItem CargoItems[MaxListEntries + 1];
-TAgencyUnit OwnedUnits[251];
-TCountry Countries[MaxCountries + 1];
-Arr<TItemCategory, 1, 10> ItemCategories;
-Arr<TStationType, 1, 5> StationTypes;
-Arr<TStation, 1, MaxStations> Stations;
-Arr<TCountryGroup, 1, 20> CountryGroups;
-Arr<TRankRange, 1, 5> RankRangeByLevel;
-Arr<TTender, 1, 10> Tenders;
-Arr<TScenario, 1, MaxScenarios> Scenarios;
-Arr<TStatusQuota, 1, 5> StatusQuota;
-Arr<TEnemyGroup, 1, MaxEnemyGroups> EnemyGroups;
-TEncounter Encounter;
-TDayNewsEntry DayNews[MaxDayNews + 1];
-TEnemyMove EnemyMoves[MaxEnemyMoves + 1];
-TMissionLogEntry MissionLog[MaxMissionLog + 1];
 
 TItem EmptyItem() {
   TItem e;
@@ -55,29 +34,9 @@ void InitSettingsColours() {
 }
 
 void ZeroAllTables() {
-  Game = TGameState{};
+  Live = Campaign{};
   Settings = TSettings{};
-  for (auto& i : Catalogue) i = TItem{};
-  for (auto& i : MarketOffers) i = TItem{};
   for (auto& i : CategoryOffers) i = TItem{};
-  for (auto& i : CargoItems) i = TItem{};
-  for (auto& u : OwnedUnits) u = TAgencyUnit{};
-  for (auto& c : Countries) c = TCountry{};
-  ItemCategories = {};
-  StationTypes = {};
-  Stations = {};
-  CountryGroups = {};
-  RankRangeByLevel = {};
-  Tenders = {};
-  Scenarios = {};
-  StatusQuota = {};
-  EnemyGroups = {};
-  Encounter = TEncounter{};
-  for (auto& d : DayNews) d = TDayNewsEntry{};
-  for (auto& m : EnemyMoves) m = TEnemyMove{};
-  for (auto& m : MissionLog) m = TMissionLogEntry{};
   DataFolder.clear();
   ResetRandomGenerators();
-  ScenarioCount = 0;
-  HeroCount = 0;
 }

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Catalogue.h"
 #include "game/Random.h"
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   u.Rank = 0;
   u.Value = it->Price;
 
-  if (location == 0) ApplyCargoChange(IsCargoPlane(*it) ? +1 : -1, item, 1, 1, 0);
+  if (location == 0) ApplyCargoChange(IsCargoPlane(it->Category, it->Kind) ? +1 : -1, item, 1, 1, 0);
 
   TItem& cat = Catalogue[item];
   if (mode == 100) {
@@ -83,7 +83,7 @@ void RemoveOwnedUnit(word slot) {
 void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, byte remove) {
   const TItem* it = FindCatalogueItem(item);
   if (!it) return;
-  if (IsCargoPlane(*it)) {
+  if (IsCargoPlane(it->Category, it->Kind)) {
     const int64_t d = 1000 * static_cast<int64_t>(it->CargoCapacity) * (remove ? -1 : 1);
     Game.MaxCargo = Saturate32(Game.MaxCargo + d);
     Game.FreeCargo = Saturate32(Game.FreeCargo + d);

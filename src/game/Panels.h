@@ -5,13 +5,12 @@
 
 #include "game/GameState.h"
 #include "platform/Graphics.h"
+#include "game/Lettering.h"
 
-// Sets a canvas font: the face at the nominal size times Settings.FontScale, rounded.
 // A box filled and outlined in one colour: exactly the pixels l..r-1, t..b-1.
 void PaintBox(TCanvas& c, int l, int t, int r, int b, TColor colour);
 // Text on a transparent background in the canvas font.
 void PaintText(TCanvas& c, int x, int y, const std::string& s);
-void SetPainterFont(TCanvas& canvas, const std::string& face, int nominalSize, TColor colour, TFontStyles style = 0);
 
 // ---- panels and badges ----
 // Coordinates are pixels on the canvas given; pictures named by path are read at every call and a

@@ -84,13 +84,6 @@ std::string PortraitFileOrBlank(word item) {
   return DataPath("\\SLI\\ROB\\BLANK.bin");
 }
 
-void SetPainterFont(TCanvas& canvas, const std::string& face, int nominalSize, TColor colour, TFontStyles style) {
-  canvas.Font.Name = face;
-  canvas.Font.Size = RoundHalfEven(nominalSize * Settings.FontScale);
-  canvas.Font.Height = 0;
-  canvas.Font.Color = colour;
-  canvas.Font.Style = style;
-}
 
 void LoadSharedPictures() {
   MissingPicture.clear();

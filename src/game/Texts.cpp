@@ -1,4 +1,4 @@
-// Money, weight and clock texts.
+// Money, weight, clock and unit-name texts.
 #include "game/Texts.h"
 
 #include <QLocale>
@@ -86,4 +86,12 @@ std::string FormatClockTime() {
 std::string Spaces(int n) {
   if (n <= 0) return std::string();
   return std::string(static_cast<std::size_t>(std::min(n, 51)), ' ');
+}
+
+void UnitNameLines(word item, std::string& name, std::string& kindName) {
+  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+  name = it.Name.Str().substr(0, 25);
+  kindName.clear();
+  if (it.Category >= 1 && it.Category <= 10 && it.Kind >= 1 && it.Kind <= 10)
+    kindName = ItemCategories[it.Category].Kinds[it.Kind].Name.Str().substr(0, 25);
 }

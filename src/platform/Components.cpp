@@ -25,7 +25,7 @@
 namespace {
 
 using qtglue::ButtonOf;
-using qtglue::Q;
+QColor Q(TColor c) { return QColor::fromRgb(ToQRgb(c)); }
 using qtglue::ShiftOf;
 QString ToQ(const std::string& s) { return qtglue::TextToQ(s); }
 std::string FromQ(const QString& s) { return qtglue::TextFromQ(s); }

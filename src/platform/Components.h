@@ -15,7 +15,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 // Place it with Setup(parent, left, top, width, height[, caption]) in the screen's constructor. A
 // component takes the form's Font and Color at Setup unless SetFont / SetColor gave it its own, so
 // set the form's before placing components. Handlers that throw are reported like form handlers.
-class TControl {
+class TControl : public TKeyTarget {
  public:
   virtual ~TControl();
   TControl(const TControl&) = delete;
@@ -56,6 +56,9 @@ class TControl {
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseUp;
   std::function<void(TShiftState, int, int)> OnMouseMove;
+
+  bool AnswersKeys() const override { return Visible() && Enabled(); }
+  void PressByKey() override { FireClick(); }
 
   // Layer plumbing: event delivery from the widget.
   void FireClick();

@@ -67,19 +67,25 @@ class IScreenInfo {
   virtual TScreenMetrics Metrics() = 0;
 };
 
-class QFileDialog;
-// The real adapter's file dialog for a request: its title, folder, proposed name and filter; a save
-// dialog asks no overwrite question (the game asks its own). Sized within the game's window so that
-// its columns show whole.
-void SetUpFileDialog(QFileDialog& d, const TFileDialogRequest& req, bool save);
-
-// The adapters in force; the real ones unless a test installed others (nullptr restores them).
+// The adapters in force: those a test installed, else the real ones the program installed at its
+// start, else the unattended answers (nullptr restores the real ones).
 IDialogs& Dialogs();
 void SetDialogs(IDialogs* d);
 IShell& Shell();
 void SetShell(IShell* s);
 IScreenInfo& ScreenInfo();
 void SetScreenInfo(IScreenInfo* s);
+// Names the real adapters (the program's start does, through its windowing layer).
+void SetRealAdapters(IDialogs* dialogs, IShell* shell, IScreenInfo* screen);
+
+// The program's name: its window's title and the caption of its plain message boxes.
+const std::string& ProgramTitle();
+void SetProgramTitle(const std::string& title);
+
+// The answer of a message box that nobody can answer: its default button (OK, No or Cancel); the
+// message is written to the error stream instead of waiting forever.
+int DefaultAnswer(TMsgDlgButtons buttons);
+int UnattendedMessage(const std::string& text, const std::string& caption, TMsgDlgButtons buttons);
 
 // Short forms of the message boxes the screens use.
 void ShowMessage(const std::string& text);  // plain box, OK

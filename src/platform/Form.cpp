@@ -16,7 +16,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Components.h"
 #include "platform/QtGlue.h"
 
 namespace {
@@ -215,7 +214,7 @@ TApplication& Application() {
 }
 
 void TApplication::SetTitle(const std::string& title) {
-  title_ = title;
+  SetProgramTitle(title);
   if (impl_->host) impl_->host->setWindowTitle(QString::fromStdString(title));
 }
 
@@ -227,7 +226,7 @@ const std::vector<TForm*>& TApplication::Forms() const { return impl_->forms; }
 QWidget* TApplication::Host() {
   if (!impl_->host) {
     impl_->host = new HostWidget;
-    impl_->host->setWindowTitle(QString::fromStdString(title_));
+    impl_->host->setWindowTitle(QString::fromStdString(Title()));
     if (!impl_->filter && qApp) {
       impl_->filter = new InputFilter(qApp);
       qApp->installEventFilter(impl_->filter);
@@ -280,7 +279,7 @@ void TApplication::Minimize() {
 
 void TApplication::HandleException(const std::exception& e) {
   try {
-    Dialogs().MessageDlg(e.what(), title_, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    Dialogs().MessageDlg(e.what(), Title(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
   } catch (...) {
     // A failing message box must not take the program down with it.
   }
@@ -622,7 +621,7 @@ TBitmap TForm::GrabScreen(const TRect& r) {
   return b;
 }
 
-void TForm::SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm) {
+void TForm::SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm) {
   defaultKeys_ = std::move(defaults);
   cancelKeys_ = std::move(cancels);
   keysClickForm_ = clickForm;
@@ -640,9 +639,9 @@ bool TForm::AnswerDialogKey(int key, bool autoRepeat) {
       return true;
     }
   }
-  for (TControl* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
-    if (c && c->Visible() && c->Enabled()) {
-      c->FireClick();
+  for (TKeyTarget* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
+    if (c && c->AnswersKeys()) {
+      c->PressByKey();
       return true;
     }
   if (!keysClickForm_) return false;

@@ -54,6 +54,15 @@
 
 class QEventLoop;
 class TControl;
+
+// What a dialog key presses: a control that answers while shown and enabled. The forms reach their
+// components through it only.
+class TKeyTarget {
+ public:
+  virtual ~TKeyTarget() = default;
+  virtual bool AnswersKeys() const = 0;
+  virtual void PressByKey() = 0;
+};
 class TForm;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -63,6 +72,28 @@ enum TCursor { crDefault, crCross, crHandPoint, crHourGlass, crArrow };
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 enum TWindowState { wsNormal, wsMaximized, wsMinimized };
+
+// Qt's input state in the layer's terms, for the forms and components reading their events.
+namespace qtglue {
+
+inline TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) {
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+inline TMouseButton ButtonOf(Qt::MouseButton b) {
+  if (b == Qt::RightButton) return mbRight;
+  if (b == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+}  // namespace qtglue
 
 // Virtual key codes the key handlers see (letters and digits are their upper-case ASCII codes).
 enum TVirtualKey : int {
@@ -88,7 +119,7 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   void SetTitle(const std::string& title);
-  const std::string& Title() const { return title_; }
+  const std::string& Title() const { return ProgramTitle(); }
   // The first form created; closing it ends the program.
   TForm* MainForm() const;
   // Names another form the main window (the start-up does not need this; test fixtures do).
@@ -128,7 +159,6 @@ class TApplication {
   Impl& impl() { return *impl_; }
 
  private:
-  std::string title_ = "Kormak";
   bool terminated_ = false;
   std::unique_ptr<Impl> impl_;
 };
@@ -201,7 +231,7 @@ class TForm : public TContainer {
   // that is shown and enabled (or the push button holding the focus), Escape the first such of
   // `cancels`. With clickForm, a key none of them answers is a click on the form (dialogs that a
   // click anywhere closes). Held keys repeat nothing; keys left unanswered go to FormKeyDown.
-  void SetDialogKeys(std::vector<TControl*> defaults, std::vector<TControl*> cancels, bool clickForm = false);
+  void SetDialogKeys(std::vector<TKeyTarget*> defaults, std::vector<TKeyTarget*> cancels, bool clickForm = false);
 
   // ---- events (override what the screen uses) ----
   virtual void FormShow() {}
@@ -259,6 +289,6 @@ class TForm : public TContainer {
   int modalResult_ = mrNone;
   QEventLoop* loop_ = nullptr;
 
-  std::vector<TControl*> defaultKeys_, cancelKeys_;
+  std::vector<TKeyTarget*> defaultKeys_, cancelKeys_;
   bool keysClickForm_ = false;
 };

@@ -202,6 +202,11 @@ TFont FontPx(const std::string& name, int heightPx, TColor color, TFontStyles st
   return f;
 }
 
+double FontScaleFor(int pixelsPerInch) {
+  if (pixelsPerInch > 96 && pixelsPerInch <= 120) return 96.0 / pixelsPerInch;
+  return 1.0;
+}
+
 // ---------------------------------------------------------------- canvas
 
 TRect TCanvas::Limits() const {

@@ -47,6 +47,9 @@ struct TFont {
 };
 // Builds the font of a layout line: name, character height in pixels, colour, style.
 TFont FontPx(const std::string& name, int heightPx, TColor color = clBlack, TFontStyles style = 0);
+// The scale of nominal font sizes on a screen of that many pixels per inch: 96 / ppi for more than
+// 96 and at most 120, else 1.
+double FontScaleFor(int pixelsPerInch);
 
 enum TPenMode { pmCopy, pmNot, pmXor, pmNotXor };
 enum TPenStyle { psSolid, psClear };

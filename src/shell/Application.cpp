@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/QtDialogs.h"
 #include "shell/Tutorial.h"
 #include "shell/IntroSlides.h"
 #include "shell/MissionChoice.h"
@@ -126,6 +127,7 @@ int RunGame() {
   static char name[] = "kormak";
   static char* argv[] = {name, nullptr};
   QApplication qapp(argc, argv);
+  InstallQtAdapters();
   InitSettingsColours();
   RunStartupChain();
   Application().SetTitle("Kormak");

@@ -8,7 +8,7 @@
 #include "game/Panels.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
-#include "shell/MissionChoice.h"
+#include "shell/GoalPicture.h"
 #include "state/Codes.h"
 
 BriefingScreen* briefingScreen = nullptr;

@@ -1,7 +1,7 @@
 // The character screen: the character who leads the agency, the player's and the agency's names.
 #include "shell/CharacterScreen.h"
 
-#include "shell/Tutorial.h"
+#include "game/Lettering.h"
 
 #include <algorithm>
 #include <cstring>

@@ -16,11 +16,6 @@ void TerminateApplication() { Application().Terminate(); }
 
 void (*EndProgram)() = TerminateApplication;
 
-double FontScaleFor(int pixelsPerInch) {
-  if (pixelsPerInch > 96 && pixelsPerInch <= 120) return 96.0 / pixelsPerInch;
-  return 1.0;
-}
-
 int32_t ColoursFor(int32_t bitsPerPixel) {
   // 2^32 colours of a 32-bit display do not fit the field; the value is only recorded, never used.
   if (bitsPerPixel <= 0) return 1;

@@ -24,8 +24,6 @@ class DisplayModeScreen : public TForm {
 
 extern DisplayModeScreen* displayModeScreen;
 
-// 96 / ppi for a screen of more than 96 and at most 120 pixels per inch, else 1.
-double FontScaleFor(int pixelsPerInch);
 // 2 to the power bpp, held at the largest 32-bit value for depths of 31 bits and more.
 int32_t ColoursFor(int32_t bitsPerPixel);
 // The switches the display-mode batch file receives: "/w800", "/h600", "/b16".

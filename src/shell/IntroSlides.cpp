@@ -4,7 +4,6 @@
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "shell/DisplayMode.h"
 #include "world/MapScreen.h"
 
 IntroSlides* introSlides = nullptr;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/NewGame.h"
 #include "game/Sounds.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
@@ -18,15 +17,14 @@
 #include "shell/SavedGames.h"
 #include "state/Codes.h"
 #include "world/MapScreen.h"
-#include "world/Market.h"
+#include "game/NewGame.h"
+#include "shell/SavedGames.h"
 #include "world/MessageDialog.h"
 
 MainMenu* mainMenu = nullptr;
 
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
-
-void ResetWorldForMenu() { ResetWorld(); }
 
 std::string VersionLine() {
   return "Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build);
@@ -169,11 +167,10 @@ void MainMenu::NewGameButtonClick() {
 void MainMenu::LoadGameButtonClick() {
   PlaySoundEffect(ClickSound);
   if (!LoadGame()) return;
-  BuildCountryMarket();
   mapScreen->ShowModal();
   // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
   // other way): the next game must not find this one's world.
-  if (Settings.GameRunning != 0 && Game.MissionResult == 0 && !Application().Terminated()) ResetWorldForMenu();
+  if (Settings.GameRunning != 0 && Game.MissionResult == 0 && !Application().Terminated()) ResetWorld();
 }
 
 void MainMenu::ScoreTablesButtonClick() {

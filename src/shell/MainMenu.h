@@ -44,6 +44,3 @@ extern const char* const MenuGridNames[9];
 word MenuStripItem(int cell);
 // "Version: 1.60.0.5" from the settings.
 std::string VersionLine();
-
-// Every ending of a game takes this step before it brings the menu back.
-void ResetWorldForMenu();

@@ -9,10 +9,6 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Draws the goal sentence and, for goal types 1 and 2, its picture.
-void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canvas, word textX, word textY,
-              word pictureX, word pictureY, byte area);
-
 // ---- the mission choice screen ----
 
 // The list's name of a goal type 1..7; empty for any other.

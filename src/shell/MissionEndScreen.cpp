@@ -5,11 +5,12 @@
 #include <cstdlib>
 
 #include "game/Texts.h"
+#include "game/NewGame.h"
 #include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
-#include "shell/MissionChoice.h"
+#include "shell/GoalPicture.h"
 #include "shell/MainMenu.h"
 #include "shell/QuickHelp.h"
 #include "shell/ScoreTables.h"
@@ -103,7 +104,7 @@ void MissionEndScreen::FormClose() {
     scoreTableScreen->Show();
     return;
   }
-  ResetWorldForMenu();
+  ResetWorld();
   Hide();  // before pending input is delivered
   mainMenu->Hide();
   Application().ProcessMessages();

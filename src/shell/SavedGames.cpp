@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "state/Codes.h"
+#include "world/Market.h"
 
 namespace {
 
@@ -613,6 +614,8 @@ bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::str
     return false;
   }
   staged->PutLive();
+  // The market is not saved: the country the agency stands in offers anew, so a loaded game is whole.
+  BuildCountryMarket();
   return true;
 }
 

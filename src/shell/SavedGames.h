@@ -42,8 +42,9 @@ std::string EncodeSavedGame();
 // write leaves any earlier file of that name whole. False with a message in error on failure.
 bool WriteSavedGame(const std::string& path, std::string& error);
 
-// Reads and checks the whole file, then puts it into the game in memory. A file that is missing, too
-// short, of another world or damaged is refused (false, a message in error) and nothing changes.
+// Reads and checks the whole file, then puts it into the game in memory and builds the market of the
+// country the agency stands in. A file that is missing, too short, of another world or damaged is
+// refused (false, a message in error) and nothing changes.
 bool ReadSavedGame(const std::string& path, std::string& error);
 // The same for bytes already read; name is used in the messages.
 bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error);

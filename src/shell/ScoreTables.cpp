@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "game/Panels.h"
+#include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/MainMenu.h"
@@ -102,7 +103,7 @@ void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void ScoreTableScreen::FormClose() {
-  ResetWorldForMenu();
+  ResetWorld();
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
   mainMenu->Hide();

@@ -1,9 +1,11 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
 #include "shell/Tutorial.h"
+#include "game/Lettering.h"
 
 #include <algorithm>
 
 #include "game/GameClock.h"
+#include "game/NewGame.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Clock.h"
@@ -341,40 +343,6 @@ word TutorialGuide(byte step) {
   return 0;
 }
 
-void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas) {
-  static const int Length[3] = {25, 50, 70};
-  static const int Breadth[3] = {12, 24, 32};
-  if (direction < 1 || direction > 4) return;
-  const int s = size > 2 ? 2 : size;
-  const int L = Length[s], h = Breadth[s] / 2;
-  const int tx = x, ty = y;
-  std::vector<TPoint> pts{Point(tx, ty)};
-  switch (direction) {
-    case 1: pts.push_back(Point(tx + L, ty - h)); pts.push_back(Point(tx + L, ty + h)); break;
-    case 2: pts.push_back(Point(tx + h, ty + L)); pts.push_back(Point(tx - h, ty + L)); break;
-    case 3: pts.push_back(Point(tx - L, ty - h)); pts.push_back(Point(tx - L, ty + h)); break;
-    default: pts.push_back(Point(tx - h, ty - L)); pts.push_back(Point(tx + h, ty - L)); break;
-  }
-  const TBrush keepBrush = canvas.Brush;
-  const TPen keepPen = canvas.Pen;
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = clRed;
-  canvas.Pen = TPen{};
-  canvas.Pen.Color = clYellow;
-  canvas.Polygon(pts);
-  canvas.Brush = keepBrush;
-  canvas.Pen = keepPen;
-}
-
-void DrawTutorialLabel(word x, word y, TCanvas& canvas) {
-  const TBrush keep = canvas.Brush;
-  SetPainterFont(canvas, "ARIAL", 8, clYellow, fsBold);
-  canvas.Brush.Style = bsSolid;
-  canvas.Brush.Color = clRed;
-  canvas.TextOut(x, y, " TUTORIAL ");
-  canvas.Brush = keep;
-}
-
 // ---------------------------------------------------------------- the popup
 
 TutorialPopup::TutorialPopup() {
@@ -583,7 +551,7 @@ void TutorialPopup::EndTutorial() {
   FlushScreen();
   Game.TutorialMode = 0;
   Close();
-  ResetWorldForMenu();
+  ResetWorld();
   if (mapScreen) {
     mapScreen->Hide();
     mapScreen->Close();

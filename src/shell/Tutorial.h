@@ -33,11 +33,6 @@ TRect TutorialPortraitBox(byte step, int popupWidth);
 // The catalogue id of the guide shown on a step (400 Amanda .. 406 Marina); 0 outside the ranges.
 word TutorialGuide(byte step);
 
-// A filled red triangle with a yellow outline whose tip is at (x, y); direction 1 left, 2 up,
-// 3 right, 4 down; size 0, 1 or 2 (25 x 12, 50 x 24, 70 x 32).
-void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
-// " TUTORIAL " in bold yellow on red at (x, y).
-void DrawTutorialLabel(word x, word y, TCanvas& canvas);
 
 // The popup. Its Tag holds the step: openers set it before ShowModal, the painter copies the step
 // shown into it, and the last click of a sequence sets the step the next opener waits for.

@@ -90,6 +90,11 @@ constexpr std::strong_ordering operator<=>(T field, E code) {
   return static_cast<int64_t>(field) <=> static_cast<int64_t>(Stored(code));
 }
 
+// Cargo planes carry the agency's load and set its speed; they are never bought as cargo.
+constexpr bool IsCargoPlane(uint8_t category, uint8_t kind) {
+  return category == ItemCategory::AirForce && kind == AirKind::CargoPlane;
+}
+
 // The stored numbers never change: saved games, the catalogue and the dialog texts depend on them.
 static_assert(Stored(ItemCategory::None) == 0 && Stored(ItemCategory::SmallArms) == 1 &&
               Stored(ItemCategory::Army) == 2 && Stored(ItemCategory::AirForce) == 3 &&

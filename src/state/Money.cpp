@@ -1,7 +1,7 @@
 // The agency's cash and its one saturation to the saved field's range.
 #include "state/Money.h"
 
-#include "game/GameState.h"
+#include "state/Records.h"
 
 int32_t Saturate32(int64_t v) {
   if (v > INT32_MAX) return INT32_MAX;

@@ -27,11 +27,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
+#include "game/Lettering.h"
 #include "shell/NewsWindow.h"
 #include "shell/MainMenu.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/DeveloperUnitList.h"
 #include "shell/QuickHelp.h"
+#include "shell/SavedGames.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
 #include "shell/SavedGames.h"
@@ -832,7 +834,7 @@ bool MayCloseWindow() {
 
 void MapScreen::ExitButtonClick() {
   if (!ConfirmQuitGame()) return;
-  ResetWorldForMenu();
+  ResetWorld();
   Hide();
   Close();
   Application().ProcessMessages();
