@@ -1,14 +1,18 @@
 // Cost of one full paint of the battle screen with a unit on every one of the 18 fields.
 #include "BenchData.h"
+#include "Ratios.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "combat/BattleBoard.h"
 #include "combat/BattleScreen.h"
+#include "combat/UnitTile.h"
 #include "game/GameState.h"
 #include "shell/MissionStart.h"
 #include "shell/StartupChain.h"
@@ -46,11 +50,27 @@ void BM_PaintBattleScreen_18Units(benchmark::State& state) {
         f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;
         f.Slot = s == 1 ? 0 : 241;
       }
+  KeepUnitPortraits(true);  // as the screen does while its battle runs
   screen->FormPaint();  // the first paint also takes the empty fields' pictures
   for (auto _ : state) {
     screen->FormPaint();
     benchmark::ClobberMemory();
   }
+  // The yardstick: one QPainter::drawImage of a whole 800 x 600 picture onto another.
+  QImage picture(800, 600, QImage::Format_RGB32), target(800, 600, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  target.fill(Qt::black);
+  const TTurns t = InTurns([screen] { screen->FormPaint(); benchmark::ClobberMemory(); },
+                           [&] {
+                             QPainter p(&target);
+                             p.drawImage(0, 0, picture);
+                             p.end();
+                             benchmark::ClobberMemory();
+                           },
+                           21, 10);
+  state.counters["drawImage_us"] = t.Yardstick * 1e6;
+  state.counters["x_drawImage"] = t.Ratio();
+  ReportRatio("battle screen repaint, 18 units / drawImage", t.Ratio(), 4.0);
 }
 
 }  // namespace

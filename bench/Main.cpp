@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BenchData.h"
+#include "Ratios.h"
 #include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  PrintRatios();
   // The screens live until the process ends, as in the game; skip tearing down Qt under them.
   std::fflush(nullptr);
   std::_Exit(0);

@@ -1,11 +1,11 @@
 // Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and each
 // continent view, beside one plain copy of the map picture measured in the same run.
 #include "BenchData.h"
+#include "Ratios.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,44 +26,44 @@ MapScreen* BenchMapScreen() {
   BuildBenchWorld();
   map = new MapScreen;
   map->MapBitmap = std::make_unique<TBitmap>(600, 552);
-  map->MapComposite = std::make_unique<TBitmap>(600, 552);
   return map;
 }
 
 // One plain copy of the map picture, row by row into a picture of the same size: the yardstick.
-// The fastest of a few hundred copies, in seconds.
-double PlainCopySeconds(const TBitmap& picture) {
-  const QImage& from = picture.Picture();
-  QImage to(from.size(), from.format());
-  double best = 1.0;
-  for (int k = 0; k < 300; ++k) {
-    const auto start = std::chrono::steady_clock::now();
+struct TPlainCopy {
+  const QImage& from;
+  QImage to;
+  explicit TPlainCopy(const TBitmap& picture) : from(picture.Picture()), to(from.size(), from.format()) {}
+  void operator()() {
     for (int y = 0; y < from.height(); ++y)
       std::memcpy(to.scanLine(y), from.constScanLine(y), static_cast<std::size_t>(from.bytesPerLine()));
     benchmark::DoNotOptimize(to.constBits());
     benchmark::ClobberMemory();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  return best;
+};
+
+const char* ViewName(int view) {
+  static const char* names[] = {"", "Europe", "N.America", "S.America", "Middle East", "Asia", "Africa"};
+  return view == 10 ? "world" : names[view];
 }
 
-// Redraws of one view and colouring; "copy_us" is the plain copy of the same run and "x_copy" how
-// many such copies one redraw costs.
+// Redraws of one view and colouring, then redraws and plain copies in turns: "copy_us" is the copy
+// and "x_copy" how many such copies one redraw costs.
 void DrawMapIn(benchmark::State& state, int view, int mode) {
   MapScreen* map = BenchMapScreen();
   Game.MapView = static_cast<byte>(view);
   Game.MapMode = static_cast<byte>(mode);
   map->LoadMapPicture(view);
-  const double copy = PlainCopySeconds(*map->MapBitmap);
-  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     map->DrawMap(0);
     benchmark::ClobberMemory();
   }
-  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["copy_us"] = copy * 1e6;
-  state.counters["x_copy"] = each / copy;
+  TPlainCopy copy(*map->MapBitmap);
+  const TTurns t = InTurns([map] { map->DrawMap(0); }, [&copy] { copy(); }, 21, 20);
+  state.counters["copy_us"] = t.Yardstick * 1e6;
+  state.counters["x_copy"] = t.Ratio();
+  ReportRatio(std::string("DrawMap ") + ViewName(view) + ", mode " + std::to_string(mode) + " / copy", t.Ratio(),
+              view == 10 ? 1.3 : 2.0);
 }
 
 // Redraws after a day's change: each one finds one more country in a new colour to fill again.
@@ -75,19 +75,18 @@ void DrawMapAfterChangesIn(benchmark::State& state, int view, int mode) {
   std::vector<int> shown;
   for (int c = 1; c <= Game.CountryCount; ++c)
     if (view == 10 || Countries[c].Continent == view) shown.push_back(c);
-  const double copy = PlainCopySeconds(*map->MapBitmap);
   std::size_t next = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  auto changed = [&] {
     TCountry& c = Countries[shown[next++ % shown.size()]];
     c.Status = static_cast<byte>((c.Status + 1) % 6);
     map->DrawMap(0);
     benchmark::ClobberMemory();
-  }
-  const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-  state.counters["copy_us"] = copy * 1e6;
-  state.counters["x_copy"] = each / copy;
+  };
+  for (auto _ : state) changed();
+  TPlainCopy copy(*map->MapBitmap);
+  const TTurns t = InTurns(changed, [&copy] { copy(); }, 21, 20);
+  state.counters["copy_us"] = t.Yardstick * 1e6;
+  state.counters["x_copy"] = t.Ratio();
 }
 
 void BM_MapPictureCopy(benchmark::State& state) {
@@ -115,9 +114,9 @@ void BM_DrawMap_AfterAChange(benchmark::State& s) { DrawMapAfterChangesIn(s, sta
 
 BENCHMARK(BM_MapPictureCopy)->Unit(benchmark::kMicrosecond);
 // Modes: 1 Standard, 2 Detail, 101/102 My Status over them.
-BENCHMARK(BM_DrawMap_World)->ArgName("mode")->Arg(1)->Arg(2)->Arg(101)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMap_World)->ArgName("mode")->Arg(1)->Arg(2)->Arg(101)->Arg(102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawMap_Continent)
     ->ArgNames({"view", "mode"})
-    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 2, 102}})
+    ->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 2, 101, 102}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawMap_AfterAChange)->ArgName("view")->Arg(10)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);

@@ -57,6 +57,7 @@
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
 #include "BenchData.h"
+#include "Ratios.h"
 #include "shell/StartupChain.h"
 
 namespace {
@@ -109,60 +110,74 @@ bool ReadAll(int fd, std::string& text, std::chrono::milliseconds limit) {
   }
 }
 
+// One program started with the given arguments, environment and working folder, timed from its
+// start until it ends; what it printed on its standard output is kept.
+struct TRun {
+  bool Ok = false;
+  double Seconds = 0;
+  std::string Said;
+};
+TRun Run(const std::string& program, std::vector<std::string> args, std::vector<std::string>& env,
+         const std::string& folder) {
+  TRun run;
+  std::vector<char*> argv, envp;
+  args.insert(args.begin(), program);
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  int out[2];
+  if (::pipe(out) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  ::close(out[1]);
+  const bool finished = spawned == 0 && ReadAll(out[0], run.Said, std::chrono::seconds(20));
+  if (spawned == 0 && !finished) ::kill(pid, SIGKILL);
+  int status = 0;
+  if (spawned == 0) ::waitpid(pid, &status, 0);
+  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ::close(out[0]);
+  posix_spawn_file_actions_destroy(&actions);
+  run.Ok = finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// This environment with the offscreen platform on a desktop of the given configuration file.
+std::vector<std::string> OffscreenEnvironment(const std::filesystem::path& config) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+  env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config.string());
+  return env;
+}
+
+std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
 // From the process's start to the first painted menu, as a player starts the game on a desktop of
 // the given size: the program is started anew each time (loading, the world, the screens, the
 // display check, the menu's paint) and timed until it ends at that paint.
 void BM_ProcessStartToFirstMenuPaint(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const std::filesystem::path config = DesktopConfig(width, height);
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const std::string data = BenchDataDir().string();
-  const std::string expected = std::to_string(width) + "x" + std::to_string(height) + "\n";
-
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
-  env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config.string());
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = self, role = FirstMenuPaintSwitch;
-  char* argv[] = {program.data(), role.data(), nullptr};
-
+  const std::string expected = std::to_string(width) + "x" + std::to_string(height) + " ";
+  std::vector<std::string> env = OffscreenEnvironment(config);
   for (auto _ : state) {
-    int out[2];
-    if (::pipe(out) != 0) {
-      state.SkipWithError("no pipe");
-      break;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    // The game takes its working folder as its data folder.
-    posix_spawn_file_actions_addchdir_np(&actions, data.c_str());
-
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data());
-    ::close(out[1]);
-    std::string said;
-    const bool finished = spawned == 0 && ReadAll(out[0], said, std::chrono::seconds(20));
-    if (spawned == 0 && !finished) ::kill(pid, SIGKILL);
-    int status = 0;
-    if (spawned == 0) ::waitpid(pid, &status, 0);
-    const auto stop = std::chrono::steady_clock::now();
-    ::close(out[0]);
-    posix_spawn_file_actions_destroy(&actions);
-
-    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || said != expected) {
+    const TRun run = Run(Self(), {FirstMenuPaintSwitch}, env, BenchDataDir().string());
+    if (!run.Ok || run.Said.rfind(expected, 0) != 0) {
       state.SkipWithError(("the game did not reach its menu on the " + expected.substr(0, expected.size() - 1) +
-                           " desktop: " + said).c_str());
+                           " desktop: " + run.Said).c_str());
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    state.SetIterationTime(run.Seconds);
   }
   std::filesystem::remove(config);
 }
@@ -173,6 +188,47 @@ BENCHMARK(BM_ProcessStartToFirstMenuPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The game to its first painted menu and the bare window program (beside this program) to its first
+// paint, started in turns on an 800 x 600 desktop: the medians of their times and of the resident
+// memory each has at that paint.
+void BM_StartupAndMemoryBesideABareWindow(benchmark::State& state) {
+  const std::filesystem::path config = DesktopConfig(800, 600);
+  const std::string bare = (std::filesystem::path(Self()).parent_path() / "kormak_bare_window").string();
+  std::vector<std::string> env = OffscreenEnvironment(config);
+  const std::string data = BenchDataDir().string();
+  std::vector<double> gameTime, bareTime, gameKb, bareKb;
+  for (auto _ : state) {
+    for (int round = 0; round < 15; ++round) {
+      const TRun game = Run(Self(), {FirstMenuPaintSwitch}, env, data);
+      const TRun yardstick = Run(bare, {}, env, data);
+      long kb = 0, bareRss = 0;
+      int w = 0, h = 0;
+      if (!game.Ok || std::sscanf(game.Said.c_str(), "%dx%d %ld", &w, &h, &kb) != 3 || !yardstick.Ok ||
+          std::sscanf(yardstick.Said.c_str(), "%ld", &bareRss) != 1) {
+        state.SkipWithError(("a program did not reach its first paint: \"" + game.Said + "\", \"" +
+                             yardstick.Said + "\"").c_str());
+        break;
+      }
+      gameTime.push_back(game.Seconds);
+      bareTime.push_back(yardstick.Seconds);
+      gameKb.push_back(static_cast<double>(kb));
+      bareKb.push_back(static_cast<double>(bareRss));
+    }
+    state.SetIterationTime(Median(gameTime));
+  }
+  std::filesystem::remove(config);
+  if (gameTime.empty()) return;
+  const double time = Median(gameTime) / Median(bareTime), memory = Median(gameKb) / Median(bareKb);
+  state.counters["bare_ms"] = Median(bareTime) * 1e3;
+  state.counters["x_bare"] = time;
+  state.counters["game_MB"] = Median(gameKb) / 1024;
+  state.counters["bare_MB"] = Median(bareKb) / 1024;
+  state.counters["rss_x_bare"] = memory;
+  ReportRatio("start-up, exec to painted menu / bare window", time, 1.2);
+  ReportRatio("resident memory at the menu / bare window", memory, 1.3);
+}
+BENCHMARK(BM_StartupAndMemoryBesideABareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_StartupChain(benchmark::State& state) {
   App();
@@ -240,12 +296,25 @@ BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// The resident memory of this process in kB.
+static long ResidentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string word;
+  while (in >> word)
+    if (word == "VmRSS:") {
+      long kb = 0;
+      in >> kb;
+      return kb;
+    }
+  return 0;
+}
+
 int RunGameToFirstMenuPaint() {
   Application().AfterPaint = [](TForm& form) {
     if (&form != Application().MainForm()) return;
     FlushScreen();
     const TScreenMetrics m = ScreenInfo().Metrics();
-    std::printf("%dx%d\n", m.Width, m.Height);
+    std::printf("%dx%d %ld\n", m.Width, m.Height, ResidentKb());
     std::fflush(stdout);
     std::_Exit(0);
   };

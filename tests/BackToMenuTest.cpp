@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "ScriptedPlay.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
-#include "game/EndOfDay.h"
 #include "game/GameState.h"
 #include "game/NewGame.h"
 #include "game/OwnedUnits.h"
@@ -99,7 +99,16 @@ struct PlayPilot {
 };
 
 // Interceptions on departure only, met by the real set-up.
-uint8_t InterceptOnDeparture(uint8_t when, uint8_t dep, uint8_t arr) { return when == 50 ? SetUpEncounter(54, dep, arr) : 0; }
+byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(54, dep, arr) : 0; }
+
+// The game's own trip rolls unless a test scripts them; no station is attacked.
+struct TripRollsOnly : Chance {
+  std::function<byte(byte when, byte dep, byte arr)> travel;
+  byte TravelAttack(byte when, byte dep, byte arr) override {
+    return travel ? travel(when, dep, arr) : Chance::TravelAttack(when, dep, arr);
+  }
+  byte StationAttack(byte) override { return 0; }
+};
 
 int UnitsOwned() {
   int n = 0;
@@ -166,22 +175,14 @@ void ExpectWorldClearedForANewGame() {
 class BackToMenu : public PrivateFolderScreenTest {
  protected:
   BackToMenu() : PrivateFolderScreenTest("backtomenu") {}
-  TEncounterCalls oldCalls;
-  TEndOfDaySteps oldSteps;
+  TripRollsOnly chance;
+  PlayWith play{nullptr, &chance};
 
   void SetUp() override {
     PrivateFolderScreenTest::SetUp();
-    oldCalls = EncounterCalls;
-    oldSteps = EndOfDaySteps;
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
     Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of this
     // Without the game's question a close of the window would end the whole run.
     ASSERT_TRUE(Application().CloseQuery);
-  }
-  void TearDown() override {
-    EncounterCalls = oldCalls;
-    EndOfDaySteps = oldSteps;
-    PrivateFolderScreenTest::TearDown();
   }
   // A mission under way that nothing here decides, with some of everything a game gathers.
   void GameUnderWay() {
@@ -231,7 +232,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   mainMenu->Show();
   Application().ProcessMessages();
   adapters.dialogs.FileAnswers.push_back(file);
-  EncounterCalls.Roll = InterceptOnDeparture;
+  chance.travel = InterceptOnDeparture;
 
   PlayPilot pilot;
   std::vector<std::string> asked;

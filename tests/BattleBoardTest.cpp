@@ -18,8 +18,8 @@ TEST_F(BattleTest, GeometryPutsEachFieldInItsPlace) {
                {{1, 2, 3}, 56, 281},  {{2, 0, 1}, 446, 31}, {{2, 0, 2}, 420, 156}, {{2, 2, 2}, 642, 156},
                {{2, 2, 3}, 668, 281}};
   for (const auto& row : table) {
-    EXPECT_EQ(Field(row.f).X, row.x) << RecordingView::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Y, row.y) << RecordingView::Pos(row.f);
+    EXPECT_EQ(Field(row.f).X, row.x) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(row.f).Y, row.y) << BoardRecorder::Pos(row.f);
     EXPECT_EQ(Field(row.f).Owner, OwnerNone);
     EXPECT_EQ(Field(row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
   }
@@ -73,8 +73,8 @@ TEST_F(BattleTest, EachSideWalksItsWayToTheOpponentsHQ) {
                {{2, 2, 1}, 2, 2, 1}, {{2, 0, 1}, 2, 1, 0}, {{1, 1, 1}, 2, 1, 2}, {{1, 2, 1}, 2, 1, HQColumn}};
   for (const auto& row : table) {
     const TNextField n = NextFieldOf(row.from.Side, row.from.Column, row.from.Row, row.acting);
-    EXPECT_EQ(n.Side, row.side) << RecordingView::Pos(row.from) << " for " << int(row.acting);
-    EXPECT_EQ(n.Column, row.column) << RecordingView::Pos(row.from) << " for " << int(row.acting);
+    EXPECT_EQ(n.Side, row.side) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
+    EXPECT_EQ(n.Column, row.column) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_FALSE(n.Occupied);
   }
   const word soldier = FindItem(5, 5, 3);
@@ -197,6 +197,18 @@ TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
   EXPECT_EQ(Encounter.Turn, 11);
   EXPECT_EQ(view.Count("dialog"), 0);
   EXPECT_EQ(view.Calls.back(), "close");
+}
+
+TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
+  Encounter.EnemyFirst = 1;
+  const byte slot = Own(soldier);
+  Put({1, 0, 3}, soldier, 9, OwnerPlayer, slot);
+  Put({2, 1, 1}, soldier, 7, OwnerComputer);
+  Put({2, 2, 2}, soldier, 5, OwnerComputer);
+  PlayTurn();
+  ASSERT_FALSE(view.Calls.empty());
+  // The strongest unit is drawn to the row of the player's unit before anything else happens.
+  EXPECT_EQ(view.Calls.front(), "move 211 446,281 step 25");
 }
 
 TEST_F(TurnTest, TenTurnsThenTheLimit) {

@@ -92,14 +92,45 @@ TEST_F(SaleTest, AwayTheConvertedUnitGoesFirstAndMarksAreCleared) {
   for (int s = 1; s <= MaxOwnedUnits; ++s) EXPECT_EQ(OwnedUnits[s].Converted, 0);
 }
 
+TEST_F(SaleTest, TheSaleRunsWhenABattleEndsAndWhenItReachesTheTurnLimit) {
+  const word soldier = FindItem(5, 5, 3);
+  Encounter.Sides[SidePlayer].HQ = 50;
+  for (int way = 0; way < 2; ++way) {
+    const byte converted = Own(soldier);
+    OwnedUnits[converted].Converted = 1;
+    Game.FreeCargo = -10;
+    view.Calls.clear();
+    if (way == 0) {
+      Encounter.Result = 0;
+      EndBattleWithResult();
+    } else {
+      ApplyTurnLimit();
+    }
+    EXPECT_EQ(OwnedUnits[converted].Item, 0) << way;
+    EXPECT_EQ(Messages().size(), 1u) << way;
+    EXPECT_TRUE(view.Saw("close")) << way;
+  }
+}
+
 TEST_F(SaleTest, RoomEnoughSellsNothingAndKeepsTheConvertedUnit) {
   const word soldier = FindItem(5, 5, 3);
   const byte converted = Own(soldier);
   OwnedUnits[converted].Converted = 1;
-  Game.FreeCargo = 5000;
+  Game.FreeCargo = 0;  // the hold exactly full
   SellOverCapacityUnits();
   EXPECT_EQ(OwnedUnits[converted].Item, soldier);
   EXPECT_EQ(OwnedUnits[converted].Converted, 0);
+  EXPECT_TRUE(Messages().empty());
+  // A Cell holding exactly its two units.
+  const byte country = 7;
+  Countries[country].StationType = 1;
+  Own(soldier, country);
+  const byte second = Own(soldier, country);
+  OwnedUnits[second].Converted = 1;
+  Encounter.AtStation = 1;
+  Encounter.Country = country;
+  SellOverCapacityUnits();
+  EXPECT_EQ(OwnedUnits[second].Item, soldier);
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -13,11 +13,14 @@
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "game/Random.h"
+#include "game/RecordingView.h"
 
-// Writes one line per call, in the order the rules made them.
-class RecordingView : public BattleView {
+// Writes one line per call, in the order the rules made them; what the outcome shows beyond the
+// board (its coded dialogs, rewards and messages) goes to its own recording view.
+class BoardRecorder : public BattleView {
  public:
   std::vector<std::string> Calls;
+  RecordingView outer;
 
   static std::string Pos(TFieldPos f) {
     return std::to_string(f.Side) + std::to_string(f.Column) + std::to_string(f.Row);
@@ -51,6 +54,7 @@ class RecordingView : public BattleView {
   void ShowMessage(const std::string& text) override { Calls.push_back("message " + text); }
   void ShowCodedDialog(int code) override { Calls.push_back("dialog " + std::to_string(code)); }
   void CloseBattle() override { Calls.push_back("close"); }
+  GameView& Outer() override { return outer; }
 
   bool Saw(const std::string& call) const {
     for (const auto& c : Calls)
@@ -77,15 +81,29 @@ inline word FindItem(byte category, byte kind, int skill = 0) {
   return 0;
 }
 
+// An agency ready for a battle in country here: the character, a cargo plane for the escort, cash,
+// a mission the battle does not decide by itself, and force levels 2 here and in there.
+inline void PrepareAgencyForBattle(byte here, byte there) {
+  Settings.ReleaseMode = 1;
+  Game.Day = 3;
+  Game.CurrentCountry = here;
+  Game.PlayerName = "Player";
+  Game.Cash = 100000;
+  Game.GoalType = 1;
+  Game.GoalAmount = 60000;
+  Game.DeadlineDay = 200;
+  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
+  for (byte c : {here, there})
+    for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
+}
+
 class BattleTest : public WorldTest {
  protected:
-  RecordingView view;
-  TEncounterView oldEncounterView = EncounterView;
+  BoardRecorder view;
 
   void SetUp() override {
     WorldTest::SetUp();
-    // The outcomes' dialogs stay unshown, whatever screens an earlier test installed.
-    EncounterView = TEncounterView{};
     SetBattleView(&view);
     Encounter = TEncounter{};
     Encounter.CombatType = 3;
@@ -94,7 +112,6 @@ class BattleTest : public WorldTest {
   }
   void TearDown() override {
     SetBattleView(nullptr);
-    EncounterView = oldEncounterView;
     WorldTest::TearDown();
   }
 

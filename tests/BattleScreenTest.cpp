@@ -497,6 +497,20 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
 }
 
 
+TEST_F(BattleScreenTest, AFieldThatTurnsColourIsFramedInItsNewColourFromTheNextPaint) {
+  Open();
+  battleScreen->Repaint();
+  const TBattleField& f = Field(P(1, 0, 1));
+  EXPECT_EQ(battleScreen->Canvas().Pixel(f.X - 1, f.Y + 30), clBlue);
+  Field(P(1, 0, 1)).Colour = ColourRed;
+  battleScreen->Repaint();
+  EXPECT_EQ(battleScreen->Canvas().Pixel(f.X - 1, f.Y + 30), clRed);
+  Field(P(1, 0, 1)).Colour = ColourBlue;
+  battleScreen->Repaint();
+  EXPECT_EQ(battleScreen->Canvas().Pixel(f.X - 1, f.Y + 30), clBlue);
+  battleScreen->Hide();
+}
+
 TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
   Encounter.Sides[1].PictureKind = 2;  // a station, found whatever the case of its folder
   Encounter.Sides[1].PictureId = 20;

@@ -1,6 +1,9 @@
 // The computer side on the board: its force list, experience, formations and repositioning.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "BattleFixture.h"
 #include "combat/ComputerSide.h"
 
@@ -36,6 +39,32 @@ TEST_F(PlacementTest, EveryFormationOptionPlacesItsUnitCount) {
     }
   }
   EXPECT_EQ(Formations[10].Units, 0);
+  // The options of each unit count: the row masks of the front, middle and back column (a digit per
+  // row, 1 = a unit there), options separated by a slash.
+  const char* const options[10] = {
+      "",
+      "010 000 000",  // 1
+      "101 000 000 / 110 000 000",  // 2
+      "111 000 000 / 010 101 000",  // 3
+      "111 010 000 / 010 111 000 / 111 000 010",  // 4
+      "111 101 000 / 101 111 000 / 111 000 101",  // 5
+      "111 111 000 / 111 010 101 / 010 101 111",  // 6
+      "111 101 101 / 010 111 111 / 111 101 101",  // 7
+      "111 101 111 / 111 111 101",  // 8
+      "111 111 111",  // 9
+  };
+  for (int i = 1; i <= 9; ++i) {
+    std::string got;
+    for (int o = 1; o <= 9; ++o) {
+      if (Formations[i].Options[o][0] == 0) continue;
+      if (!got.empty()) got += " / ";
+      char mask[32];
+      std::snprintf(mask, sizeof mask, "%03d %03d %03d", Formations[i].Options[o][0], Formations[i].Options[o][1],
+                    Formations[i].Options[o][2]);
+      got += mask;
+    }
+    EXPECT_EQ(got, options[i]) << i << " units";
+  }
 }
 
 TEST_F(PlacementTest, NineUnitsFillTheHalfFirstRowInFront) {

@@ -416,10 +416,14 @@ TEST_F(CountriesWorld, StartHandOutMeetsTheQuotas) {
 }
 
 TEST_F(CountriesWorld, SanctionsNeverReachTheExemptCountries) {
+  // The great powers and their close friends: France, Germany, Great Britain, Italy, Russia, the
+  // United States, Canada, New Zealand, Brazil, Argentina, China and Australia.
+  const std::set<int> exempt = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
+  for (int c = 1; c <= 117; ++c) EXPECT_EQ(IsSanctionsExempt(static_cast<byte>(c)), exempt.count(c) == 1) << c;
   for (int round = 0; round < 5; ++round) {
     ClearStatuses();
     for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(2, 0), 0); }
-    for (byte e : SanctionsExempt) { EXPECT_EQ(Countries[e].Status, 0) << int(e); }
+    for (int e : exempt) { EXPECT_EQ(Countries[e].Status, 0) << e; }
   }
 }
 

@@ -1,4 +1,4 @@
-// Tests of the end-of-day report: the profit it pays, its row heights, its news and enemy lines, and its picture.
+// Tests of the end-of-day report: it pays nothing itself, its row heights, its news and enemy lines, and its picture.
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -44,34 +44,19 @@ class DailyReport : public ScreenTest {
   }
 };
 
-TEST_F(DailyReport, PaysDaysTimesTheStationsProfitOncePerShowing) {
+// The end of day pays the stations' profit (see the day-end tests); the report only shows it, however
+// often it paints and whether or not it was painted before it closed.
+TEST_F(DailyReport, ShowingTheReportPaysNothing) {
   PutStation(1, 29, 5);
   PutStation(4, 9, 1);
   PutStation(30, 83, 3);
-  const int32_t total = StationPrice(29, 5, 1) + StationPrice(9, 1, 1) + StationPrice(83, 3, 1);
-  ASSERT_GT(total, 0);
-  EXPECT_EQ(StationsDailyProfit(), total);
-
+  ASSERT_GT(StationsDailyProfit(), 0);
   ShowFor(3, [] {
     for (int i = 0; i < 4; ++i) dayReport->Repaint();
   });
-  EXPECT_EQ(Game.Cash, 1000 + 3 * total);
-  // A new showing pays again, for its own days; a report closed before it was painted pays too.
-  ShowFor(1, nullptr);
-  EXPECT_EQ(Game.Cash, 1000 + 4 * total);
-  EXPECT_TRUE(dayReport->Credited());
-}
-
-TEST_F(DailyReport, WithoutStationsNothingIsPaid) {
-  ShowFor(5, [] { dayReport->Repaint(); });
   EXPECT_EQ(Game.Cash, 1000);
-}
-
-TEST_F(DailyReport, ThePaymentStopsAtTheLimitOfTheCash) {
-  for (int r = 1; r <= MaxStations; ++r) PutStation(r, r, 5);
-  Game.Cash = INT32_MAX - 10;
-  ShowFor(200, nullptr);
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  ShowFor(1, nullptr);
+  EXPECT_EQ(Game.Cash, 1000);
 }
 
 TEST(DailyReportRows, RowHeightFollowsTheNumberOfStations) {

@@ -10,7 +10,8 @@
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/MissionEnd.h"
-#include "game/EndOfDay.h"
+#include "game/RecordingView.h"
+#include "ScriptedPlay.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -24,57 +25,88 @@
 #include "world/DayReport.h"
 #include "world/Travel.h"
 #include "world/Stations.h"
+#include "world/DayEnd.h"
+#include "combat/Battle.h"
+#include "combat/Encounters.h"
+#include "game/StationRecords.h"
 
 namespace {
 
 // ---------------------------------------------------------------- the order of the steps
 
+// The day's steps as the view and the rolls see them: at the report, whether the drift, the statuses
+// and the groups' moves (one news line each) have run; then the rolls and the battles, told apart by
+// who fights: the roll's battle, a group at a station, a group where the agency is.
 struct TDayScript {
   std::vector<std::string> Steps;
   std::set<int> HitCountries;  // countries whose station-attack roll hits
-  int ResultAfterFight = 0;
+  int ResultAfterFight = 0;    // Game.MissionResult after the roll's battle
 };
-TDayScript* day = nullptr;
 
-void Note(const std::string& s) { day->Steps.push_back(s); }
+constexpr byte AgencyCountry = 7;
 
 class DayEndOrder : public ::testing::Test {
  protected:
   FakeClock clock;
+  ScopedScriptedAdapters adapters;
   TDayScript script;
-  TEndOfDaySteps oldSteps = EndOfDaySteps;
+  RecordingView view;
+  ScriptedChance chance;
+  int daysPassedAtReport = -1;
 
   void SetUp() override {
     SetClock(&clock);
     ZeroAllTables();
     Game.CountryCount = 117;
-    day = &script;
-    EndOfDaySteps = TEndOfDaySteps{
-        [] { Note("Drift"); },
-        [] { Note("Statuses" + std::to_string(Game.DaysPassed)); },
-        [](byte resolve) { Note("Move" + std::to_string(resolve)); },
-        [](int days) { Note("Report" + std::to_string(days)); },
-        [](word lost, byte action) {
-          Note("Check");
-          CheckMissionEnd(lost, action);
-        },
-        [](uint8_t c) -> uint8_t {
-          Note("Roll" + std::to_string(c));
-          return day->HitCountries.count(c) ? 202 : 0;
-        },
-        [] {
-          Note("Fight");
-          if (day->ResultAfterFight) Game.MissionResult = static_cast<sbyte>(day->ResultAfterFight);
-        },
-        [] { Note("StationAttacks"); },
-        [] { Note("AttacksOnPlayer"); },
-        [] { Note("EndGame"); },
+    Game.CurrentCountry = AgencyCountry;
+    for (int c = 1; c <= Game.CountryCount; ++c) {
+      Countries[c].Continent = 1;  // every group finds somewhere to go
+      Countries[c].PriceDrift = 99;
+    }
+    DayNews[1].Country = 9;
+    // Two groups move; when the attacks come, the first stands at country 5, the second where the agency is.
+    for (int g : {1, 2}) {
+      EnemyGroups[g].Leader = static_cast<word>(320 + g);
+      EnemyGroups[g].Code = 41;
+      EnemyGroups[g].Country = static_cast<byte>(30 + g);
+    }
+    chance.station = [this](byte c) -> byte {
+      Note("Roll" + std::to_string(c));
+      if (!script.HitCountries.count(c)) return 0;
+      Encounter = TEncounter{};
+      Encounter.Code = 202;  // as the roll sets it up
+      return 202;
+    };
+    view.onDayReport = [this] {
+      bool drifted = true;
+      for (int c = 1; c <= Game.CountryCount; ++c) drifted = drifted && Countries[c].PriceDrift >= -3 && Countries[c].PriceDrift <= 3;
+      if (drifted) Note("Drift");
+      if (DayNews[1].Country == 0) Note("Statuses" + std::to_string(Game.DaysPassed));
+      for (size_t i = 0; i < view.Of(ViewCall::News).size(); ++i) Note("Move");
+      Note("Report" + std::to_string(view.calls.back().code));
+      daysPassedAtReport = Game.DaysPassed;
+      const byte at[3] = {0, 5, AgencyCountry};
+      for (int i = 1; i <= EnemyMoveCount(); ++i) {
+        const int g = EnemyMoves[i].Group;
+        EnemyMoves[i].To = at[g];
+        EnemyGroups[g].Country = at[g];
+      }
+    };
+    view.onBattle = [this] {
+      if (Encounter.EnemyGroup == 0) {
+        Note("Fight");
+        if (script.ResultAfterFight) Game.MissionResult = static_cast<sbyte>(script.ResultAfterFight);
+      } else {
+        Note(Encounter.AtStation ? "StationAttack" : "AttackOnPlayer");
+      }
     };
   }
-  void TearDown() override {
-    EndOfDaySteps = oldSteps;
-    day = nullptr;
-    SetClock(nullptr);
+  void TearDown() override { SetClock(nullptr); }
+  void Note(const std::string& s) { script.Steps.push_back(s); }
+  std::vector<std::string> Steps() {
+    std::vector<std::string> steps = script.Steps;
+    if (!view.Of(ViewCall::EndMission).empty()) steps.push_back("EndGame");
+    return steps;
   }
 };
 
@@ -88,7 +120,7 @@ struct TOrderCase {
 
 class DayEndOrderCases : public DayEndOrder, public ::testing::WithParamInterface<TOrderCase> {};
 
-const std::vector<std::string> Head = {"Drift", "Statuses0", "Move0", "Report3", "Check"};
+const std::vector<std::string> Head = {"Drift", "Statuses0", "Move", "Move", "Report3"};
 std::vector<std::string> After(std::vector<std::string> tail) {
   std::vector<std::string> v = Head;
   v.insert(v.end(), tail.begin(), tail.end());
@@ -102,10 +134,14 @@ TEST_P(DayEndOrderCases, RunsItsStepsInOrderAndStopsWhereTheMissionIsDecided) {
   Game.Day = static_cast<word>(t.Day);
   Game.DaysPassed = 3;
   for (int c : {5, 20, 40}) Countries[c].StationType = 2;
+  Stations[1].Country = 5;
+  Stations[1].Type = 2;
+  Countries[5].StationIndex = 1;
   script.HitCountries = t.Hits;
   script.ResultAfterFight = t.ResultAfterFight;
-  EndOfDay();
-  EXPECT_EQ(script.Steps, t.Expected);
+  EndOfDay(view, chance);
+  EXPECT_EQ(Steps(), t.Expected);
+  EXPECT_EQ(daysPassedAtReport, 0) << "the days are counted off before the statuses and the report";
   EXPECT_EQ(Game.DaysPassed, 0);
 }
 
@@ -113,18 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DayEndOrderCases,
     ::testing::Values(
         TOrderCase{"QuietDay", 5, 10, 4, {}, 0,
-                   After({"Roll5", "Roll20", "Roll40", "StationAttacks", "AttacksOnPlayer", "Check"})},
+                   After({"Roll5", "Roll20", "Roll40", "StationAttack", "AttackOnPlayer"})},
         // Only the first roll that hits, in country order, leads to a battle.
         TOrderCase{"FirstHitOnly", 5, 10, 4, {20, 40}, 0,
-                   After({"Roll5", "Roll20", "Fight", "StationAttacks", "AttacksOnPlayer", "Check"})},
+                   After({"Roll5", "Roll20", "Fight", "StationAttack", "AttackOnPlayer"})},
         // A goal-6 mission with deadline 5 is won when the day finds day 6: nothing follows the test.
         TOrderCase{"ProfitTimeOver", 6, 5, 6, {5}, 0, After({"EndGame"})},
         TOrderCase{"DeadlinePassed", 5, 5, 6, {5}, 0, After({"EndGame"})},
         // A station battle that wins: the groups still attack stations, not the agency.
-        TOrderCase{"StationBattleWins", 5, 10, 4, {5}, 1,
-                   After({"Roll5", "Fight", "StationAttacks", "Check", "EndGame"})},
+        TOrderCase{"StationBattleWins", 5, 10, 4, {5}, 1, After({"Roll5", "Fight", "StationAttack", "EndGame"})},
         TOrderCase{"StationBattleLoses", 5, 10, 4, {5}, -1,
-                   After({"Roll5", "Fight", "StationAttacks", "AttacksOnPlayer", "Check", "EndGame"})}),
+                   After({"Roll5", "Fight", "StationAttack", "AttackOnPlayer", "EndGame"})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DayEndOrder, CountriesWithoutAStationAreNotRolled) {
@@ -132,9 +167,128 @@ TEST_F(DayEndOrder, CountriesWithoutAStationAreNotRolled) {
   Game.DeadlineDay = 10;
   Game.Day = 2;
   Game.DaysPassed = 1;
-  EndOfDay();
-  EXPECT_EQ(script.Steps, (std::vector<std::string>{"Drift", "Statuses0", "Move0", "Report1", "Check",
-                                                    "StationAttacks", "AttacksOnPlayer", "Check"}));
+  EndOfDay(view, chance);
+  EXPECT_EQ(Steps(),
+            (std::vector<std::string>{"Drift", "Statuses0", "Move", "Move", "Report1", "AttackOnPlayer"}));
+}
+
+// The stations earn for every day that passed, once, before the report shows it; without a window.
+class DayEndProfit : public WorldTest {
+ protected:
+  RecordingView view;
+  ScriptedChance noAttacks;
+  int32_t cashAtReport = 0;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    view.onDayReport = [this] { cashAtReport = Game.Cash; };
+  }
+  static void PutStation(int record, int country, byte type) {
+    Stations[record].Country = static_cast<byte>(country);
+    Stations[record].Type = type;
+    Countries[country].StationIndex = static_cast<byte>(record);
+    Countries[country].StationType = type;
+  }
+  // A mission the day cannot decide, and no enemy group to attack.
+  static void QuietMission() {
+    for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
+    Game.MissionResult = 0;
+    Game.GoalType = 6;
+    Game.DeadlineDay = 300;
+    Game.Day = 7;
+  }
+};
+
+TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtTheLimit) {
+  struct TCase {
+    const char* name;
+    int days;
+    int32_t cash;
+    bool stations, full;
+  };
+  const TCase cases[] = {{"three days", 3, 1000, true, false},
+                         {"one day", 1, 1000, true, false},
+                         {"no stations", 5, 1000, false, false},
+                         {"at the limit", 200, INT32_MAX - 10, true, true}};
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    for (int r = 1; r <= MaxStations; ++r) Stations[r] = TStation{};
+    for (int c = 1; c <= MaxCountries; ++c) Countries[c].StationIndex = Countries[c].StationType = 0;
+    QuietMission();
+    Game.DaysPassed = static_cast<byte>(t.days);
+    Game.Cash = t.cash;
+    int64_t daily = 0;
+    if (t.full) {
+      for (int r = 1; r <= MaxStations; ++r) PutStation(r, r, 5);
+    } else if (t.stations) {
+      PutStation(1, 29, 5);
+      PutStation(4, 9, 1);
+      PutStation(30, 83, 3);
+      daily = StationPrice(29, 5, 1) + StationPrice(9, 1, 1) + StationPrice(83, 3, 1);
+      ASSERT_GT(daily, 0);
+      EXPECT_EQ(StationsDailyProfit(), daily);
+    }
+    view.calls.clear();
+    cashAtReport = 0;
+    const DayEnd end = EndOfDay(view, noAttacks);
+    EXPECT_EQ(end.days, t.days);
+    if (!t.full) {
+      EXPECT_EQ(end.profit, t.days * daily);
+    }
+    EXPECT_FALSE(end.missionDecided);
+    const int32_t expected = t.full ? INT32_MAX : static_cast<int32_t>(t.cash + t.days * daily);
+    EXPECT_EQ(cashAtReport, expected) << "paid before the report shows";
+    ASSERT_EQ(view.Of(ViewCall::DayReport).size(), 1u);
+    EXPECT_EQ(view.Of(ViewCall::DayReport)[0].code, t.days);
+    EXPECT_EQ(Game.Cash, expected) << "paid once";
+  }
+}
+
+// A whole day on the rules alone: a station's attack is rolled, paid off in its battle, and the
+// stations still earn their profit before the report.
+TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
+  QuietMission();
+  Game.DaysPassed = 1;
+  Game.Cash = 100000;
+  const byte c = 29;
+  PutStation(1, c, 2);
+  const int64_t daily = StationsDailyProfit();
+  ScriptedChance attack;
+  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(202, k, k) : 0; };
+  int32_t tax = 0;
+  BattleOutcome battle;
+  view.onBattle = [&] {
+    tax = Encounter.ContractMoney;
+    battle = AutoBattle(view, BattleScript{true, 0});
+  };
+  const DayEnd end = EndOfDay(view, attack);
+  EXPECT_EQ(end.stationAttack, 202);
+  EXPECT_EQ(end.profit, daily);
+  EXPECT_EQ(view.TraceWithout(ViewCall::News), (std::vector<std::string>{"DayReport 1", "Battle 202"}));
+  EXPECT_EQ(battle.result, 20);
+  ASSERT_GT(tax, 0);
+  EXPECT_EQ(Game.Cash, 100000 + daily - tax);
+  EXPECT_EQ(Countries[c].StationType, 2) << "a paid attack leaves the station standing";
+}
+
+// The developer's jump of 18:40 hours ends a day only when it passes midnight.
+TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
+  QuietMission();
+  const struct {
+    byte hour, minute;
+    bool dayEnds;
+  } cases[] = {{5, 0, false}, {5, 19, false}, {5, 20, true}, {23, 0, true}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.hour * 100 + t.minute);
+    Game.Hour = t.hour;
+    Game.Minute = t.minute;
+    const int day = Game.Day;
+    view.calls.clear();
+    EXPECT_EQ(AdvanceTime(view, noAttacks, 18 * 60 + 40), t.dayEnds);
+    EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
+    EXPECT_EQ(view.TraceWithout(ViewCall::News), t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
+    EXPECT_EQ(Game.DaysPassed, 0);
+  }
 }
 
 // ---------------------------------------------------------------- days passing in play
@@ -185,36 +339,20 @@ struct DayPilot {
   }
 };
 
+// The days pass without the rolls' battles; those are tested with the encounters.
 class DayEndPlay : public ScreenTest {
  protected:
-  TEndOfDaySteps oldSteps;
-  TGroupAttackCalls oldGroupCalls;
-  TEncounterCalls oldCalls;
+  ScreensWithoutBattles screens;
+  ScriptedChance noAttacks;
+  PlayWith play{&screens, &noAttacks};
 
-  // The days pass without the rolls' battles; those are tested with the encounters.
-  void SetUp() override {
-    ScreenTest::SetUp();
-    oldSteps = EndOfDaySteps;  // as the screens installed them
-    oldGroupCalls = GroupAttackCalls;
-    oldCalls = EncounterCalls;
-    EncounterCalls = TEncounterCalls{[](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; },
-                                     [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; }};
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
-    GroupAttackCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
-  }
-  void TearDown() override {
-    EndOfDaySteps = oldSteps;
-    GroupAttackCalls = oldGroupCalls;
-    EncounterCalls = oldCalls;
-    ScreenTest::TearDown();
-  }
   void StartOnMap(byte mission) {
     StartScenario(mission);
     mapScreen->Show();
     Application().ProcessMessages();
   }
   // A trip to a neighbour that leaves at hour:00 and flies hours.
-  static void Fly(int hour, int hours) {
+  void Fly(int hour, int hours) {
     const byte here = Game.CurrentCountry;
     byte dest = Countries[here].Neighbours[1];
     if (dest == 0) dest = static_cast<byte>(here == 1 ? 2 : 1);
@@ -224,7 +362,7 @@ class DayEndPlay : public ScreenTest {
     Game.FlightHours = static_cast<byte>(hours % 24);
     Game.FlightMinutes = 0;
     for (int c = 1; c <= Game.CountryCount; ++c) Countries[c].PriceDrift = 9;  // out of range: shows the new draw
-    TravelTo(dest);
+    TravelTo(screens, noAttacks, dest);
   }
   static int StationCountryOf(int record) { return Stations[record].Country; }
 };

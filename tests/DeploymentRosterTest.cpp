@@ -82,7 +82,10 @@ TEST_F(RosterTest, PlacesAndScrolling) {
   EXPECT_EQ(RosterUnitAt(32 + 75, 500), 0);
   EXPECT_EQ(RosterUnitAt(32 + 104, 500), RosterStrip[2].Slot);
   int steps = 0;
-  while (CanScrollRosterOn()) ++RosterScroll, ++steps;
+  while (CanScrollRosterOn()) {
+    ++RosterScroll;
+    ASSERT_LE(++steps, 10) << "the roster scrolls on without end";
+  }
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(RosterUnitAt(32, 500), RosterStrip[3].Slot);
   EXPECT_TRUE(CanScrollRosterBack());

@@ -1,11 +1,14 @@
 // Encounter outcomes: avoided encounters, defeat, victory rewards, a repelled attack and the HQ write-back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestWorld.h"
 #include "combat/Encounters.h"
+#include "game/RecordingView.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "game/Countries.h"
@@ -24,15 +27,23 @@ constexpr byte Group = 3;
 std::vector<int32_t> dialogsShown;
 int stationButtonEnabled = 0;
 
+// Records the outcomes' messages; counts the coded dialogs and the station button apart.
+struct OutcomeView : RecordingView {
+  void ShowCoded(int code) override {
+    RecordingView::ShowCoded(code);
+    dialogsShown.push_back(Game.DialogCode);
+  }
+  void StationButtonOn() override { ++stationButtonEnabled; }
+};
+
 class EncounterOutcomes : public WorldTest {
  protected:
-  TEncounterView oldView = EncounterView;
+  OutcomeView view;
 
   void SetUp() override {
     WorldTest::SetUp();
     dialogsShown.clear();
     stationButtonEnabled = 0;
-    EncounterView = TEncounterView{[] { dialogsShown.push_back(Game.DialogCode); }, [] { ++stationButtonEnabled; }};
     Game.Day = 1;
     Game.CurrentCountry = Here;
     Game.Cash = 10000;
@@ -48,20 +59,20 @@ class EncounterOutcomes : public WorldTest {
     MissionLog[0].Value = 0;
     for (int c = 1; c <= MaxCountries; ++c) Countries[c].Level = std::max<byte>(Countries[c].Level, 1);
   }
-  void TearDown() override {
-    EncounterView = oldView;
-    WorldTest::TearDown();
-  }
   void Won(word code, byte type, byte combatCode) {
     Encounter = TEncounter{};
     Encounter.Code = code;
     Encounter.CombatType = type;
     Encounter.CombatCode = combatCode;
     Encounter.Country = Here;
-    FinishEncounter(3, 210);
+    FinishEncounter(view, 3, 210);
   }
   int CargoCount() const { return CargoItems[0].Id; }
-  std::vector<std::string> Messages() const { return adapters.dialogs.Texts(); }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const ViewCall& c : view.Of(ViewCall::Tell)) texts.push_back(c.text);
+    return texts;
+  }
 };
 
 TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
@@ -80,10 +91,10 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
     EnemyGroups[Group].Aggressive = static_cast<byte>(c.aggressive);
     EXPECT_EQ(AvoidedEncounterOutcome(), c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(4, 0);
+    FinishEncounter(view, 4, 0);
     EXPECT_EQ(Game.EncounterOutcome, c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(1, 0);
+    FinishEncounter(view, 1, 0);
     EXPECT_EQ(Game.EncounterOutcome, 0);
   }
 }
@@ -91,17 +102,17 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
 TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter = TEncounter{};
   Encounter.Code = 46;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{201});
   // In the tutorial the death is shown but the mission goes on; a mission won in the battle stays won.
   Game.MissionResult = 0;
   Game.TutorialMode = 1;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 0);
   Game.TutorialMode = 0;
   Game.MissionResult = 1;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 1);
 
   dialogsShown.clear();
@@ -112,7 +123,7 @@ TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter.Code = 203;
   Encounter.AtStation = 1;
   Encounter.Station = s;
-  FinishEncounter(3, 200);
+  FinishEncounter(view, 3, 200);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{202});
   EXPECT_EQ(Game.DialogArg1, Here);
   EXPECT_EQ(Game.DialogArg2, 4);
@@ -126,11 +137,11 @@ TEST_F(EncounterOutcomes, ARepelledAttackSaysSoWithClearedArguments) {
   Game.DialogArg2 = 6;
   Encounter = TEncounter{};
   Encounter.Code = 54;
-  FinishEncounter(3, 220);
+  FinishEncounter(view, 3, 220);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{105});
   EXPECT_EQ(Game.DialogArg1, 0);
   EXPECT_EQ(Game.DialogArg2, 0);
-  FinishEncounter(3, 20);  // no result of a battle: nothing
+  FinishEncounter(view, 3, 20);  // no result of a battle: nothing
   EXPECT_EQ(dialogsShown.size(), 1u);
 }
 
@@ -144,7 +155,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 42;
   Encounter.Country = Here;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, 410000);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -100);
@@ -155,7 +166,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   EXPECT_EQ(Messages().back(), "You`ve robbed the bank for " + FormatMoney(400000));
   // The loot saturates at the top of the cash.
   Game.Cash = INT32_MAX - 5;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
@@ -166,7 +177,7 @@ TEST_F(EncounterOutcomes, PoliticalEliminationPaysTheFee) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 48;
   Encounter.Code = 48;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.Cash, 133400);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -50);
@@ -194,7 +205,7 @@ TEST_F(EncounterOutcomes, StolenDocumentJoinsTheCargoOrIsSold) {
   // No room: sold on the spot, and the document stays free.
   Game.FreeCargo = 0;
   const int32_t cash = Game.Cash;
-  adapters.dialogs.Messages.clear();
+  view.calls.clear();
   Won(47, 4, 47);
   EXPECT_EQ(CargoCount(), 1);
   ASSERT_EQ(Messages().size(), 2u);
@@ -209,6 +220,26 @@ TEST_F(EncounterOutcomes, StolenDocumentJoinsTheCargoOrIsSold) {
   Won(47, 4, 47);
   EXPECT_EQ(CargoCount(), MaxListEntries);
   EXPECT_GT(Game.Cash, cash2);
+}
+
+TEST_F(EncounterOutcomes, TheDocumentsStolenFollowTheCountrysLevel) {
+  // Level: the two document kinds that may be stolen there (1 Technology, 2 State Secret,
+  // 3 Documentation, 5 Space Program, 6 Nuclear Program).
+  const std::set<int> kinds[6] = {{}, {2, 3}, {3, 1}, {1}, {2, 5}, {5, 6}};
+  for (int level = 1; level <= 5; ++level) {
+    Countries[Here].Level = static_cast<byte>(level);
+    CargoItems[0].Id = 0;
+    Game.FreeCargo = 100000000;
+    std::set<int> stolen;
+    // Each stolen document is held by the agency afterwards, so the next theft takes another.
+    for (int k = 0; k < 8; ++k) Won(47, 4, 47);
+    for (int i = 1; i <= CargoCount(); ++i) {
+      EXPECT_EQ(CargoItems[i].Category, 7) << level;
+      stolen.insert(CargoItems[i].Kind);
+    }
+    EXPECT_EQ(CargoCount(), 8) << level;
+    EXPECT_EQ(stolen, kinds[level]) << "level " << level;
+  }
 }
 
 TEST_F(EncounterOutcomes, EspionageWithNoDocumentLeftTakesNothing) {
@@ -252,6 +283,30 @@ TEST_F(EncounterOutcomes, CoupGivesABaseThreeUnitsAndAnAlly) {
   EXPECT_EQ(unitsAt(Here), 6);
 }
 
+TEST_F(EncounterOutcomes, CoupUnitsAreAVehicleAHelicopterAndASoldierPickedForCountryOne) {
+  // One soldier suits country 1's level (ranks 0..1) and not the coup country's (ranks 1..3).
+  word only = 0;
+  for (int id = 41; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5) {
+      Catalogue[id].Rank = only ? 3 : 0;
+      if (!only) only = static_cast<word>(id);
+    }
+  ASSERT_NE(only, 0);
+  Countries[1].Level = 1;
+  Countries[Here].Level = 5;
+  Won(37, 3, 37);
+  std::vector<std::pair<int, int>> kinds;
+  word soldier = 0;
+  for (int s = 1; s <= MaxOwnedUnits; ++s) {
+    const TAgencyUnit& u = OwnedUnits[s];
+    if (u.Item == 0 || u.Location != Here) continue;
+    kinds.emplace_back(u.Category, u.Kind);
+    if (u.Category == 5) soldier = u.Item;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::pair<int, int>>{{2, 5}, {3, 4}, {5, 5}}));
+  EXPECT_EQ(soldier, only);
+}
+
 TEST_F(EncounterOutcomes, CoupWithNoFreeStationRecordSendsTheUnitsToTheEscort) {
   for (int r = 1; r <= MaxStations; ++r) {
     Stations[r].Country = static_cast<byte>(30 + r);
@@ -291,7 +346,7 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Encounter.CombatType = 3;
   Encounter.CombatCode = 31;
   Encounter.EnemyGroup = Group;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
   EXPECT_EQ(EnemyGroups[Group].Code, 0);
   EXPECT_EQ(EnemyGroups[Group].Country, 0);
@@ -300,12 +355,12 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Game.GoalTarget = 28;
   place();
   Encounter.Code = 103;
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.MissionResult, 1);
   // A mission lost during the battle stays lost.
   Game.MissionResult = -1;
   place();
-  FinishEncounter(3, 210);
+  FinishEncounter(view, 3, 210);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
 }

@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TestWorld.h"
+#include "combat/Battle.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/EnemyGroups.h"
 #include "game/GameState.h"
+#include "game/RecordingView.h"
 #include "game/StationRecords.h"
 #include "shell/Application.h"
 #include "world/DayReport.h"
@@ -19,6 +22,8 @@
 #include "shell/MissionStart.h"
 #include "world/MapScreen.h"
 #include "world/Travel.h"
+#include "world/DayEnd.h"
+#include "world/Stations.h"
 #include "world/MessageDialog.h"
 #include "world/TravelDialog.h"
 
@@ -97,35 +102,47 @@ struct EncounterAutopilot {
 
 // Rolls that always hit with the codes given, set up by the real set-up.
 byte departureCode = 0, arrivalCode = 0;
-uint8_t ScriptedRoll(uint8_t when, uint8_t dep, uint8_t arr) {
-  const byte code = when == 50 ? departureCode : arrivalCode;
-  return code ? SetUpEncounter(code, dep, arr) : 0;
+
+// An aggressive group whose day's move ended in country c, the only move of the day.
+void GroupMovedTo(byte c) {
+  EnemyGroups[5].Code = 31;
+  EnemyGroups[5].Leader = 28;
+  EnemyGroups[5].Country = c;
+  EnemyGroups[5].Aggressive = 1;
+  EnemyMoves[0].Group = 1;
+  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+}
+
+// Mission 2 with plenty of cash, no enemy group and a goal nothing here reaches; the rolls hit
+// with departureCode and arrivalCode.
+void StartPlay(ScriptedChance& chance) {
+  departureCode = arrivalCode = 0;
+  chance.travel = [](byte when, byte dep, byte arr) -> byte {
+    const byte code = when == 50 ? departureCode : arrivalCode;
+    return code ? SetUpEncounter(code, dep, arr) : 0;
+  };
+  StartScenario(2);
+  Game.TutorialMode = 0;
+  Game.Cash = 1000000;
+  Game.GoalType = 0;  // a mission that nothing here decides
+  Game.DeadlineDay = 1000;
+  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
 }
 
 class EncountersInPlay : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls;
-  TEndOfDaySteps oldSteps;
+  ScriptedChance chance;
+  std::unique_ptr<PlayWith> play;
 
   void SetUp() override {
     ScreenTest::SetUp();
-    oldCalls = EncounterCalls;
-    oldSteps = EndOfDaySteps;  // as the screens installed them
-    departureCode = arrivalCode = 0;
-    EncounterCalls = TEncounterCalls{ScriptedRoll, SetUpEncounter};
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
-    StartScenario(2);
-    Game.TutorialMode = 0;
-    Game.Cash = 1000000;
-    Game.GoalType = 0;  // a mission that nothing here decides
-    Game.DeadlineDay = 1000;
-    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
+    StartPlay(chance);
+    play = std::make_unique<PlayWith>(nullptr, &chance);
     mapScreen->Show();
     Application().ProcessMessages();
   }
   void TearDown() override {
-    EncounterCalls = oldCalls;
-    EndOfDaySteps = oldSteps;
+    play.reset();
     ScreenTest::TearDown();
   }
   byte Neighbour() const {
@@ -145,7 +162,7 @@ TEST_F(EncountersInPlay, RunningFromAnInterceptionTurnsThePlaneBack) {
   const byte home = Game.CurrentCountry, to = Neighbour();
   departureCode = 54;
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.battles, 1);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Runaway");
@@ -159,7 +176,7 @@ TEST_F(EncountersInPlay, RunningFromThePoliceOnArrivalMeansLeaving) {
   const byte to = Neighbour();
   arrivalCode = 46;
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(Game.CurrentCountry, to);
   EXPECT_EQ(Game.EncounterOutcome, 101);
@@ -173,7 +190,7 @@ TEST_F(EncountersInPlay, PayingTheCustomsTaxChargesOnce) {
   EncounterAutopilot pilot;
   CargoItems[0].Id = 0;
   const int32_t before = Game.Cash;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay Tax");
   EXPECT_EQ(pilot.asked[0], before / 10);  // a tenth of the cash, the cargo being empty
@@ -191,7 +208,7 @@ TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
   EnemyGroups[2].Aggressive = 0;
   EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
   EncounterAutopilot pilot;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Let them go");
   EXPECT_NE(EnemyGroups[2].Country, to);
@@ -204,7 +221,7 @@ TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   arrivalCode = 31;
   EncounterAutopilot pilot;
   pilot.avoid = false;
-  TravelTo(to);
+  TravelTo(PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_GE(pilot.turns, 1);
   EXPECT_LE(pilot.turns, 10);
@@ -239,10 +256,10 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
 TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   const byte c = Game.CurrentCountry;
   EstablishStation(c, 2, 1);
-  EndOfDaySteps.RollStationAttack = [](uint8_t k) -> uint8_t { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
-  EndOfDay();
+  EndOfDay(PlayView(), chance);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay");
   EXPECT_EQ(pilot.answers[0], "Tax is paid|Enemy retreated");
@@ -251,16 +268,143 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   ExpectClosedAndReset();
 
   // A group whose move ended at the station attacks it: no choice but to fight.
-  EnemyGroups[5].Code = 31;
-  EnemyGroups[5].Leader = 28;
-  EnemyGroups[5].Country = c;
-  EnemyGroups[5].Aggressive = 1;
-  EnemyMoves[0].Group = 1;
-  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
-  RunStationAttacks();
+  GroupMovedTo(c);
+  RunStationAttacks(PlayView());
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
   ExpectClosedAndReset();
+}
+
+// ---------------------------------------------------------------- the same encounters without a window
+
+// The encounters above on the rules alone: each battle is yielded or fought through to its end by
+// AutoBattle, and what it shows is recorded.
+class EncountersWithoutScreens : public WorldTest {
+ protected:
+  RecordingView view;
+  ScriptedChance chance;
+  BattleScript script{true, 0};
+  std::vector<BattleOutcome> battles;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    StartPlay(chance);
+    view.onBattle = [this] { battles.push_back(AutoBattle(view, script)); };
+  }
+  byte Neighbour() const {
+    for (int i = 1; i <= Game.CountryCount; ++i)
+      if (i != Game.CurrentCountry && Countries[i].Status == 0) return static_cast<byte>(i);
+    return 0;
+  }
+  static void ExpectCleared() {
+    EXPECT_EQ(Encounter.Code, 0);
+    EXPECT_EQ(Encounter.Turn, 1);
+  }
+};
+
+TEST_F(EncountersWithoutScreens, YieldingOnATripTurnsBackLeavesPaysOrLetsTheGroupGo) {
+  const struct {
+    const char* name;
+    int departure, arrival;
+    bool group;        // a defensive group stands in the destination
+    bool arrives;
+    byte outcome, welcome;
+    bool taxed;        // a tenth of the cash, the cargo being empty
+  } cases[] = {
+      {"interception: turned back", 54, 0, false, false, 100, 1, false},
+      {"police on arrival: must leave", 0, 46, false, true, 101, 0, false},
+      {"customs tax paid", 0, 21, false, true, 0, 1, true},
+      {"a defensive group let go", 0, 0, true, true, 0, 1, false},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.name);
+    const byte home = Game.CurrentCountry, to = Neighbour();
+    departureCode = static_cast<byte>(t.departure);
+    arrivalCode = static_cast<byte>(t.arrival);
+    if (t.group) {
+      EnemyGroups[2] = TEnemyGroup{};
+      EnemyGroups[2].Code = 41;
+      EnemyGroups[2].Leader = 21;
+      EnemyGroups[2].Country = to;
+      EnemyGroups[2].Aggressive = 0;
+      EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
+    }
+    CargoItems[0].Id = 0;
+    Game.FlightDays = Game.FlightHours = 0;
+    Game.FlightMinutes = 30;
+    const int32_t before = Game.Cash;
+    battles.clear();
+    TravelTo(view, chance, to);
+    ASSERT_EQ(battles.size(), 1u);
+    EXPECT_EQ(battles[0].result, 20);
+    EXPECT_EQ(Game.CurrentCountry, t.arrives ? to : home);
+    EXPECT_EQ(Game.EncounterOutcome, t.outcome);
+    EXPECT_EQ(Game.Welcome, t.welcome);
+    EXPECT_EQ(Game.Cash, t.taxed ? before - before / 10 : before);
+    if (t.group) {
+      EXPECT_NE(EnemyGroups[2].Country, to);
+      EnemyGroups[2] = TEnemyGroup{};
+    }
+    ExpectCleared();
+    Game.Welcome = 1;
+  }
+}
+
+TEST_F(EncountersWithoutScreens, AChosenFightIsFoughtToItsEnd) {
+  const byte to = Neighbour();
+  arrivalCode = 31;
+  script = BattleScript{false, 60};
+  TravelTo(view, chance, to);
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_GE(battles[0].turns, 1);
+  EXPECT_LE(battles[0].turns, 10);
+  // Lost (the mission ends), held for ten turns, or won.
+  EXPECT_TRUE(Game.MissionResult == -1 || battles[0].turns == 10 || battles[0].result >= 210) << battles[0].turns;
+  ExpectCleared();
+}
+
+TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothing) {
+  view.briefingAnswers = {true, true, true};
+  for (byte code : {37, 42, 47, 48}) {
+    SCOPED_TRACE(int(code));
+    Game.EncounterOutcome = 77;
+    const ActionEnd end = StartCountryAction(view, code);
+    EXPECT_TRUE(end.started);
+    EXPECT_EQ(end.outcome, 0);
+    EXPECT_EQ(Game.EncounterOutcome, 0);
+    EXPECT_EQ(Game.Welcome, 1);
+    ExpectCleared();
+  }
+  ASSERT_EQ(battles.size(), 4u);
+  for (const BattleOutcome& b : battles) EXPECT_EQ(b.result, 20);
+}
+
+TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
+  const byte c = Game.CurrentCountry;
+  EstablishStation(c, 2, 1);
+  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  Game.DaysPassed = 1;
+  const int32_t before = Game.Cash;
+  int32_t tax = 0;
+  view.onBattle = [&] {
+    tax = Encounter.ContractMoney;
+    battles.push_back(AutoBattle(view, script));
+  };
+  EndOfDay(view, chance);
+  ASSERT_EQ(battles.size(), 1u);
+  EXPECT_EQ(battles[0].result, 20);
+  EXPECT_GT(tax, 0);
+  EXPECT_EQ(Game.Cash, before + StationsDailyProfit() - tax);
+  ExpectCleared();
+
+  // A group whose move ended at the station attacks it: it is fought, not paid.
+  GroupMovedTo(c);
+  script = BattleScript{false, 0};
+  RunStationAttacks(view);
+  ASSERT_EQ(battles.size(), 2u);
+  EXPECT_NE(battles[1].result, 20);
+  EXPECT_GE(battles[1].turns, 1);
+  ExpectCleared();
 }
 
 }  // namespace

@@ -113,6 +113,54 @@ TEST(AttackTemplates, HoldTheirCountsTotalsAndSlotKinds) {
     }
 }
 
+TEST(AttackTemplates, EachClassAndTotalFieldsItsOwnCountsInOrder) {
+  // The six slot counts of every template of a class and total, in table order.
+  struct Row {
+    byte cls, total;
+    const char* counts;
+  };
+  const Row rows[] = {
+      {20, 1, "100000"}, {20, 2, "200000"}, {20, 3, "300000"}, {20, 4, "400000"}, {20, 5, "500000"}, {20, 6, "600000"}, {20, 7, "700000"}, {20, 8, "800000"}, {20, 9, "900000"},
+      {30, 1, "100000"}, {30, 2, "200000"}, {30, 3, "300000 210000 030000 201000"}, {30, 4, "310000 220000 040000 301000 202000 300100"}, {30, 5, "320000 140000 030200 040100"}, {30, 6, "312000 310200 040200"}, {30, 7, "403000 200401 050101"}, {30, 8, "430100"}, {30, 9, "420300"},
+      {37, 1, "000100"}, {37, 2, "000200"}, {37, 3, "002100 002001 003000 000201"}, {37, 4, "010300 002200 003001"}, {37, 5, "003200 002300 003002"}, {37, 6, "003102 003102 004002"}, {37, 7, "004003 002401 003202"}, {37, 8, "005201 004301 003302"}, {37, 9, "004401 003402 003303 002403"},
+      {40, 2, "020000 011000"}, {40, 3, "030000 021000"}, {40, 4, "040000 031000"}, {40, 5, "041000 032000"}, {40, 6, "051000 042000 033000"}, {40, 7, "052000 043000 034000"}, {40, 8, "062000 053000 044000"}, {40, 9, "081000 072000 063000 054000"},
+      {42, 1, "001000"}, {42, 2, "002000 010100"}, {42, 3, "012000 021000"}, {42, 4, "031000 022000"}, {42, 5, "122000 022100"}, {42, 6, "302100 213000"}, {42, 7, "303100"}, {42, 8, "303200"}, {42, 9, "043200"},
+      {45, 1, "010000"}, {45, 2, "200000 020000"}, {45, 3, "030000 210000"}, {45, 4, "301000 211000 202000 022000"}, {45, 5, "320000 401000 302000 032000"}, {45, 6, "501000 402000 222000"}, {45, 7, "601000 412000 223000"}, {45, 8, "521000 422000 323000"}, {45, 9, "612000 423000 324000"},
+      {50, 1, "010000"}, {50, 2, "200000 020000"}, {50, 3, "030000 020000"}, {50, 4, "220000 040000"}, {50, 5, "230000"}, {50, 6, "240000"}, {50, 7, "340000"}, {50, 8, "350000"}, {50, 9, "270000"},
+  };
+  int listed = 0;
+  for (const Row& r : rows) {
+    std::string got;
+    for (const TAttackTemplate& t : AttackTemplates) {
+      if (t.Class != r.cls || t.Total != r.total) continue;
+      if (!got.empty()) got += ' ';
+      for (byte n : t.Counts) got += static_cast<char>('0' + n);
+      ++listed;
+    }
+    EXPECT_EQ(got, r.counts) << int(r.cls) << "/" << int(r.total);
+  }
+  EXPECT_EQ(listed, AttackTemplateCount);
+  // Category and kind of each slot, as category x 10 + kind.
+  const struct {
+    byte cls;
+    int kinds[6];
+  } slotKinds[] = {{20, {43, 0, 0, 0, 0, 0}},    {30, {55, 56, 24, 25, 25, 34}}, {37, {55, 56, 24, 25, 25, 34}},
+               {40, {51, 52, 58, 0, 0, 0}},  {42, {53, 54, 59, 24, 0, 0}},   {45, {53, 54, 59, 0, 0, 0}},
+               {50, {36, 35, 37, 0, 0, 0}}};
+  for (const auto& c : slotKinds)
+    for (int s = 1; s <= 6; ++s) {
+      const TSlotKind k = ClassSlotKind(c.cls, s);
+      EXPECT_EQ(k.Category * 10 + k.Kind, c.kinds[s - 1]) << int(c.cls) << " slot " << s;
+    }
+  // The class of each code that has one.
+  const struct {
+    word code;
+    byte cls;
+  } classes[] = {{21, 20}, {202, 20}, {31, 30}, {203, 30}, {37, 37}, {43, 40}, {206, 40}, {42, 42}, {45, 45},
+                 {46, 45}, {47, 45},  {48, 45},  {204, 45}, {52, 50}, {53, 50}, {54, 50}, {205, 50}, {44, 0}, {301, 0}};
+  for (const auto& c : classes) EXPECT_EQ(TemplateClass(c.code), c.cls) << c.code;
+}
+
 struct CountCase {
   byte code, f1, f2, f3;
   int m;
@@ -500,6 +548,18 @@ TEST_F(EncounterRules, TravelRollsByThreshold) {
       {"neutral level 5 civil war", 0, 4, 5, false, 234, {{1, 9, 46}, {10, 22, 21}, {23, 27, 43}, {28, 100, 0}}},
       {"friendly level 5 with WMD", 50, 0, 5, true, 234, {{1, 59, 45}, {60, 100, 0}}},
       {"friendly level 1", 50, 0, 1, false, 234, {{1, 4, 46}, {5, 26, 21}, {27, 100, 0}}},
+      {"hostile under sanctions, flight", -50, 2, 3, false, 50, {{1, 9, 52}, {10, 39, 54}, {40, 100, 0}}},
+      {"neutral under sanctions, flight", 0, 2, 3, false, 50, {{1, 19, 52}, {20, 100, 0}}},
+      {"neutral at peace, flight", 0, 0, 3, false, 50, {{1, 14, 54}, {15, 100, 0}}},
+      {"hostile at war, flight", -50, 5, 3, false, 50, {{1, 14, 53}, {15, 39, 54}, {40, 100, 0}}},
+      {"friendly at war, flight", 50, 5, 3, false, 50, {{1, 34, 53}, {35, 100, 0}}},
+      {"neutral level 2", 0, 0, 2, false, 234, {{1, 9, 46}, {10, 17, 21}, {18, 100, 0}}},
+      {"neutral level 3", 0, 0, 3, false, 234, {{1, 9, 46}, {10, 19, 21}, {20, 100, 0}}},
+      {"neutral level 4", 0, 0, 4, false, 234, {{1, 9, 46}, {10, 19, 21}, {20, 100, 0}}},
+      {"friendly level 4 civil war", 50, 4, 4, false, 234, {{1, 4, 46}, {5, 28, 21}, {29, 34, 43}, {35, 100, 0}}},
+      {"hostile level 1 with WMD", -50, 0, 1, true, 234, {{1, 12, 45}, {13, 49, 31}, {50, 100, 0}}},
+      {"neutral level 2 with WMD", 0, 0, 2, true, 234, {{1, 26, 45}, {27, 100, 0}}},
+      {"neutral level 3 with WMD", 0, 0, 3, true, 234, {{1, 38, 45}, {39, 100, 0}}},
   };
   for (const RollCase& c : cases) {
     Countries[Here].Relation = c.relation;
@@ -524,6 +584,14 @@ TEST_F(EncounterRules, StationRollsByThreshold) {
   const StationCase cases[] = {
       {"hostile house at peace", -50, 0, 5, 2, 3, {{1, 19, 204}, {20, 100, 0}}},
       {"friendly cell in disorder", 50, 1, 1, 1, 3, {{1, 14, 202}, {15, 29, 206}, {30, 100, 0}}},
+      {"hostile house at war", -50, 5, 5, 2, 3, {{1, 32, 204}, {33, 100, 0}}},
+      {"hostile house in civil war, level 3", -50, 4, 3, 2, 3, {{1, 23, 206}, {24, 27, 204}, {28, 100, 0}}},
+      {"hostile complex in civil war", -50, 4, 5, 4, 3, {{1, 15, 206}, {16, 27, 203}, {28, 100, 0}}},
+      {"hostile base at war", -50, 5, 5, 5, 3, {{1, 35, 203}, {36, 100, 0}}},
+      {"hostile cell under sanctions, level 4", -50, 2, 4, 1, 3, {{1, 3, 206}, {4, 19, 204}, {20, 100, 0}}},
+      {"friendly cell in cold war, level 2", 50, 3, 2, 1, 3, {{1, 14, 202}, {15, 21, 206}, {22, 100, 0}}},
+      {"neutral building at peace", 0, 0, 5, 3, 3, {{1, 9, 202}, {10, 100, 0}}},
+      // Last: the Base check below keeps its relation, status and level.
       {"neutral complex at war", 0, 5, 5, 4, 3, {{1, 9, 202}, {10, 15, 203}, {16, 100, 0}}},
   };
   for (const StationCase& c : cases) {

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/EndOfDay.h"
+#include "game/RecordingView.h"
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/Random.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "world/DayEnd.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ class GroupWorld : public ::testing::Test {
  protected:
   FakeClock clock;
   ScopedScriptedAdapters adapters;
-  TGroupAttackCalls oldCalls = GroupAttackCalls;
+  RecordingView view;
 
   void SetUp() override {
     SetClock(&clock);
@@ -36,10 +38,7 @@ class GroupWorld : public ::testing::Test {
       Catalogue[id].Name = "Leader" + std::to_string(id);
     }
   }
-  void TearDown() override {
-    GroupAttackCalls = oldCalls;
-    SetClock(nullptr);
-  }
+  void TearDown() override { SetClock(nullptr); }
   static void PutStation(int record, int country, byte type) {
     Stations[record].Country = static_cast<byte>(country);
     Stations[record].Type = type;
@@ -75,7 +74,7 @@ TEST_F(GroupWorld, MissionStartPlacesGroupsAnywhereButWhereTheAgencyHasStations)
   const std::set<int> stations = StationCountries();
   for (int round = 0; round < 10; ++round) {
     for (int b = 1; b <= MaxEnemyGroups; ++b) PutGroup(b, b % 2 ? 0 : AreaAnywhere);
-    MoveEnemyGroups(1);
+    MoveEnemyGroups(view, 1);
     EXPECT_EQ(EnemyMoveCount(), 0) << "a placement is not a move";
     for (int b = 1; b <= MaxEnemyGroups; ++b) {
       const int c = EnemyGroups[b].Country;
@@ -98,7 +97,7 @@ TEST_F(GroupWorld, MissionStartResolvesAnAreaAvoidingStationsThenMoves) {
   ASSERT_EQ(free.size(), 2u);
   for (int round = 0; round < 5; ++round) {
     PutGroup(1, 201);
-    MoveEnemyGroups(1);
+    MoveEnemyGroups(view, 1);
     ASSERT_EQ(EnemyMoveCount(), 1);
     const TEnemyMove& m = EnemyMoves[1];
     EXPECT_TRUE(m.From == free[0] || m.From == free[1]) << int(m.From);
@@ -111,7 +110,7 @@ TEST_F(GroupWorld, AnAreaThatNamesNoCountryStillGivesAPlace) {
   // Group 170 has no members and 207 is no continent: such a group goes anywhere instead of nowhere.
   for (int area : {170, 207, 209}) {
     PutGroup(1, area);
-    MoveEnemyGroups(1);
+    MoveEnemyGroups(view, 1);
     EXPECT_GE(EnemyGroups[1].Country, 1) << area;
     EXPECT_LE(EnemyGroups[1].Country, Game.CountryCount) << area;
   }
@@ -123,7 +122,7 @@ TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
   PutGroup(7, 83);
   EnemyGroups[7].Leader = 0;  // beaten: stays out of the day
   EnemyGroups[7].Country = 83;
-  MoveEnemyGroups(0);
+  MoveEnemyGroups(view, 0);
   ASSERT_EQ(EnemyMoveCount(), 2);
   EXPECT_EQ(EnemyMoves[1].Group, 2);
   EXPECT_EQ(EnemyMoves[1].From, 9);
@@ -136,9 +135,31 @@ TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
   EXPECT_EQ(EnemyGroups[7].Country, 83);
   // The next day's log replaces this one.
   EnemyGroups[5].Leader = 0;
-  MoveEnemyGroups(0);
+  MoveEnemyGroups(view, 0);
   EXPECT_EQ(EnemyMoveCount(), 1);
   EXPECT_EQ(EnemyMoves[2].Group, 0);
+}
+
+// Each move is one line of the news list, in group order; a group placed from nowhere makes none.
+TEST_F(GroupWorld, EachMoveIsANewsLineNamingTheLeaderAndBothCountries) {
+  PutGroup(2, 9);
+  PutGroup(5, 29);
+  PutGroup(6, 0);  // placed, not moved
+  MoveEnemyGroups(view, 0);
+  ASSERT_EQ(EnemyMoveCount(), 2);
+  std::vector<std::string> lines;
+  for (const ViewCall& c : view.Of(ViewCall::News)) lines.push_back(c.text);
+  auto name = [](int c) { return Countries[c].Name.Str(); };
+  EXPECT_EQ(lines, (std::vector<std::string>{"Leader902 " + name(9) + "->" + name(EnemyMoves[1].To),
+                                             "Leader905 " + name(29) + "->" + name(EnemyMoves[2].To)}));
+  // The placement's diagnostic is for the developer only.
+  EXPECT_TRUE(view.Of(ViewCall::Developer).empty());
+  Settings.ReleaseMode = 0;
+  PutGroup(6, 0);
+  view.calls.clear();
+  MoveEnemyGroups(view, 0);
+  ASSERT_EQ(view.Of(ViewCall::Developer).size(), 1u);
+  EXPECT_EQ(view.Of(ViewCall::Developer)[0].text.rfind("Group placed at start: Leader906 ", 0), 0u);
 }
 
 TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
@@ -146,7 +167,7 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
   for (byte home : {byte(1), byte(0)}) {
     PutGroup(1, 6, home);
     for (int day = 0; day < 300; ++day) {
-      MoveEnemyGroups(0);
+      MoveEnemyGroups(view, 0);
       const TEnemyMove& m = EnemyMoves[1];
       const bool near = IsNeighbour(m.From, m.To) || Countries[m.From].Continent == Countries[m.To].Continent;
       if (home) EXPECT_TRUE(near) << Countries[m.From].Name.Str() << " -> " << Countries[m.To].Name.Str();
@@ -155,6 +176,46 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
     }
   }
   EXPECT_GT(farWithoutHome, 30) << "without a home area about 30 % of the moves go anywhere";
+}
+
+TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
+  // Draw 1..40: a neighbour; 41..70: a country of the same continent; 71..100: any country.
+  clock.StepPerRead = 0;
+  Game.Minute = 0;
+  const int from = 6;
+  // Ticks whose first move draw (group 1) is r; five of each, so that one lucky pick proves nothing.
+  auto ticksFor = [](int r) {
+    std::vector<uint32_t> ticks;
+    for (uint32_t t = 1000; ticks.size() < 5 && t < 200000; ++t) {
+      RandomSeed(t + 5u);
+      if (RandomRange(1, 101) == r) ticks.push_back(t);
+    }
+    return ticks;
+  };
+  struct Seen {
+    int neighbours = 0, sameContinent = 0;
+  };
+  auto moves = [&](int r) {
+    Seen seen;
+    const std::vector<uint32_t> ticks = ticksFor(r);
+    EXPECT_EQ(ticks.size(), 5u) << r;
+    for (uint32_t t : ticks) {
+      PutGroup(1, from);
+      clock.Ticks = t;
+      const byte to = ChooseNextCountry(1, 0);
+      EXPECT_NE(to, from) << r;
+      seen.neighbours += IsNeighbour(from, to);
+      seen.sameContinent += Countries[to].Continent == Countries[from].Continent;
+    }
+    return seen;
+  };
+  EXPECT_EQ(moves(40).neighbours, 5);
+  const Seen continent41 = moves(41), continent70 = moves(70), anywhere = moves(71);
+  EXPECT_EQ(continent41.sameContinent, 5);
+  EXPECT_LT(continent41.neighbours, 5);
+  EXPECT_LT(continent70.neighbours, 5);
+  EXPECT_EQ(continent70.sameContinent, 5);
+  EXPECT_LT(anywhere.sameContinent, 5);
 }
 
 TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
@@ -173,7 +234,7 @@ TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   PutGroup(1, 6);
   bool entered = false;
   for (int day = 0; day < 300 && !entered; ++day) {
-    MoveEnemyGroups(0);
+    MoveEnemyGroups(view, 0);
     entered = stations.count(EnemyMoves[1].To) != 0;
   }
   EXPECT_TRUE(entered);
@@ -195,7 +256,8 @@ TEST_P(GroupCover, LogsWhoSawTheMove) {
   const int to = 9;
   const int toNeighbour = Countries[to].Neighbours[1];
   int from = 1;
-  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from)) ++from;
+  while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from))
+    ASSERT_LE(++from, 117) << "no country away from both ends";
   if (t.FromStation) PutStation(1, from, t.FromStation);
   if (t.ToStation) PutStation(2, to, t.ToStation);
   if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
@@ -220,11 +282,11 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
   const int base = 9;
   PutStation(1, base, Base);
   int next = 1;
-  while (next == base || !IsNeighbour(next, base)) ++next;
+  while (next == base || !IsNeighbour(next, base)) ASSERT_LE(++next, 117) << "no neighbour of the Base";
   // A group leaving a country next to a Base is seen leaving, wherever it goes.
   for (int day = 0; day < 20; ++day) {
     PutGroup(1, next);
-    MoveEnemyGroups(0);
+    MoveEnemyGroups(view, 0);
     const TEnemyMove& m = EnemyMoves[1];
     int32_t cover = 0, reporter = 0;
     FindStationCover(m.From, m.To, cover, reporter);
@@ -237,9 +299,8 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
 // ---- the day's attacks ----
 
 struct TAttackLog {
-  std::vector<std::vector<int>> SetUps;  // {code, dep, arr}
+  std::vector<std::vector<int>> SetUps;  // the battles' encounters: {code, country, group}
   int Fights = 0;
-  std::set<int> Answer;          // groups whose set-up yields an encounter
   int OutcomeAfterFight = 0;     // Game.EncounterOutcome after each battle
   int ResultAfterFight = 0;      // Game.MissionResult after each battle
   int BeatGroupInFight = 0;      // the group cleared by the battle, as a won battle does
@@ -252,11 +313,8 @@ class GroupAttacks : public GroupWorld {
   void SetUp() override {
     GroupWorld::SetUp();
     attackLog = &log;
-    GroupAttackCalls.SetUp = [](uint8_t code, uint8_t dep, uint8_t arr) -> uint8_t {
-      attackLog->SetUps.push_back({code, dep, arr});
-      return attackLog->Answer.count(arr) ? code : 0;
-    };
-    GroupAttackCalls.Fight = [] {
+    view.onBattle = [] {
+      attackLog->SetUps.push_back({Encounter.Code, Encounter.Country, Encounter.EnemyGroup});
       ++attackLog->Fights;
       Game.EncounterOutcome = static_cast<byte>(attackLog->OutcomeAfterFight);
       if (attackLog->ResultAfterFight) Game.MissionResult = static_cast<sbyte>(attackLog->ResultAfterFight);
@@ -293,9 +351,8 @@ TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTh
   PutStation(1, 29, House);
   PutStation(2, 83, Cell);
   Moves({{1, 29}, {2, 26}, {3, 83}, {4, 29}});
-  log.Answer = {1, 3, 4};
   log.ResultAfterFight = 1;
-  RunStationAttacks();
+  RunStationAttacks(view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 1}, {101, 83, 3}, {101, 29, 4}}));
   EXPECT_EQ(log.Fights, 3);
 }
@@ -303,17 +360,16 @@ TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTh
 TEST_F(GroupAttacks, OnlyAnEncounterOpensTheBattleScreen) {
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
-  log.Answer = {2};
-  RunStationAttacks();
-  EXPECT_EQ(log.SetUps.size(), 2u);
+  EnemyGroups[1].Leader = 0;  // beaten before its turn came: no encounter is set up
+  RunStationAttacks(view);
+  EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 2}}));
   EXPECT_EQ(log.Fights, 1);
 }
 
 TEST_F(GroupAttacks, GroupsReachingTheAgencyAttackItInOrder) {
   Game.CurrentCountry = 26;
   Moves({{1, 26}, {2, 9}, {3, 26}});
-  log.Answer = {1, 3};
-  RunAttacksOnPlayer();
+  RunAttacksOnPlayer(view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{44, 26, 1}, {44, 26, 3}}));
   EXPECT_EQ(log.Fights, 2);
   EXPECT_EQ(Game.Welcome, 1);
@@ -332,10 +388,9 @@ TEST_P(GroupAttackStops, ASecondGroupAttacksUnlessTheFirstBattleDecidedOrDroveTh
   const TStopCase& t = GetParam();
   Game.CurrentCountry = 26;
   Moves({{1, 26}, {2, 26}});
-  log.Answer = {1, 2};
   log.OutcomeAfterFight = t.Outcome;
   log.ResultAfterFight = t.Result;
-  RunAttacksOnPlayer();
+  RunAttacksOnPlayer(view);
   EXPECT_EQ(log.Fights, t.Fights);
   EXPECT_EQ(Game.Welcome, t.Welcome);
 }
@@ -351,10 +406,9 @@ TEST_F(GroupAttacks, AGroupBeatenAtTheStationDoesNotAttackTheAgencyToo) {
   Game.CurrentCountry = 29;
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
-  log.Answer = {1, 2};
   log.BeatGroupInFight = 1;
-  RunStationAttacks();
-  RunAttacksOnPlayer();
+  RunStationAttacks(view);
+  RunAttacksOnPlayer(view);
   EXPECT_EQ(Calls(101).size(), 2u);
   EXPECT_EQ(Calls(44), (std::vector<std::vector<int>>{{44, 29, 2}}));
 }
@@ -367,9 +421,8 @@ TEST_F(GroupAttacks, RecordsWithoutALeaderOrGroupsThatMovedOnStartNothing) {
   EnemyGroups[2].Country = 9; // moved on after an undecided battle
   EnemyMoves[4] = TEnemyMove{0, 1, 26, 0, 0};  // no group at all
   EnemyMoves[0].Group = 4;
-  log.Answer = {0, 1, 2, 3};
-  RunStationAttacks();
-  RunAttacksOnPlayer();
+  RunStationAttacks(view);
+  RunAttacksOnPlayer(view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 26, 3}, {44, 26, 3}}));
 }
 
@@ -382,7 +435,7 @@ TEST_F(GroupWorld, FreeUniqueUnitsWanderAndHeldOnesStay) {
     Catalogue[id].Holder = id % 2 ? 1 : 0;
   }
   Catalogue[920].Origin = 26;  // not unique
-  for (int round = 0; round < 5; ++round) RelocateFreeUnits();
+  for (int round = 0; round < 5; ++round) RelocateFreeUnits(view);
   int moved = 0;
   for (int id = 900; id <= 919; ++id) {
     if (Catalogue[id].Holder != 0) EXPECT_EQ(Catalogue[id].Origin, 26);

@@ -6,19 +6,17 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "game/EndOfDay.h"
-#include "game/EnemyGroups.h"
+#include "ScriptedPlay.h"
 #include "game/GameClock.h"
 #include "game/GameState.h"
 #include "shell/Application.h"
 #include "shell/MissionStart.h"
+#include "game/RecordingView.h"
 #include "shell/SavedGames.h"
 #include "world/Market.h"
-#include "world/DayReport.h"
 #include "world/MarketScreen.h"
 #include "world/Stations.h"
 
-#include <QTimer>
 #include "world/Travel.h"
 
 namespace {
@@ -32,37 +30,11 @@ uint64_t Fnv1a(const std::string& bytes) {
   return h;
 }
 
-// No interception, no arrival encounter, no group met, no station attack: the trip is the rules' alone.
-uint8_t NoRoll(uint8_t, uint8_t, uint8_t) { return 0; }
-uint8_t NoSetUp(uint8_t, uint8_t, uint8_t) { return 0; }
-uint8_t NoStationAttack(uint8_t) { return 0; }
-
 class GoldenSave : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-  TTravelView oldView = TravelView;
-  TEndOfDaySteps oldSteps = EndOfDaySteps;
-  TGroupAttackCalls oldGroupCalls = GroupAttackCalls;
-  void SetUp() override {
-    ScreenTest::SetUp();
-    oldCalls = EncounterCalls;
-    oldView = TravelView;
-    oldSteps = EndOfDaySteps;
-    oldGroupCalls = GroupAttackCalls;
-    EncounterCalls = TEncounterCalls{NoRoll, NoSetUp};
-    TravelView = TTravelView{};
-    EndOfDaySteps.RollStationAttack = NoStationAttack;
-    EndOfDaySteps.Fight = nullptr;
-    EndOfDaySteps.EndGame = nullptr;
-    GroupAttackCalls = TGroupAttackCalls{NoSetUp, nullptr, nullptr};
-  }
-  void TearDown() override {
-    EncounterCalls = oldCalls;
-    TravelView = oldView;
-    EndOfDaySteps = oldSteps;
-    GroupAttackCalls = oldGroupCalls;
-    ScreenTest::TearDown();
-  }
+  // The trip is played without a window and nothing rolls an attack, so it is the rules' alone.
+  RecordingView trip;
+  ScriptedChance noAttacks;
   void Buy(TButton& view, int times) {
     ASSERT_TRUE(view.Enabled());
     view.Click();
@@ -71,7 +43,7 @@ class GoldenSave : public ScreenTest {
   void Fly(byte destination) {
     const int32_t miles = CountryDistance(Game.CurrentCountry, destination);
     TravelTime(static_cast<word>(miles), Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
-    TravelTo(destination);
+    TravelTo(trip, noAttacks, destination);
   }
 };
 
@@ -95,15 +67,10 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   ASSERT_NE(far, 0);
   const int dayBefore = Game.Day;
   Game.Hour = 21;  // the flight passes midnight, so the day ends on the way
-  QTimer closer;  // the day report is read and closed, as a player does
-  closer.setInterval(0);
-  QObject::connect(&closer, &QTimer::timeout, [] {
-    if (dayReport->Visible()) dayReport->Close();
-  });
-  closer.start();
   Fly(far);
-  closer.stop();
   ASSERT_EQ(Game.CurrentCountry, far);
+  EXPECT_TRUE(trip.Of(ViewCall::Battle).empty());
+  EXPECT_EQ(trip.Of(ViewCall::DayReport).size(), 1u);
 
   PrepareMarket();
   marketScreen->Show();

@@ -44,7 +44,32 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"both values 0: no ratio step", 0, 0, 0, 0, 50, 1},
                       DamageCase{"defender 0 against 1", 1, 0, 0, 0, 21, 1},
                       DamageCase{"experience counts as its low byte", 10, 256 + 15, 10, 0, 21, 1},
-                      DamageCase{"10 against 5: ratio 200", 10, 0, 5, 0, 21, 3}));
+                      DamageCase{"10 against 5: ratio 200", 10, 0, 5, 0, 21, 3},
+                      // Every band edge; draw 34 gives no bonus point for any quotient.
+                      DamageCase{"diff 9: no draw for a bonus", 10, 9, 10, 0, 0, 1},
+                      DamageCase{"diff 30 is base 2", 10, 30, 10, 0, 34, 2},
+                      DamageCase{"diff 31 is base 3", 10, 31, 10, 0, 34, 3},
+                      DamageCase{"diff 30 bonus at 20", 10, 30, 10, 0, 20, 3},
+                      DamageCase{"diff 45 is base 3", 10, 45, 10, 0, 34, 3},
+                      DamageCase{"diff 46 is base 4", 10, 46, 10, 0, 34, 4},
+                      DamageCase{"diff 40 bonus at 33", 10, 40, 10, 0, 33, 4},
+                      DamageCase{"diff 60 is base 4, ratio 160", 10, 60, 10, 0, 34, 3},
+                      DamageCase{"diff 61 is base 5, ratio 161", 10, 61, 10, 0, 34, 4},
+                      DamageCase{"diff 70 bonus at 20, ratio 170", 10, 70, 10, 0, 20, 5},
+                      DamageCase{"diff 80 bonus at 33, ratio 180", 10, 80, 10, 0, 33, 5},
+                      // At or below 0 the chance of one point falls by bands of ten.
+                      DamageCase{"diff -9 draws 50", 10, 0, 10, 9, 50, 1},
+                      DamageCase{"diff -10 draws 50", 10, 0, 10, 10, 50, 0},
+                      DamageCase{"diff -10 draws 40", 10, 0, 10, 10, 40, 1},
+                      DamageCase{"diff -19 draws 40", 10, 0, 10, 19, 40, 1},
+                      DamageCase{"diff -20 draws 40", 10, 0, 10, 20, 40, 0},
+                      DamageCase{"diff -20 draws 30", 10, 0, 10, 20, 30, 1},
+                      DamageCase{"diff -29 draws 30", 10, 0, 10, 29, 30, 1},
+                      DamageCase{"diff -30 draws 30", 10, 0, 10, 30, 30, 0},
+                      DamageCase{"diff -30 draws 15", 10, 0, 10, 30, 15, 1},
+                      DamageCase{"diff -39 draws 15", 10, 0, 10, 39, 15, 1},
+                      DamageCase{"diff -40 draws 15", 10, 0, 10, 40, 15, 0},
+                      DamageCase{"diff -40 draws 5", 10, 0, 10, 40, 5, 1}));
 
 // Field at column c of the computer's half, defender strength s before the hit, whether the retreat
 // field is free; outcome and strength left. The attacker is strong enough to take 5 or 6 points.
@@ -76,11 +101,11 @@ TEST_P(AttackOutcome, FollowsTheDefendersColumn) {
     EXPECT_EQ(Field(d).Owner, OwnerNone);
     EXPECT_EQ(MissionLog[0].Value, logged + 1);
     EXPECT_EQ(MissionLog[logged + 1].Value, soldier);
-    EXPECT_TRUE(view.Saw("empty " + RecordingView::Pos(d)));
+    EXPECT_TRUE(view.Saw("empty " + BoardRecorder::Pos(d)));
   } else {
     EXPECT_EQ(Field(d).Strength, c.left);
     EXPECT_EQ(MissionLog[0].Value, logged);
-    EXPECT_TRUE(view.Saw("tile " + RecordingView::Pos(d)));
+    EXPECT_TRUE(view.Saw("tile " + BoardRecorder::Pos(d)));
   }
 }
 
@@ -217,6 +242,27 @@ TEST_F(BattleTest, AConvertedUnitJoinsTheAgencyMarked) {
   EXPECT_EQ(OwnedUnits[slot].Converted, 1);
   EXPECT_EQ(f.Owner, OwnerPlayer);
   EXPECT_EQ(f.Colour, ColourBlue);
+  // Away from a station the unit travels with the agency; at a station it stays there.
+  EXPECT_EQ(OwnedUnits[slot].Location, 0);
+  Encounter.AtStation = 1;
+  Put({2, 0, 3}, soldier, 4, OwnerComputer);
+  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 3}));
+  EXPECT_EQ(OwnedUnits[Field({2, 0, 3}).Slot].Location, Encounter.Country);
+}
+
+TEST_F(BattleTest, AUnitTheComputerConvertsAtAStationLeavesTheAgency) {
+  const word soldier = FindItem(5, 5, 3);
+  Encounter.AtStation = 1;
+  const byte slot = Own(soldier, Encounter.Country);
+  const int32_t free = Game.FreeCargo;
+  TBattleField& f = Put({1, 0, 2}, soldier, 4, OwnerPlayer, slot);
+  ASSERT_TRUE(ApplyConversion(SideComputer, {1, 0, 2}));
+  EXPECT_EQ(OwnedUnits[slot].Item, 0);
+  EXPECT_EQ(OwnedUnits[slot].Location, 0);
+  EXPECT_EQ(Game.FreeCargo, free);  // it never was in the cargo
+  EXPECT_EQ(f.Slot, 0);
+  EXPECT_EQ(f.Owner, OwnerComputer);
+  EXPECT_EQ(f.Colour, ColourRed);
 }
 
 TEST_F(BattleTest, AConversionWithEveryOwnedSlotTakenFailsAndKeepsTheCharacter) {

@@ -14,7 +14,7 @@
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/SharedPictures.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
 #include "game/NewGame.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -56,6 +56,8 @@ struct MapAutopilot {
   std::vector<int> shownTags;
   int purchaseAnswer = 0;
   std::function<void()> onScreen;
+  std::vector<int> battleCodes;  // Encounter.Code of each battle shown
+  std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
   MapAutopilot() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
@@ -74,6 +76,8 @@ struct MapAutopilot {
       encounterDialog->Close();
     } else if (battleScreen->Visible()) {
       ++combats;
+      battleCodes.push_back(Encounter.Code);
+      if (onBattle) onBattle();
       battleScreen->Close();
     } else if (stationsOverview->Visible()) {
       ++overviewShows;
@@ -99,12 +103,6 @@ struct MapAutopilot {
 
 class MapWorld : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-
-  void TearDown() override {
-    EncounterCalls = oldCalls;
-    ScreenTest::TearDown();
-  }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
     mapScreen->Show();
@@ -121,7 +119,20 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
       if (RegionArrows[c][a].X > 0) ++filled;
   EXPECT_EQ(filled, 24);
   EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
-  EXPECT_EQ(RegionArrows[6][5].Target, 5);
+  // Where each continent's arrows lead, in slot order (1 Europe, 2 N.America, 3 S.America,
+  // 4 Middle East, 5 Asia, 6 Africa; 0 an empty slot).
+  const int targets[7][6] = {{},
+                             {0, 2, 4, 6, 5, 0},
+                             {0, 1, 3, 5, 6, 0},
+                             {0, 5, 2, 1, 6, 0},
+                             {0, 1, 5, 6, 0, 0},
+                             {0, 6, 4, 3, 2, 0},
+                             {0, 4, 1, 3, 2, 5}};
+  for (int c = 1; c <= 6; ++c)
+    for (int s = 1; s <= 5; ++s) {
+      EXPECT_EQ(RegionArrows[c][s].Target, targets[c][s]) << c << "/" << s;
+      EXPECT_EQ(RegionArrows[c][s].X > 0, targets[c][s] != 0) << c << "/" << s;
+    }
   const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
   EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
   EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);
@@ -566,13 +577,6 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
   StartGameOnMap();
   MapAutopilot pilot;
-  std::vector<int> setUps;
-  static std::vector<int>* record;
-  record = &setUps;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    record->push_back(code);
-    return code;
-  };
   const int here = Game.CurrentCountry;
   pilot.encounterAnswer = 1;  // "No"
   mapScreen->StealButton.Click();
@@ -589,7 +593,7 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
   EXPECT_EQ(pilot.combats, 2);
-  EXPECT_EQ(setUps, (std::vector<int>{37, 42}));
+  EXPECT_EQ(pilot.battleCodes, (std::vector<int>{37, 42}));
 }
 
 TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
@@ -611,10 +615,7 @@ TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
 TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTutorial) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.EncounterOutcome = 101;
-    return code;
-  };
+  pilot.onBattle = [] { Game.EncounterOutcome = 101; };
   Game.TutorialMode = 1;
   mapScreen->RobBankButton.Click();
   EXPECT_EQ(Game.Welcome, 1);
@@ -674,7 +675,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
   // The bought station shows on the world map at once.
-  EXPECT_EQ(mapScreen->MapComposite->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+  EXPECT_EQ(mapScreen->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
   mapScreen->StationButton.Click();
@@ -703,10 +704,7 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;
-  EncounterCalls.SetUp = [](uint8_t code, uint8_t, uint8_t) -> uint8_t {
-    Game.MissionResult = -1;
-    return code;
-  };
+  pilot.onBattle = [] { Game.MissionResult = -1; };
   mapScreen->RobBankButton.Click();
   EXPECT_FALSE(mapScreen->Visible());
   EXPECT_TRUE(missionEndScreen->Visible());
@@ -769,8 +767,9 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   };
   // A trip past midnight, with no encounter on the way: its end of day shows the report.
   pilot.travel = true;
-  EncounterCalls.Roll = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
-  EncounterCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+  ScreensWithoutBattles screens;
+  ScriptedChance noAttacks;
+  PlayWith play(&screens, &noAttacks);
   Game.Hour = 23;
   Game.Minute = 59;
   const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
@@ -788,25 +787,6 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   for (int y = 0; y < fresh.height(); ++y)
     for (int x = 0; x < fresh.width(); ++x) differing += after.pixel(x, y) != fresh.pixel(x, y);
   EXPECT_EQ(differing, 0);
-}
-
-// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
-// the folders on its way are real, everything else links to the generated data.
-fs::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
-  fs::path from = KORMAK_TEST_DATA;
-  const fs::path root = MakeTestFolder("damaged");
-  fs::path to = root;
-  const fs::path relPath(rel);
-  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    for (const auto& e : fs::directory_iterator(from))
-      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
-    from /= parts[i];
-    to /= parts[i];
-    if (i + 1 < parts.size()) fs::create_directory(to);
-  }
-  WriteFileBytes(to.string(), bytes);
-  return root;
 }
 
 TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {

@@ -56,6 +56,33 @@ TEST_F(MarketScreenTest, OpensOnTheHumanViewWithAllItemsEnabled) {
   EXPECT_EQ(marketScreen->CargoGrid.Cell(2, 1), "EMPTY CARGO");
 }
 
+TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
+  ASSERT_TRUE(View(marketScreen->SmallArmsButton));
+  // "BUY" (cargo), "Buy for Agency Forces", "BUY 5" for each kind of goods and each quantity edge.
+  const struct {
+    byte category, kind, quantity;
+    bool buy, forces, five;
+  } cases[] = {
+      {1, 1, 5, true, false, true},  {2, 3, 5, true, true, true},   {2, 3, 4, true, true, false},
+      {2, 3, 0, false, false, false}, {3, 1, 5, false, true, false}, {3, 2, 5, false, true, false},
+      {3, 3, 5, true, true, true},   {3, 4, 5, true, true, true},   {4, 1, 5, false, true, true},
+      {5, 5, 5, true, true, true},   {5, 5, 1, true, true, false},  {6, 1, 5, true, false, true},
+      {7, 1, 5, true, false, true},
+  };
+  const TItem original = CategoryOffers[1];
+  for (const auto& c : cases) {
+    CategoryOffers[1].Category = c.category;
+    CategoryOffers[1].Kind = c.kind;
+    CategoryOffers[1].Quantity = c.quantity;
+    marketScreen->SelectOffer(1);
+    const std::string what = std::to_string(c.category) + "/" + std::to_string(c.kind) + " x" + std::to_string(c.quantity);
+    EXPECT_EQ(marketScreen->BuyButton.Enabled(), c.buy) << what;
+    EXPECT_EQ(marketScreen->BuyForForcesButton.Enabled(), c.forces) << what;
+    EXPECT_EQ(marketScreen->BuyFiveButton.Enabled(), c.five) << what;
+  }
+  CategoryOffers[1] = original;
+}
+
 TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   const TItem offer = Selected();
@@ -83,6 +110,31 @@ TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
     EXPECT_EQ(Game.Cash, cash - 7 * offer.Price);
   }
   EXPECT_TRUE(Messages().empty());
+
+  // The same goods at a second price start an entry of their own.
+  const int row = marketScreen->OfferGrid.Row();
+  const int first = CargoItems[1].Quantity;
+  CategoryOffers[row].Price = offer.Price + 1000;
+  CategoryOffers[row].Quantity = 6;
+  marketScreen->SelectOffer(row);
+  marketScreen->BuyButton.Click();
+  ASSERT_EQ(CargoItems[0].Id, 2);
+  EXPECT_EQ(CargoItems[1].Quantity, first);
+  EXPECT_EQ(CargoItems[2].Id, offer.Id);
+  EXPECT_EQ(CargoItems[2].Quantity, 1);
+  EXPECT_EQ(CargoItems[2].OfferPrice, offer.Price + 1000);
+  // "BUY 5" takes the last five pieces; with four left it buys nothing.
+  ASSERT_TRUE(marketScreen->BuyFiveButton.Enabled());
+  marketScreen->BuyFiveButton.Click();
+  EXPECT_EQ(CargoItems[2].Quantity, 6);
+  EXPECT_EQ(CategoryOffers[row].Quantity, 0);
+  CategoryOffers[row].Quantity = 4;
+  marketScreen->SelectOffer(row);
+  EXPECT_FALSE(marketScreen->BuyFiveButton.Enabled());
+  const int32_t before = Game.Cash;
+  marketScreen->BuyFiveButton.Click();
+  EXPECT_EQ(CargoItems[2].Quantity, 6);
+  EXPECT_EQ(Game.Cash, before);
 }
 
 TEST_F(MarketScreenTest, OpeningTheMarketPricesTheCargoAtTodaysLocalPrice) {
@@ -353,7 +405,7 @@ TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
     if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) plane = id;
   ASSERT_NE(plane, 0);
   MarketOffers[++MarketOffers[0].Id] = Catalogue[plane];
-  MarketOffers[MarketOffers[0].Id].Quantity = 1;
+  MarketOffers[MarketOffers[0].Id].Quantity = 2;
   PrepareMarket();
   marketScreen->AirForceButton.Click();
   int row = 0;
@@ -362,11 +414,33 @@ TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
   ASSERT_NE(row, 0);
   marketScreen->SelectOffer(row);
   EXPECT_FALSE(marketScreen->BuyButton.Enabled());  // cargo planes only for the forces
-  for (int s = 1; s <= MaxCargoPlanes; ++s) AddOwnedUnit(Selected().Id, 0, 0);
+  auto planes = [] {
+    int n = 0;
+    for (int s = 1; s <= MaxOwnedUnits; ++s) n += OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2;
+    return n;
+  };
+  // Nine planes: the tenth is bought.
+  for (int s = 1; s < 10; ++s) AddOwnedUnit(Selected().Id, 0, 0);
+  ASSERT_EQ(planes(), 9);
+  WhenShown([] { buyUnitDialog->BuyButton.Click(); });
+  marketScreen->BuyForForcesButton.Click();
+  EXPECT_EQ(planes(), 10);
+  EXPECT_TRUE(Messages().empty());
+  // Ten: the eleventh is refused before the purchase dialog opens; a dialog that opens all the same is
+  // closed at once, so the test fails instead of waiting.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (!buyUnitDialog->Visible()) return;
+    ADD_FAILURE() << "the purchase dialog opened for an eleventh cargo plane";
+    buyUnitDialog->Close();
+  });
+  guard.start(0);
   const int32_t cash = Game.Cash;
   marketScreen->BuyForForcesButton.Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"You already have maximum number of cargo planes"});
   EXPECT_EQ(Game.Cash, cash);
+  EXPECT_EQ(planes(), 10);
 }
 
 TEST_F(MarketScreenTest, RemoveCargoEntryMovesLaterEntriesUp) {

@@ -60,12 +60,36 @@ TEST_F(MarketWorld, LocalPriceAppliesStatusStepDriftAndOriginDiscount) {
 }
 
 TEST_F(MarketWorld, LocalPriceFollowsTheStepTable) {
+  // Percent by status (rows) and price class 1..16 (columns); step 7 is 40 %, not 35.
+  const int percent[6][16] = {
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // Normal
+      {30, 0, 5, 25, 5, 10, 30, 10, 10, 15, 0, 0, -5, -5, -5, -5},  // Disorder
+      {25, 20, 5, 0, 15, 25, 15, 10, 15, 20, 15, 5, -10, -10, -10, -10},  // Sanctions
+      {20, 20, 40, 10, 30, 40, 25, 15, 25, 25, 20, 10, -5, -5, -5, -5},  // Cold war
+      {20, 0, 20, 25, 25, 30, 30, 20, 30, 25, 0, 10, -10, -10, -10, -10},  // Civil war
+      {25, 25, 40, 20, 30, 40, 40, 25, 40, 40, 25, 5, -10, -10, -10, -10},  // War
+  };
+  for (byte status = 0; status <= 5; ++status)
+    for (int cls = 1; cls <= 16; ++cls)
+      EXPECT_EQ(MarketStatusPercent(status, cls), percent[status][cls - 1]) << int(status) << "/" << cls;
   EXPECT_EQ(MarketStatusPercent(0, 6), 0);
   EXPECT_EQ(MarketStatusPercent(3, 3), 40);
   EXPECT_EQ(MarketStatusPercent(1, 1), 30);
   EXPECT_EQ(MarketStatusPercent(2, 13), -10);
   EXPECT_EQ(MarketStatusPercent(4, 16), -10);
   EXPECT_EQ(MarketStatusPercent(5, 12), 5);
+  // The class of every category and kind, kinds 1..8 (0: no class).
+  const int classes[8][8] = {{},
+                             {1, 1, 1, 1, 1, 1, 1, 1},
+                             {2, 3, 3, 4, 5, 6, 0, 0},
+                             {7, 7, 7, 7, 8, 9, 10, 0},
+                             {12, 12, 12, 12, 12, 12, 12, 12},
+                             {13, 13, 13, 13, 13, 13, 13, 13},
+                             {11, 11, 11, 0, 0, 0, 0, 0},
+                             {14, 14, 14, 14, 15, 16, 0, 0}};
+  for (byte category = 1; category <= 7; ++category)
+    for (byte kind = 1; kind <= 8; ++kind)
+      EXPECT_EQ(MarketPriceClass(category, kind), classes[category][kind - 1]) << int(category) << "/" << int(kind);
   EXPECT_EQ(MarketPriceClass(3, 2), 7);
   EXPECT_EQ(MarketPriceClass(3, 7), 10);
   EXPECT_EQ(MarketPriceClass(7, 4), 14);
@@ -89,7 +113,10 @@ TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
   struct Row {
     int Level, Status, R, Expected;
   };
-  const Row rows[] = {{5, 0, 50, 27}, {1, 5, 0, 4}, {1, 5, -50, 2}, {3, 0, 0, 14}};
+  // A base of 14 hand guns; one row per level (at peace) and one per status (at level 3).
+  const Row rows[] = {{5, 0, 50, 27}, {1, 5, 0, 4}, {1, 5, -50, 2}, {3, 0, 0, 14}, {1, 0, 0, 11},
+                      {2, 0, 0, 13},  {4, 0, 0, 16}, {5, 0, 0, 18},  {3, 1, 0, 9},  {3, 2, 0, 11},
+                      {3, 3, 0, 8},   {3, 4, 0, 10}, {3, 5, 0, 7}};
   for (const Row& r : rows) {
     SetCountry(7, r.Level, r.Status, 0);
     clock.Ticks = TickForDraw(41, r.R);

@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         TEndCase{"ProfitDaysWonAfterDeadline", 6, 0, 0, 5, 6, 0, {}, 1, 0, 0, 0, 1},
         TEndCase{"ProfitDaysRunsOnDeadlineDay", 6, 0, 0, 5, 5, 0, {}, 1, 0, 0, 0, 0},
         TEndCase{"CoupInTarget", 7, 29, 0, 30, 2, 0, {}, 1, 0, 2, 0, 1},
+        TEndCase{"CoupElsewhere", 7, 26, 0, 30, 2, 0, {}, 1, 0, 2, 0, 0},
+        TEndCase{"BankRobberyIsNoCoup", 7, 29, 0, 30, 2, 0, {}, 1, 0, 1, 0, 0},
         TEndCase{"UnknownGoalLostByTime", 9, 0, 0, 5, 6, 0, {}, 1, 0, 0, 0, -1},
         TEndCase{"CharacterLost", 6, 0, 0, 5, 2, 0, {}, 1, 1, 0, 0, -1},
         TEndCase{"LastCargoPlaneLost", 6, 0, 0, 5, 2, 0, {}, 1, 166, 0, 0, -1},

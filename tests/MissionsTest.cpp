@@ -14,12 +14,14 @@
 #include "game/OwnedUnits.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
+#include "game/StationRecords.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
 #include "shell/MissionChoice.h"
 #include "shell/GoalPicture.h"
+#include "shell/MissionStart.h"
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
 #include "TestWorld.h"
@@ -127,16 +129,23 @@ TEST_F(MissionWorld, MissionRowsCarryTheirGoalsAndPlaces) {
     const char* Title;
   };
   const Row rows[] = {
-      {1, 6, 0, 0, 5, 650, 37, 10, 0, 1, "Tutorial Mission"},
-      {2, 1, 0, 3300, 0, 350, 201, 10, 0, 1, "Deep Undercover"},
-      {3, 2, 27, 1, 3, 3100, 203, 20, 0, 1, nullptr},
-      {10, 1, 0, 50000, 0, 5800, 91, 10, 0, 0, "ASIS-Sidney"},
-      {19, 6, 0, 0, 100, 200000, 29, 20, -20, 0, "CIA Unlimited"},
-      {20, 6, 0, 0, 150, 500, 205, 525, 0, 0, "Asia in Flames"},
-      {25, 6, 0, 0, 45, 500, 203, 425, 0, 0, "Oil Wars"},
-      {29, 6, 0, 0, 15, 0, 201, 10, 0, 2, "Bank Robbers"},
-      {33, 6, 0, 0, 200, 2000, 203, 25, -70, 0, "Nuclear War"},
-      {34, 2, 33, 1, 15, 6000, 204, 10, -20, 0, nullptr},
+      {1, 6, 0, 0, 5, 650, 37, 10, 0, 1, "Tutorial Mission"}, {2, 1, 0, 3300, 0, 350, 201, 10, 0, 1, "Deep Undercover"},
+      {3, 2, 27, 1, 3, 3100, 203, 20, 0, 1, nullptr}, {4, 2, 31, 1, 10, 1250, 206, 20, 0, 0, "Dictator"},
+      {5, 1, 0, 14000, 0, 880, 202, 20, 0, 2, "Death Squad"}, {6, 6, 0, 0, 4, 650, 201, 10, 40, 1, "Black Team"},
+      {7, 6, 0, 0, 7, 9000, 26, 20, 20, 1, "Operation Moscow"}, {8, 2, 29, 1, 10, 3000, 202, 10, 10, 0, nullptr},
+      {9, 2, 32, 1, 12, 550, 204, 20, 0, 0, nullptr}, {10, 1, 0, 50000, 0, 5800, 91, 10, 0, 0, "ASIS-Sidney"},
+      {11, 6, 0, 0, 25, 5000, 9, 10, -30, 0, "Royal Air Force"}, {12, 2, 30, 1, 18, 3900, 201, 20, 15, 2, "Prime Minister"},
+      {13, 1, 0, 20000, 0, 1500, 29, 10, -10, 0, "Central Intelligence"}, {14, 1, 0, 10000, 0, 500, 26, 10, 20, 0, "KGB Contract"},
+      {15, 2, 21, 1, 4, 1200, 204, 10, 40, 1, nullptr}, {16, 6, 0, 0, 150, 20000, 202, 5, 20, 0, "Corporation"},
+      {17, 1, 0, 10000, 0, 800, 29, 10, 20, 2, "CIA Central America"}, {18, 6, 0, 0, 65, 25000, 6, 20, -5, 0, "BND"},
+      {19, 6, 0, 0, 100, 200000, 29, 20, -20, 0, "CIA Unlimited"}, {20, 6, 0, 0, 150, 500, 205, 525, 0, 0, "Asia in Flames"},
+      {21, 2, 27, 1, 7, 1500, 29, 10, 0, 0, "Drug Baron II"}, {22, 6, 0, 0, 130, 50000, 26, 5, 0, 0, "Red Tycoon"},
+      {23, 6, 0, 0, 100, 200, 202, 25, 0, 0, "World War III"}, {24, 6, 0, 0, 120, 300, 201, 23, 0, 0, "Cold War"},
+      {25, 6, 0, 0, 45, 500, 203, 425, 0, 0, "Oil Wars"}, {26, 2, 23, 1, 30, 3000, 204, 10, 40, 2, nullptr},
+      {27, 6, 0, 0, 95, 10000, 49, 5, -10, 0, "Law Firm"}, {28, 1, 0, 50000, 0, 5800, 59, 10, -20, 0, "MOSSAD Operation"},
+      {29, 6, 0, 0, 15, 0, 201, 10, 0, 2, "Bank Robbers"}, {30, 2, 28, 1, 55, 2000, 206, 20, 10, 0, "The General"},
+      {31, 6, 0, 0, 65, 25000, 204, 20, -5, 0, "Secretaries"}, {32, 6, 0, 0, 45, 5000, 29, 20, -40, 0, "US Air Force"},
+      {33, 6, 0, 0, 200, 2000, 203, 25, -70, 0, "Nuclear War"}, {34, 2, 33, 1, 15, 6000, 204, 10, -20, 0, nullptr},
   };
   for (const Row& r : rows) {
     const TScenario& s = Scenarios[r.No];
@@ -248,6 +257,49 @@ TEST_F(MissionWorld, StationsRelationsAndGroupsOfSpotMissions) {
     if (Scenarios[i].GoalType == 2) {
       EXPECT_EQ(Scenarios[i].Groups[Scenarios[i].GoalAmount].Leader, Scenarios[i].GoalTarget) << i;
     }
+}
+
+TEST_F(MissionWorld, EnemyGroupTemplatesHoldTheirLeadersForcesAndPlaces) {
+  // Template, code, leader, start place, aggressive, rows as count x category kind, home area, unit country.
+  const struct {
+    int no, code, leader, place, aggressive;
+    const char* rows;
+    int home, unitCountry;
+  } templates[] = {
+      {1, 41, 321, 201, 0, "2x53 2x54", 201, 5},
+      {2, 41, 413, 202, 0, "3x53 4x54", 202, 26},
+      {3, 31, 414, 203, 0, "2x24 4x25", 203, 9},
+      {4, 41, 21, 204, 0, "2x25 1x41 3x58", 204, 26},
+      {5, 41, 23, 250, 0, "4x58 3x52", 0, 29},
+      {6, 41, 25, 201, 0, "3x52 2x58", 201, 26},
+      {7, 31, 28, 250, 1, "3x34 3x25 3x34", 0, 26},
+      {8, 41, 27, 203, 0, "3x34 4x58 1x41", 203, 9},
+      {9, 31, 29, 202, 0, "2x25 2x35 4x55", 202, 9},
+      {10, 41, 30, 250, 0, "4x58 4x51 1x25", 0, 26},
+      {11, 31, 31, 206, 0, "4x24 3x34 1x41", 206, 26},
+      {12, 31, 32, 204, 0, "3x24 1x34 4x25", 204, 26},
+      {13, 41, 27, 203, 0, "3x58 3x24 1x41", 203, 29},
+      {14, 41, 33, 204, 1, "4x58 2x24 2x52", 204, 26},
+  };
+  for (const auto& t : templates) {
+    const TEnemyGroup& g = EnemyGroupTemplates[t.no];
+    SCOPED_TRACE(t.no);
+    EXPECT_EQ(g.Code, t.code);
+    EXPECT_EQ(g.Leader, t.leader);
+    EXPECT_EQ(g.Country, t.place);
+    EXPECT_EQ(g.Aggressive, t.aggressive);
+    std::string rows;
+    for (int r = 1; r <= 3; ++r) {
+      if (g.Rows[r].Count == 0) continue;
+      if (!rows.empty()) rows += ' ';
+      rows += std::to_string(g.Rows[r].Count) + "x" + std::to_string(g.Rows[r].Category) + std::to_string(g.Rows[r].Kind);
+      EXPECT_EQ(g.Rows[r].Item, 0) << r;
+    }
+    EXPECT_EQ(rows, t.rows);
+    EXPECT_EQ(g.HomeArea, t.home);
+    EXPECT_EQ(g.UnitCountry, t.unitCountry);
+  }
+  for (int no = 15; no <= EnemyGroupTemplateCount; ++no) EXPECT_EQ(EnemyGroupTemplates[no].Leader, 0) << no;
 }
 
 // ---- FindOrPickItem ----
@@ -469,6 +521,27 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
 
 INSTANTIATE_TEST_SUITE_P(AllMissions, MissionStart, ::testing::Range(1, 35));
 
+TEST_F(MissionWorld, EachWorldCodeHandsOutItsOwnStatusQuotas) {
+  // Disorder, sanctions, cold wars, civil wars, wars, and the continent the wars are kept to.
+  const struct {
+    word code;
+    int counts[5];
+    int warContinent;
+  } rows[] = {
+      {5, {3, 2, 2, 2, 2}, 0},   {10, {5, 3, 3, 2, 3}, 0},  {20, {6, 3, 4, 3, 4}, 0}, {23, {2, 1, 12, 1, 2}, 0},
+      {25, {2, 1, 2, 1, 12}, 0}, {425, {2, 1, 2, 1, 5}, 4}, {525, {2, 1, 1, 1, 3}, 5}, {625, {2, 1, 2, 1, 5}, 6},
+      {0, {}, 0},                {24, {}, 0},               {426, {}, 0},
+  };
+  for (const auto& r : rows) {
+    for (int s = 1; s <= 5; ++s) StatusQuota[s] = TStatusQuota{9, 9};
+    SetStatusQuota(r.code);
+    for (int s = 1; s <= 5; ++s) {
+      EXPECT_EQ(StatusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
+      EXPECT_EQ(StatusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
+    }
+  }
+}
+
 TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
   StartScenario(1);
   EXPECT_EQ(Game.CurrentCountry, 37);
@@ -551,6 +624,26 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Stations[r].Country, 158));
   EXPECT_EQ(Stations[6].Type, 0);
   for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
+}
+
+TEST_F(MissionWorld, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
+  // In Europe every country hates the agency a little too much but one, which stands at exactly -30;
+  // whichever that is, it is the one taken.
+  std::vector<byte> europe;
+  for (int c = 1; c <= Game.CountryCount; ++c)
+    if (Countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
+  ASSERT_GE(europe.size(), 3u);
+  for (const byte borderline : {europe.front(), europe[europe.size() / 2], europe.back()}) {
+    for (byte c : europe) Countries[c].Relation = -31;
+    Countries[borderline].Relation = -30;
+    EXPECT_EQ(StationPlace(201), borderline) << int(borderline);
+  }
+  // Once it holds a station, another European country is taken whatever its relation.
+  const byte borderline = europe.back();
+  EstablishStation(borderline, 1, 1);
+  const byte other = StationPlace(201);
+  EXPECT_NE(other, borderline);
+  EXPECT_EQ(Countries[other].Continent, 1);
 }
 
 // ---- goal texts ----

@@ -17,6 +17,7 @@
 #include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/NewGame.h"
+#include "game/StationRecords.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -514,6 +515,78 @@ TEST_F(NewGame, BriefingClosesOnAClickAndItsTimerOnlyOpensTheTutorialInTutorialM
   EXPECT_EQ(pilot.tutorialShows, 0);
   EXPECT_FALSE(briefingScreen->TutorialTimer.Enabled());
   EXPECT_FALSE(briefingScreen->Visible());
+}
+
+// Back to the menu after a game: nothing of the agency or of the last mission's world is left.
+class ResetWorldTest : public WorldTest {};
+
+TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
+  Settings.GameRunning = 1;
+  Game.Cash = 12345;
+  Game.Day = 9;
+  Game.Hour = 5;
+  Game.Minute = 7;
+  Game.MapMode = 3;
+  Game.Welcome = 0;
+  Game.Speed = 4;
+  Encounter.Code = 31;
+  Encounter.Turn = 6;
+  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(222, 0, 0);
+  CargoItems[1] = Catalogue[41];
+  CargoItems[1].Quantity = 3;
+  CargoItems[0].Id = 1;
+  for (int r = 1; r <= MaxStations; ++r) EstablishStation(static_cast<byte>(9 + r), 3, 1);  // every record in use
+  Countries[10].Status = 4;
+  Countries[10].StatusDay = 9;
+  MarketOffers[1] = Catalogue[41];
+  MarketOffers[0].Id = 1;
+  CategoryOffers[1] = Catalogue[41];
+  CategoryOffers[0].Id = 1;
+  EnemyGroups[2].Code = 43;
+  EnemyGroups[2].Leader = 21;
+  EnemyGroups[2].Country = 10;
+  EnemyGroups[2].Rows[1] = TEnemyGroupRow{3, 5, 5, 0, 222};
+  EnemyGroups[2].HomeArea = 201;
+  MissionLog[1] = TMissionLogEntry{1, 222};
+  MissionLog[0].Value = 1;
+
+  ResetWorld();
+
+  EXPECT_EQ(Settings.GameRunning, 0);
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Game.Day, 1);
+  EXPECT_EQ(Game.Hour, 0);
+  EXPECT_EQ(Game.Minute, 0);
+  EXPECT_EQ(Game.MapMode, 1);
+  EXPECT_EQ(Game.Welcome, 1);
+  EXPECT_EQ(Game.Speed, 1);
+  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(Encounter.Turn, 1);
+  for (int s = 0; s <= 250; ++s) EXPECT_EQ(OwnedUnits[s].Item, 0) << s;
+  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+    for (int i = 0; i <= MaxListEntries; ++i) {
+      EXPECT_EQ(list[i].Id, 0) << i;
+      EXPECT_EQ(list[i].Rank, 1) << i;
+    }
+  for (int r = 1; r <= MaxStations; ++r) {
+    EXPECT_EQ(Stations[r].Type, 0) << r;
+    EXPECT_EQ(Stations[r].Country, 0) << r;
+  }
+  for (int r = 1; r <= MaxStations; ++r) {
+    EXPECT_EQ(Countries[9 + r].StationType, 0) << r;
+    EXPECT_EQ(Countries[9 + r].StationIndex, 0) << r;
+  }
+  EXPECT_EQ(Countries[10].Status, 0);
+  EXPECT_EQ(EnemyGroups[2].Code, 0);
+  EXPECT_EQ(EnemyGroups[2].Leader, 0);
+  EXPECT_EQ(EnemyGroups[2].Country, 0);
+  EXPECT_EQ(EnemyGroups[2].Rows[1].Count, 0);
+  EXPECT_EQ(EnemyGroups[2].Rows[1].Item, 0);
+  EXPECT_EQ(EnemyGroups[2].HomeArea, 201);  // a group keeps its home area
+  EXPECT_EQ(MissionLog[0].Value, 0);
+  EXPECT_EQ(MissionLog[1].Kind, 0);
+  EXPECT_EQ(MissionLog[1].Value, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ModalWatchdog.h"
 #include "platform/Clock.h"
 #include "platform/Components.h"
 #include "platform/Dialogs.h"
@@ -57,6 +58,7 @@ class TRecForm : public TForm {
 class PlatformForms : public ::testing::Test {
  protected:
   ScopedScriptedAdapters adapters;
+  ModalWatchdog watchdog;
   std::unique_ptr<TRecForm> mainForm;
   TForm* previousMain = nullptr;
   void SetUp() override {
@@ -71,6 +73,25 @@ class PlatformForms : public ::testing::Test {
     Application().ProcessMessages();
   }
 };
+
+// A form's canvas is made when it is first needed, yet holds what the sizes it had before left:
+// each area in the colour the form had when its size first covered it.
+TEST_F(PlatformForms, ACanvasMadeLateHoldsTheColoursOfTheSizesBefore) {
+  TRecForm form(300, 200);
+  form.Color = clRed;
+  form.SetClientSize(500, 400);
+  form.Color = clGreen;
+  form.SetClientSize(450, 450);
+  const TCanvas& c = form.Canvas();
+  EXPECT_EQ(c.Width(), 450);
+  EXPECT_EQ(c.Height(), 450);
+  EXPECT_EQ(c.Pixel(10, 10), clBtnFace);   // the first size's colour
+  EXPECT_EQ(c.Pixel(299, 199), clBtnFace);
+  EXPECT_EQ(c.Pixel(300, 10), clRed);      // grown to 500 x 400 in red
+  EXPECT_EQ(c.Pixel(10, 399), clRed);
+  EXPECT_EQ(c.Pixel(10, 400), clGreen);    // grown to 450 high in green
+  EXPECT_EQ(c.Pixel(449, 449), clGreen);
+}
 
 TEST_F(PlatformForms, ModelessShowActivatesOncePerShowing) {
   TRecForm map(800, 600);

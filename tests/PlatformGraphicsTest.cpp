@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -220,6 +221,30 @@ TEST(PlatformCanvas, CopyRectMirrorsAndDrawKeepsTransparentPixels) {
   EXPECT_EQ(target.Canvas().Pixel(1, 2), clPurple);
 }
 
+// A keyed picture of every width up to 13 over a row, in patterns of key and picture that fill
+// whole groups of four, part of one, or alternate: the key's pixels leave the row as it was.
+TEST(PlatformCanvas, KeyedPicturesLeaveTheRowBeneathAtTheKeysPixelsAtEveryWidth) {
+  const char* patterns[] = {"kkkkkkkkkkkkk", "ppppppppppppp", "kpkpkpkpkpkpk", "ppppkkkkppkkp", "kkkkpppkkkkpk"};
+  const TColor key = clFuchsia, beneath = clTeal;
+  for (const char* pattern : patterns)
+    for (int width = 1; width <= 13; ++width) {
+      SCOPED_TRACE(testing::Message() << pattern << " width " << width);
+      TBitmap picture(width, 1);
+      for (int x = 0; x < width; ++x) picture.Canvas().SetPixel(x, 0, pattern[x] == 'k' ? key : RGBColor(x * 10, 1, 2));
+      picture.Transparent = true;
+      picture.TransparentColor = key;
+      TBitmap row(20, 1);
+      row.Canvas().Brush.Color = beneath;
+      row.Canvas().FillRect(Rect(0, 0, 20, 1));
+      row.Canvas().Draw(3, 0, picture);
+      for (int x = 0; x < 20; ++x) {
+        const int at = x - 3;
+        const TColor want = at < 0 || at >= width || pattern[at] == 'k' ? beneath : RGBColor(at * 10, 1, 2);
+        EXPECT_EQ(row.Canvas().Pixel(x, 0), want) << x;
+      }
+    }
+}
+
 TEST(PlatformCanvas, ImageListCutsCellsAcrossTheGap) {
   // 3 x 2 cells of 4 x 3 with a one-pixel black gap; cell i is filled with colour (i+1)*30.
   TBitmap sheet(3 * 5 - 1, 2 * 4 - 1);
@@ -273,6 +298,20 @@ TEST_F(PlatformFiles, PathsResolveWithoutRegardToCaseOrSeparators) {
   DataFolder = base;
   EXPECT_EQ(DataPath("\\sli\\IL\\MR_symbol.BMP"), sheet);
   DataFolder = keep;
+}
+
+// A folder's names are kept between look-ups; one that changed since is read again, whenever it
+// was last changed.
+TEST_F(PlatformFiles, ANameAddedToAFolderAfterALookUpIsFound) {
+  Touch("Data/a.txt");
+  fs::last_write_time(dir / "Data", fs::file_time_type::clock::now() - std::chrono::hours(1));
+  const std::string base = dir.string();
+  EXPECT_EQ(ResolvePath(base, "\\DATA\\A.TXT"), (dir / "Data/a.txt").string());
+  EXPECT_EQ(ResolvePath(base, "\\DATA\\B.TXT"), (dir / "Data/B.TXT").string());  // not there yet
+  const std::string added = Touch("Data/b.txt");
+  EXPECT_EQ(ResolvePath(base, "\\DATA\\B.TXT"), added);
+  fs::remove(added);
+  EXPECT_EQ(ResolvePath(base, "\\DATA\\B.TXT"), (dir / "Data/B.TXT").string());
 }
 
 TEST_F(PlatformFiles, JpegDecodesAtFullHalfAndQuarterSizeWhateverTheExtension) {

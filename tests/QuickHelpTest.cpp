@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "shell/IntroSlides.h"
 #include "shell/NewsWindow.h"
+#include "shell/ScreenView.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/QuickHelp.h"
 #include "shell/DeveloperUnitList.h"
@@ -85,6 +86,9 @@ TEST_F(SmallScreens, ProfitNotesFollowTheBanknoteTable) {
       {1500000, "DOL100000", 10, "DOL100000", 5, 27},
       {1000000, "DOL100000", 10, "DOL1000", 0, 30},
       {1050000, "DOL100000", 10, "DOL10000", 5, 27},
+      {1099999, "DOL100000", 10, "DOL10000", 9, 27},  // the last of the 10,000 notes
+      {1100000, "DOL100000", 10, "DOL100000", 1, 27},
+      {1999999, "DOL100000", 10, "DOL100000", 9, 27},
       {2000000, "DOL100000", 10, "DOL100000", 10, 27},
       {200000000, "DOL100000", 10, "DOL100000", 10, 27},
       {10, "DOL10", 1, "", 0, 30},
@@ -201,7 +205,8 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
   EnemyGroups[4].Country = 9;
   EnemyGroups[4].HomeArea = 0;
   const int before = newsWindow->MovesList.Count();
-  MoveEnemyGroups(0);
+  ScreenView screens;
+  MoveEnemyGroups(screens, 0);
   const byte to = EnemyGroups[4].Country;
   ASSERT_NE(to, 9);
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);
@@ -211,9 +216,9 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
   const int before = newsWindow->MovesList.Count();
-  AddNewsWindowLine("Hawk Panama->Cuba");
+  NewsWindow::AddLine("Hawk Panama->Cuba");
   ResetWorld();
-  AddNewsWindowLine("Hawk Cuba->Mexico");
+  NewsWindow::AddLine("Hawk Cuba->Mexico");
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
   EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");
   EXPECT_EQ(newsWindow->MovesList.Item(before + 1), "Hawk Cuba->Mexico");

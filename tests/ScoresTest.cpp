@@ -136,6 +136,15 @@ TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
     EXPECT_EQ(ComputeMissionScore(c.tag), c.score) << c.profit;
     EXPECT_EQ(MissionTimeText(c.tag), c.timeText) << c.profit;
   }
+  // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
+  DecidedGame(4, 1, 3, 1234567);
+  ASSERT_EQ(Catalogue[172].Name.Str(), "Learjet 35");
+  MissionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
+  MissionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
+  MissionLog[0].Value = 2;
+  EXPECT_EQ(ComputeMissionScore(1), 123 + 23);
+  MissionLog[0].Value = 0;
+
   DecidedGame(4, 1, 1, 0);
   Game.Day = 2;
   Game.Hour = 6;
@@ -165,7 +174,15 @@ TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
     MissionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
     MissionLog[e].Value = e % 16 == 0 ? 5 : item;
   }
+  // A House at level 3 (600,000) in the first record and a Cell at level 1 (100,000) in the last.
+  Countries[4].Level = 3;
+  Countries[117].Level = 1;
+  Stations[1].Country = 4;
+  Stations[1].Type = 2;
+  Stations[MaxStations].Country = 117;
+  Stations[MaxStations].Type = 1;
   const TMissionFigures f = ComputeMissionFigures();
+  EXPECT_EQ(f.Stations, 600000 + 100000);
   EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
   EXPECT_EQ(f.Units, 10000);
   EXPECT_EQ(f.DestroyedCount, 150);
@@ -240,6 +257,8 @@ TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   } cases[] = {
       {{900, 500, 300}, 500, true, {900, 500, 500, 300, 0, 0, 0, 0, 0, 0}},  // a tie goes below
       {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 5, false, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 10, false, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10}},  // a tie with the last
+      {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 11, true, {100, 90, 80, 70, 60, 50, 40, 30, 20, 11}},
       {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 15, true, {100, 90, 80, 70, 60, 50, 40, 30, 20, 15}},
       {{100, 90, 80, 70, 60, 50, 40, 30, 20, 10}, 1000, true, {1000, 100, 90, 80, 70, 60, 50, 40, 30, 20}},
       {{}, 0, false, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -239,6 +239,11 @@ TEST_F(GameClockTest, AdvanceClockCarriesAndCountsDays) {
       {255, 23, 0, 0, 2, 0, 256, 1, 0, 1},   // only low bytes of the day are compared
       {1, 0, 0, 0, 0, 59, 1, 0, 59, 0},
       {1, 0, 0, 0, 0, 60, 1, 1, 0, 0},
+      {1, 5, 30, 0, 0, 29, 1, 5, 59, 0},
+      {1, 5, 30, 0, 0, 30, 1, 6, 0, 0},      // the minutes reach the next hour
+      {1, 5, 30, 0, 0, 1439, 2, 5, 29, 1},
+      {1, 5, 30, 0, 0, 1440, 2, 5, 30, 1},   // a whole day of minutes
+      {1, 23, 0, 0, 1, 0, 2, 0, 0, 1},       // the hours reach midnight
       {1, 22, 0, 0, 30, 0, 3, 4, 0, 2},      // 24 hours or more still leave a valid clock
   };
   for (const Case& c : cases) {
@@ -677,10 +682,13 @@ TEST_F(OwnedUnitsTest, SoundsByUnitKind) {
   EXPECT_EQ(player.Played[0].rfind("/nowhere/kormak/", 0), 0u);
   EXPECT_NE(player.Played[0].find("EFF"), std::string::npos);
 
+  // Every key that has a sound.
   const std::pair<int, const char*> keys[] = {
-      {21, "1_rafal.WAV"}, {23, "1_art26.WAV"}, {24, "1_art26.WAV"}, {33, "1_jet.WAV"}, {36, "1_jetF.WAV"},
-      {37, "1_jetB.WAV"},  {42, "1_kiss.WAV"},  {43, "1_LAW.WAV"},   {52, "1_crimi.WAV"}, {53, "1_Mgun3.WAV"},
-      {55, "1_Mgun1.WAV"}, {56, "1_Mgun2.WAV"}, {57, "1_agent.WAV"}, {59, "1_art05.WAV"},
+      {21, "1_rafal.WAV"}, {22, "1_art20.WAV"}, {23, "1_art26.WAV"}, {24, "1_art26.WAV"}, {25, "1_art25.WAV"},
+      {26, "1_art30.WAV"}, {31, "1_jet.WAV"},   {32, "1_jet.WAV"},   {33, "1_jet.WAV"},   {34, "1_MGun4.WAV"},
+      {35, "1_jetF.WAV"},  {36, "1_jetF.WAV"},  {37, "1_jetB.WAV"},  {41, "1_kiss.WAV"},  {42, "1_kiss.WAV"},
+      {43, "1_LAW.WAV"},   {51, "1_crimi.WAV"}, {52, "1_crimi.WAV"}, {53, "1_Mgun3.WAV"}, {54, "1_Mgun1.WAV"},
+      {55, "1_Mgun1.WAV"}, {56, "1_Mgun2.WAV"}, {57, "1_agent.WAV"}, {58, "1_art05.WAV"}, {59, "1_art05.WAV"},
   };
   for (const auto& [key, file] : keys) EXPECT_STREQ(SoundFileForKey(key), file) << key;
   for (int key : {11, 17, 20, 27, 38, 44, 50, 60, 61, 71}) EXPECT_EQ(SoundFileForKey(key), nullptr) << key;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
@@ -88,6 +89,26 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A data folder like the generated one but for the file rel (as spelt on disk), which holds bytes:
+// the folders on its way are real, everything else links to the generated data.
+inline std::filesystem::path DataFolderWithFile(const std::string& rel, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  fs::path from = KORMAK_TEST_DATA;
+  const fs::path root = MakeTestFolder("damaged");
+  fs::path to = root;
+  const fs::path relPath(rel);
+  const std::vector<fs::path> parts(relPath.begin(), relPath.end());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.path().filename() != parts[i]) fs::create_symlink(e.path(), to / e.path().filename());
+    from /= parts[i];
+    to /= parts[i];
+    if (i + 1 < parts.size()) fs::create_directory(to);
+  }
+  WriteFileBytes(to.string(), bytes);
+  return root;
+}
+
 // A test on a freshly built world, on a clock that only moves when read, with no real dialog.
 class WorldTest : public ::testing::Test {
  protected:
@@ -101,8 +122,9 @@ class WorldTest : public ::testing::Test {
   void TearDown() override { SetClock(nullptr); }
 };
 
-#include <QTimer>
+#include <optional>
 
+#include "ModalWatchdog.h"
 #include "platform/Form.h"
 #include "shell/Application.h"
 #include "shell/DisplayMode.h"
@@ -111,28 +133,15 @@ class WorldTest : public ::testing::Test {
 // screen but the main one is hidden again after each test.
 class ScreenTest : public WorldTest {
  protected:
-  // A modal screen that nothing closes would hold the run until ctest gives up: past this limit the
-  // test fails and every modal screen is cancelled, again at every turn of the loop, until it returns.
-  static constexpr int WatchdogMs = 120000;
-  QTimer watchdog;
+  std::optional<ModalWatchdog> watchdog;
 
   void SetUp() override {
     WorldTest::SetUp();
     CreateAllScreens();
-    watchdog.setSingleShot(true);
-    watchdog.setInterval(WatchdogMs);
-    QObject::connect(&watchdog, &QTimer::timeout, [this] {
-      if (watchdog.isSingleShot()) ADD_FAILURE() << "a modal screen was still waiting after " << WatchdogMs << " ms";
-      watchdog.setSingleShot(false);
-      watchdog.setInterval(0);
-      for (TForm* f : Application().Forms())
-        if (f->Modal() && f->Visible()) f->SetModalResult(mrCancel);
-      watchdog.start();
-    });
-    watchdog.start();
+    watchdog.emplace();
   }
   void TearDown() override {
-    watchdog.stop();
+    watchdog.reset();
     for (TForm* f : Application().Forms())
       if (f != Application().MainForm() && f->Visible()) f->Hide();
     Application().ProcessMessages();

@@ -13,7 +13,11 @@
 #include "game/Rounding.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
-#include "game/EndOfDay.h"
+#include "ScriptedPlay.h"
+#include "combat/Battle.h"
+#include "combat/Encounters.h"
+#include "game/RecordingView.h"
+#include "shell/MissionStart.h"
 #include "game/EnemyGroups.h"
 #include "game/NewGame.h"
 #include "game/SharedPictures.h"
@@ -31,6 +35,7 @@
 #include "world/MessageDialog.h"
 #include "world/NoticeDialog.h"
 #include "world/DayReport.h"
+#include "world/Travel.h"
 
 namespace {
 
@@ -39,20 +44,30 @@ struct TripScript {
   int departureCode = 0, arrivalCode = 0;
   int combatOutcome = 0;        // written when a battle closes
   int combatResult = 0;         // Game.MissionResult after a battle
-  bool groupsFight = false;     // SetUpEncounter(44, ...) yields an encounter
-  std::vector<int> groupsMet;   // the group numbers SetUpEncounter(44, ...) was asked for
+  bool groupsFight = false;     // a group met is fought (else its battle is skipped)
+  std::vector<int> groupsMet;   // the groups whose battles came
   std::function<void()> onArrivalRoll;  // runs when the arrival encounter is rolled
 };
 TripScript* script = nullptr;
 
-uint8_t ScriptedRoll(uint8_t when, uint8_t, uint8_t) {
+byte ScriptedRoll(byte when, byte, byte) {
   if (when != 50 && script->onArrivalRoll) script->onArrivalRoll();
-  return static_cast<uint8_t>(when == 50 ? script->departureCode : script->arrivalCode);
+  return static_cast<byte>(when == 50 ? script->departureCode : script->arrivalCode);
 }
-uint8_t ScriptedSetUp(uint8_t code, uint8_t, uint8_t arr) {
-  if (code == 44) script->groupsMet.push_back(arr);
-  return script->groupsFight ? code : 0;
-}
+
+// The screens of a trip; a group's battle is fought only when the script says so.
+struct TripScreens : ScreenView {
+  void RunBattle() override {
+    if (Encounter.EnemyGroup != 0) {
+      script->groupsMet.push_back(Encounter.EnemyGroup);
+      if (!script->groupsFight) {
+        Encounter = TEncounter{};  // as the battle screen leaves it
+        return;
+      }
+    }
+    ScreenView::RunBattle();
+  }
+};
 
 // Plays each modal screen of a trip at once: presses "TRAVEL" (or cancels), runs flights without
 // their timer, ends battles with the scripted outcome, closes reports.
@@ -91,28 +106,22 @@ struct TripAutopilot {
 
 class TravelWorld : public ScreenTest {
  protected:
-  TEncounterCalls oldCalls = EncounterCalls;
-  TEndOfDaySteps oldSteps;
-  TGroupAttackCalls oldGroupCalls;
   TripScript trip;
+  TripScreens screens;
+  // A trip that passes midnight fights only the battles the script asks for: no station is attacked.
+  ScriptedChance chance;
+  PlayWith play{&screens, &chance};
 
   void SetUp() override {
     ScreenTest::SetUp();
-    oldSteps = EndOfDaySteps;  // as the screens installed them
-    oldGroupCalls = GroupAttackCalls;
     script = &trip;
-    EncounterCalls = TEncounterCalls{ScriptedRoll, ScriptedSetUp};
-    // A trip that passes midnight fights only the battles the script asks for.
-    EndOfDaySteps.RollStationAttack = [](uint8_t) -> uint8_t { return 0; };
-    GroupAttackCalls.SetUp = [](uint8_t, uint8_t, uint8_t) -> uint8_t { return 0; };
+    chance.travel = ScriptedRoll;
   }
   void TearDown() override {
-    EncounterCalls = oldCalls;
-    EndOfDaySteps = oldSteps;
-    GroupAttackCalls = oldGroupCalls;
     script = nullptr;
     ScreenTest::TearDown();
   }
+  void TravelTo(byte destination) { ::TravelTo(screens, chance, destination); }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
     mapScreen->Show();
@@ -128,6 +137,265 @@ class TravelWorld : public ScreenTest {
   }
   int Minutes() const { return Game.Day * 1440 + Game.Hour * 60 + Game.Minute; }
 };
+
+// ---------------------------------------------------------------- a trip without a window
+
+// A trip on the rules alone: the view records what it would show, the rolls hit as scripted and set
+// up their encounter as the game's own rolls do, and each battle ends as the script says.
+class TripWithoutScreens : public WorldTest {
+ protected:
+  RecordingView view;
+  ScriptedChance chance;
+  int departureCode = 0, arrivalCode = 0;
+  int combatOutcome = 0, combatResult = 0;  // written when a battle ends
+  std::vector<int> groupsMet;               // the groups whose battles came
+  std::vector<int> minuteAtFlight;          // the clock when each flight leg showed
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    StartScenario(2);
+    Game.TutorialMode = 0;
+    Game.Hour = 0;  // no midnight on the way unless a test wants one
+    Game.Minute = 0;
+    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
+    chance.travel = [this](byte when, byte dep, byte arr) -> byte {
+      const int code = when == 50 ? departureCode : arrivalCode;
+      return code ? SetUpEncounter(static_cast<uint8_t>(code), dep, arr) : 0;
+    };
+    view.onBattle = [this] {
+      if (Encounter.EnemyGroup != 0) groupsMet.push_back(Encounter.EnemyGroup);
+      Game.EncounterOutcome = static_cast<byte>(combatOutcome);
+      Game.MissionResult = static_cast<sbyte>(combatResult);
+    };
+  }
+  int Minutes() const { return Game.Day * 1440 + Game.Hour * 60 + Game.Minute; }
+  // A destination on another continent, with the flight time the travel dialog computes for it.
+  byte FarCountry() {
+    const TCountry& here = Countries[Game.CurrentCountry];
+    for (int i = 1; i <= Game.CountryCount; ++i)
+      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
+        const byte dest = static_cast<byte>(i);
+        TravelTime(static_cast<word>(CountryDistance(Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
+                   Game.FlightHours, Game.FlightMinutes);
+        return dest;
+      }
+    return 0;
+  }
+  int FlightMinutes() const { return Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes; }
+  // The trace without the lines of the end of day's news.
+  std::vector<std::string> Trip() const { return view.TraceWithout(ViewCall::News); }
+};
+
+struct TLegCase {
+  int code, outcome;
+  std::vector<int> legs;
+  bool arrives;
+};
+
+// An interception halfway (52) or late (53, 54): the first leg's minutes are on the clock when its
+// flight shows; then the plane turns back (outcome 100) or flies on.
+TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
+  const TLegCase cases[] = {
+      {52, 100, {22, 42}, false},
+      {52, 0, {22, 32}, true},
+      {53, 100, {23, 43}, false},
+      {54, 0, {23, 33}, true},
+  };
+  for (const TLegCase& lc : cases) {
+    SCOPED_TRACE(lc.code * 1000 + lc.outcome);
+    Game.Hour = 0;
+    Game.Minute = 0;
+    const byte here = Game.CurrentCountry;
+    const byte dest = FarCountry();
+    ASSERT_GT(dest, 0);
+    view.calls.clear();
+    departureCode = lc.code;
+    combatOutcome = lc.outcome;
+    const int t = FlightMinutes();
+    ASSERT_LT(t, 1440);
+    const int marketBefore = MarketOffers[0].Id;
+    const int before = Minutes();
+    const int dayBefore = Game.Day;
+    int firstLeg = -1;
+    view.onDayReport = nullptr;
+    Game.Welcome = 0;  // departure clears the leave state, even for a turn back
+    const auto oldBattle = view.onBattle;
+    view.onBattle = [&] {
+      if (firstLeg < 0) firstLeg = Minutes() - before;
+      oldBattle();
+    };
+    const TripEnd end = TravelTo(view, chance, dest);
+    view.onBattle = oldBattle;
+    EXPECT_EQ(end, lc.arrives ? TripEnd::Arrived : TripEnd::TurnedBack);
+    std::vector<std::string> expected = {"LeaveState", "Flight " + std::to_string(lc.legs[0]), "Clock",
+                                         "Battle " + std::to_string(lc.code), "Flight " + std::to_string(lc.legs[1]),
+                                         "FlightOver"};
+    if (lc.arrives) {
+      expected.push_back("Arrived " + std::to_string(dest));
+      expected.push_back("CountryShown " + std::to_string(dest));
+    }
+    if (Game.Day != dayBefore) expected.push_back("DayReport 1");  // a turn back can fly past midnight
+    EXPECT_EQ(Trip(), expected);
+    int minutes;
+    if (lc.code == 52)
+      minutes = 2 * (t / 2);
+    else if (lc.outcome == 100)
+      minutes = 2 * (9 * (t / 10));
+    else
+      minutes = t - t % 10;
+    EXPECT_EQ(Minutes() - before, minutes);
+    // The first leg's minutes were on the clock when its flight showed.
+    EXPECT_EQ(firstLeg, lc.code == 52 ? t / 2 : 9 * (t / 10));
+    EXPECT_EQ(Game.CurrentCountry, lc.arrives ? dest : here);
+    if (!lc.arrives) {
+      EXPECT_EQ(MarketOffers[0].Id, marketBefore);
+    }
+    EXPECT_EQ(Game.Welcome, 1);
+    if (lc.arrives) {
+      // Back home for the next case, without an encounter.
+      departureCode = 0;
+      FarCountry();
+      TravelTo(view, chance, here);
+      ASSERT_EQ(Game.CurrentCountry, here);
+    }
+  }
+}
+
+// The whole trip on the rules alone, the interception's battle included: yielded, the plane turns back.
+TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow) {
+  const byte here = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  departureCode = 54;
+  BattleOutcome battle;
+  view.onBattle = [&] { battle = AutoBattle(view, BattleScript{true, 0}); };
+  TravelTo(view, chance, dest);
+  EXPECT_EQ(battle.result, 20);
+  EXPECT_EQ(battle.outcome, 100);
+  std::vector<std::string> trip = Trip();
+  if (!trip.empty() && trip.back().rfind("DayReport", 0) == 0) trip.pop_back();  // a turn back may pass midnight
+  EXPECT_EQ(trip, (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "Flight 43", "FlightOver"}));
+  EXPECT_EQ(Game.CurrentCountry, here);
+  EXPECT_EQ(Encounter.Code, 0);
+}
+
+TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
+  const byte here = Game.CurrentCountry;
+  const byte dest = FarCountry();
+  departureCode = 54;
+  combatResult = -1;
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MissionDecided);
+  EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "EndMission"}));
+  EXPECT_EQ(Game.CurrentCountry, here);
+}
+
+// Of the groups standing in the destination only the lowest-numbered one is met; driven out, the
+// agency must leave.
+TEST_F(TripWithoutScreens, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
+  const byte dest = FarCountry();
+  for (int g : {7, 4, 2}) {
+    EnemyGroups[g].Leader = 100;
+    EnemyGroups[g].Code = 41;
+    EnemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
+  }
+  combatOutcome = 101;
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(groupsMet, (std::vector<int>{4}));
+  EXPECT_EQ(view.Of(ViewCall::Battle).size(), 1u);
+  EXPECT_EQ(Game.Welcome, 0);
+  EXPECT_EQ(Trip().back(), "LeaveState");
+}
+
+// An encounter on arrival that drives the agency out leaves the group in the country unmet.
+TEST_F(TripWithoutScreens, AnArrivalThatDrivesTheAgencyOutMeetsNoGroup) {
+  const byte dest = FarCountry();
+  EnemyGroups[3].Leader = 100;
+  EnemyGroups[3].Code = 41;
+  EnemyGroups[3].Country = dest;
+  arrivalCode = 46;
+  combatOutcome = 101;
+  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 14", "Clock", "FlightOver",
+                                              "Arrived " + std::to_string(dest), "CountryShown " + std::to_string(dest),
+                                              "Battle 46", "LeaveState"}));
+  EXPECT_TRUE(groupsMet.empty());
+  EXPECT_EQ(Game.Welcome, 0);
+}
+
+TEST_F(TripWithoutScreens, ATripAcrossSeveralMidnightsEndsTheDayOnceWithTheDaysPassed) {
+  const byte dest = FarCountry();
+  Game.Speed = 20;  // a slow plane: the flight takes days
+  FarCountry();
+  const int days = Game.FlightDays;
+  ASSERT_GE(days, 2);
+  const int dayBefore = Game.Day;
+  TravelTo(view, chance, dest);
+  const int passed = Game.Day - dayBefore;
+  EXPECT_GE(passed, days);
+  EXPECT_LE(passed, days + 1);
+  ASSERT_EQ(view.Of(ViewCall::DayReport).size(), 1u);  // one report, of all the days
+  EXPECT_EQ(view.Of(ViewCall::DayReport)[0].code, passed);
+  EXPECT_EQ(Game.DaysPassed, 0);
+}
+
+// ---------------------------------------------------------------- country actions without a window
+
+TEST_F(TripWithoutScreens, ACoupIsRefusedOnlyWhereTheAgencyHasABase) {
+  const byte here = Game.CurrentCountry;
+  for (byte type = 0; type <= 5; ++type) {
+    SCOPED_TRACE(int(type));
+    Countries[here].StationType = type;
+    const CoupCheck coup = CanStartCoup();
+    EXPECT_EQ(coup.allowed, type < 5);
+    EXPECT_EQ(coup.message, type < 5 ? std::string()
+                                     : "You can`t have coup in " + Countries[here].Name.Str() +
+                                           ". Agency already has Base here.");
+  }
+}
+
+struct TActionCase {
+  const char* name;
+  byte code;
+  bool answer;   // to the briefing
+  int outcome;   // Game.EncounterOutcome after the battle
+  int result;    // Game.MissionResult after the battle
+  byte tutorial;
+  std::vector<std::string> shown;  // after the briefing, if any
+  byte welcome;
+};
+
+TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissionAsTheBattleSays) {
+  const TActionCase cases[] = {
+      {"coup refused at the briefing", 37, false, 0, 0, 0, {}, 1},
+      {"theft agreed", 47, true, 0, 0, 0, {"Battle 47", "WorldChanged"}, 1},
+      {"bank asks nothing", 42, false, 0, 0, 0, {"Battle 42", "WorldChanged"}, 1},
+      {"bank robbed: leave", 42, false, 101, 0, 0, {"Battle 42", "WorldChanged", "LeaveState"}, 0},
+      {"the tutorial never sends the agency away", 42, false, 101, 0, 1, {"Battle 42", "WorldChanged"}, 1},
+      {"elimination lost", 48, true, 0, -1, 0, {"Battle 48", "WorldChanged", "EndMission"}, 1},
+  };
+  const byte here = Game.CurrentCountry;
+  for (const TActionCase& t : cases) {
+    SCOPED_TRACE(t.name);
+    Game.Welcome = 1;
+    Game.MissionResult = 0;
+    Game.TutorialMode = t.tutorial;
+    combatOutcome = t.outcome;
+    combatResult = t.result;
+    view.calls.clear();
+    view.briefingAnswers = {t.answer};
+    const ActionEnd end = StartCountryAction(view, t.code);
+    std::vector<std::string> expected;
+    if (t.code != 42) expected.push_back("Briefing " + std::to_string(t.code));
+    expected.insert(expected.end(), t.shown.begin(), t.shown.end());
+    EXPECT_EQ(view.Trace(), expected);
+    if (t.code != 42) {
+      EXPECT_EQ(view.Of(ViewCall::Briefing)[0].text, std::to_string(here));
+    }
+    EXPECT_EQ(end.started, !t.shown.empty());
+    EXPECT_EQ(end.outcome, t.shown.empty() ? 0 : t.outcome);
+    EXPECT_EQ(end.missionDecided, t.result != 0);
+    EXPECT_EQ(Game.Welcome, t.welcome);
+  }
+}
 
 // ---------------------------------------------------------------- distance and texts
 
@@ -234,56 +502,6 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
 }
 
-struct LegCase {
-  int code, outcome;
-  std::vector<int> tags;
-  bool arrives;
-};
-
-TEST_F(TravelWorld, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
-  const LegCase cases[] = {
-      {52, 100, {22, 42}, false},
-      {52, 0, {22, 32}, true},
-      {53, 100, {23, 43}, false},
-      {54, 0, {23, 33}, true},
-  };
-  for (const LegCase& lc : cases) {
-    StartGameOnMap();
-    const byte here = Game.CurrentCountry;
-    const byte dest = FarCountry();
-    ASSERT_GT(dest, 0);
-    TripAutopilot pilot;
-    trip = TripScript{};
-    trip.departureCode = lc.code;
-    trip.combatOutcome = lc.outcome;
-    travelDialog->Tag = dest;
-    travelDialog->ComputeFlightTime();
-    const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
-    const int marketBefore = MarketOffers[0].Id;
-    const int before = Minutes();
-    Game.Welcome = 0;  // departure clears the leave state, even for a turn back
-    TravelTo(dest);
-    EXPECT_EQ(pilot.flightTags, lc.tags) << lc.code;
-    EXPECT_EQ(pilot.combats, 1);
-    int expected;
-    if (lc.code == 52)
-      expected = 2 * (t / 2);
-    else if (lc.outcome == 100)
-      expected = 2 * (9 * (t / 10));
-    else
-      expected = t - t % 10;
-    EXPECT_EQ(Minutes() - before, expected) << lc.code;
-    // The first leg's minutes were on the clock when its flight began.
-    EXPECT_EQ(pilot.dayAtFlight[0] - before, lc.code == 52 ? t / 2 : 9 * (t / 10));
-    EXPECT_EQ(Game.CurrentCountry, lc.arrives ? dest : here);
-    if (!lc.arrives) {
-      EXPECT_EQ(MarketOffers[0].Id, marketBefore);
-    }
-    EXPECT_EQ(Game.Welcome, 1);
-    mapScreen->Hide();
-  }
-}
-
 TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
   StartGameOnMap();
   const byte here = Game.CurrentCountry;
@@ -341,43 +559,6 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   TravelTo(dest);
   TravelTo(home);
   EXPECT_EQ(glyphs, (std::vector<std::string>{"visit", "establish"}));
-}
-
-TEST_F(TravelWorld, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
-  StartGameOnMap();
-  const byte dest = FarCountry();
-  TripAutopilot pilot;
-  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
-  EnemyGroups[7].Leader = 100;
-  EnemyGroups[7].Country = dest;
-  EnemyGroups[4].Leader = 100;
-  EnemyGroups[4].Country = dest;
-  EnemyGroups[2].Leader = 100;
-  EnemyGroups[2].Country = dest == 1 ? 2 : 1;
-  trip.groupsFight = true;
-  trip.combatOutcome = 101;
-  TravelTo(dest);
-  EXPECT_EQ(trip.groupsMet, (std::vector<int>{4}));
-  EXPECT_EQ(pilot.combats, 1);
-  EXPECT_EQ(Game.Welcome, 0);
-}
-
-TEST_F(TravelWorld, TripAcrossSeveralMidnightsRunsTheEndOfDayOnceWithTheDaysPassed) {
-  StartGameOnMap();
-  const byte dest = FarCountry();
-  TripAutopilot pilot;
-  Game.Speed = 20;  // a slow plane: the flight takes days
-  travelDialog->Tag = dest;
-  travelDialog->ComputeFlightTime();
-  const int days = Game.FlightDays;
-  ASSERT_GE(days, 2);
-  const int dayBefore = Game.Day;
-  TravelTo(dest);
-  const int passed = Game.Day - dayBefore;
-  EXPECT_GE(passed, days);
-  EXPECT_LE(passed, days + 1);
-  EXPECT_EQ(pilot.reportTags, (std::vector<int>{passed}));  // one report, of all the days
-  EXPECT_EQ(Game.DaysPassed, 0);
 }
 
 TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {

@@ -19,31 +19,20 @@ constexpr byte There = 20;
 
 class WholeBattle : public WorldTest {
  protected:
-  RecordingView view;
-  std::vector<int> codedDialogs;
-  static inline WholeBattle* current = nullptr;
-  TEncounterView oldEncounterView = EncounterView;
+  BoardRecorder view;
+
+  std::vector<int> CodedDialogs() const {
+    std::vector<int> codes;
+    for (const ViewCall& c : view.outer.Of(ViewCall::Coded)) codes.push_back(c.code);
+    return codes;
+  }
 
   void SetUp() override {
     WorldTest::SetUp();
     SetBattleView(&view);
-    current = this;
-    EncounterView.ShowCodedDialog = [] { current->codedDialogs.push_back(Game.DialogCode); };
-    Settings.ReleaseMode = 1;
-    Game.Day = 3;
-    Game.CurrentCountry = Here;
-    Game.PlayerName = "Player";
-    Game.Cash = 100000;
-    Game.GoalType = 1;
-    Game.GoalAmount = 60000;
-    Game.DeadlineDay = 200;
-    AddOwnedUnit(1, 100, 0);
-    AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
-    for (byte c : {Here, There})
-      for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
+    PrepareAgencyForBattle(Here, There);
   }
   void TearDown() override {
-    EncounterView = oldEncounterView;
     SetBattleView(nullptr);
     WorldTest::TearDown();
   }
@@ -102,7 +91,7 @@ TEST_F(WholeBattle, ABattleLostAwayLosesTheMission) {
   Fight(0);
   EXPECT_EQ(Encounter.Result, 200);
   EXPECT_EQ(Game.MissionResult, -1);
-  EXPECT_EQ(codedDialogs, std::vector<int>{201});
+  EXPECT_EQ(CodedDialogs(), std::vector<int>{201});
 }
 
 TEST_F(WholeBattle, ABattleLostAtAStationClosesIt) {
@@ -115,7 +104,7 @@ TEST_F(WholeBattle, ABattleLostAtAStationClosesIt) {
   EXPECT_EQ(Countries[There].StationType, 0);
   EXPECT_EQ(Stations[record].Type, 0);
   EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_EQ(codedDialogs, std::vector<int>{202});
+  EXPECT_EQ(CodedDialogs(), std::vector<int>{202});
 }
 
 TEST_F(WholeBattle, AnInterceptionRepelledSendsTheComputerUnitsAway) {
@@ -140,7 +129,7 @@ TEST_F(WholeBattle, AnInterceptionRepelledSendsTheComputerUnitsAway) {
       for (byte r = 1; r <= 3; ++r) left += BattleFields[s][c][r].Owner == OwnerComputer;
   EXPECT_GT(left, 0);
   EXPECT_EQ(leaving, left);
-  EXPECT_EQ(codedDialogs, std::vector<int>{105});
+  EXPECT_EQ(CodedDialogs(), std::vector<int>{105});
 }
 
 TEST_F(WholeBattle, AtTheTurnLimitTheHQIsWrittenBackAndADefensiveGroupMovesOn) {

@@ -91,7 +91,7 @@ void EndBattleWithResult() {
         for (byte r = 1; r <= 3; ++r)
           if (BattleFields[s][c][r].Owner == OwnerComputer) AnimateFieldMove(TFieldPos{s, c, r}, TFieldPos{});
   const byte result = Encounter.Result;
-  FinishEncounter(Stored(FinishMode::Fought), result);
+  FinishEncounter(CurrentBattleView().Outer(), Stored(FinishMode::Fought), result);
   if (!Settings.ReleaseMode)
     CurrentBattleView().ShowMessage("END OF BATTLE. G.Combat Result:" + std::to_string(result));
   CurrentBattleView().CloseBattle();

@@ -2,8 +2,10 @@
 #include "combat/BattleScreen.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
+#include "combat/Battle.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleEnd.h"
 #include "combat/ComputerSide.h"
@@ -72,14 +74,40 @@ int HomeStrength(const TItem& it) {
   }
 }
 
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+// The lower band's pictures, read and decoded once per battle.
+std::map<std::string, TBitmap> bandPictures;
+
+const TBitmap& BandPicture(const std::string& rel) {
+  auto it = bandPictures.find(rel);
+  if (it != bandPictures.end()) return it->second;
   TBitmap b;
-  b.LoadFromFile(DataPath(rel));
-  if (whiteKey) {
-    b.Transparent = true;
-    b.TransparentColor = clWhite;
+  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(DataPath(rel));
+    b.Assign(jpeg);
+  } else {
+    b.LoadFromFile(DataPath(rel));
   }
-  c.Draw(x, y, b);
+  return bandPictures.emplace(rel, b).first->second;
+}
+
+void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+  const TBitmap& picture = BandPicture(rel);
+  if (!whiteKey) {
+    c.Draw(x, y, picture);
+    return;
+  }
+  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
+  struct TKeyed : TGraphic {
+    const TBitmap& b;
+    explicit TKeyed(const TBitmap& p) : b(p) {}
+    int Width() const override { return b.Width(); }
+    int Height() const override { return b.Height(); }
+    const QImage& Picture() const override { return b.Picture(); }
+  } keyed(picture);
+  keyed.Transparent = true;
+  keyed.TransparentColor = clWhite;
+  c.Draw(x, y, keyed);
 }
 
 void FillBox(TCanvas& c, const TRect& r, TColor colour) {
@@ -175,24 +203,22 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  Game.CombatPhase = Stored(CombatPhase::SetUp);
   encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
   BackgroundsCaptured = false;
   closeRequested_ = false;
   background_.reset();
+  backdrop_.reset();
+  bandPictures.clear();
+  KeepUnitPortraits(true);
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
   for (int i = 1; i <= 18; ++i) fieldBackgrounds_[i] = std::make_unique<TBitmap>(FieldSize, TileHeight);
   RepositioningLog.Clear();
 
   SetBattleView(view_.get());
-  RosterScroll = 0;
-  ClearBattleBoard();
-  PlaceComputerSide();
-  Game.CombatPhase = Stored(CombatPhase::Deploy);
-  BuildCombatRoster();
+  StartBattle();
   DrawRosterStrip();
   ShowDeployControls(true);
   mapWasShown_ = mapScreen && mapScreen->Visible();
@@ -227,16 +253,18 @@ void BattleScreen::FormClose() {
   rosterScrollBuffer_.reset();
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
+  backdrop_.reset();
+  bandPictures.clear();
+  KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
-  Encounter = TEncounter{};
+  ClearEncounter();
   if (mapWasShown_ && mapScreen) mapScreen->Show();
   mapWasShown_ = false;
 }
 
 void BattleScreen::EndBattleButtonClick() {
-  SellOverCapacityUnits();
-  StoreHQStrength();
+  AbandonBattle();
   RequestClose();
 }
 
@@ -252,7 +280,8 @@ void BattleScreen::AttackButtonClick() {
 
 // ---------------------------------------------------------------- painting
 
-void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
+void BattleScreen::DecodeBackground() {
+  if (background_) return;
   const char* name = "skyPellor";
   switch (Encounter.CombatType) {
     case 2: name = "city4pellor"; break;
@@ -260,14 +289,16 @@ void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
     case 4: name = "grad3"; break;
     default: break;
   }
-  // Decoded once per battle: every repaint and every moving tile's background start from it.
-  if (!background_) {
-    TJPEGImage back;
-    back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
-    auto picture = std::make_unique<TBitmap>();
-    picture->Assign(back);
-    background_ = std::move(picture);
-  }
+  TJPEGImage back;
+  back.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\full\\") + name + ".JPG"));
+  auto picture = std::make_unique<TBitmap>();
+  picture->Assign(back);
+  background_ = std::move(picture);
+}
+
+// Decoded once per battle: every repaint and every moving tile's background start from it.
+void BattleScreen::DrawBackgroundPicture(TCanvas& c) {
+  DecodeBackground();
   c.Draw(0, 0, *background_);
 }
 
@@ -323,28 +354,63 @@ void BattleScreen::CaptureFieldBackgrounds() {
   BackgroundsCaptured = true;
 }
 
+// The background, grid and band ground drawn once for as long as no field changes its colour.
+// Only where they cover the whole screen: elsewhere a paint leaves what was there before.
+const TBitmap* BattleScreen::Backdrop() {
+  TCanvas& c = Canvas();
+  DecodeBackground();
+  if (background_->Width() < c.Width() || background_->Height() < c.Height()) return nullptr;
+  std::string colours;
+  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(p).Colour)); });
+  if (backdrop_ && backdrop_->Width() == c.Width() && backdrop_->Height() == c.Height() && colours == backdropColours_)
+    return backdrop_.get();
+  auto b = std::make_unique<TBitmap>(c.Width(), c.Height());
+  DrawBackgroundPicture(b->Canvas());
+  DrawGridOn(b->Canvas());
+  DrawLowerBandGround(b->Canvas());
+  backdrop_ = std::move(b);
+  backdropColours_ = colours;
+  return backdrop_.get();
+}
+
 void BattleScreen::FormPaint() {
   TCanvas& c = Canvas();
-  DrawBackgroundPicture(c);
-  DrawBattleGrid();
+  // Nothing of the fields or side panels reaches the lower band: its ground may go first.
+  SetBoardGeometry();
+  const TBitmap* backdrop = Backdrop();
+  if (backdrop) {
+    c.Draw(0, 0, *backdrop);
+  } else {
+    DrawBackgroundPicture(c);
+    DrawBattleGrid();
+  }
   if (!BackgroundsCaptured) CaptureFieldBackgrounds();
   DrawFieldUnits();
   DrawSidePanel(SidePlayer);
   DrawSidePanel(SideComputer);
-  DrawLowerBand();
+  if (backdrop)
+    DrawLowerBandOver();
+  else
+    DrawLowerBand();
   DrawTitles();
 }
 
-void BattleScreen::DrawLowerBand() {
-  TCanvas& c = Canvas();
+void BattleScreen::DrawLowerBandGround(TCanvas& c) {
   FillBox(c, Rect(1, 465, TApplication::ScreenWidth, TApplication::ScreenHeight), clGray);
   DrawPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
+}
+
+void BattleScreen::DrawLowerBand() {
+  DrawLowerBandGround(Canvas());
+  DrawLowerBandOver();
+}
+
+void BattleScreen::DrawLowerBandOver() {
+  TCanvas& c = Canvas();
   if (Game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
   DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
-  TJPEGImage frame;
-  frame.LoadFromFile(DataPath("\\SLI\\SCR\\COMram.JPG"));
-  c.Draw(566, 477, frame);
+  c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
 }
 
 void BattleScreen::DrawTitles() {
@@ -427,14 +493,11 @@ void BattleScreen::DrawSidePanel(byte side) {
   if (s.PictureKind == 1 && s.PictureId >= 1 && s.PictureId <= MaxCatalogue) file = PortraitFile(s.PictureId);
   else if (s.PictureKind == 2) file = DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.PictureId) + ".JPG");
   if (file.empty()) return;
-  TJPEGImage jpeg;
+  TBitmap loaded;
+  const TBitmap* picture = nullptr;
   // Said once, not at every paint; the panel keeps its plain square and the screen is drawn on.
-  if (!DrawOrReportPicture([&] { jpeg.LoadFromFile(file); })) return;
-  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
-  TBitmap picture;
-  picture.Assign(jpeg);
-  if (side == SideComputer) picture = MirrorBitmap(false, true, picture);
-  c.Draw(x + 1 + (50 - picture.Width()) / 2, 161 + (50 - picture.Height()) / 2, picture);
+  if (!DrawOrReportPicture([&] { picture = &PortraitPicture(file, side == SideComputer, loaded); })) return;
+  c.Draw(x + 1 + (50 - picture->Width()) / 2, 161 + (50 - picture->Height()) / 2, *picture);
 }
 
 void BattleScreen::DrawHQValue(byte side) {

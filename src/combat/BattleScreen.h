@@ -124,6 +124,7 @@ class BattleScreen : public TForm {
  private:
   void CaptureFieldBackgrounds();
   void DrawBackgroundPicture(TCanvas& c);
+  void DecodeBackground();
   void ToggleDragSquare(int x, int y);
   void DeploymentDrop(int x, int y);
   void FightingDrop(int x, int y);
@@ -132,6 +133,13 @@ class BattleScreen : public TForm {
 
   std::unique_ptr<TBitmap> rosterScrollBuffer_;
   std::unique_ptr<TBitmap> background_;  // the battle's background picture, decoded
+  // What every full paint starts from: the background, the grid and the lower band's ground, for
+  // the fields' colours in backdropColours_.
+  std::unique_ptr<TBitmap> backdrop_;
+  std::string backdropColours_;
+  const TBitmap* Backdrop();
+  void DrawLowerBandGround(TCanvas& c);
+  void DrawLowerBandOver();
   std::unique_ptr<TBitmap> fieldBackgrounds_[19];  // 1..18
   std::unique_ptr<BattleView> view_;
   bool closeRequested_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/GameView.h"
 
 // A field of the board: side 1 the player's half, 2 the opponent's; column 0 front .. 2 back; row 1..3.
 // Side 0 stands for no field (off the board).
@@ -63,6 +64,10 @@ class BattleView {
   virtual void ClearRepositioningLog() {}
   virtual void LogRepositioning(const std::string& /*line*/) {}
   virtual void CloseBattle() {}  // the battle screen closes
+
+  // What the battle's outcome shows beyond the board (its dialogs, rewards and messages): by
+  // default the view the screens play with.
+  virtual GameView& Outer() { return PlayView(); }
 };
 
 // The view in force: a view that shows nothing unless the battle screen or a test installed one.

@@ -22,7 +22,6 @@
 
 namespace {
 
-void Nothing() {}
 
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
@@ -49,11 +48,11 @@ void ChangeRelation(int c, int delta) {
   Countries[c].Relation = static_cast<sbyte>(std::clamp(Countries[c].Relation + delta, -100, 100));
 }
 
-void ShowCodedDialog(int32_t code, int32_t arg1, int32_t arg2) {
+void ShowCodedDialog(GameView& v, int32_t code, int32_t arg1, int32_t arg2) {
   Game.DialogCode = code;
   Game.DialogArg1 = arg1;
   Game.DialogArg2 = arg2;
-  if (EncounterView.ShowCodedDialog) EncounterView.ShowCodedDialog();
+  v.ShowCoded(code);
 }
 
 // Bank money (also the fee of a political elimination): the country's wealth, spread by +-30 %.
@@ -66,8 +65,6 @@ int32_t BankMoney(int c) {
 }
 
 }  // namespace
-
-TEncounterView EncounterView{Nothing, Nothing};
 
 // ---------------------------------------------------------------- set-up
 
@@ -428,11 +425,11 @@ byte AvoidedEncounterOutcome() {
   return 0;
 }
 
-void FinishEncounter(byte mode, byte result) {
+void FinishEncounter(GameView& v, byte mode, byte result) {
   if (mode == FinishMode::Fought) {
-    if (result == BattleResult::Lost) HandleDefeat();
-    else if (result == BattleResult::Won) GrantVictoryRewards();
-    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated();
+    if (result == BattleResult::Lost) HandleDefeat(v);
+    else if (result == BattleResult::Won) GrantVictoryRewards(v);
+    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated(v);
   } else if (mode == FinishMode::PaidOrCancelled) {
     Game.EncounterOutcome = Stored(EncounterOutcome::None);
   } else if (mode == FinishMode::Avoided) {
@@ -440,32 +437,32 @@ void FinishEncounter(byte mode, byte result) {
   }
 }
 
-void HandleDefeat() {
+void HandleDefeat(GameView& v) {
   if (!Encounter.AtStation) {
     // A mission decided during the battle (a target destroyed, say) stays decided.
     if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open)
       Game.MissionResult = Stored(MissionResult::Lost);
-    ShowCodedDialog(Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
+    ShowCodedDialog(v, Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
     return;
   }
   const int s = Encounter.Station;
   const int c = ValidStation(s) ? Stations[s].Country : 0;
-  ShowCodedDialog(Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
+  ShowCodedDialog(v, Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
   if (ValidStation(s)) CloseStation(static_cast<byte>(s));
 }
 
-void ShowEnemyRetreated() { ShowCodedDialog(Stored(DialogCode::EnemyRetreated), 0, 0); }
+void ShowEnemyRetreated(GameView& v) { ShowCodedDialog(v, Stored(DialogCode::EnemyRetreated), 0, 0); }
 
 namespace {
 
-void StealDocument(int c) {
+void StealDocument(GameView& v, int c) {
   const int level = ValidCountry(c) ? Countries[c].Level : 0;
   static const byte kinds[6][2] = {{0, 0}, {2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
   const int l = level >= 1 && level <= 5 ? level : 0;
   const word d = l ? PickCategoryItem(Stored(ItemCategory::Document), kinds[l][0], kinds[l][1]) : 0;
   if (d == 0) {
     // Every document of the country's kinds is held already: nothing to take.
-    ShowMessage("No documents were found.");
+    v.Tell("No documents were found.");
     return;
   }
   const TItem& doc = Catalogue[d];
@@ -479,27 +476,27 @@ void StealDocument(int c) {
     CargoItems[0].Id = static_cast<word>(n + 1);
     Catalogue[d].Holder = Stored(Holder::Agency);
     Game.FreeCargo = Saturate32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
-    ShowMessage("Stealing success. " + doc.Name.Str() + " is in your possesion now");
+    v.Tell("Stealing success. " + doc.Name.Str() + " is in your possesion now");
   } else {
     // No room in the cargo (or in the cargo list): the document is sold on the spot.
-    ShowMessage("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
+    v.Tell("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
     AddCash(Game, doc.Price);
-    ShowMessage("Not enough free cargo space");
+    v.Tell("Not enough free cargo space");
   }
 }
 
-void TakeOverGovernment(int c) {
+void TakeOverGovernment(GameView& v, int c) {
   ChangeRelation(c, 70);
   const int type = ValidCountry(c) ? Countries[c].StationType : 0;
   bool base = type == 5;
   if (type == 0) base = EstablishStation(static_cast<byte>(c), 5, 1) != 0;
   else if (type >= 1 && type <= 4) base = EstablishStation(static_cast<byte>(c), 5, 0) != 0;
   if (base) {
-    ShowMessage("Now you have Base and 3 Heavy units in " + CountryName(c));
-    if (EncounterView.EnableStationButton) EncounterView.EnableStationButton();
+    v.Tell("Now you have Base and 3 Heavy units in " + CountryName(c));
+    v.StationButtonOn();
   } else {
     // Every station record is in use: no Base, and the units travel with the agency instead.
-    ShowMessage("No Base could be set up in " + CountryName(c) + ". The 3 Heavy units join your escort.");
+    v.Tell("No Base could be set up in " + CountryName(c) + ". The 3 Heavy units join your escort.");
   }
   const byte location = base ? static_cast<byte>(c) : 0;
   static const byte units[3][2] = {{2, 5}, {3, 4}, {5, 5}};
@@ -511,25 +508,25 @@ void TakeOverGovernment(int c) {
 
 }  // namespace
 
-void GrantVictoryRewards() {
+void GrantVictoryRewards(GameView& v) {
   const int type = Encounter.CombatType, cc = Encounter.CombatCode;
   const int c = Game.CurrentCountry;
   if (type == 4 && cc == EncounterCode::BankRobbery) {
     AddMissionLogEntry(4, static_cast<word>(c), 0);
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
-    ShowMessage("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
+    v.Tell("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
     CheckMissionEnd(0, Stored(MissionAct::BankRobbed));
   }
   if (type == 4 && cc == EncounterCode::Espionage) {
-    StealDocument(c);
+    StealDocument(v, c);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);
   }
   if (type == 4 && cc == EncounterCode::Elimination) {
-    ShowMessage(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
+    v.Tell(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
                 FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
@@ -537,7 +534,7 @@ void GrantVictoryRewards() {
     CheckMissionEnd(0, 0);
   }
   if (type == 3 && cc == EncounterCode::Coup) {
-    TakeOverGovernment(c);
+    TakeOverGovernment(v, c);
     CheckMissionEnd(0, Stored(MissionAct::CoupDone));
   }
   const int code = Encounter.Code;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "game/GameView.h"
 
 // ---- set-up ----
 
@@ -35,21 +36,15 @@ uint8_t RollStationAttack(uint8_t k);
 
 // Mode 3: a battle ended with result 200, 210 or 220. Mode 1: the encounter was paid or cancelled
 // (outcome 0). Mode 4: the player avoided it (outcome by code).
-void FinishEncounter(byte mode, byte result);
+void FinishEncounter(GameView& v, byte mode, byte result);
 // 0, 100 (turned back) or 101 (must leave the country) for an avoided encounter, by Encounter.Code.
 byte AvoidedEncounterOutcome();
 // The player's HQ reached 0.
-void HandleDefeat();
+void HandleDefeat(GameView& v);
 // The opponent's HQ reached 0.
-void GrantVictoryRewards();
+void GrantVictoryRewards(GameView& v);
 // The attack was repelled.
-void ShowEnemyRetreated();
+void ShowEnemyRetreated(GameView& v);
 // Writes the player's remaining HQ back into the character, the HQ cargo plane or the station.
 void StoreHQStrength();
 
-// What the outcomes show: installed by the screens, doing nothing until then.
-struct TEncounterView {
-  void (*ShowCodedDialog)();      // the coded message dialog for Game.DialogCode, modally
-  void (*EnableStationButton)();  // the map's station button, after a coup
-};
-extern TEncounterView EncounterView;

@@ -1,6 +1,8 @@
 // The unit tile: composing it in the shared buffer, mirroring pictures, and moving a tile on the battle screen.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "combat/UnitTile.h"
 #include "game/Catalogue.h"
@@ -83,6 +85,55 @@ void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, 
   }
 }
 
+namespace {
+
+// The portraits kept while a battle runs, by what names their file and whether mirrored: an item's
+// by the data folder and its picture's folder and name (no look-up on disk for a kept one).
+bool keepPortraits = false;
+std::map<std::pair<std::string, bool>, TBitmap> keptPortraits;
+
+const TBitmap& Portrait(std::string key, word item, const std::string& file, bool mirrored, TBitmap& loaded) {
+  auto k = std::make_pair(std::move(key), mirrored);
+  if (keepPortraits)
+    if (auto it = keptPortraits.find(k); it != keptPortraits.end()) return it->second;
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(file.empty() ? PortraitFileOrBlank(item) : file);
+  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
+  loaded.Assign(jpeg);
+  if (mirrored) loaded = MirrorBitmap(false, true, loaded);
+  if (!keepPortraits) return loaded;
+  return keptPortraits.emplace(std::move(k), loaded).first->second;
+}
+
+// The opponent's kind symbols, mirrored once while portraits are kept.
+std::map<int, TBitmap> keptSymbols;
+
+const TBitmap& MirroredSymbol(int index, const TBitmap& symbol, TBitmap& made) {
+  if (keepPortraits)
+    if (auto it = keptSymbols.find(index); it != keptSymbols.end()) return it->second;
+  made = MirrorBitmap(false, true, symbol);
+  if (!keepPortraits) return made;
+  return keptSymbols.emplace(index, made).first->second;
+}
+
+}  // namespace
+
+void KeepUnitPortraits(bool keep) {
+  keepPortraits = keep;
+  keptPortraits.clear();
+  keptSymbols.clear();
+}
+
+const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) {
+  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+  std::string key = '\n' + DataFolder + '\n' + it.PictureFolder.Str() + '\n' + it.Picture.Str();
+  return Portrait(std::move(key), item, {}, mirrored, loaded);
+}
+
+const TBitmap& PortraitPicture(const std::string& file, bool mirrored, TBitmap& loaded) {
+  return Portrait(file, 0, file, mirrored, loaded);
+}
+
 void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   UnitPictureBuffer.SetSize(TileWidth, TileHeight);
   UnitPictureBuffer.Transparent = true;
@@ -99,12 +150,8 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? OwnedUnits[slot].Skills[k] : it.Skills[k];
 
   // The portrait is read before anything is drawn, so a broken file leaves a blank tile.
-  TJPEGImage jpeg;
-  jpeg.LoadFromFile(PortraitFileOrBlank(item));
-  if (jpeg.FullWidth() > 55) jpeg.SetScale(jsHalf);
-  TBitmap portrait;
-  portrait.Assign(jpeg);
-  if (opponent) portrait = MirrorBitmap(false, true, portrait);
+  TBitmap loaded;
+  const TBitmap& portrait = UnitPortrait(item, opponent, loaded);
 
   // The opponent's tile is red and faces the other way.
   PaintBox(c, 3, 3, 69, 74, clBlack);
@@ -125,8 +172,9 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   const int symbol = SymbolIndex(it.Category, it.Kind);
   if (symbol >= 0 && symbol < SymbolImages.Count()) {
     const TBitmap& sym = SymbolImages.Image(symbol);
+    TBitmap made;
     if (opponent)
-      c.Draw(43, 0, MirrorBitmap(false, true, sym));
+      c.Draw(43, 0, MirroredSymbol(symbol, sym, made));
     else
       c.Draw(43, 0, sym);
   }

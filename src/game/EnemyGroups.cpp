@@ -1,4 +1,4 @@
-// The enemy groups' daily moves, the watch of the agency's stations over them, and the day's group attacks.
+// The enemy groups' daily moves and the watch of the agency's stations over them.
 #include <string>
 
 #include "game/Random.h"
@@ -6,7 +6,6 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
-#include "platform/Dialogs.h"
 #include "state/Codes.h"
 
 namespace {
@@ -111,25 +110,7 @@ byte Watcher(int c) {
   return 0;
 }
 
-// Only a group that is still active and still where its move ended attacks: a group beaten in an
-// earlier battle of the day is cleared, and one that moved on after a battle stands elsewhere.
-bool StillThere(const TEnemyMove& m) {
-  if (m.Group < 1 || m.Group > MaxEnemyGroups) return false;
-  const TEnemyGroup& g = EnemyGroups[m.Group];
-  return g.Leader != 0 && g.Country == m.To;
-}
-
-// A battle of the day's attacks: set up, then fought; 0 when nothing was set up.
-uint8_t GroupBattle(uint8_t code, uint8_t dep, uint8_t arr) {
-  if (!GroupAttackCalls.SetUp) return 0;
-  const uint8_t held = GroupAttackCalls.SetUp(code, dep, arr);
-  if (held != 0 && GroupAttackCalls.Fight) GroupAttackCalls.Fight();
-  return held;
-}
-
 }  // namespace
-
-TGroupAttackCalls GroupAttackCalls{nullptr, nullptr, nullptr};
 
 int EnemyMoveCount() {
   const int n = EnemyMoves[0].Group;
@@ -160,7 +141,7 @@ void FindStationCover(byte from, byte to, int32_t& cover, int32_t& reporter) {
   reporter = wTo != 0 ? wTo : wFrom;
 }
 
-void MoveEnemyGroups(byte resolveAreas) {
+void MoveEnemyGroups(GameView& v, byte resolveAreas) {
   for (TEnemyMove& m : EnemyMoves) m = TEnemyMove{};
   int count = 0;
   for (int b = 1; b <= MaxEnemyGroups; ++b) {
@@ -168,15 +149,14 @@ void MoveEnemyGroups(byte resolveAreas) {
     if (g.Leader == 0) continue;
     if (g.Country == 0 || g.Country == AreaAnywhere) {
       g.Country = PlaceAnywhere(b, resolveAreas);
-      if (Settings.ReleaseMode == 0)
-        ShowMessage("Group placed at start: " + LeaderName(g) + " " + CountryName(g.Country));
+      if (Settings.ReleaseMode == 0) v.Developer("Group placed at start: " + LeaderName(g) + " " + CountryName(g.Country));
       continue;
     }
     if (resolveAreas && g.Country >= AreaGroupFirst && g.Country <= 209) g.Country = ResolveArea(g.Country, b);
     const byte from = g.Country;
     const byte to = ChooseNextCountry(static_cast<byte>(b), 0);
     if (to == 0) continue;
-    AddNewsWindowLine(LeaderName(g) + " " + CountryName(from) + "->" + CountryName(to));
+    v.NewsLine(LeaderName(g) + " " + CountryName(from) + "->" + CountryName(to));
     int32_t cover = 0, reporter = 0;
     FindStationCover(from, to, cover, reporter);
     if (count < MaxEnemyMoves) {
@@ -188,32 +168,7 @@ void MoveEnemyGroups(byte resolveAreas) {
   }
 }
 
-void RunStationAttacks() {
-  const int count = EnemyMoveCount();
-  for (int i = 1; i <= count; ++i) {
-    const TEnemyMove m = EnemyMoves[i];
-    if (!StationIn(m.To) || !StillThere(m)) continue;
-    GroupBattle(101, m.To, m.Group);
-  }
-}
-
-void RunAttacksOnPlayer() {
-  const int count = EnemyMoveCount();
-  for (int i = 1; i <= count; ++i) {
-    const TEnemyMove m = EnemyMoves[i];
-    if (m.To != Game.CurrentCountry || !StillThere(m)) continue;
-    if (GroupBattle(44, Game.CurrentCountry, m.Group) == 0) continue;
-    if (Game.MissionResult == 1 || Game.MissionResult == -1) return;
-    if (Game.EncounterOutcome == 101) {
-      // The agency was driven out: it must leave the country before it can act here again.
-      Game.Welcome = 0;
-      if (GroupAttackCalls.LeaveStateChanged) GroupAttackCalls.LeaveStateChanged();
-      return;
-    }
-  }
-}
-
-void RelocateFreeUnits() {
+void RelocateFreeUnits(GameView& v) {
   int moved = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
     TItem& item = Catalogue[id];
@@ -238,7 +193,7 @@ void RelocateFreeUnits() {
     if (!IsCountry(to)) continue;
     item.Origin = to;
     ++moved;
-    if (Game.DebugMessages != 0) ShowMessage(item.Name.Str() + ": " + CountryName(from) + "->" + CountryName(to));
+    if (Game.DebugMessages != 0) v.Developer(item.Name.Str() + ": " + CountryName(from) + "->" + CountryName(to));
   }
-  if (Game.DebugMessages != 0) ShowMessage("Moved: " + std::to_string(moved));
+  if (Game.DebugMessages != 0) v.Developer("Moved: " + std::to_string(moved));
 }

@@ -75,6 +75,7 @@ class FormWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* e) override {
     dirty = false;
+    if (image->isNull()) form->Canvas();  // painted before it was ever shown: the canvas is made now
     QPainter p(this);
     p.drawImage(e->rect().topLeft(), *image, e->rect());
   }
@@ -318,8 +319,7 @@ TForm::TForm() : canvas_(&image_) {
   auto& app = Application().impl();
   Font.Name = "MS Sans Serif";
   Font.Size = 8;
-  image_ = QImage(width_, height_, QImage::Format_RGB32);
-  image_.fill(ToQRgb(Color));
+  canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
   auto* w = new FormWidget(this, &image_, Application().Host());
   widget_ = w;
   w->hide();
@@ -349,6 +349,11 @@ TForm::~TForm() {
 QWidget* TForm::ContainerWidget() const { return widget_; }
 
 void TForm::ResizeCanvas() {
+  if (image_.isNull()) {
+    const TCanvasSize& last = canvasSizes_.back();
+    if (last.Width != width_ || last.Height != height_) canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
+    return;
+  }
   if (image_.width() == width_ && image_.height() == height_) return;
   QImage n(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
   n.fill(ToQRgb(Color));
@@ -356,6 +361,28 @@ void TForm::ResizeCanvas() {
   p.drawImage(0, 0, image_);
   p.end();
   image_ = n;
+  canvas_.SetTarget(&image_);
+}
+
+// Made at the size of then, and filled as the canvases made at each earlier size would have left
+// it: each area in the colour of the earliest size that has covered it ever since.
+void TForm::MakeCanvas() {
+  if (!image_.isNull()) return;
+  image_ = QImage(std::max(1, canvasSizes_.back().Width), std::max(1, canvasSizes_.back().Height), QImage::Format_RGB32);
+  int w = image_.width(), h = image_.height();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (std::size_t k = canvasSizes_.size(); k-- > 0;) {
+    w = std::min(w, std::max(1, canvasSizes_[k].Width));
+    h = std::min(h, std::max(1, canvasSizes_[k].Height));
+    const uint32_t colour = ToQRgb(canvasSizes_[k].Color);
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+      std::fill(row, row + w, colour);
+    }
+  }
+  canvasSizes_.clear();
+  canvasSizes_.shrink_to_fit();
   canvas_.SetTarget(&image_);
 }
 
@@ -431,6 +458,7 @@ bool TForm::PutOnScreen() {
   if (!wasVisible) {
     if (position_ == poScreenCenter) Centre();
     ApplyGeometry();
+    MakeCanvas();
     visible_ = true;
     if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
     widget_->show();
@@ -597,6 +625,7 @@ void TForm::DoPendingPaint() {
   TRect r = *pending_;
   pending_.reset();
   if (!visible_) return;
+  MakeCanvas();
   QPainter p(&image_);
   p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QColor::fromRgb(ToQRgb(Color)));
   p.end();
@@ -617,6 +646,7 @@ void TForm::Repaint() {
 
 TBitmap TForm::GrabScreen(const TRect& r) {
   TBitmap b;
+  MakeCanvas();
   if (widget_) b.Assign(widget_->grab(QRect(r.Left, r.Top, r.Width(), r.Height())).toImage());
   return b;
 }

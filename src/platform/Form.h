@@ -215,7 +215,10 @@ class TForm : public TContainer {
   bool Enabled() const { return enabled_ && modalDisabled_ == 0; }
 
   // ---- painting ----
-  TCanvas& Canvas() { return canvas_; }
+  TCanvas& Canvas() {
+    MakeCanvas();
+    return canvas_;
+  }
   void Invalidate();
   void InvalidateRect(const TRect& r);
   void Repaint();
@@ -267,10 +270,19 @@ class TForm : public TContainer {
   void HideNow();
   void FinishModal();
   void ResizeCanvas();
+  // The canvas is made when it is first needed (shown, drawn on or grabbed): most screens are not
+  // shown in a session, and none at the size it is built with.
+  void MakeCanvas();
 
   QPointer<QWidget> widget_;
   QImage image_;
   TCanvas canvas_;
+  // Until the canvas is made: the sizes it would have had, each with the colour it was filled with.
+  struct TCanvasSize {
+    int Width, Height;
+    TColor Color;
+  };
+  std::vector<TCanvasSize> canvasSizes_;
   std::optional<TRect> pending_;
   bool paintPosted_ = false;
 

@@ -3,10 +3,18 @@
 
 #include <jpeglib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +64,7 @@ struct TextMask {
   bool Exact = true;
   int Advance = 0;
   std::vector<Run> Runs;
+  TRect Box{0, 0, 0, 0};  // around every run
 };
 
 struct CachedFont {
@@ -64,14 +73,29 @@ struct CachedFont {
   TFontStyles Style;
   QFont Font;
   QFontMetrics Metrics;
+  int Height = Metrics.height();  // asked for at every text
   std::unordered_map<std::string, TextMask> Masks = {};
 };
 
 constexpr std::size_t MaxMasksPerFont = 4096;
 
 const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
-  if (auto it = cf.Masks.find(text); it != cf.Masks.end()) return it->second;
-  if (cf.Masks.size() >= MaxMasksPerFont) cf.Masks.clear();
+  // Texts come in pairs (a shadow, then the text over it): the last one is at hand without a look-up.
+  static const CachedFont* lastFont = nullptr;
+  static std::string lastText;
+  static const TextMask* lastMask = nullptr;
+  if (lastMask && lastFont == &cf && lastText == text) return *lastMask;
+  auto remember = [&](const TextMask& m) -> const TextMask& {
+    lastFont = &cf;
+    lastText = text;
+    lastMask = &m;
+    return m;
+  };
+  if (auto it = cf.Masks.find(text); it != cf.Masks.end()) return remember(it->second);
+  if (cf.Masks.size() >= MaxMasksPerFont) {
+    cf.Masks.clear();
+    lastMask = nullptr;
+  }
   TextMask m;
   const QString s = QString::fromLatin1(text.data(), static_cast<int>(text.size()));
   m.Advance = cf.Metrics.horizontalAdvance(s);
@@ -93,12 +117,15 @@ const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
       if (alpha != 0 && alpha != 255) m.Exact = false;
       if (alpha != 0 && start < 0) start = x;
       if (alpha == 0 && start >= 0) {
-        m.Runs.push_back(TextMask::Run{y - margin, start - margin, x - margin});
+        const TextMask::Run r{y - margin, start - margin, x - margin};
+        m.Box = m.Runs.empty() ? TRect{r.X0, r.Y, r.X1, r.Y + 1}
+                               : TRect{std::min(m.Box.Left, r.X0), std::min(m.Box.Top, r.Y), std::max(m.Box.Right, r.X1), r.Y + 1};
+        m.Runs.push_back(r);
         start = -1;
       }
     }
   }
-  return cf.Masks.emplace(text, std::move(m)).first->second;
+  return remember(cf.Masks.emplace(text, std::move(m)).first->second);
 }
 
 CachedFont& FontFor(const TFont& f) {
@@ -131,10 +158,25 @@ TRect Intersect(const TRect& a, const TRect& b) {
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Read in one go at the size the file has, then on until its end should it have grown meanwhile.
+  struct stat st {};
+  const std::size_t size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  out.resize(size + 1);
+  std::size_t have = 0;
+  bool failed = false;
+  for (;;) {
+    if (have == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + have, out.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(failed ? 0 : have);
+  return !failed;
 }
 
 bool IsJpeg(const std::vector<unsigned char>& d) { return d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
@@ -215,10 +257,10 @@ TRect TCanvas::Limits() const {
   return r;
 }
 
-void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
-  TRect l = Limits();
-  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
-  uint32_t* p = reinterpret_cast<uint32_t*>(img_->scanLine(y)) + x;
+namespace {
+
+// One pixel drawn in a pen mode.
+inline void Mix(uint32_t* p, TColor c, TPenMode mode) {
   uint32_t d = *p & 0xFFFFFFu;
   switch (mode) {
     case pmCopy: d = c & 0xFFFFFFu; break;
@@ -229,18 +271,57 @@ void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
   *p = 0xFF000000u | (d & 0xFFFFFFu);
 }
 
+// Row y of a 32-bit image whose bits were taken once (each scanLine() call checks for a detach).
+inline uint32_t* Row(uchar* bits, qsizetype stride, int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); }
+
+// n pixels of a keyed picture's row onto a row: the key colour's pixels leave what is beneath.
+// Four at a time where the processor can: runs of key or of picture are stored (or skipped) whole,
+// and the row beneath is read only where the two meet.
+inline void KeyedRow(uint32_t* d, const uint32_t* s, int n, uint32_t key) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i rgb = _mm_set1_epi32(0xFFFFFF), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)),
+                keys = _mm_set1_epi32(static_cast<int>(key));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)), rgb);
+    const __m128i isKey = _mm_cmpeq_epi32(v, keys);
+    const int mask = _mm_movemask_ps(_mm_castsi128_ps(isKey));
+    if (mask == 0xF) continue;
+    const __m128i pixels = _mm_or_si128(v, alpha);
+    __m128i* to = reinterpret_cast<__m128i*>(d + i);
+    if (mask == 0)
+      _mm_storeu_si128(to, pixels);
+    else
+      _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(isKey, _mm_loadu_si128(to)), _mm_andnot_si128(isKey, pixels)));
+  }
+#endif
+  for (; i < n; ++i) {
+    const uint32_t v = s[i] & 0xFFFFFFu;
+    if (v != key) d[i] = 0xFF000000u | v;
+  }
+}
+
+}  // namespace
+
+void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
+  TRect l = Limits();
+  if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
+  Mix(reinterpret_cast<uint32_t*>(img_->scanLine(y)) + x, c, mode);
+}
+
 void TCanvas::FillBox(int l, int t, int r, int b, TColor c, TPenMode mode) {
   if (!img_) return;
   TRect box = Intersect(Normalized(TRect{l, t, r, b}), Limits());
+  if (box.Left >= box.Right || box.Top >= box.Bottom) return;
+  uchar* bits = img_->bits();
+  const qsizetype stride = img_->bytesPerLine();
+  const uint32_t colour = ToQRgb(c);
   for (int y = box.Top; y < box.Bottom; ++y) {
-    uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(y));
-    for (int x = box.Left; x < box.Right; ++x) {
-      if (mode == pmCopy) {
-        row[x] = ToQRgb(c);
-      } else {
-        PutPixel(x, y, c, mode);
-      }
-    }
+    uint32_t* row = Row(bits, stride, y);
+    if (mode == pmCopy)
+      std::fill(row + box.Left, row + box.Right, colour);
+    else
+      for (int x = box.Left; x < box.Right; ++x) Mix(row + x, c, mode);
   }
 }
 
@@ -315,7 +396,10 @@ void TCanvas::Rectangle(int l, int t, int r, int b) {
   TRect n = Normalized(TRect{l, t, r, b});
   if (n.Width() == 0 || n.Height() == 0) return;
   if (Brush.Style == bsSolid) FillBox(n.Left, n.Top, n.Right, n.Bottom, Brush.Color);
-  if (Pen.Style != psClear) {
+  // A one-pixel outline in the fill's own colour lies on pixels the fill has just coloured.
+  const bool outlineFilled = Brush.Style == bsSolid && Pen.Mode == pmCopy && Pen.Width <= 1 &&
+                             (Pen.Color & 0xFFFFFFu) == (Brush.Color & 0xFFFFFFu);
+  if (Pen.Style != psClear && !outlineFilled) {
     int w = std::max(1, Pen.Width);
     int a = (w - 1) / 2, in = w / 2;
     int L = n.Left, T = n.Top, R = n.Right - 1, B = n.Bottom - 1;
@@ -405,16 +489,31 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   CachedFont& cf = FontFor(Font);
   const TextMask& mask = MaskFor(cf, text);
   const int w = mask.Advance;
-  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Metrics.height(), Brush.Color);
+  if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Height, Brush.Color);
   if (mask.Exact && img_->format() == QImage::Format_RGB32) {
     const TRect l = Limits();
     const uint32_t colour = ToQRgb(Font.Color);
+    uchar* bits = nullptr;
+    const qsizetype stride = img_->bytesPerLine();
+    if (!mask.Runs.empty() && x + mask.Box.Left >= l.Left && x + mask.Box.Right <= l.Right && y + mask.Box.Top >= l.Top &&
+        y + mask.Box.Bottom <= l.Bottom) {
+      // All of it within the limits, as most texts are: no run needs cutting.
+      uchar* at = img_->bits() + static_cast<qsizetype>(x) * 4 + static_cast<qsizetype>(y) * stride;
+      for (const TextMask::Run& r : mask.Runs) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(at + r.Y * stride);
+        for (int i = r.X0; i < r.X1; ++i) row[i] = colour;
+      }
+      pen_ = TPoint{x + w, y};
+      Changed();
+      return;
+    }
     for (const TextMask::Run& r : mask.Runs) {
       const int py = y + r.Y;
       if (py < l.Top || py >= l.Bottom) continue;
       const int x0 = std::max(l.Left, x + r.X0), x1 = std::min(l.Right, x + r.X1);
       if (x0 >= x1) continue;
-      uint32_t* row = reinterpret_cast<uint32_t*>(img_->scanLine(py));
+      if (!bits) bits = img_->bits();
+      uint32_t* row = Row(bits, stride, py);
       std::fill(row + x0, row + x1, colour);
     }
   } else {
@@ -439,7 +538,7 @@ std::string TCanvas::FitText(const std::string& text, int width) const {
   return cut.empty() ? std::string() : cut + "...";
 }
 
-int TCanvas::TextHeight(const std::string&) const { return FontFor(Font).Metrics.height(); }
+int TCanvas::TextHeight(const std::string&) const { return FontFor(Font).Height; }
 
 void TCanvas::FloodFill(int x, int y, TColor c, TFillStyle style) {
   if (!img_ || Brush.Style == bsClear) return;
@@ -534,19 +633,28 @@ void TCanvas::Draw(int x, int y, const TGraphic& g) {
   if (!transparent) {
     // An opaque picture is a plain copy, row by row (32-bit RGB pixels carry an opaque alpha already).
     const std::size_t bytes = static_cast<std::size_t>(std::max(0, area.Width())) * 4;
-    for (int py = area.Top; py < area.Bottom && bytes > 0; ++py)
-      std::memcpy(reinterpret_cast<uint32_t*>(img_->scanLine(py)) + area.Left,
-                  reinterpret_cast<const uint32_t*>(src.constScanLine(py - y)) + (area.Left - x), bytes);
+    if (bytes > 0 && area.Top < area.Bottom) {
+      uchar* bits = img_->bits();
+      const qsizetype stride = img_->bytesPerLine();
+      const uchar* from = src.constBits();
+      const qsizetype fromStride = src.bytesPerLine();
+      for (int py = area.Top; py < area.Bottom; ++py)
+        std::memcpy(Row(bits, stride, py) + area.Left,
+                    reinterpret_cast<const uint32_t*>(from + (py - y) * fromStride) + (area.Left - x), bytes);
+    }
     Changed();
     return;
   }
-  for (int py = area.Top; py < area.Bottom; ++py) {
-    const uint32_t* srow = reinterpret_cast<const uint32_t*>(src.constScanLine(py - y));
-    uint32_t* drow = reinterpret_cast<uint32_t*>(img_->scanLine(py));
-    for (int px = area.Left; px < area.Right; ++px) {
-      uint32_t v = srow[px - x] & 0xFFFFFFu;
-      if (transparent && v == key) continue;
-      drow[px] = 0xFF000000u | v;
+  if (area.Top < area.Bottom && area.Left < area.Right) {
+    uchar* bits = img_->bits();
+    const qsizetype stride = img_->bytesPerLine();
+    const uchar* from = src.constBits();
+    const qsizetype fromStride = src.bytesPerLine();
+    const int n = area.Width();
+    for (int py = area.Top; py < area.Bottom; ++py) {
+      const uint32_t* s = reinterpret_cast<const uint32_t*>(from + (py - y) * fromStride) + (area.Left - x);
+      uint32_t* d = Row(bits, stride, py) + area.Left;
+      KeyedRow(d, s, n, key);
     }
   }
   Changed();

@@ -1,8 +1,12 @@
 // Case-insensitive resolution of data paths written with either separator.
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,6 +41,35 @@ std::vector<std::string> SplitComponents(const std::string& rel) {
   return parts;
 }
 
+// The names in a folder, sorted. A folder's listing is kept while the folder's change time stays
+// what it was; one listed within a few seconds of its last change is listed again next time, since
+// an entry added in the same clock tick would not move that time.
+struct TListing {
+  timespec Changed{};
+  bool Quiet = false;
+  std::vector<std::string> Names;
+};
+
+const std::vector<std::string>& FolderNames(const std::string& folder) {
+  static std::map<std::string, TListing> listings;
+  struct stat st {};
+  TListing& l = listings[folder];
+  if (::stat(folder.c_str(), &st) != 0) {
+    l = TListing{};
+    return l.Names;
+  }
+  if (l.Quiet && st.st_mtim.tv_sec == l.Changed.tv_sec && st.st_mtim.tv_nsec == l.Changed.tv_nsec) return l.Names;
+  l.Changed = st.st_mtim;
+  l.Names.clear();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    l.Names.push_back(it->path().filename().string());
+  std::sort(l.Names.begin(), l.Names.end());
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  l.Quiet = std::chrono::duration_cast<std::chrono::seconds>(now).count() > st.st_mtim.tv_sec + 2;
+  return l.Names;
+}
+
 }  // namespace
 
 std::string ResolvePath(const std::string& base, const std::string& rel) {
@@ -48,16 +81,13 @@ std::string ResolvePath(const std::string& base, const std::string& rel) {
     if (matching && part != "." && part != "..") {
       std::error_code ec;
       if (!fs::exists(next, ec)) {
-        std::vector<std::string> candidates;
-        for (fs::directory_iterator it(cur, ec), end; !ec && it != end; it.increment(ec)) {
-          std::string name = it->path().filename().string();
-          if (SameIgnoringCase(name, part)) candidates.push_back(name);
-        }
-        if (candidates.empty()) {
+        // The first of the names that match, in sorted order.
+        const std::vector<std::string>& names = FolderNames(cur);
+        auto found = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return SameIgnoringCase(n, part); });
+        if (found == names.end()) {
           matching = false;
         } else {
-          std::sort(candidates.begin(), candidates.end());
-          next = cur + "/" + candidates.front();
+          next = cur + "/" + *found;
         }
       }
     }

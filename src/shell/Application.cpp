@@ -4,9 +4,7 @@
 #include <QApplication>
 
 #include "combat/BattleScreen.h"
-#include "combat/Encounters.h"
-#include "game/EndOfDay.h"
-#include "game/EnemyGroups.h"
+#include "combat/Chance.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Files.h"
@@ -43,45 +41,13 @@
 #include "world/DeveloperHeadquarters.h"
 #include "world/DayReport.h"
 #include "world/BuyUnitDialog.h"
+#include "shell/ScreenView.h"
 #include "shell/StartupChain.h"
 
-namespace {
-
-void ShowBattleScreen() {
-  if (battleScreen) battleScreen->ShowModal();
-}
-
-void ShowMessageDialog() {
-  if (messageDialog) messageDialog->ShowModal();
-}
-
-void EnableStationButton() {
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
-}
-
-// A decided mission ends the map; without a map the end-of-mission screen shows by itself.
-void EndTheGame() {
-  if (mapScreen) {
-    mapScreen->EndMission();
-    return;
-  }
-  if (missionEndScreen) {
-    missionEndScreen->Tag = 0;
-    missionEndScreen->Show();
-  }
-}
-
-}  // namespace
-
-void InstallScreenHooks() {
-  EndOfDaySteps.Report = ShowDailyReport;
-  EndOfDaySteps.RollStationAttack = RollStationAttack;
-  EndOfDaySteps.Fight = ShowBattleScreen;
-  EndOfDaySteps.EndGame = EndTheGame;
-  GroupAttackCalls = TGroupAttackCalls{SetUpEncounter, ShowBattleScreen, UpdateLeaveState};
-  InstallTravelView();
-  EncounterView = TEncounterView{ShowMessageDialog, EnableStationButton};
-  Application().CloseQuery = MayCloseWindow;
+void InstallScreenView() {
+  // The screens play through one view of their own.
+  static ScreenView screens;
+  SetScreensView(&screens);
 }
 
 void CreateAllScreens() {
@@ -117,7 +83,9 @@ void CreateAllScreens() {
   scoreMailScreen = new ScoreMailScreen;
   briefingScreen = new BriefingScreen;
   tutorialPopup = new TutorialPopup;
-  InstallScreenHooks();
+  InstallScreenView();
+  // Closing the window during a game asks first, as the map's "Exit" does.
+  Application().CloseQuery = MayCloseWindow;
 }
 
 int RunGame() {

@@ -4,7 +4,7 @@
 // Creates the 31 screens once, in their fixed order (the main menu first: it is the main window).
 void CreateAllScreens();
 
-// What the rules show through the screens: the day report, battles, the end of a game.
-void InstallScreenHooks();
+// Makes the screens the view the game plays through.
+void InstallScreenView();
 
 int RunGame();

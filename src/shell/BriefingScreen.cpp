@@ -158,11 +158,7 @@ void BriefingScreen::TutorialTimerTimer() {
 
 void BriefingScreen::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\MISSION.JPG"));
-    c.Draw(0, 0, background);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\MISSION.JPG");
   c.Pen.Color = clGray;
   c.Pen.Width = 1;
   c.Pen.Style = psSolid;
@@ -260,10 +256,12 @@ void BriefingScreen::DrawStartingForces() {
       rowOffset += 50;
       x = 0;
     }
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(st.Type) + ".JPG"));
-    picture.SetScale(jsQuarter);
-    c.Draw(500 + x, ys + rowOffset, picture);
+    DrawOrReportPicture([&] {
+      TJPEGImage picture;
+      picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(st.Type) + ".JPG"));
+      picture.SetScale(jsQuarter);
+      c.Draw(500 + x, ys + rowOffset, picture);
+    });
     if (st.Country >= 1 && st.Country <= MaxCountries && Countries[st.Country].FlagIndex != 0)
       FlagImages.Draw(c, 507 + x, ys + rowOffset - 3, Countries[st.Country].FlagIndex - 1);
     UseFont(c, "ARIAL", 7, fsBold);

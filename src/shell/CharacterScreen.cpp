@@ -15,7 +15,6 @@
 #include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -154,9 +153,11 @@ bool CharacterScreen::DrawCharacterCell(TCanvas& c, int x, int y, word id, const
     ShowMessage(missingText + WithoutBin(path));
     return false;
   }
-  TJPEGImage portrait;
-  portrait.LoadFromFile(path);
-  c.Draw(x + (CellSize - portrait.Width()) / 2, y + (CellSize - portrait.Height()) / 2, portrait);
+  DrawOrReportPicture([&] {
+    TJPEGImage portrait;
+    portrait.LoadFromFile(path);
+    c.Draw(x + (CellSize - portrait.Width()) / 2, y + (CellSize - portrait.Height()) / 2, portrait);
+  });
   return true;
 }
 
@@ -192,11 +193,7 @@ void CharacterScreen::MarkSelectedCharacter(bool mark) {
 
 void CharacterScreen::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\cupa.JPG"));
-    c.Draw(0, 0, background);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\cupa.JPG");
   DrawImageCredit(5, 587, c, clNavy, clBlack, 4);
   struct Picture {
     const char* file;
@@ -210,13 +207,7 @@ void CharacterScreen::FormPaint() {
       {"\\SLI\\SCR\\LABEL\\igrLAM2.BMP", 0, 397, false, clNone},
       {"\\SLI\\SCR\\LABEL\\RAMigr.BMP", 441, 397, true, clNone},
   };
-  for (const Picture& p : pictures) {
-    TBitmap b;
-    b.LoadFromFile(DataPath(p.file));
-    b.Transparent = p.transparent;
-    b.TransparentColor = p.key;
-    c.Draw(p.x, p.y, b);
-  }
+  for (const Picture& p : pictures) DrawDataPicture(c, p.x, p.y, p.file, p.transparent, p.key);
 
   DrawCharacterStrip();
   MarkSelectedCharacter(true);

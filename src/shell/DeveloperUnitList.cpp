@@ -72,14 +72,13 @@ void DeveloperUnitList::DrawUnitOverview(byte category, byte kind) {
       c.Brush.Style = bsSolid;
       c.Brush.Color = clBlack;
       c.FillRect(Bounds(x, y, 25, 25));
-      try {
+      // A broken portrait leaves its box empty and is reported once.
+      DrawOrReportPicture([&] {
         TJPEGImage pic;
         pic.LoadFromFile(portrait);
         pic.SetScale(pic.FullWidth() > 55 ? jsQuarter : jsHalf);
         c.Draw(x + (25 - pic.Width()) / 2, y + (25 - pic.Height()) / 2, pic);
-      } catch (const std::exception&) {
-        // A broken portrait leaves its box empty; the list is a check of the catalogue, not of files.
-      }
+      });
     }
     SetPainterFont(c, "ARIAL", 7, clBlack);
     c.Brush.Style = bsClear;

@@ -7,7 +7,6 @@
 #include "game/Countries.h"
 #include "game/Rounding.h"
 #include "game/SharedPictures.h"
-#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "game/Lettering.h"
 #include "shell/MissionStart.h"
@@ -24,14 +23,13 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
   DrawShadowText(canvas, textX, textY, text, clYellow);
 
   if (goalType == 1) {
-    try {
+    // A missing banknote picture leaves the goal text alone on the screen, reported once.
+    DrawOrReportPicture([&] {
       TJPEGImage picture;
       picture.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\dol5000.JPG"));
       picture.SetScale(jsHalf);
       canvas.Draw(pictureX - 30, pictureY + 2, picture);
-    } catch (const ELayerError&) {
-      // A missing banknote picture leaves the goal text alone on the screen.
-    }
+    });
   } else if (goalType == 2) {
     canvas.Font.Color = clBlack;
     canvas.TextOut(pictureX, pictureY, "Target");

@@ -1,6 +1,7 @@
 // The intro slides: the font scale on activation, the slide drawing and the cycle.
 #include "shell/IntroSlides.h"
 
+#include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -54,12 +55,11 @@ void IntroSlides::DrawIntroSlide() {
   SetPainterFont(c, "ARIAL", 8, clRed);
   c.Brush.Style = bsClear;
   c.TextOut(2, 2, "CLIENT HEIGHT:" + std::to_string(ClientHeight()));
-  try {
+  // Without its picture a slide still shows its caption.
+  DrawOrReportPicture([&] {
     TJPEGImage pic;
     pic.LoadFromFile(DataPath("\\SLI\\SCR\\UVO\\UV" + std::to_string(Slide) + ".JPG"));
     c.Draw((800 - pic.Width()) / 2, (595 - pic.Height()) / 2, pic);
-  } catch (const std::exception&) {
-    // Without its picture a slide still shows its caption.
-  }
+  });
   CaptionLabel.SetCaption(IntroCaptions[Slide >= 1 && Slide <= 4 ? Slide - 1 : 0]);
 }

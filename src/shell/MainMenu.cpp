@@ -96,18 +96,9 @@ void MainMenu::FormActivate() {
 
 void MainMenu::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TBitmap background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\paris.bmp"));
-    c.Draw(0, 0, background);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\paris.bmp");
   DrawMenuPortraitGrid(477, 140);
-  {
-    TBitmap logo;
-    logo.LoadFromFile(DataPath("\\SLI\\SCR\\LABEL\\LOGO.BMP"));
-    logo.Transparent = true;
-    c.Draw(523, 345, logo);
-  }
+  DrawDataPicture(c, 523, 345, "\\SLI\\SCR\\LABEL\\LOGO.BMP", true);
   SetPainterFont(c, "ARIAL", 9, clRed, fsBold);
   c.Brush.Style = bsClear;
   c.TextOut(670, 3, VersionLine());
@@ -120,10 +111,12 @@ void MainMenu::DrawMenuPortraitGrid(word x0, word y0) {
     const word id = FindOrPickItem(MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
     const int x = x0 + 53 * ((k - 1) / 3);
     const int y = y0 + 53 * ((k - 1) % 3);
-    TJPEGImage portrait;
-    portrait.LoadFromFile(PortraitFile(id));
-    portrait.SetScale(portrait.FullWidth() > 55 ? jsHalf : jsFullSize);
-    c.Draw(x, y, portrait);
+    DrawOrReportPicture([&] {
+      TJPEGImage portrait;
+      portrait.LoadFromFile(PortraitFile(id));
+      portrait.SetScale(portrait.FullWidth() > 55 ? jsHalf : jsFullSize);
+      c.Draw(x, y, portrait);
+    });
   }
 }
 
@@ -140,14 +133,13 @@ void MainMenu::DrawMenuPortraitStrip() {
     // A cell with no portrait from its id to the end of the catalogue stays black.
     const word id = MenuStripItem(i);
     if (id == 0) continue;
-    try {
+    // A portrait file that exists but cannot be decoded leaves its cell black, reported once.
+    DrawOrReportPicture([&] {
       TJPEGImage portrait;
       portrait.LoadFromFile(PortraitFile(id));
       portrait.SetScale(portrait.FullWidth() > 55 ? jsQuarter : jsHalf);
       c.Draw(x + (25 - portrait.Width()) / 2, y + (25 - portrait.Height()) / 2, portrait);
-    } catch (const EPictureError&) {
-      // A portrait file that exists but cannot be decoded leaves its cell black.
-    }
+    });
   }
 }
 

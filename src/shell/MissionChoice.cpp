@@ -148,11 +148,7 @@ void MissionChoice::MissionGridSelectCell(int /*col*/, int row, bool& canSelect)
 
 void MissionChoice::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
-    c.Draw(0, 0, background);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\grad4.JPG");
   DrawMissionPreview(SelectedMission);
   DrawImageCredit(5, 587, c, clGray, clBlack, 2);
 }
@@ -191,22 +187,14 @@ void MissionChoice::DrawMissionPreview(byte m) {
     c.Font.Style = fsBold;
     c.Brush.Style = bsClear;
   };
-  {
-    TJPEGImage background;
-    background.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad4.JPG"));
-    c.Draw(-PreviewX, -PreviewY, background);
-  }
+  DrawDataPicture(c, -PreviewX, -PreviewY, "\\SLI\\SCR\\FULL\\grad4.JPG");
   font(11);
   DrawShadowText(c, 1, 1, "Objective:", clYellow);
   DrawShadowText(c, 1, 27, "Time:", clYellow);
   DrawShadowText(c, 1, 53, "Initial Cash:", clYellow);
   DrawShadowText(c, 1, 115, std::string("Initial ") + AgencyWord + " Forces:", clYellow);
   DrawShadowText(c, 1, 425, std::string("Initial ") + AgencyWord + " " + StationWord + "s", clYellow);
-  {
-    TBitmap dollar;
-    dollar.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\greenDolar.BMP"));
-    c.Draw(163, 51, dollar);
-  }
+  DrawDataPicture(c, 163, 51, "\\SLI\\SCR\\lov\\greenDolar.BMP");
   font(11);
   DrawShadowText(c, 86, 53, FormatMoney(S.StartCash * 1000), clYellow);
 
@@ -242,10 +230,12 @@ void MissionChoice::DrawMissionPreview(byte m) {
       y += 50;
       x = 0;
     }
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG"));
-    picture.SetScale(jsQuarter);
-    c.Draw(x, y, picture);
+    DrawOrReportPicture([&] {
+      TJPEGImage picture;
+      picture.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG"));
+      picture.SetScale(jsQuarter);
+      c.Draw(x, y, picture);
+    });
     font(7);
     DrawShadowText(c, x, y + 24, type <= 5 ? StationTypes[type].Name.Str() : std::string(), clYellow);
     x += 47;

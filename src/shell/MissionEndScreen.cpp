@@ -51,11 +51,7 @@ void YellowLine(TCanvas& c, int x0, int y, int x1) {
   c.LineTo(x1, y);
 }
 
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel) {
-  TBitmap b;
-  b.LoadFromFile(DataPath(rel));
-  c.Draw(x, y, b);
-}
+void DrawPicture(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture(c, x, y, rel); }
 
 std::string FirstLetters(byte country) {
   return country >= 1 && country <= MaxCountries ? Countries[country].Name.Str().substr(0, 3) : std::string();
@@ -114,9 +110,7 @@ void MissionEndScreen::FormClose() {
 void MissionEndScreen::FormPaint() {
   // The score first, so that a picture that fails to load cannot leave it stale.
   Game.Score = ComputeMissionScore(Tag);
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\grad3.JPG"));
-  Canvas().Draw(0, 0, back);
+  DrawDataPicture(Canvas(), 0, 0, "\\SLI\\SCR\\FULL\\grad3.JPG");
   DrawMissionStatistics();
   DrawImageCredit(5, 587, Canvas(), clBlue, clNavy, 1);
 }
@@ -126,15 +120,17 @@ void MissionEndScreen::DrawStatIcon(int x, int y, word id, byte kind) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;
   c.FillRect(Bounds(x, y, 25, 25));
-  TJPEGImage pic;
-  if (kind == StatIconBank) {
-    pic.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\D100.JPG"));
-    pic.SetScale(jsQuarter);
-  } else {
-    pic.LoadFromFile(PortraitFileOrBlank(id));
-    pic.SetScale(pic.FullWidth() > 54 ? jsQuarter : jsHalf);
-  }
-  c.Draw(x + (25 - pic.Width()) / 2, y + (25 - pic.Height()) / 2, pic);
+  DrawOrReportPicture([&] {
+    TJPEGImage pic;
+    if (kind == StatIconBank) {
+      pic.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\D100.JPG"));
+      pic.SetScale(jsQuarter);
+    } else {
+      pic.LoadFromFile(PortraitFileOrBlank(id));
+      pic.SetScale(pic.FullWidth() > 54 ? jsQuarter : jsHalf);
+    }
+    c.Draw(x + (25 - pic.Width()) / 2, y + (25 - pic.Height()) / 2, pic);
+  });
   if (kind == StatIconBank) {
     const byte country = id <= MaxCountries ? static_cast<byte>(id) : 0;
     DrawFlag(c, x + 9, y - 4, country);
@@ -185,10 +181,12 @@ void MissionEndScreen::DrawMissionStatistics() {
     if (s.Type == 0) continue;
     const int x = 30 * (n % 25 + 1) + 3, y = 150 + 41 * (n / 25);
     ++n;
-    TJPEGImage pic;
-    pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.Type) + ".JPG"));
-    pic.SetScale(jsQuarter);
-    c.Draw(x, y, pic);
+    DrawOrReportPicture([&] {
+      TJPEGImage pic;
+      pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.Type) + ".JPG"));
+      pic.SetScale(jsQuarter);
+      c.Draw(x, y, pic);
+    });
     DrawFlag(c, x + 7, y - 3, s.Country);
     Shadowed(c, x, y + 25, FirstLetters(s.Country), clYellow, 8, 0);
   }

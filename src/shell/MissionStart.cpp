@@ -29,8 +29,10 @@ bool InArea(byte country, int area) {
   return false;
 }
 
-// A country of the area that holds no station yet and does not hate the agency. When the area has
-// no such country, a country without a station is taken whatever its relation; 0 when none is left.
+std::string CatalogueName(word id) { return (id >= 1 && id <= MaxCatalogue) ? Catalogue[id].Name.Str() : std::string(); }
+
+}  // namespace
+
 byte StationPlace(word area) {
   if (area > 255) return 0;
   for (int relaxed = 0; relaxed <= 1; ++relaxed) {
@@ -50,10 +52,6 @@ byte StationPlace(word area) {
   }
   return 0;
 }
-
-std::string CatalogueName(word id) { return (id >= 1 && id <= MaxCatalogue) ? Catalogue[id].Name.Str() : std::string(); }
-
-}  // namespace
 
 void SetStatusQuota(word worldCode) {
   for (TStatusQuota& q : StatusQuota) q = TStatusQuota{};
@@ -128,7 +126,7 @@ void StartScenario(byte index) {
 
   ClearEnemyGroups();
   for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b] = S.Groups[b];
-  MoveEnemyGroups(1);
+  MoveEnemyGroups(PlayView(), 1);
   for (int b = 1; b <= MaxEnemyGroups; ++b)
     for (int r = 1; r <= 3; ++r) {
       TEnemyGroupRow& row = EnemyGroups[b].Rows[r];

@@ -17,5 +17,10 @@ void NameAgency(const std::string& player, const std::string& agency);
 // The goal sentence, with its time text when withTime is nonzero; empty for an unknown goal type.
 std::string GoalText(byte goalType, word target, word amount, word days, byte withTime);
 
+// The country of an area (a group or a continent code) for a starting station: one that holds no
+// station yet and does not hate the agency (relation -30 or more); when the area has no such country,
+// one without a station whatever its relation; 0 when none is left.
+byte StationPlace(word area);
+
 // How many countries receive each political status in a world of that code (all 0 for an unknown code).
 void SetStatusQuota(word worldCode);

@@ -15,7 +15,7 @@ std::vector<std::string>& EarlyLines() {
 
 }  // namespace
 
-void AddNewsWindowLine(const std::string& line) {
+void NewsWindow::AddLine(const std::string& line) {
   if (newsWindow)
     newsWindow->MovesList.Add(line);
   else

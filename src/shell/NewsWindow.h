@@ -6,9 +6,6 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Adds a line to the news window's list (kept for the window if it does not exist yet).
-void AddNewsWindowLine(const std::string& line);
-
 // Shown modally by the map's developer button; its list only grows.
 class NewsWindow : public TForm {
  public:
@@ -16,6 +13,9 @@ class NewsWindow : public TForm {
 
   TListBox MovesList;  // the moves
   TListBox UnusedList;  // placed, never filled
+
+  // Adds a line to the window's list (kept for the window if it does not exist yet).
+  static void AddLine(const std::string& line);
 };
 
 extern NewsWindow* newsWindow;

@@ -1,6 +1,7 @@
 // The profit animation: the banknote rows by amount, the amount text, and its closing rules.
 #include "shell/ProfitAnimation.h"
 
+#include "game/SharedPictures.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "game/Panels.h"
@@ -12,15 +13,13 @@ namespace {
 
 constexpr int NoteWidth = 200;  // a row is centred as if each note were this wide
 
-// A picture that cannot be read is left out: a message from inside the paint would come back with
-// every repaint.
+// Read and decoded here, so that a picture that cannot be read is reported once and left out.
 bool TryLoadJpeg(TJPEGImage& pic, const std::string& path) {
-  try {
-    pic.LoadFromFile(path);
-    return !pic.Empty();
-  } catch (const std::exception&) {
-    return false;
-  }
+  return DrawOrReportPicture([&] {
+           pic.LoadFromFile(path);
+           pic.Picture();
+         }) &&
+         !pic.Empty();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The quick help: its pages by Tag, the close on a click and the way to the full help page.
 #include "shell/QuickHelp.h"
 
+#include "game/SharedPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
@@ -46,7 +47,8 @@ QuickHelp::QuickHelp() {
 void QuickHelp::FormActivate() {
   PageImage.SetBounds(3, 3, 700, 525);
   const std::string page = QuickHelpPicture(Tag);
-  if (!page.empty()) PageImage.LoadFromFile(DataPath(page));
+  // A page that cannot be read is reported once and leaves the frame empty, not the page before.
+  if (!page.empty() && !DrawOrReportPicture([&] { PageImage.LoadFromFile(DataPath(page)); })) PageImage.Clear();
 }
 
 void QuickHelp::FormPaint() {

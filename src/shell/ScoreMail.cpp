@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -161,9 +162,7 @@ void ScoreMailScreen::FormActivate() {
 }
 
 void ScoreMailScreen::FormPaint() {
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\cupa.JPG"));
-  Canvas().Draw(0, 0, back);
+  DrawDataPicture(Canvas(), 0, 0, "\\SLI\\SCR\\cupa.JPG");
 }
 
 void ScoreMailScreen::SendButtonClick() {

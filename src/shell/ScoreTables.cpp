@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "game/NewGame.h"
 #include "platform/Errors.h"
@@ -113,9 +114,7 @@ void ScoreTableScreen::FormClose() {
 
 void ScoreTableScreen::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\full\\NEBOhel.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\full\\NEBOhel.JPG");
 
   c.Pen.Color = clSilver;
   c.Pen.Style = psSolid;

@@ -273,16 +273,11 @@ void WriteHint(TCanvas& c, int redX, int redY, int yellowX, int yellowY, const s
   c.TextOut(yellowX, yellowY, text);
 }
 
-// Pictures on the popup are a nicety: one that cannot be read is left out rather than stopping
-// every repaint of a modal window with a message.
+// Pictures on the popup are a nicety: one that cannot be read is reported once and left out rather
+// than stopping every repaint of a modal window.
 template <class Picture>
 bool TryLoad(Picture& pic, const std::string& path) {
-  try {
-    pic.LoadFromFile(path);
-    return !pic.Empty();
-  } catch (const std::exception&) {
-    return false;
-  }
+  return DrawOrReportPicture([&] { pic.LoadFromFile(path); }) && !pic.Empty();
 }
 
 void SwitchMapTimerOn() {
@@ -384,7 +379,7 @@ void TutorialPopup::FormPaint() {
     TJPEGImage portrait;
     if (TryLoad(portrait, PortraitFileOrBlank(guide))) {
       if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
-      c.Draw(PortraitLeft(w), PortraitTop, portrait);
+      DrawOrReportPicture([&] { c.Draw(PortraitLeft(w), PortraitTop, portrait); });
     }
   }
   SetPainterFont(c, "ARIAL", 8, clYellow);
@@ -420,7 +415,7 @@ void TutorialPopup::DrawTutorialStep(byte step) {
     case 43: DrawPointerArrow(2, 28, 1, 0, c); break;
     case 52: {
       TJPEGImage unit;
-      if (TryLoad(unit, DataPath("\\HELP\\unitstandard.jpg"))) c.Draw(10, 100, unit);
+      if (TryLoad(unit, DataPath("\\HELP\\unitstandard.jpg"))) DrawOrReportPicture([&] { c.Draw(10, 100, unit); });
       break;
     }
     case 53: DrawPointerArrow(80, static_cast<word>(h - 3), 4, 0, c); break;

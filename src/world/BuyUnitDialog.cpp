@@ -49,9 +49,7 @@ void BuyUnitDialog::FormActivate() {
 
 void BuyUnitDialog::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage sky;
-  sky.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
-  c.Draw(0, 0, sky);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\NEBO1.JPG");
   if (Item >= 1 && Item <= MaxCatalogue) {
     DrawUnitTile(Item, 0, 0, 0, true);
     c.Draw(50, 25, UnitPictureBuffer);

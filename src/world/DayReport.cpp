@@ -1,6 +1,5 @@
 // The end-of-day report screen: the objective, the stations' daily profit, the world news and the enemy moves seen.
 #include "world/DayReport.h"
-#include "state/Money.h"
 #include "world/Stations.h"
 #include "game/Rounding.h"
 
@@ -95,25 +94,13 @@ DayReport::DayReport() {
   SetDialogKeys({}, {}, true);
 }
 
-void DayReport::FormShow() { credited_ = false; }
-
 void DayReport::FormActivate() { CloseButton.SetVisible(Settings.ReleaseMode == 0); }
 
 void DayReport::FormClick() { Close(); }
 
 void DayReport::CloseButtonClick() { Close(); }
 
-// A report closed before it was ever painted still pays: the profit belongs to the day, not to the paint.
-void DayReport::FormClose() { CreditProfit(); }
-
-void DayReport::CreditProfit() {
-  if (credited_) return;
-  credited_ = true;
-  AddCash(Game, static_cast<int64_t>(Tag) * StationsDailyProfit());
-}
-
 void DayReport::FormPaint() {
-  CreditProfit();
   TCanvas& c = Canvas();
   const int n = StationCount();
   const int r = StationRowHeight(n);
@@ -172,9 +159,7 @@ void DayReport::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
     RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
-    TBitmap dollar;
-    dollar.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\GREENdolarM.BMP"));
-    c.Draw(366, y + 5, dollar);
+    DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }
 
   Line(c, 317, 15, 317, 322, clBlack);

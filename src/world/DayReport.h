@@ -9,27 +9,18 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Tag in: the number of days passed. Showing the report pays Tag x the stations' daily profit
-// into Game.Cash, once per showing.
+// Tag in: the number of days passed. The end of day has paid the stations' profit for them already;
+// the report shows it.
 class DayReport : public TForm {
  public:
   DayReport();
 
   TButton CloseButton;
 
-  void FormShow() override;
   void FormActivate() override;
   void FormPaint() override;
   void FormClick() override;
-  void FormClose() override;
   void CloseButtonClick();
-
-  // Whether this showing has paid the profit yet.
-  bool Credited() const { return credited_; }
-
- private:
-  void CreditProfit();
-  bool credited_ = false;
 };
 
 extern DayReport* dayReport;

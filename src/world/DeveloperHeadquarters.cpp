@@ -163,9 +163,7 @@ void DeveloperHeadquarters::FormPaint() {
   if (Tag == 1) {
     DrawWorldStats();
   } else if (Tag == 2) {
-    TJPEGImage frame;
-    frame.LoadFromFile(DataPath("\\SLI\\SCR\\COMram.jpg"));
-    Canvas().Draw(590, 460, frame);
+    DrawDataPicture(Canvas(), 590, 460, "\\SLI\\SCR\\COMram.jpg");
   }
 }
 

@@ -1,8 +1,10 @@
 // The encounter dialog: what an encounter asks before a battle, and the briefing of a country action.
 #include "world/EncounterDialog.h"
 
+#include "combat/Battle.h"
 #include "combat/BattleScreen.h"
 #include "combat/Encounters.h"
+#include "game/SharedPictures.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -12,8 +14,6 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
-#include "state/Money.h"
-#include "state/Codes.h"
 
 EncounterDialog* encounterDialog = nullptr;
 
@@ -174,11 +174,7 @@ void EncounterDialog::FormClick() { CloseEncounterIfDone(); }
 
 void EncounterDialog::DrawEncounterPicture(const std::string& name) {
   TCanvas& c = Canvas();
-  if (!name.empty()) {
-    TJPEGImage picture;
-    picture.LoadFromFile(DataPath("\\SLI\\SCR\\POR\\" + name + ".JPG"));
-    c.Draw(0, 0, picture);
-  }
+  if (!name.empty()) DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\POR\\" + name + ".JPG");
   const int w = ClientWidth(), h = ClientHeight();
   c.Pen.Color = clBlack;
   c.Pen.Mode = pmCopy;
@@ -398,20 +394,23 @@ void EncounterDialog::ShowFightPage() {
 
 void EncounterDialog::NoButtonClick() {
   PlaySoundEffect(ClickSound);
+  // Repaints show the yield page again: the encounter is settled only once per battle.
+  if (!EncounterPaymentDone) {
+    EncounterPaymentDone = true;
+    YieldEncounter(PlayView());
+  }
   ShowYieldPage();
   Repaint();
 }
 
 void EncounterDialog::ShowYieldPage() {
   EncounterDialogPage = 3;
-  Encounter.Result = Stored(BattleResult::Avoided);
   YesButton.Hide();
   NoButton.Hide();
   EncounterAvoided = true;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
 
   const int code = Encounter.Code;
-  const bool countryGroup = CountryGroupCode(code);
   const bool aggressive = GroupAggressive();
   switch (code) {
     case 21: case 202: lines_[1] = "Tax is paid"; lines_[2] = "Enemy retreated"; break;
@@ -426,27 +425,6 @@ void EncounterDialog::ShowYieldPage() {
       lines_[1] = aggressive ? "You must immediately leave the country." : "Group has left the country.";
       break;
     default: break;
-  }
-
-  // Repaints show this page again: the money and the outcome are settled only once per battle.
-  if (!EncounterPaymentDone) {
-    EncounterPaymentDone = true;
-    if (code == 21 || code == 202 || code == 43 || code == 206)
-      Pay(Game, Encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
-    const int g = Encounter.EnemyGroup;
-    if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
-      // With no country to go to the group stands nowhere, as at mission start, until the next
-      // day's move places it: it has left, as the dialog says.
-      EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
-    }
-    switch (code) {
-      case 21: case 42: case 43: case 47: case 48: case 202: case 206:
-        FinishEncounter(Stored(FinishMode::PaidOrCancelled), 0);
-        break;
-      default:
-        FinishEncounter(Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
-        break;
-    }
   }
 
   SetLineFont(4, 7);

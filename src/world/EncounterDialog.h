@@ -11,7 +11,7 @@
 extern byte EncounterDialogPage;   // 1 the question, 2 the fight, 3 the encounter avoided
 extern bool EncounterAvoided;      // the avoided page is up: closing it answers Tag 100
 extern bool UnitCheckAsked;        // the "no units to deploy" question was asked
-extern bool EncounterPaymentDone;  // the avoided page has paid and finished; the battle screen clears it
+extern bool EncounterPaymentDone;  // the encounter was yielded (paid, finished); the battle screen clears it
 
 // Encounter (Tag 1, shown by the battle screen): afterwards Tag 100 means the encounter ended
 // without a battle, anything else that the battle goes on.

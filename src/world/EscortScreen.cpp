@@ -108,20 +108,12 @@ void EscortScreen::FormClose() { EscortScrollBitmap.reset(); }
 
 void EscortScreen::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\GRAD2.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\GRAD2.JPG");
   DrawImageCredit(235, 587, c, clNavy, clSilver, 3);
   DrawEscortUnits();
   DrawAgencyPanel(c, 600, 415);
   auto draw = [&](int x, int y, const char* name, bool whiteKey) {
-    TBitmap b;
-    b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\LABEL\\") + name));
-    if (whiteKey) {
-      b.Transparent = true;
-      b.TransparentColor = clWhite;
-    }
-    c.Draw(x, y, b);
+    DrawDataPicture(c, x, y, std::string("\\SLI\\SCR\\LABEL\\") + name, whiteKey, whiteKey ? clWhite : clNone);
   };
   draw(224, 98, "LUK.BMP", false);
   draw(224, 110, "PRbox.BMP", false);

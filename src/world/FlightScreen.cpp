@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/SharedPictures.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/GameClock.h"
@@ -56,11 +57,7 @@ void FlightScreen::FormActivate() { FlightStartTimer.SetEnabled(true); }
 
 void FlightScreen::FormPaint() {
   TCanvas& c = Canvas();
-  {
-    TJPEGImage sky;
-    sky.LoadFromFile(DataPath("\\SLI\\SCR\\NEBO.jpg"));
-    c.Draw(0, 0, sky);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\NEBO.jpg");
   const int W = ClientWidth(), H = ClientHeight();
   c.Pen.Color = clBlack;
   c.Pen.Style = psSolid;
@@ -82,13 +79,14 @@ void FlightScreen::PlayFlight(int phase, int leg) {
   Update();
   TCanvas& c = Canvas();
   PlanePicture = FlightPictureName(phase);
+  // A plane that cannot be read is reported once; the flight still runs its course without it.
   TBitmap plane;
-  plane.LoadFromFile(DataPath("\\SLI\\SCR\\LET\\" + PlanePicture));
+  DrawOrReportPicture([&] { plane.LoadFromFile(DataPath("\\SLI\\SCR\\LET\\" + PlanePicture)); });
   plane.Transparent = true;
   TBitmap sky(PlaneW, PlaneH);
   Randomize();
   TBitmap enemy;
-  enemy.LoadFromFile(DataPath("\\SLI\\SCR\\LET\\EN" + std::to_string(Random(3) + 1) + ".BMP"));
+  DrawOrReportPicture([&] { enemy.LoadFromFile(DataPath("\\SLI\\SCR\\LET\\EN" + std::to_string(Random(3) + 1) + ".BMP")); });
   enemy.Transparent = true;
 
   const int steps = FlightSteps(leg);

@@ -18,7 +18,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "game/Missions.h"
 #include "game/NewGame.h"
 #include "game/EnemyGroups.h"
@@ -38,6 +37,8 @@
 #include "shell/BriefingScreen.h"
 #include "shell/SavedGames.h"
 #include "state/Codes.h"
+#include "world/DayEnd.h"
+#include "world/Travel.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
 #include "world/MarketScreen.h"
@@ -398,9 +399,10 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
 
 }  // namespace
 
-void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
+namespace {
+
+void FillCountries(TBitmap& base, int view, int mode, TMapFills* fills) {
   const bool byRelation = mode > 100;
-  const int baseMode = byRelation ? mode - 100 : mode;
   for (int i = 1; i <= CountryCount(); ++i) {
     if (!InView(i, view)) continue;
     const TColor colour = FillColour(Countries[i], byRelation);
@@ -409,18 +411,30 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills
     FillCountry(base, i, view, colour);
     if (fills) fills->Colour[i] = colour;
   }
+}
+
+// The legend and the arrows go over the fills, not into the picture that is filled: there their
+// boxes over a coastline would open it, and the next fill would run into the sea.
+void DrawMapOverlays(TCanvas& c, int view, int mode) {
+  const bool byRelation = mode > 100;
+  const int baseMode = byRelation ? mode - 100 : mode;
+  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), c);
+  if (view != 10) DrawRegionArrows(view, c);
+  if (view == 10)
+    DrawWorldOverlays(c);
+  else
+    DrawContinentOverlays(c, view, baseMode);
+}
+
+}  // namespace
+
+void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills* fills) {
+  FillCountries(base, view, mode, fills);
   if (composite.Width() == base.Width() && composite.Height() == base.Height())
     composite.Canvas().Draw(0, 0, base);  // into the picture it already has: no new one each time
   else
     composite.Assign(base);
-  // The legend and the arrows go over the fills, not into the picture that is filled: there their
-  // boxes over a coastline would open it, and the next fill would run into the sea.
-  DrawStatusLegend(static_cast<byte>(byRelation ? 10 : baseMode), composite.Canvas());
-  if (view != 10) DrawRegionArrows(view, composite.Canvas());
-  if (view == 10)
-    DrawWorldOverlays(composite.Canvas());
-  else
-    DrawContinentOverlays(composite.Canvas(), view, baseMode);
+  DrawMapOverlays(composite.Canvas(), view, mode);
 }
 
 // ---------------------------------------------------------------- the screen
@@ -530,9 +544,9 @@ MapScreen::MapScreen() {
   StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
   EscortButton.OnClick = [this] { EscortButtonClick(); };
   CoupButton.OnClick = [this] { CoupButtonClick(); };
-  EliminateButton.OnClick = [] { StartCountryAction(48); };
-  StealButton.OnClick = [] { StartCountryAction(47); };
-  RobBankButton.OnClick = [] { StartCountryAction(42); };
+  EliminateButton.OnClick = [] { CountryActionClick(48); };
+  StealButton.OnClick = [] { CountryActionClick(47); };
+  RobBankButton.OnClick = [] { CountryActionClick(42); };
 
   MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
   MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
@@ -564,7 +578,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      EncounterCalls.SetUp(code, here, here);
+      SetUpEncounter(code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -597,11 +611,11 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         EncounterCalls.SetUp(100, 0, 0);
+         SetUpEncounter(100, 0, 0);
          battleScreen->ShowModal();
        }},
-      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(); }},
-      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(0); }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(PlayView()); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(PlayView(), 0); }},
       {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},
@@ -619,13 +633,9 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  AdvanceClock(0, 18, 40);
-  DrawClockBox(0, 1, 0, Canvas());
-  if (Game.DaysPassed > 0) {
-    EndOfDay();
-    RepaintWhole();
-    if (!MissionDecided()) DrawMap(0);
-  }
+  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  RepaintWhole();
+  if (!MissionDecided()) DrawMap(0);
 }
 
 void MapScreen::FormActivate() {
@@ -634,7 +644,6 @@ void MapScreen::FormActivate() {
     b->SetVisible(Settings.ReleaseMode == 0);
   MapClickable = 1;
   MapBitmap = std::make_unique<TBitmap>(600, 552);
-  MapComposite = std::make_unique<TBitmap>(600, 552);
   Game.MapView = 10;
   SetContinentLabelCursors(1);
   Game.MapMode = 1;
@@ -652,12 +661,10 @@ void MapScreen::FormActivate() {
 
 void MapScreen::FormClose() {
   MapBitmap.reset();
-  MapComposite.reset();
 }
 
 void MapScreen::LoadMapPicture(int view) {
   if (!MapBitmap) MapBitmap = std::make_unique<TBitmap>(600, 552);
-  if (!MapComposite) MapComposite = std::make_unique<TBitmap>(600, 552);
   MapFills.Clear();  // a fresh picture has none of the fills (nor has a blank one, should the load fail)
   MapBitmap->LoadFromFile(DataPath("\\SLI\\SCR\\K" + std::to_string(view) + ".BMP"));
   // The fills compare pixels exactly: work on 32-bit pixels whatever the file held.
@@ -670,10 +677,21 @@ void MapScreen::SetContinentLabelCursors(int on) {
 }
 
 void MapScreen::DrawMap(int) {
-  if (!MapBitmap || !MapComposite || MapBitmap->Empty()) return;
+  if (!MapBitmap || MapBitmap->Empty()) return;
   SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
-  ComposeMap(*MapBitmap, *MapComposite, Game.MapView, Game.MapMode, &MapFills);
-  Canvas().Draw(0, 0, *MapComposite);
+  // The filled picture goes straight onto the screen and the overlays over it there, through a
+  // picture of the map's size that shares the screen's pixels: one copy of the picture per redraw,
+  // and the overlays see the same bounds as on a picture of their own.
+  FillCountries(*MapBitmap, Game.MapView, Game.MapMode, &MapFills);
+  TCanvas& c = Canvas();
+  c.Draw(0, 0, *MapBitmap);
+  QImage& screen = *c.Image();
+  const int w = std::min(MapBitmap->Width(), screen.width()), h = std::min(MapBitmap->Height(), screen.height());
+  QImage mapArea(screen.bits(), w, h, screen.bytesPerLine(), screen.format());
+  TCanvas overlays(&mapArea);
+  overlays.SetClip(c.Clip());
+  overlays.OnChange = c.OnChange;
+  DrawMapOverlays(overlays, Game.MapView, Game.MapMode);
 }
 
 void MapScreen::UpdateStationGlyph() {
@@ -814,12 +832,12 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const int here = Game.CurrentCountry;
-  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5) {
-    ShowMessage("You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
+  const CoupCheck coup = CanStartCoup();
+  if (!coup.allowed) {
+    ShowMessage(coup.message);
     return;
   }
-  StartCountryAction(37);
+  CountryActionClick(37);
 }
 
 bool ConfirmQuitGame() {
@@ -886,74 +904,16 @@ void UpdateLeaveState() {
     b->SetEnabled(welcome);
 }
 
-void StartCountryAction(byte code) {
+void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  const byte here = Game.CurrentCountry;
-  if (code == 37 || code == 47 || code == 48) {
-    encounterDialog->Tag = code * 1000 + here;
-    encounterDialog->ShowModal();
-    // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
-    if (encounterDialog->Tag != 2) return;
-  }
-  EncounterCalls.SetUp(code, here, here);
-  battleScreen->ShowModal();
-  if (mapScreen) mapScreen->RepaintWhole();
-  if (Game.EncounterOutcome == EncounterOutcome::MustLeave && Game.TutorialMode == 0) {
-    Game.Welcome = 0;
-    UpdateLeaveState();
-  }
-  if (MissionDecided() && mapScreen) mapScreen->EndMission();
+  StartCountryAction(PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(country);
+  TravelTo(PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
-}
-
-namespace {
-
-void ShowFlight(int tag) {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  flightScreen->Tag = tag;
-  flightScreen->ShowModal();
-}
-
-void ShowBattle() { battleScreen->ShowModal(); }
-
-void ShowClock() {
-  if (mapScreen) DrawClockBox(0, 1, 0, mapScreen->Canvas());
-}
-
-// Clicks made on the map during the flight are dropped.
-void DropClicksOfTheFlight() {
-  if (mapScreen) mapScreen->MapClickable = 0;
-  Application().ProcessMessages();
-  if (mapScreen) mapScreen->MapClickable = 1;
-}
-
-void ShowArrival(byte) {
-  if (!mapScreen) return;
-  DrawAgencyPanel(mapScreen->Canvas(), 600, 415);
-}
-
-void ShowNewCountry(byte destination) {
-  if (!mapScreen) return;
-  mapScreen->UpdateStationGlyph();
-  mapScreen->DrawMap(0);
-  DrawCountryPanel(destination, 618, 128, mapScreen->Canvas(), 1, 0);
-}
-
-void EndMissionOnTheMap() {
-  if (mapScreen) mapScreen->EndMission();
-}
-
-}  // namespace
-
-void InstallTravelView() {
-  TravelView = TTravelView{ShowFlight, ShowBattle, UpdateLeaveState, ShowClock, DropClicksOfTheFlight,
-                           ShowArrival, ShowNewCountry, EndMissionOnTheMap};
 }

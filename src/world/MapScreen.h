@@ -64,8 +64,8 @@ class MapScreen : public TForm {
   TButton NewsButton, ProfitAnimationButton, CriminalsAttackButton, LawyersAttackButton, WorldStatsButton, UpdateStatusesButton, AdvanceTimeButton, ArmyAttackButton, StationAttackButton, RelocateUnitsButton,
       MoveEnemyGroupsButton, UnitListButton, PoliceBattleButton, CriminalsBattleButton, AirBattleButton, ArmyBattleButton, LawyersBattleButton;
 
-  // The picture of the current view, coloured; and the picture with its overlays.
-  std::unique_ptr<TBitmap> MapBitmap, MapComposite;
+  // The picture of the current view, coloured (the overlays go over it on the screen).
+  std::unique_ptr<TBitmap> MapBitmap;
   // What MapBitmap's countries are filled with.
   TMapFills MapFills;
   // 1: clicks on the map are handled (cleared while a flight runs).
@@ -110,11 +110,9 @@ extern MapScreen* mapScreen;
 // Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
 void UpdateLeaveState();
 // Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
-void StartCountryAction(byte code);
+void CountryActionClick(byte code);
 // Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
 void OpenTravelDialog(byte country);
-// Puts the flight, battles and arrival of a trip on the screen (TravelView).
-void InstallTravelView();
 // The question of the map's "Exit": true when the player answers Yes.
 bool ConfirmQuitGame();
 // A request to close the window: while a game is on the map (and not yet decided) the player is asked

@@ -14,7 +14,6 @@
 #include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/EndOfDay.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -356,7 +355,7 @@ void MarketScreen::ShowCategoryBackground() {
                                           "avojnik.BMP", nullptr,    "WMD.BMP",     "techsec.BMP"};
   if (MarketCategory > 7 || !pictures[MarketCategory]) return;
   TBitmap b;
-  b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\") + pictures[MarketCategory]));
+  DrawOrReportPicture([&] { b.LoadFromFile(DataPath(std::string("\\SLI\\SCR\\") + pictures[MarketCategory])); });
   OfferGrid.SetBackground(b);
 }
 
@@ -524,7 +523,7 @@ void MarketScreen::FormPaint() {
   DrawUnitStrip(c, 0, 565, 0);
   DrawAgencyPanel(c, 600, 415);
   TBitmap cargo;
-  cargo.LoadFromFile(DataPath("\\SLI\\SCR\\CARGOBUY.BMP"));
+  DrawOrReportPicture([&] { cargo.LoadFromFile(DataPath("\\SLI\\SCR\\CARGOBUY.BMP")); });
   CargoGrid.SetBackground(cargo);
   CargoGrid.Repaint();
   ShowCategoryBackground();
@@ -556,14 +555,14 @@ void MarketScreen::DrawSelectedItemCard(word item) {
   Fill(c, 603, 70, 805, 170, clGray);
   Fill(c, 705, 70, 803, 170, clBlue);
   TJPEGImage pic;
-  pic.LoadFromFile(PortraitFileOrBlank(item));
+  DrawOrReportPicture([&] { pic.LoadFromFile(PortraitFileOrBlank(item)); });
   if (pic.FullWidth() > 55) pic.SetScale(jsHalf);
   c.Pen.Color = clBlack;
   c.Pen.Width = 1;
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;
   c.Rectangle(728, 93, 778, 143);
-  c.Draw(728 + (50 - pic.Width()) / 2, 93 + (50 - pic.Height()) / 2, pic);
+  DrawOrReportPicture([&] { c.Draw(728 + (50 - pic.Width()) / 2, 93 + (50 - pic.Height()) / 2, pic); });
   Fill(c, 603, 70, 703, 170, clBlue);
   Fill(c, 603, 97, 702, 155, clNavy);
 

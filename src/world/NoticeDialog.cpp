@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/SharedPictures.h"
 #include "game/Sounds.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
@@ -45,8 +46,6 @@ void NoticeDialog::FormActivate() {
 
 void NoticeDialog::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage sky;
-  sky.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
-  c.Draw(0, 0, sky);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\NEBO1.JPG");
   DrawShadowEdge(c, static_cast<word>(ClientWidth()), static_cast<word>(ClientHeight()));
 }

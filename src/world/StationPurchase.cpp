@@ -2,6 +2,7 @@
 #include "world/StationPurchase.h"
 #include "world/Stations.h"
 
+#include "game/SharedPictures.h"
 #include "game/Rounding.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
@@ -93,16 +94,16 @@ void StationPurchaseScreen::DrawTypeFrame(byte type, TColor colour) {
 
 void StationPurchaseScreen::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\BAZA1.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\BAZA1.JPG");
   for (int k = 1; k <= 5; ++k) DrawTypeFrame(static_cast<byte>(k), clSilver);
   const byte s = CurrentStationType();
   for (int k = 1; k <= 5; ++k) {
-    TJPEGImage pic;
-    pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(k) + ".JPG"));
-    pic.SetScale(jsHalf);
-    c.Draw(PictureX(k), PictureY, pic);
+    DrawOrReportPicture([&] {
+      TJPEGImage pic;
+      pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(k) + ".JPG"));
+      pic.SetScale(jsHalf);
+      c.Draw(PictureX(k), PictureY, pic);
+    });
     if (k <= s) DrawTypeFrame(static_cast<byte>(k), clRed);
   }
   DrawInfoBlock(SelectedStationLevel);
@@ -156,15 +157,11 @@ void StationPurchaseScreen::DrawInfoBlock(byte t) {
   text(50, 280, 8, "Profit per day:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
   RightText(c, 210, 280, FormatMoney(StationPrice(Game.CurrentCountry, t, 1)));
-  TBitmap green;
-  green.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\GREENdolar.BMP"));
-  c.Draw(215, 276, green);
+  DrawDataPicture(c, 215, 276, "\\SLI\\SCR\\LOV\\GREENdolar.BMP");
   text(50, 299, 8, "PRICE:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
   RightText(c, 210, 299, FormatMoney(StationCost(t)));
-  TBitmap red;
-  red.LoadFromFile(DataPath("\\SLI\\SCR\\LOV\\REDdolar.BMP"));
-  c.Draw(215, 299, red);
+  DrawDataPicture(c, 215, 299, "\\SLI\\SCR\\LOV\\REDdolar.BMP");
 }
 
 void StationPurchaseScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {

@@ -35,13 +35,7 @@ constexpr int SlotSize = 74, SlotPitch = 84;
 
 std::string TypeName(byte t) { return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string(); }
 
-void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) {
-  TBitmap b;
-  b.LoadFromFile(DataPath(rel));
-  b.Transparent = true;
-  b.TransparentColor = clWhite;
-  c.Draw(x, y, b);
-}
+void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture(c, x, y, rel, true, clWhite); }
 
 }  // namespace
 
@@ -141,9 +135,7 @@ void StationScreen::FormActivate() {
 
 void StationScreen::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\BAZA1.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\BAZA1.JPG");
   DrawStationInfo();
   DrawBmp(c, 0, 435, "\\SLI\\SCR\\baz\\BZlabH.BMP");
   for (TImage* im : {&EscortListImage, &StationImage, &TransferCardImage}) {
@@ -169,19 +161,19 @@ void StationScreen::DrawStationInfo() {
   TCanvas& c = Canvas();
   const TStationType& st = StationTypes[ScreenStationType];
   const TStation& s = Stations[ScreenStationIndex];
-  TJPEGImage pic;
-  pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(ScreenStationType) + ".JPG"));
-  pic.SetScale(jsHalf);
-  c.Draw(10, 5, pic);
+  DrawOrReportPicture([&] {
+    TJPEGImage pic;
+    pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(ScreenStationType) + ".JPG"));
+    pic.SetScale(jsHalf);
+    c.Draw(10, 5, pic);
+  });
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(70, 5, Countries[Game.CurrentCountry].Name.Str());
   c.TextOut(70, 23, std::string(AgencyWord) + " " + st.Name.Str());
   SetPainterFont(c, "ARIAL", 9, clYellow, fsBold);
   c.TextOut(70, 41, "Station No " + std::to_string(ScreenStationIndex));
-  TBitmap dollar;
-  dollar.LoadFromFile(DataPath("\\SLI\\SCR\\lov\\GREENdolarM.BMP"));
-  c.Draw(114, 107, dollar);
+  DrawDataPicture(c, 114, 107, "\\SLI\\SCR\\lov\\GREENdolarM.BMP");
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(10, 105, "Profit per day:");

@@ -40,9 +40,7 @@ StationsOverview::StationsOverview() {
 
 void StationsOverview::FormPaint() {
   TCanvas& c = Canvas();
-  TJPEGImage back;
-  back.LoadFromFile(DataPath("\\SLI\\SCR\\BAZA1.JPG"));
-  c.Draw(0, 0, back);
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\BAZA1.JPG");
   DrawUnitStrip(c, 2, 565, 0);
   DrawAgencyPanel(c, 600, 415);
   DrawStationList();
@@ -75,10 +73,12 @@ void StationsOverview::DrawStationList() {
     const int y = 40 + h * ++j;
     c.Brush.Style = bsClear;
     SetPainterFont(c, "ARIAL", 9, clYellow, fsBold);
-    TJPEGImage pic;
-    pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.Type) + ".JPG"));
-    pic.SetScale(jsQuarter);
-    c.Draw(5, y - 4, pic);
+    DrawOrReportPicture([&] {
+      TJPEGImage pic;
+      pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(s.Type) + ".JPG"));
+      pic.SetScale(jsQuarter);
+      c.Draw(5, y - 4, pic);
+    });
     c.TextOut(45, y, s.Type <= 5 ? StationTypes[s.Type].Name.Str() : std::string());
     if (s.Country >= 1 && s.Country <= MaxCountries) {
       const TCountry& k = Countries[s.Country];

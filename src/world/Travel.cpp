@@ -4,42 +4,27 @@
 #include <cmath>
 
 #include "combat/Encounters.h"
-#include "game/EndOfDay.h"
 #include "game/GameClock.h"
 #include "game/Rounding.h"
+#include "world/DayEnd.h"
 #include "world/Market.h"
-
-TEncounterCalls EncounterCalls{RollTravelAttack, SetUpEncounter};
-TTravelView TravelView{};
 
 namespace {
 
 bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
 
-void ShowFlight(int tag) {
-  if (TravelView.ShowFlight) TravelView.ShowFlight(tag);
-}
-
-void Fight() {
-  if (TravelView.Fight) TravelView.Fight();
-}
-
-void LeaveStateChanged() {
-  if (TravelView.LeaveStateChanged) TravelView.LeaveStateChanged();
-}
-
-void LeaveCountry() {
+void LeaveCountry(GameView& v) {
   Game.Welcome = 0;
-  LeaveStateChanged();
+  v.LeaveStateChanged();
 }
 
 }  // namespace
 
-void TravelTo(byte destination) {
+TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   const byte here = Game.CurrentCountry;
   const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
   Game.EncounterOutcome = 0;
-  const byte code = EncounterCalls.Roll(50, here, destination);
+  const byte code = chance.TravelAttack(50, here, destination);
   const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
 
   int tag = 14;
@@ -54,13 +39,13 @@ void TravelTo(byte destination) {
   AdvanceClock(0, 0, minutes);
   // Taking off ends the state in which the agency must leave, also for a trip that turns back.
   Game.Welcome = 1;
-  LeaveStateChanged();
-  ShowFlight(tag);
-  if (TravelView.ShowClock) TravelView.ShowClock();
+  v.LeaveStateChanged();
+  v.ShowFlight(tag);
+  v.ShowClock();
 
   bool lost = false;
   if (code != 0) {
-    Fight();
+    v.RunBattle();
     if (Game.MissionResult == -1) {
       lost = true;
     } else {
@@ -73,49 +58,73 @@ void TravelTo(byte destination) {
         minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
       }
       AdvanceClock(0, 0, minutes);
-      ShowFlight(tag);
+      v.ShowFlight(tag);
     }
   }
 
   if (!lost) {
-    if (TravelView.FlightOver) TravelView.FlightOver();
+    v.FlightOver();
 
-    if (Game.EncounterOutcome != 100) {
-      Game.CurrentCountry = destination;
-      if (TravelView.Arrived) TravelView.Arrived(destination);
-      BuildCountryMarket();
-      if (TravelView.CountryShown) TravelView.CountryShown(destination);
-      bool arrivalOver = false;
-      const byte code2 = EncounterCalls.Roll(234, destination, destination);
-      if (code2 != 0) {
-        Fight();
-        if (Game.MissionResult == -1) {
-          arrivalOver = true;
-        } else if (Game.EncounterOutcome == 101) {
-          LeaveCountry();
-          arrivalOver = true;
-        }
-      }
-      if (!arrivalOver) {
-        for (int i = 1; i <= MaxEnemyGroups; ++i) {
-          if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
-          // Only the first group standing in the country is met on this arrival.
-          if (EncounterCalls.SetUp(44, destination, static_cast<uint8_t>(i)) != 0) {
-            Fight();
-            if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry();
-          }
-          break;
-        }
-      }
-    }
+    if (Game.EncounterOutcome != 100) ArriveIn(v, chance, destination);
   }
 
   if (MissionDecided()) {
-    if (TravelView.EndMission) TravelView.EndMission();
-    return;
+    v.EndMission();
+    return TripEnd::MissionDecided;
   }
   Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - dayBefore);
-  if (Game.DaysPassed != 0) EndOfDay();
+  if (Game.DaysPassed != 0) EndOfDay(v, chance);
+  if (MissionDecided()) return TripEnd::MissionDecided;
+  if (Game.CurrentCountry != destination) return TripEnd::TurnedBack;
+  return Game.Welcome == 0 ? TripEnd::MustLeave : TripEnd::Arrived;
+}
+
+void ArriveIn(GameView& v, Chance& chance, byte destination) {
+  Game.CurrentCountry = destination;
+  v.Arrived(destination);
+  BuildCountryMarket();
+  v.CountryShown(destination);
+  const byte code = chance.TravelAttack(234, destination, destination);
+  if (code != 0) {
+    v.RunBattle();
+    if (Game.MissionResult == -1) return;
+    if (Game.EncounterOutcome == 101) {
+      LeaveCountry(v);
+      return;
+    }
+  }
+  for (int i = 1; i <= MaxEnemyGroups; ++i) {
+    if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
+    // Only the first group standing in the country is met on this arrival.
+    if (SetUpEncounter(44, destination, static_cast<uint8_t>(i)) != 0) {
+      v.RunBattle();
+      if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry(v);
+    }
+    break;
+  }
+}
+
+CoupCheck CanStartCoup() {
+  const int here = Game.CurrentCountry;
+  if (here >= 1 && here <= MaxCountries && Countries[here].StationType >= 5)
+    return {false, "You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here."};
+  return {true, ""};
+}
+
+ActionEnd StartCountryAction(GameView& v, byte code) {
+  ActionEnd end;
+  const byte here = Game.CurrentCountry;
+  // Only "Yes" to the briefing starts a coup, a theft or an elimination; the bank asks nothing.
+  if ((code == 37 || code == 47 || code == 48) && !v.AskBriefing(code, here)) return end;
+  end.started = true;
+  SetUpEncounter(code, here, here);
+  v.RunBattle();
+  v.WorldChanged();
+  end.outcome = Game.EncounterOutcome;
+  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) LeaveCountry(v);
+  end.missionDecided = MissionDecided();
+  if (end.missionDecided) v.EndMission();
+  return end;
 }
 
 int32_t CountryDistance(byte a, byte b) {

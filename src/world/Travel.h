@@ -1,32 +1,38 @@
-// A trip: interception, the flight, arrival with its market and encounters, and the end of day.
+// A trip: interception, the flight, arrival with its market and encounters, and the end of day; the country actions.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "combat/Chance.h"
 #include "game/GameState.h"
+#include "game/GameView.h"
 
-// The combat module's rolls and set-up that trips and country actions call; tests may script them.
-struct TEncounterCalls {
-  uint8_t (*Roll)(uint8_t when, uint8_t dep, uint8_t arr);
-  uint8_t (*SetUp)(uint8_t code, uint8_t dep, uint8_t arr);
+// Where a trip left the agency. Beside it Game.EncounterOutcome and Game.Welcome keep the saved values.
+enum class TripEnd { Arrived, TurnedBack, MustLeave, MissionDecided };
+
+// The whole trip to destination: interception, flight, arrival, encounters, end of day, shown as it goes.
+TripEnd TravelTo(GameView& v, Chance& chance, byte destination);
+// The agency lands in destination: the new country's market, then the arrival's encounter and the
+// first enemy group standing there.
+void ArriveIn(GameView& v, Chance& chance, byte destination);
+
+// A coup is refused where the agency has a Base already; message says so.
+struct CoupCheck {
+  bool allowed = true;
+  std::string message;
 };
-extern TEncounterCalls EncounterCalls;
+CoupCheck CanStartCoup();
 
-// What a trip shows; the map installs it at start. Unset steps show nothing.
-struct TTravelView {
-  void (*ShowFlight)(int tag);        // the flight screen with its path code, modally
-  void (*Fight)();                    // the battle screen, modally
-  void (*LeaveStateChanged)();        // Game.Welcome changed
-  void (*ShowClock)();                // the clock box after the clock moved
-  void (*FlightOver)();               // the flight has ended: input made during it is dropped
-  void (*Arrived)(byte destination);  // the current country changed: the agency panel
-  void (*CountryShown)(byte destination);  // the new market is built: map and country panel
-  void (*EndMission)();               // a decided mission ends the trip
+// What a country action (coup 37, bank robbery 42, document theft 47, elimination 48) came to.
+struct ActionEnd {
+  bool started = false;  // false: the briefing was not answered "Yes"
+  byte outcome = 0;      // Game.EncounterOutcome after the battle
+  bool missionDecided = false;
 };
-extern TTravelView TravelView;
-
-// The whole trip to destination: interception, flight, arrival, encounters, end of day.
-void TravelTo(byte destination);
+// The briefing (not for the bank), the battle, then leaving the country when the battle says so
+// (never in the tutorial) and the end of a decided mission.
+ActionEnd StartCountryAction(GameView& v, byte code);
 
 // Miles between two countries' world points (32 miles a pixel); country 26 measured from or to a
 // European country uses its European point.

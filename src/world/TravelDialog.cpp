@@ -58,11 +58,7 @@ void TravelDialog::TravelButtonClick() {
 void TravelDialog::FormPaint() {
   TCanvas& c = Canvas();
   const int W = ClientWidth(), H = ClientHeight();
-  {
-    TJPEGImage sky;
-    sky.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
-    c.Draw(0, 0, sky);
-  }
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\NEBO1.JPG");
   c.Pen.Color = clBlack;
   c.Pen.Style = psSolid;
   c.Pen.Width = 3;
