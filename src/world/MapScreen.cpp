@@ -846,7 +846,7 @@ bool ConfirmQuitGame() {
 
 bool MayCloseWindow() {
   // Asked while the map's Exit would ask: a game is on and not yet decided (a decided one has left the map).
-  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == 0;
+  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open;
   return !inPlay || ConfirmQuitGame();
 }
 
