@@ -46,6 +46,16 @@ class MarketScreenTest : public ScreenTest {
     return CategoryOffers[0].Id > 0;
   }
   const TItem& Selected() { return CategoryOffers[marketScreen->OfferGrid.Row()]; }
+  // Shows all items and selects the first hired unit on offer; false when there is none.
+  bool SelectHiredUnit() {
+    marketScreen->AllItemsButton.Click();
+    for (int i = 1; i <= CategoryOffers[0].Id; ++i)
+      if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) {
+        marketScreen->SelectOffer(i);
+        return true;
+      }
+    return false;
+  }
   std::vector<std::string> Messages() { return adapters.dialogs.Texts(); }
 };
 
@@ -338,12 +348,7 @@ TEST_F(MarketScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheMarket
 
 TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   word human = 0;
-  marketScreen->AllItemsButton.Click();
-  int row = 0;
-  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
-    if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) row = i;
-  ASSERT_NE(row, 0);
-  marketScreen->SelectOffer(row);
+  ASSERT_TRUE(SelectHiredUnit());
   human = Selected().Id;
   const int32_t price = Selected().Price, cash = Game.Cash;
   ASSERT_TRUE(marketScreen->BuyForForcesButton.Enabled());
@@ -378,12 +383,7 @@ TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
       return ScriptedDialogs::MessageDlg(text, caption, type, buttons);
     }
   } watching;
-  marketScreen->AllItemsButton.Click();
-  int row = 0;
-  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
-    if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) row = i;
-  ASSERT_NE(row, 0);
-  marketScreen->SelectOffer(row);
+  ASSERT_TRUE(SelectHiredUnit());
   const TItem offer = Selected();
   Game.FreeCargo = INT32_MAX;
   while (AddOwnedUnit(offer.Id, 0, 0) != 0) {}
