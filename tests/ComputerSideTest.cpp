@@ -137,7 +137,9 @@ TEST_F(PlacementTest, ExperienceByCountryLevels) {
     int n;
     int experience;
   } table[] = {{45, 7, -24, 1, 15}, {31, 200, 25, 1, 121}, {43, 0, -24, 2, 12}, {37, 2, 0, 2, 25},
-               {301, 0, -24, 1, 1}, {21, 0, -12, 3, 24}};
+               {301, 0, -24, 1, 1}, {21, 0, -12, 3, 24},
+               // The edges: 0 stays 0, 120 stays 120, only above that it becomes 121.
+               {301, 0, -12, 1, 0}, {31, 70, 25, 1, 120}, {31, 72, 25, 1, 121}};
   for (const auto& row : table) {
     Encounter.Code = row.code;
     Game.Day = static_cast<word>(row.day);

@@ -90,7 +90,8 @@ const std::map<std::string, std::string> NotMovedYet{
     {"shell/IntroSlides", "screens"},         {"shell/MainMenu", "screens"},
     {"shell/MissionChoice", "screens"},       {"shell/MissionEndScreen", "screens"},
     {"shell/NewsWindow", "screens"},          {"shell/ProfitAnimation", "screens"},
-    {"shell/QuickHelp", "screens"},           {"shell/ScoreMail", "screens"},
+    {"shell/QuickHelp", "screens"},           {"shell/SaveLoad", "screens"},
+    {"shell/ScoreMail", "screens"},
     {"shell/ScoreTables", "screens"},         {"shell/Tutorial", "screens"},
     {"world/BuyUnitDialog", "screens"},       {"world/DayReport", "screens"},
     {"world/DeveloperHeadquarters", "screens"}, {"world/DeveloperService", "screens"},
@@ -111,7 +112,6 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // Circles of modules that still include each other, each as the set of its modules. The list only
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
-    {"game/Panels", "game/SharedPictures"},
     // The screens include each other until a navigator stands between them.
     {"combat/BattleScreen", "shell/BriefingScreen", "shell/CharacterScreen", "shell/DisplayMode", "shell/MainMenu",
      "shell/MissionChoice", "shell/MissionEndScreen", "shell/ScoreTables", "shell/Tutorial", "world/BuyUnitDialog",

@@ -489,11 +489,13 @@ TEST_F(MarketScreenTest, PriceReportSaysNotInterestedWhereTheLevelRefusesTheRank
   ASSERT_NE(item, 0);
   const byte there = Game.CurrentCountry == 5 ? 6 : 5;
   Countries[there].Level = 1;  // ranks 0 and 1 only
+  Countries[Game.CurrentCountry].Level = 3;  // trades it here
   EstablishStation(there, 1, 1);
   const TItem& it = Catalogue[item];
   const auto rows = CollectSpyReportRows(item, it.Category, it.Kind);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Price, 0);
+  EXPECT_EQ(rows[0].Profit, 0);  // no sale there, so no profit or loss either
   TBitmap b;
   ASSERT_TRUE(ComposeSpyPriceReport(item, it.Category, it.Kind, b));
   // Row 1 lies between the lines at y = 47 and 60; the text ends at x = 187, where a price would stand.

@@ -122,6 +122,14 @@ TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
     clock.Ticks = TickForDraw(41, r.R);
     EXPECT_EQ(OfferQuantity(41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
   }
+  // A machine gun (base 4) drawn 25 % short at level 1 during a war: 3 - 1 - 2 leaves none at all.
+  word machineGun = 0;
+  for (int id = 41; id <= Catalogue[0].Id && !machineGun; ++id)
+    if (Catalogue[id].Category == 1 && Catalogue[id].Kind == 6) machineGun = static_cast<word>(id);
+  ASSERT_NE(machineGun, 0);
+  SetCountry(7, 1, 5, 0);
+  clock.Ticks = TickForDraw(machineGun, -25);
+  EXPECT_EQ(OfferQuantity(machineGun, 7), 0);
   // People, agents and documents come one at a time.
   for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(id, 7), 1) << id;
 }

@@ -411,6 +411,33 @@ TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
   EXPECT_TRUE(told);
 }
 
+TEST_F(PickCatalogue, PickCountryUnitTakesWhatItsKindsRuleAdmitsAndAtMostFifteen) {
+  Countries[5].Level = 3;
+  Countries[5].Patron = 29;
+  RankRangeByLevel[3] = {1, 2};
+  auto picks = [&](byte cat, byte kind) {
+    std::set<word> seen;
+    for (int i = 0; i < 300; ++i) {
+      clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
+      seen.insert(PickCountryUnit(cat, kind, 5));
+    }
+    return seen;
+  };
+  // In each pair the first passes the kind's rule for country 5 and the second would only be taken
+  // by the patron's fallback, so it never is.
+  Put(100, 4, 4, 1, 0, 0, 100);  // a politician on the enemy's side
+  Put(101, 4, 4, 1, 29);         // a free one from the patron
+  EXPECT_EQ(picks(4, 4), std::set<word>{100});
+  Put(110, 5, 4, 1, 5);   // special police of the country itself
+  Put(111, 5, 4, 1, 29);  // and of the patron
+  EXPECT_EQ(picks(5, 4), std::set<word>{110});
+  // Twenty police vehicles, every one admitted: only the first fifteen are drawn.
+  for (int id = 200; id < 220; ++id) Put(id, 5, 9, 1, 0);
+  const std::set<word> vehicles = picks(5, 9);
+  EXPECT_EQ(*vehicles.begin(), 200);
+  EXPECT_EQ(*vehicles.rbegin(), 214);
+}
+
 TEST_F(PickCatalogue, PickCategoryItemSkipsHeldItems) {
   Put(540, 7, 1, 3, 29, 0, 10);
   Put(541, 7, 2, 3, 29, 0, 100);

@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "shell/MissionChoice.h"
 #include "shell/MainMenu.h"
+#include "shell/SaveLoad.h"
 #include "shell/SavedGames.h"
 #include "world/MapScreen.h"
 #include "world/Market.h"
@@ -382,6 +383,26 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   EXPECT_EQ(EncodeSavedGame(), file);
 }
 
+// A campaign other than the one in play saves its own fields.
+TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
+  StartAwkwardMission();
+  const std::string inPlay = EncodeSavedGame();
+  auto other = std::make_unique<Campaign>(Live);
+  other->game.Cash = 777;
+  other->ownedUnits[4].Experience = 4321;
+  const word id = UsedIdAfter(300);
+  other->catalogue[id].Holder = 100;
+  const std::string bytes = EncodeSavedGame(*other);
+  EXPECT_EQ(NumberAt(bytes, 0, 4), 777);
+  EXPECT_EQ(NumberAt(bytes, UnitRecord(4), 11), 4321);
+  int record = HighestIdRecord;
+  for (int k = 1; k <= id; ++k) record += Catalogue[k].Id != 0;
+  EXPECT_EQ(NumberAt(bytes, record, 5), 100);
+  EXPECT_EQ(EncodeSavedGame(), inPlay);
+  Live = *other;
+  EXPECT_EQ(EncodeSavedGame(), bytes);
+}
+
 // A load is whole without the menu: the country the game stands in offers its goods, priced there.
 TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   StartAwkwardMission();
@@ -533,6 +554,8 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
   struct Case {
     const char* what;
     std::function<std::string()> bytes;
+    LoadRefusal refusal;  // None: any refusal (noise may read as either)
+    int record = -1;      // the damaged record
   };
   auto patched = [&](int record, int n, int32_t v) {
     return [=, &good] {
@@ -542,31 +565,43 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
     };
   };
   const std::vector<Case> cases = {
-      {"empty file", [] { return std::string(); }},
-      {"cut inside the first record", [&] { return good.substr(0, 50); }},
-      {"cut in the cargo", [&] { return good.substr(0, 400 * SaveRecordSize); }},
-      {"cut in the catalogue", [&] { return good.substr(0, 800 * SaveRecordSize + 7); }},
-      {"one byte short", [&] { return good.substr(0, good.size() - 1); }},
-      {"a score table", [] { return std::string(720, '\0'); }},
-      {"zeros", [&] { return std::string(good.size(), '\0'); }},
-      {"noise", [&] { return noise; }},
-      {"another country count", patched(0, 11, 200)},
-      {"another catalogue", patched(HighestIdRecord, 0, 5000)},
-      {"current country 0", patched(0, 1, 0)},
-      {"current country past the countries", patched(0, 1, 118)},
-      {"hour beyond a byte", patched(0, 13, 300)},
-      {"mission number past the table", patched(1, 18, 40)},
-      {"political status 7", patched(CountryRecord(9), 0, 7)},
-      {"station record 31", patched(CountryRecord(9), 2, 31)},
-      {"unit beyond the catalogue", patched(UnitRecord(4), 1, 2000)},
-      {"unit at country 200", patched(UnitRecord(2), 10, 200)},
-      {"cargo count 300", patched(CargoRecord(0), 0, 300)},
-      {"cargo of an empty catalogue slot", patched(CargoRecord(2), 0, unused)},
-      {"station type 9", patched(StationRecord(3), 1, 9)},
-      {"group leader beyond the catalogue", patched(GroupRecord(1), 1, 60000)},
-      {"producer past the countries", patched(HighestIdRecord + 5, 2, 140)},
-      {"mission log count 600", patched(LogRecord(0), 1, 600)},
-      {"mission log entry 5000", patched(LogRecord(0), 3, 5000)},
+      {"empty file", [] { return std::string(); }, LoadRefusal::TooShort},
+      {"cut inside the first record", [&] { return good.substr(0, 50); }, LoadRefusal::TooShort},
+      {"cut in the cargo", [&] { return good.substr(0, 400 * SaveRecordSize); }, LoadRefusal::TooShort},
+      {"cut in the catalogue", [&] { return good.substr(0, 800 * SaveRecordSize + 7); }, LoadRefusal::TooShort},
+      {"one byte short", [&] { return good.substr(0, good.size() - 1); }, LoadRefusal::TooShort},
+      {"a score table", [] { return std::string(720, '\0'); }, LoadRefusal::Foreign},
+      {"zeros", [&] { return std::string(good.size(), '\0'); }, LoadRefusal::Foreign},
+      {"noise", [&] { return noise; }, LoadRefusal::None},
+      {"another country count", patched(0, 11, 200), LoadRefusal::Foreign},
+      {"another catalogue", patched(HighestIdRecord, 0, 5000), LoadRefusal::Foreign},
+      {"current country 0", patched(0, 1, 0), LoadRefusal::Damaged, 0},
+      {"current country past the countries", patched(0, 1, 118), LoadRefusal::Damaged, 0},
+      {"hour beyond a byte", patched(0, 13, 300), LoadRefusal::Damaged, 0},
+      {"mission number past the table", patched(1, 18, 40), LoadRefusal::Damaged, 1},
+      {"political status 7", patched(CountryRecord(9), 0, 7), LoadRefusal::Damaged, CountryRecord(9)},
+      {"station record 31", patched(CountryRecord(9), 2, 31), LoadRefusal::Damaged, CountryRecord(9)},
+      {"unit beyond the catalogue", patched(UnitRecord(4), 1, 2000), LoadRefusal::Damaged, UnitRecord(4)},
+      {"unit at country 200", patched(UnitRecord(2), 10, 200), LoadRefusal::Damaged, UnitRecord(2)},
+      {"cargo count 300", patched(CargoRecord(0), 0, 300), LoadRefusal::Damaged, CargoRecord(0)},
+      {"cargo of an empty catalogue slot", patched(CargoRecord(2), 0, unused), LoadRefusal::Damaged, CargoRecord(2)},
+      {"station type 9", patched(StationRecord(3), 1, 9), LoadRefusal::Damaged, StationRecord(3)},
+      {"group leader beyond the catalogue", patched(GroupRecord(1), 1, 60000), LoadRefusal::Damaged, GroupRecord(1)},
+      {"producer past the countries", patched(HighestIdRecord + 5, 2, 140), LoadRefusal::Damaged, HighestIdRecord + 5},
+      {"mission log count 600", patched(LogRecord(0), 1, 600), LoadRefusal::Damaged, LogRecord(0)},
+      {"mission log entry 5000", patched(LogRecord(0), 3, 5000), LoadRefusal::Damaged, LogRecord(0)},
+      {"day beyond a word", patched(0, 12, 70000), LoadRefusal::Damaged, 0},
+      {"goal type 8", patched(1, 11, 8), LoadRefusal::Damaged, 1},
+      {"goal target beyond the catalogue", patched(1, 13, 1001), LoadRefusal::Damaged, 1},
+      {"opponent past the countries", patched(CountryRecord(9), 6, 118), LoadRefusal::Damaged, CountryRecord(9)},
+      {"station building type 6", patched(CountryRecord(9), 3, 6), LoadRefusal::Damaged, CountryRecord(9)},
+      {"unit skill beyond a byte", patched(UnitRecord(2), 3, 300), LoadRefusal::Damaged, UnitRecord(2)},
+      {"unit category 11", patched(UnitRecord(2), 8, 11), LoadRefusal::Damaged, UnitRecord(2)},
+      {"unit kind 11", patched(UnitRecord(2), 9, 11), LoadRefusal::Damaged, UnitRecord(2)},
+      {"station in country 118", patched(StationRecord(3), 0, 118), LoadRefusal::Damaged, StationRecord(3)},
+      {"group row category 11", patched(GroupRecord(1), 4, 11), LoadRefusal::Damaged, GroupRecord(1)},
+      {"group row kind 11", patched(GroupRecord(1), 5, 11), LoadRefusal::Damaged, GroupRecord(1)},
+      {"group row unit beyond the catalogue", patched(GroupRecord(1), 7, 2000), LoadRefusal::Damaged, GroupRecord(1)},
   };
 
   ResetWorld();
@@ -577,7 +612,14 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
     SCOPED_TRACE(c.what);
     WriteAll(dir / "bad.sav", c.bytes());
     std::string error;
+    const LoadResult result = ReadSavedGame((dir / "bad.sav").string());
+    EXPECT_FALSE(result.Loaded());
+    if (c.refusal != LoadRefusal::None) {
+      EXPECT_EQ(result.refusal, c.refusal) << result.message;
+      EXPECT_EQ(result.record, c.record) << result.message;
+    }
     EXPECT_FALSE(ReadSavedGame((dir / "bad.sav").string(), error));
+    EXPECT_EQ(error, result.message);
     EXPECT_EQ(error.rfind("Could not load the saved game " + (dir / "bad.sav").string() + ": ", 0), 0u) << error;
     EXPECT_EQ(EncodeSavedGame(), state);
     EXPECT_EQ(Game.ScenarioName.Str(), title);
@@ -585,6 +627,7 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
   }
 
   std::string error;
+  EXPECT_EQ(ReadSavedGame((dir / "missing.sav").string()).refusal, LoadRefusal::Missing);
   EXPECT_FALSE(ReadSavedGame((dir / "missing.sav").string(), error));
   EXPECT_NE(error.find("cannot be opened"), std::string::npos);
   EXPECT_FALSE(ReadSavedGame(dir.string(), error));  // a folder

@@ -4,8 +4,6 @@
 
 #include "game/SharedPictures.h"
 
-#include "game/Rounding.h"
-#include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"

@@ -130,7 +130,10 @@ void ApplyPalette(QWidget* w, TColor text, std::optional<TColor> base) {
 
 // ---------------------------------------------------------------- control
 
-TControl::TControl(QWidget* w) : w_(w) {}
+TControl::TControl(QWidget* w) : w_(w) {
+  AnswersKeys = [this] { return Visible() && Enabled(); };
+  PressByKey = [this] { FireClick(); };
+}
 
 TControl::~TControl() {
   if (w_) delete w_.data();

@@ -57,9 +57,6 @@ class TControl : public TKeyTarget {
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseUp;
   std::function<void(TShiftState, int, int)> OnMouseMove;
 
-  bool AnswersKeys() const override { return Visible() && Enabled(); }
-  void PressByKey() override { FireClick(); }
-
   // Layer plumbing: event delivery from the widget.
   void FireClick();
   void FireMouseDown(TMouseButton b, TShiftState s, int x, int y);

@@ -670,7 +670,7 @@ bool TForm::AnswerDialogKey(int key, bool autoRepeat) {
     }
   }
   for (TKeyTarget* c : key == VK_RETURN ? defaultKeys_ : cancelKeys_)
-    if (c && c->AnswersKeys()) {
+    if (c && c->AnswersKeys && c->AnswersKeys()) {
       c->PressByKey();
       return true;
     }

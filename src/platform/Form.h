@@ -55,13 +55,11 @@
 class QEventLoop;
 class TControl;
 
-// What a dialog key presses: a control that answers while shown and enabled. The forms reach their
-// components through it only.
-class TKeyTarget {
- public:
-  virtual ~TKeyTarget() = default;
-  virtual bool AnswersKeys() const = 0;
-  virtual void PressByKey() = 0;
+// What a dialog key presses: a control that answers while shown and enabled. The components fill in
+// both calls; the forms reach their components through them only.
+struct TKeyTarget {
+  std::function<bool()> AnswersKeys;
+  std::function<void()> PressByKey;
 };
 class TForm;
 

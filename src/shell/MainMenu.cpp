@@ -18,7 +18,7 @@
 #include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "game/NewGame.h"
-#include "shell/SavedGames.h"
+#include "shell/SaveLoad.h"
 #include "world/MessageDialog.h"
 
 MainMenu* mainMenu = nullptr;

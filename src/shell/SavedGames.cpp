@@ -6,10 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <variant>
 
-#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "shell/SaveFields.h"
 #include "state/Codes.h"
 #include "world/Market.h"
 
@@ -119,13 +120,15 @@ class RecordWriter {
 
 // Why a file is refused; the state in memory has not been touched when one is raised.
 struct LoadFailure {
+  LoadRefusal kind;
   std::string reason;
+  int record = -1;
 };
 
 LoadFailure Damaged(int record) {
-  return LoadFailure{"the file is damaged (record " + std::to_string(record + 1) + ")"};
+  return LoadFailure{LoadRefusal::Damaged, "the file is damaged (record " + std::to_string(record + 1) + ")", record};
 }
-LoadFailure Foreign() { return LoadFailure{"the file is not a saved game of this world"}; }
+LoadFailure Foreign() { return LoadFailure{LoadRefusal::Foreign, "the file is not a saved game of this world"}; }
 
 class RecordReader {
  public:
@@ -134,7 +137,7 @@ class RecordReader {
   // The next record; a file that ends before it is refused.
   const TSaveRecord& Next() {
     const std::size_t at = static_cast<std::size_t>(index_ + 1) * SaveRecordSize;
-    if (at + SaveRecordSize > bytes_.size()) throw LoadFailure{"the file ends before the saved game does"};
+    if (at + SaveRecordSize > bytes_.size()) throw LoadFailure{LoadRefusal::TooShort, "the file ends before the saved game does"};
     ++index_;
     r_ = DecodeRecord(bytes_.data() + at);
     return r_;
@@ -173,101 +176,82 @@ class RecordReader {
   TSaveRecord r_;
 };
 
-// Everything a file holds, filled over a copy of the game in memory and put in place only when the
-// whole file has been read and found sound.
-struct StagedGame {
-  TGameState game;
-  TCountry countries[MaxCountries + 1];
-  TAgencyUnit ownedUnits[251];
-  TItem cargo[MaxListEntries + 1];
-  Arr<TStation, 1, MaxStations> stations;
-  Arr<TEnemyGroup, 1, MaxEnemyGroups> groups;
-  struct CatalogueFields {
-    Arr<byte, 1, 5> producers;
-    byte holder = 0;
-    byte unique = 0;
-  };
-  CatalogueFields catalogue[MaxCatalogue + 1];
-  TMissionLogEntry log[MaxMissionLog + 1];
+// ---------------------------------------------------------------- the field table's walks
 
-  void TakeLive() {
-    game = Game;
-    std::copy(std::begin(Countries), std::end(Countries), std::begin(countries));
-    std::copy(std::begin(OwnedUnits), std::end(OwnedUnits), std::begin(ownedUnits));
-    std::copy(std::begin(CargoItems), std::end(CargoItems), std::begin(cargo));
-    stations = Stations;
-    groups = EnemyGroups;
-    for (int id = 0; id <= MaxCatalogue; ++id)
-      catalogue[id] = CatalogueFields{Catalogue[id].Producers, Catalogue[id].Holder, Catalogue[id].Unique};
-    std::copy(std::begin(MissionLog), std::end(MissionLog), std::begin(log));
+using K = SaveKind;
+
+template <class Rec>
+int Highest(const SaveField<Rec>& f, int width, int countries) {
+  switch (f.range) {
+    case SaveRange::Width: return width;
+    case SaveRange::Countries: return countries;
+    case SaveRange::Scenarios: return ScenarioCount;
+    case SaveRange::Stations: return MaxStations;
+    case SaveRange::Catalogue: return MaxCatalogue;
+    case SaveRange::Fixed: return f.highest;
   }
+  return width;
+}
 
-  void PutLive() const {
-    Game = game;
-    std::copy(std::begin(countries), std::end(countries), std::begin(Countries));
-    std::copy(std::begin(ownedUnits), std::end(ownedUnits), std::begin(OwnedUnits));
-    std::copy(std::begin(cargo), std::end(cargo), std::begin(CargoItems));
-    Stations = stations;
-    EnemyGroups = groups;
-    for (int id = 1; id <= MaxCatalogue; ++id) {
-      Catalogue[id].Producers = catalogue[id].producers;
-      Catalogue[id].Holder = catalogue[id].holder;
-      Catalogue[id].Unique = catalogue[id].unique;
+// Writes the rows' fields of rec into the record; base is the first number of the entry.
+template <class Rec>
+void Put(const std::vector<SaveField<Rec>>& rows, const Rec& rec, TSaveRecord& r, int base = 0) {
+  Rec& from = const_cast<Rec&>(rec);  // the rows' accessors serve both ways; writing only reads through them
+  for (const SaveField<Rec>& f : rows) {
+    const SaveFieldRef ref = f.at(from, f.index);
+    const int n = base + f.slot;
+    switch (f.kind) {
+      case K::Int: r.Numbers[n] = *std::get<int32_t*>(ref); break;
+      case K::Word:
+      case K::Item: r.Numbers[n] = AsUnsigned(*std::get<word*>(ref)); break;
+      case K::Byte: r.Numbers[n] = AsUnsigned(*std::get<byte*>(ref)); break;
+      case K::SByte: r.Numbers[n] = AsSigned(*std::get<sbyte*>(ref)); break;
+      case K::RawSByte: r.Numbers[n] = RawByte(*std::get<sbyte*>(ref)); break;
+      case K::Text1: r.Text1 = *std::get<ShortString<18>*>(ref); break;
+      case K::Text2: r.Text2 = *std::get<ShortString<18>*>(ref); break;
+      case K::Flag1: r.Flag1 = *std::get<byte*>(ref); break;
+      case K::Flag2: r.Flag2 = *std::get<byte*>(ref); break;
     }
-    std::copy(std::begin(log), std::end(log), std::begin(MissionLog));
   }
-};
+}
 
-void ReadInto(const std::string& bytes, StagedGame& st) {
+// Reads the rows' fields of the current record into rec, each checked against its range.
+template <class Rec>
+void Take(const std::vector<SaveField<Rec>>& rows, const RecordReader& in, Rec& rec, int countries, int base = 0) {
+  for (const SaveField<Rec>& f : rows) {
+    const SaveFieldRef ref = f.at(rec, f.index);
+    const int n = base + f.slot;
+    switch (f.kind) {
+      case K::Int: *std::get<int32_t*>(ref) = in.Int(n); break;
+      case K::Word: *std::get<word*>(ref) = in.Word(n, Highest(f, 65535, countries)); break;
+      case K::Item: *std::get<word*>(ref) = in.Item(n); break;
+      case K::Byte: *std::get<byte*>(ref) = in.Byte(n, Highest(f, 255, countries)); break;
+      case K::SByte:
+      case K::RawSByte: *std::get<sbyte*>(ref) = in.SByte(n); break;
+      case K::Text1: *std::get<ShortString<18>*>(ref) = in.Rec().Text1; break;
+      case K::Text2: *std::get<ShortString<18>*>(ref) = in.Rec().Text2; break;
+      case K::Flag1: *std::get<byte*>(ref) = in.Rec().Flag1; break;
+      case K::Flag2: *std::get<byte*>(ref) = in.Rec().Flag2; break;
+    }
+  }
+}
+
+// Fills a copy of the campaign; the game in memory is read only for the tables the file must match.
+void ReadInto(const std::string& bytes, Campaign& st) {
   RecordReader in(bytes);
   TGameState& g = st.game;
   const int countryCount = Game.CountryCount;
 
   // 1. the running game
   in.Next();
-  g.CountryCount = in.Byte(11);
   // A file of another world (or no saved game at all) does not line up with the tables in memory.
-  if (g.CountryCount != countryCount || countryCount < 1 || countryCount > MaxCountries) throw Foreign();
-  g.CombatPhase = in.Word(0);
-  g.CurrentCountry = in.Byte(1, countryCount);
+  if (in.Byte(11) != countryCount || countryCount < 1 || countryCount > MaxCountries) throw Foreign();
+  Take(RunningGameFields(), in, g, countryCount);
   if (g.CurrentCountry == 0) throw Damaged(in.Index());
-  g.MapView = in.Byte(3);
-  g.Cash = in.Int(4);
-  g.MaxCargo = in.Int(5);
-  g.FreeCargo = in.Int(6);
-  g.Speed = in.Word(7);
-  for (int k = 1; k <= 3; ++k) g.Reserved1[k] = in.Word(7 + k);
-  g.Day = in.Word(12);
-  g.Hour = in.Byte(13);
-  g.Minute = in.Byte(14);
-  g.StartingCapital = in.Int(15);
-  g.DaysPassed = in.Byte(16);
-  g.BriefingVariant = in.Byte(17);  // 0 in files that do not keep it, as after a reset
-  g.PlayerName = in.Rec().Text1;
-  g.AgencyName = in.Rec().Text2;
-  g.Welcome = in.Rec().Flag2;
 
   // 2. the mission
   in.Next();
-  g.MapMode = in.Byte(0);
-  g.FlightDays = in.Byte(1);
-  g.FlightHours = in.Byte(2);
-  g.FlightMinutes = in.Byte(3);
-  g.Reserved2 = in.Byte(4);
-  g.DialogCode = in.Int(5);
-  g.DialogArg1 = in.Int(6);
-  g.DialogArg2 = in.Int(7);
-  g.Reserved3 = in.Int(8);
-  g.Reserved4 = in.Byte(9);
-  g.Difficulty = in.Byte(10);
-  g.GoalType = in.Byte(11, 7);
-  g.MissionResult = in.SByte(12);
-  g.GoalTarget = in.Word(13, MaxCatalogue);
-  g.GoalAmount = in.Word(14);
-  g.DeadlineDay = in.Word(15);
-  g.EncounterOutcome = in.Byte(16);
-  g.RelationBias = in.SByte(17);
-  g.ScenarioIndex = in.Byte(18, ScenarioCount);
+  Take(MissionFields(), in, g, countryCount);
   if (g.ScenarioIndex == 0) throw Damaged(in.Index());
   // The goal's target and amount are looked up in the tables by goal type.
   if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) ||
@@ -276,37 +260,17 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
     throw Damaged(in.Index());
   // The title's first 18 characters, then the rest where older files hold nothing.
   g.ScenarioName = in.Rec().Text1.Str() + in.Rec().Text2.Str();
-  g.DebugMessages = in.Rec().Flag1;
 
   // 3. the countries
   for (int c = 1; c <= countryCount; ++c) {
     in.Next();
-    TCountry& k = st.countries[c];
-    k.Status = in.Byte(0, 5);
-    k.StatusDay = in.Word(1);
-    k.StationIndex = in.Byte(2, MaxStations);
-    k.StationType = in.Byte(3, 5);
-    k.Relation = in.SByte(4);
-    k.PriceDrift = in.SByte(5);
-    k.Opponent = in.Byte(6, countryCount);
-    k.StatusAllowed = in.Rec().Flag1;
+    Take(CountryFields(), in, st.countries[c], countryCount);
   }
 
   // 4. the agency's units
   for (int s = 0; s < SavedUnitSlots; ++s) {
     in.Next();
-    TAgencyUnit& u = st.ownedUnits[s];
-    u.Reserved1 = in.Word(0);
-    u.Item = in.Item(1);
-    for (int t = 1; t <= 5; ++t) u.Skills[t] = in.SByte(1 + t);
-    u.Reserved2 = in.Byte(7);
-    u.Category = in.Byte(8, 10);
-    u.Kind = in.Byte(9, 10);
-    u.Location = in.Byte(10, countryCount);
-    u.Experience = in.Word(11);
-    u.Rank = in.Byte(12);
-    u.CargoCapacity = in.Byte(13);
-    u.Value = in.Int(14);
+    Take(UnitFields(), in, st.ownedUnits[s], countryCount);
   }
 
   // 5. the cargo, four entries a record; item entries are rebuilt from the catalogue
@@ -314,7 +278,7 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
     in.Next();
     for (int k = 0; k < 4; ++k) {
       const int e = 4 * j + k;
-      TItem& item = st.cargo[e];
+      TItem& item = st.cargoItems[e];
       word id = 0;
       if (e == 0) {
         id = in.Word(4 * k, MaxListEntries);
@@ -324,42 +288,20 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
         if (id != 0) item = Catalogue[id];
       }
       item.Id = id;
-      item.Price = in.Int(4 * k + 1);
-      item.OfferPrice = in.Int(4 * k + 2);
-      item.Quantity = in.Byte(4 * k + 3);
+      Take(CargoEntryFields(), in, item, countryCount, 4 * k);
     }
   }
 
   // 6. the stations
   for (int s = 1; s <= MaxStations; ++s) {
     in.Next();
-    TStation& b = st.stations[s];
-    b.Country = in.Byte(0, countryCount);
-    b.Type = in.Byte(1, 5);
-    b.Reserved = in.Byte(2);
-    for (int t = 1; t <= 5; ++t) {
-      b.BaseDefence[t] = in.Byte(2 + t);
-      b.Defence[t] = in.Byte(7 + t);
-    }
+    Take(StationFields(), in, st.stations[s], countryCount);
   }
 
   // 7. the enemy groups
   for (int n = 1; n <= MaxEnemyGroups; ++n) {
     in.Next();
-    TEnemyGroup& grp = st.groups[n];
-    grp.Code = in.Byte(0);
-    grp.Leader = in.Item(1);
-    grp.Country = in.Byte(2);
-    grp.Aggressive = in.Rec().Flag1;
-    for (int r = 1; r <= 3; ++r) {
-      TEnemyGroupRow& row = grp.Rows[r];
-      row.Count = in.Byte(5 * r - 2);
-      row.Category = in.Byte(5 * r - 1, 10);
-      row.Kind = in.Byte(5 * r, 10);
-      row.Reserved = in.Byte(5 * r + 1);
-      row.Item = in.Item(5 * r + 2);
-    }
-    grp.HomeArea = in.Byte(18);
+    Take(EnemyGroupFields(), in, st.enemyGroups[n], countryCount);
   }
 
   // 8. the highest catalogue id: the file's catalogue records line up only with the same catalogue
@@ -371,10 +313,7 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
   for (int id = 1; id <= highest; ++id) {
     if (Catalogue[id].Id == 0) continue;
     in.Next();
-    StagedGame::CatalogueFields& f = st.catalogue[id];
-    for (int p = 1; p <= 5; ++p) f.producers[p] = in.Byte(p - 1, countryCount);
-    f.holder = in.Byte(5);
-    f.unique = in.Rec().Flag1;
+    Take(CatalogueFields(), in, st.catalogue[id], countryCount);
   }
 
   // 10. the mission log, nine entries a record
@@ -382,9 +321,8 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
   for (int r = 0; r < SavedLogRecords; ++r) {
     in.Next();
     for (int k = 0; k < 9; ++k) {
-      TMissionLogEntry& e = st.log[9 * r + k];
-      e.Kind = in.Byte(2 * k);
-      e.Value = in.Word(2 * k + 1);
+      TMissionLogEntry& e = st.missionLog[9 * r + k];
+      Take(LogEntryFields(), in, e, countryCount, 2 * k);
       if (r == 0 && k == 0) {
         if (e.Value > MaxMissionLog) throw Damaged(in.Index());
         e.Value = static_cast<word>(std::min<int>(e.Value, SavedLogEntries));
@@ -392,8 +330,8 @@ void ReadInto(const std::string& bytes, StagedGame& st) {
     }
   }
   // An entry's value is a catalogue id or a country: both are looked up.
-  for (int e = 1; e <= st.log[0].Value; ++e)
-    if (st.log[e].Value > MaxCatalogue) throw Damaged(logStart + e / 9);
+  for (int e = 1; e <= st.missionLog[0].Value; ++e)
+    if (st.missionLog[e].Value > MaxCatalogue) throw Damaged(logStart + e / 9);
   // Whatever follows the mission log is not part of the game.
 }
 
@@ -424,6 +362,12 @@ std::string SavedGameProposedName() {
   return title.Str() + std::to_string(Game.Day) + std::to_string(Game.Hour) + std::to_string(Game.Minute);
 }
 
+std::string SavedGameProposedFileName() {
+  std::string proposed = Latin1ToUtf8(SavedGameProposedName());
+  std::replace(proposed.begin(), proposed.end(), '/', '-');  // a title must not turn into a folder
+  return proposed;
+}
+
 std::string SavedGamePath(const std::string& chosen) {
   const std::size_t slash = chosen.find_last_of('/');
   const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
@@ -433,91 +377,39 @@ std::string SavedGamePath(const std::string& chosen) {
   return chosen.substr(0, nameAt) + name + ".sav";
 }
 
-std::string EncodeSavedGame() {
+std::string EncodeSavedGame() { return EncodeSavedGame(Live); }
+
+std::string EncodeSavedGame(const Campaign& c) {
   RecordWriter out;
   TSaveRecord& r = out.r;
   auto& n = r.Numbers;
-  const TGameState& g = Game;
+  const TGameState& g = c.game;
+  const int highest = std::min<int>(c.catalogue[0].Id, MaxCatalogue);
 
   // 1. the running game
   out.Begin();
-  n[0] = AsUnsigned(g.CombatPhase);
-  n[1] = AsUnsigned(g.CurrentCountry);
-  n[3] = AsUnsigned(g.MapView);
-  n[4] = g.Cash;
-  n[5] = g.MaxCargo;
-  n[6] = g.FreeCargo;
-  n[7] = AsUnsigned(g.Speed);
-  for (int k = 1; k <= 3; ++k) n[7 + k] = AsUnsigned(g.Reserved1[k]);
-  n[11] = AsUnsigned(g.CountryCount);
-  n[12] = AsUnsigned(g.Day);
-  n[13] = AsUnsigned(g.Hour);
-  n[14] = AsUnsigned(g.Minute);
-  n[15] = g.StartingCapital;
-  n[16] = AsUnsigned(g.DaysPassed);
-  n[17] = AsUnsigned(g.BriefingVariant);
-  r.Text1 = g.PlayerName;
-  r.Text2 = g.AgencyName;
-  r.Flag2 = g.Welcome;
+  Put(RunningGameFields(), g, r);
   out.End();
 
   // 2. the mission; the title's characters after the 18th go where the record has room
   out.Begin();
-  n[0] = AsUnsigned(g.MapMode);
-  n[1] = AsUnsigned(g.FlightDays);
-  n[2] = AsUnsigned(g.FlightHours);
-  n[3] = AsUnsigned(g.FlightMinutes);
-  n[4] = AsUnsigned(g.Reserved2);
-  n[5] = g.DialogCode;
-  n[6] = g.DialogArg1;
-  n[7] = g.DialogArg2;
-  n[8] = g.Reserved3;
-  n[9] = AsUnsigned(g.Reserved4);
-  n[10] = AsUnsigned(g.Difficulty);
-  n[11] = AsUnsigned(g.GoalType);
-  n[12] = AsSigned(g.MissionResult);
-  n[13] = AsUnsigned(g.GoalTarget);
-  n[14] = AsUnsigned(g.GoalAmount);
-  n[15] = AsUnsigned(g.DeadlineDay);
-  n[16] = AsUnsigned(g.EncounterOutcome);
-  n[17] = AsSigned(g.RelationBias);
-  n[18] = AsUnsigned(g.ScenarioIndex);
+  Put(MissionFields(), g, r);
   const std::string_view title = g.ScenarioName.View();
   r.Text1 = title.substr(0, std::min<std::size_t>(18, title.size()));
   if (title.size() > 18) r.Text2 = title.substr(18);
-  r.Flag1 = g.DebugMessages;
   out.End();
 
   // 3. the countries
-  for (int c = 1; c <= std::min<int>(g.CountryCount, MaxCountries); ++c) {
-    const TCountry& k = Countries[c];
+  for (int k = 1; k <= std::min<int>(g.CountryCount, MaxCountries); ++k) {
     out.Begin();
-    n[0] = AsUnsigned(k.Status);
-    n[1] = AsUnsigned(k.StatusDay);
-    n[2] = AsUnsigned(k.StationIndex);
-    n[3] = AsUnsigned(k.StationType);
-    n[4] = AsSigned(k.Relation);
-    n[5] = AsSigned(k.PriceDrift);
-    n[6] = AsUnsigned(k.Opponent);
-    r.Flag1 = k.StatusAllowed;
+    Put(CountryFields(), c.countries[k], r);
     out.End();
   }
 
   // 4. the agency's units
   for (int s = 0; s < SavedUnitSlots; ++s) {
-    const TAgencyUnit& u = OwnedUnits[s];
     out.Begin();
-    n[0] = AsUnsigned(u.Reserved1);
-    n[1] = AsUnsigned(u.Item);
-    for (int t = 1; t <= 5; ++t) n[1 + t] = RawByte(u.Skills[t]);
-    n[7] = AsUnsigned(u.Reserved2);
-    n[8] = AsUnsigned(u.Category);
-    n[9] = AsUnsigned(u.Kind);
-    n[10] = AsUnsigned(u.Location);
-    n[11] = AsUnsigned(u.Experience);
-    n[12] = AsUnsigned(u.Rank);
-    n[13] = AsUnsigned(u.CargoCapacity);
-    n[14] = u.Value;
+    Put(UnitFields(), c.ownedUnits[s], r);
     out.End();
   }
 
@@ -525,72 +417,47 @@ std::string EncodeSavedGame() {
   for (int j = 0; j < SavedCargoRecords; ++j) {
     out.Begin();
     for (int k = 0; k < 4; ++k) {
-      const TItem& item = CargoItems[4 * j + k];
+      const TItem& item = c.cargoItems[4 * j + k];
       n[4 * k] = j == 0 && k == 0 ? std::min<int>(item.Id, SavedCargoEntries) : AsUnsigned(item.Id);
-      n[4 * k + 1] = item.Price;
-      n[4 * k + 2] = item.OfferPrice;
-      n[4 * k + 3] = AsUnsigned(item.Quantity);
+      Put(CargoEntryFields(), item, r, 4 * k);
     }
     out.End();
   }
 
   // 6. the stations
   for (int s = 1; s <= MaxStations; ++s) {
-    const TStation& b = Stations[s];
     out.Begin();
-    n[0] = AsUnsigned(b.Country);
-    n[1] = AsUnsigned(b.Type);
-    n[2] = AsUnsigned(b.Reserved);
-    for (int t = 1; t <= 5; ++t) {
-      n[2 + t] = AsUnsigned(b.BaseDefence[t]);
-      n[7 + t] = AsUnsigned(b.Defence[t]);
-    }
+    Put(StationFields(), c.stations[s], r);
     out.End();
   }
 
   // 7. the enemy groups
   for (int e = 1; e <= MaxEnemyGroups; ++e) {
-    const TEnemyGroup& grp = EnemyGroups[e];
     out.Begin();
-    n[0] = AsUnsigned(grp.Code);
-    n[1] = AsUnsigned(grp.Leader);
-    n[2] = AsUnsigned(grp.Country);
-    r.Flag1 = grp.Aggressive;
-    for (int row = 1; row <= 3; ++row) {
-      const TEnemyGroupRow& x = grp.Rows[row];
-      n[5 * row - 2] = AsUnsigned(x.Count);
-      n[5 * row - 1] = AsUnsigned(x.Category);
-      n[5 * row] = AsUnsigned(x.Kind);
-      n[5 * row + 1] = AsUnsigned(x.Reserved);
-      n[5 * row + 2] = AsUnsigned(x.Item);
-    }
-    n[18] = AsUnsigned(grp.HomeArea);
+    Put(EnemyGroupFields(), c.enemyGroups[e], r);
     out.End();
   }
 
   // 8. the highest catalogue id
   out.Begin();
-  n[0] = AsUnsigned(Catalogue[0].Id);
+  n[0] = AsUnsigned(c.catalogue[0].Id);
   out.End();
 
   // 9. the catalogue's changing fields
-  for (int id = 1; id <= HighestId(); ++id) {
-    const TItem& item = Catalogue[id];
-    if (item.Id == 0) continue;
+  for (int id = 1; id <= highest; ++id) {
+    if (c.catalogue[id].Id == 0) continue;
     out.Begin();
-    for (int p = 1; p <= 5; ++p) n[p - 1] = AsUnsigned(item.Producers[p]);
-    n[5] = AsUnsigned(item.Holder);
-    r.Flag1 = item.Unique;
+    Put(CatalogueFields(), c.catalogue[id], r);
     out.End();
   }
 
-  // 10. the mission log
+  // 10. the mission log; its count is cut to the entries the file holds
   for (int rec = 0; rec < SavedLogRecords; ++rec) {
     out.Begin();
     for (int k = 0; k < 9; ++k) {
-      const TMissionLogEntry& e = MissionLog[9 * rec + k];
-      n[2 * k] = AsUnsigned(e.Kind);
-      n[2 * k + 1] = rec == 0 && k == 0 ? std::min<int>(e.Value, SavedLogEntries) : AsUnsigned(e.Value);
+      TMissionLogEntry e = c.missionLog[9 * rec + k];
+      if (rec == 0 && k == 0) e.Value = static_cast<word>(std::min<int>(e.Value, SavedLogEntries));
+      Put(LogEntryFields(), e, r, 2 * k);
     }
     out.End();
   }
@@ -604,61 +471,41 @@ bool WriteSavedGame(const std::string& path, std::string& error) {
   return false;
 }
 
-bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {
-  auto staged = std::make_unique<StagedGame>();
-  staged->TakeLive();
+LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name) {
+  // All or nothing: the file is read into a copy of the campaign, which replaces it only when sound.
+  auto staged = std::make_unique<Campaign>(Live);
   try {
     ReadInto(bytes, *staged);
   } catch (const LoadFailure& r) {
-    error = LoadMessage(name, r.reason);
-    return false;
+    return LoadResult{r.kind, r.record, LoadMessage(name, r.reason)};
   }
-  staged->PutLive();
+  Live = *staged;
   // The market is not saved: the country the agency stands in offers anew, so a loaded game is whole.
   BuildCountryMarket();
-  return true;
+  return LoadResult{};
 }
 
-bool ReadSavedGame(const std::string& path, std::string& error) {
+LoadResult ReadSavedGame(const std::string& path) {
   std::ifstream in;
   if (FileExists(path)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    error = LoadMessage(path, "the file cannot be opened");
-    return false;
-  }
+  if (!in.is_open()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be opened")};
   // Only as much as a saved game of this world can hold is read; anything after it is not looked at.
   const std::size_t wanted = static_cast<std::size_t>(SavedGameRecordCount()) * SaveRecordSize;
   std::string bytes(wanted, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(wanted));
-  if (in.bad()) {
-    error = LoadMessage(path, "the file cannot be read");
-    return false;
-  }
+  if (in.bad()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be read")};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return DecodeSavedGame(bytes, path, error);
+  return DecodeSavedGame(bytes, path);
 }
 
-void SaveGame() {
-  TFileDialogRequest req;
-  req.InitialDir = DataPath("\\SAVE");
-  std::string proposed = Latin1ToUtf8(SavedGameProposedName());
-  std::replace(proposed.begin(), proposed.end(), '/', '-');  // a title must not turn into a folder
-  req.FileName = proposed;
-  const std::string chosen = Dialogs().SaveFileDialog(req);
-  if (chosen.empty()) return;
-  std::string error;
-  if (!WriteSavedGame(SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {
+  LoadResult r = DecodeSavedGame(bytes, name);
+  if (!r.Loaded()) error = r.message;
+  return r.Loaded();
 }
 
-bool LoadGame() {
-  TFileDialogRequest req;
-  req.InitialDir = DataPath("\\SAVE");
-  const std::string path = Dialogs().OpenFileDialog(req);
-  if (path.empty()) return false;
-  std::string error;
-  if (!ReadSavedGame(path, error)) {
-    MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
-    return false;
-  }
-  return true;
+bool ReadSavedGame(const std::string& path, std::string& error) {
+  LoadResult r = ReadSavedGame(path);
+  if (!r.Loaded()) error = r.message;
+  return r.Loaded();
 }

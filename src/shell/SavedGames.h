@@ -31,26 +31,37 @@ int SavedGameRecordCount();
 // The name the save dialog proposes: the mission title, " T", then day, hour and minute unpadded.
 std::string SavedGameProposedName();
 
+// The proposed name as the system's file name: UTF-8, a slash turned into a dash.
+std::string SavedGameProposedFileName();
+
 // Where a game is written for the path the save dialog returned: the directory as it stands, the file
 // name lower-cased (A..Z only) with ".sav" appended, whatever it already ends with.
 std::string SavedGamePath(const std::string& chosen);
 
-// The bytes a save of the game in memory writes.
+// The bytes a save of a campaign writes; without one, of the campaign in play.
+std::string EncodeSavedGame(const Campaign& c);
 std::string EncodeSavedGame();
 
 // Writes the game in memory to path through a temporary file renamed over the old one, so a failed
 // write leaves any earlier file of that name whole. False with a message in error on failure.
 bool WriteSavedGame(const std::string& path, std::string& error);
 
+// Why a load was refused: the file cannot be opened or read, ends early, is of another world, or holds
+// a value its field cannot take.
+enum class LoadRefusal : byte { None, Missing, TooShort, Foreign, Damaged };
+struct LoadResult {
+  LoadRefusal refusal = LoadRefusal::None;
+  int record = -1;      // the damaged record, counted from 0
+  std::string message;  // what the player is told
+  bool Loaded() const { return refusal == LoadRefusal::None; }
+};
+
 // Reads and checks the whole file, then puts it into the game in memory and builds the market of the
 // country the agency stands in. A file that is missing, too short, of another world or damaged is
-// refused (false, a message in error) and nothing changes.
-bool ReadSavedGame(const std::string& path, std::string& error);
+// refused and nothing changes.
+LoadResult ReadSavedGame(const std::string& path);
 // The same for bytes already read; name is used in the messages.
+LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name);
+// The same, false with the message in error on a refusal.
+bool ReadSavedGame(const std::string& path, std::string& error);
 bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error);
-
-// The map's "Save": the save dialog, then the file; a failure is shown in a message box.
-void SaveGame();
-// The menu's "Load Game": true when a game was loaded; false when the dialog was cancelled or the
-// file was refused (after its message box), so the menu stays as it was.
-bool LoadGame();

@@ -32,7 +32,7 @@
 #include "shell/ProfitAnimation.h"
 #include "shell/DeveloperUnitList.h"
 #include "shell/QuickHelp.h"
-#include "shell/SavedGames.h"
+#include "shell/SaveLoad.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
 #include "shell/SavedGames.h"
