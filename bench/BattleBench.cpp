@@ -14,7 +14,7 @@
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
-#include "shell/StartupChain.h"
+#include "app/StartupChain.h"
 
 namespace {
 

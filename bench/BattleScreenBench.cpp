@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "combat/BattleBoard.h"
-#include "combat/BattleScreen.h"
-#include "combat/UnitTile.h"
+#include "screens/BattleScreen.h"
+#include "screens/UnitTile.h"
 #include "game/GameState.h"
 #include "shell/MissionStart.h"
-#include "shell/StartupChain.h"
+#include "app/StartupChain.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "game/GameState.h"
 #include "shell/MissionStart.h"
-#include "shell/StartupChain.h"
+#include "app/StartupChain.h"
 
 inline std::filesystem::path BenchDataDir() {
   if (const char* env = std::getenv("KORMAK_DATA")) return std::filesystem::absolute(env);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "shell/MissionChoice.h"
-#include "world/MapScreen.h"
-#include "shell/StartupChain.h"
+#include "screens/MissionChoice.h"
+#include "screens/MapScreen.h"
+#include "app/StartupChain.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 // The game's entry: builds the world, creates the screens and runs the message loop.
-#include "shell/Application.h"
+#include "app/Application.h"
 
 int main() { return RunGame(); }

@@ -13,7 +13,7 @@
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "world/MapScreen.h"
+#include "screens/MapScreen.h"
 #include "TestWorld.h"
 
 namespace {

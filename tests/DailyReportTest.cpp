@@ -11,10 +11,10 @@
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
-#include "world/MapScreen.h"
-#include "world/StationPurchase.h"
-#include "world/DayReport.h"
+#include "app/Application.h"
+#include "screens/MapScreen.h"
+#include "screens/StationPurchase.h"
+#include "screens/DayReport.h"
 #include "world/Stations.h"
 
 namespace {

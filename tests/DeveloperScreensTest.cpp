@@ -7,11 +7,11 @@
 #include "TestWorld.h"
 #include "game/Rounding.h"
 #include "game/GameState.h"
-#include "world/DeveloperService.h"
+#include "screens/DeveloperService.h"
 #include "world/Market.h"
-#include "world/DeveloperHeadquarters.h"
-#include "combat/UnitTile.h"
-#include "game/SharedPictures.h"
+#include "screens/DeveloperHeadquarters.h"
+#include "screens/UnitTile.h"
+#include "screens/SharedPictures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/GameState.h"
-#include "world/EncounterDialog.h"
+#include "screens/EncounterDialog.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
-#include "world/MapScreen.h"
+#include "app/Application.h"
+#include "screens/MapScreen.h"
 #include "world/Escort.h"
-#include "world/EscortScreen.h"
-#include "world/MessageDialog.h"
+#include "screens/EscortScreen.h"
+#include "screens/MessageDialog.h"
 
 namespace {
 

@@ -79,32 +79,8 @@ int FolderRank(const std::string& folder) {
 // A module is a header and its source file, named without the extension: "world/Market".
 std::string Module(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
-// Modules that already belong to a folder they have not moved to yet: the screens and their painters
-// go to screens/, the program's frame to app/. The list only shrinks, as files move.
-const std::map<std::string, std::string> NotMovedYet{
-    {"combat/BattleScreen", "screens"},       {"combat/UnitTile", "screens"},
-    {"game/Lettering", "screens"},            {"game/Panels", "screens"},
-    {"game/SharedPictures", "screens"},       {"shell/GoalPicture", "screens"},
-    {"shell/BriefingScreen", "screens"},      {"shell/CharacterScreen", "screens"},
-    {"shell/DeveloperUnitList", "screens"},   {"shell/DisplayMode", "screens"},
-    {"shell/IntroSlides", "screens"},         {"shell/MainMenu", "screens"},
-    {"shell/MissionChoice", "screens"},       {"shell/MissionEndScreen", "screens"},
-    {"shell/NewsWindow", "screens"},          {"shell/ProfitAnimation", "screens"},
-    {"shell/QuickHelp", "screens"},           {"shell/SaveLoad", "screens"},
-    {"shell/ScoreMail", "screens"},
-    {"shell/ScoreTables", "screens"},         {"shell/Tutorial", "screens"},
-    {"world/BuyUnitDialog", "screens"},       {"world/DayReport", "screens"},
-    {"world/DeveloperHeadquarters", "screens"}, {"world/DeveloperService", "screens"},
-    {"world/EncounterDialog", "screens"},     {"world/EscortScreen", "screens"},
-    {"world/FlightScreen", "screens"},        {"world/MapScreen", "screens"},
-    {"world/MarketScreen", "screens"},        {"world/MessageDialog", "screens"},
-    {"world/NoticeDialog", "screens"},        {"world/PriceReport", "screens"},
-    {"world/RegionArrows", "screens"},        {"world/StationPurchase", "screens"},
-    {"world/StationScreen", "screens"},       {"world/StationsOverview", "screens"},
-    {"world/TravelDialog", "screens"},
-    {"shell/Application", "app"},             {"shell/StartupChain", "app"},
-    {"shell/ScreenView", "app"},
-};
+// Modules that belong to a folder they have not moved to yet, with that folder. The list only shrinks.
+const std::map<std::string, std::string> NotMovedYet{};
 
 // Include lines that still run up the folders (file, included header). The list only shrinks.
 const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
@@ -113,10 +89,10 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
-    {"combat/BattleScreen", "shell/BriefingScreen", "shell/CharacterScreen", "shell/DisplayMode", "shell/MainMenu",
-     "shell/MissionChoice", "shell/MissionEndScreen", "shell/ScoreTables", "shell/Tutorial", "world/BuyUnitDialog",
-     "world/EncounterDialog", "world/MapScreen", "world/MarketScreen", "world/StationPurchase",
-     "world/StationScreen", "world/StationsOverview"},
+    {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
+     "screens/DisplayMode", "screens/EncounterDialog", "screens/MainMenu", "screens/MapScreen",
+     "screens/MarketScreen", "screens/MissionChoice", "screens/MissionEndScreen", "screens/ScoreTables",
+     "screens/StationPurchase", "screens/StationScreen", "screens/StationsOverview", "screens/Tutorial"},
 };
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
@@ -233,7 +209,6 @@ TEST(Layering, ThePlatformIncludesNothingOfTheGameAndTheGameStateNothingAboveIt)
   const std::vector<TSourceFile>& files = ReadSources();
   ASSERT_GT(files.size(), 50u) << "sources not found under " << SourceRoot;
   for (const TSourceFile& f : files) {
-    // The painters still under game/ belong to the screens.
     const std::string layer = HomeFolder(f.Name);
     for (const std::string& inc : f.ProjectIncludes) {
       const std::string to = HomeFolder(inc);
@@ -252,7 +227,7 @@ TEST(Layering, RulesIncludeNoScreenAndNoQtWidget) {
   const std::set<std::string> screens = ScreenHeaders(files);
   ASSERT_GT(screens.size(), 25u);
   // The program's main module creates every screen, and the screens' view shows play on them; no rules.
-  const std::set<std::string> mainModules{"Main.cpp", "shell/Application.cpp", "shell/ScreenView.cpp"};
+  const std::set<std::string> mainModules{"Main.cpp", "app/Application.cpp", "app/ScreenView.cpp"};
   // Qt value types a rule may use (texts, numbers in the system's locale).
   const std::set<std::string> qtValues{"QString", "QLocale", "QByteArray"};
   int rulesFiles = 0;

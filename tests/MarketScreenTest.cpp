@@ -6,17 +6,17 @@
 
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
-#include "game/Panels.h"
+#include "screens/Panels.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
-#include "shell/ProfitAnimation.h"
-#include "world/MapScreen.h"
-#include "world/MarketScreen.h"
-#include "world/PriceReport.h"
-#include "world/BuyUnitDialog.h"
+#include "app/Application.h"
+#include "screens/ProfitAnimation.h"
+#include "screens/MapScreen.h"
+#include "screens/MarketScreen.h"
+#include "screens/PriceReport.h"
+#include "screens/BuyUnitDialog.h"
 
 namespace {
 

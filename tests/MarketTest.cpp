@@ -5,7 +5,7 @@
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "world/MapScreen.h"
+#include "screens/MapScreen.h"
 #include "world/Market.h"
 #include "TestWorld.h"
 

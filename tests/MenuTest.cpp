@@ -10,19 +10,19 @@
 
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
-#include "game/SharedPictures.h"
+#include "screens/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Sound.h"
-#include "shell/Application.h"
-#include "shell/MissionChoice.h"
-#include "shell/MainMenu.h"
-#include "shell/DisplayMode.h"
-#include "shell/ScoreTables.h"
-#include "world/MapScreen.h"
-#include "world/MessageDialog.h"
+#include "app/Application.h"
+#include "screens/MissionChoice.h"
+#include "screens/MainMenu.h"
+#include "screens/DisplayMode.h"
+#include "screens/ScoreTables.h"
+#include "screens/MapScreen.h"
+#include "screens/MessageDialog.h"
 
 namespace fs = std::filesystem;
 

@@ -19,13 +19,13 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
-#include "shell/MissionChoice.h"
-#include "shell/GoalPicture.h"
+#include "screens/MissionChoice.h"
+#include "screens/GoalPicture.h"
 #include "shell/MissionStart.h"
-#include "world/MapScreen.h"
-#include "world/StationPurchase.h"
+#include "screens/MapScreen.h"
+#include "screens/StationPurchase.h"
 #include "TestWorld.h"
-#include "shell/MainMenu.h"
+#include "screens/MainMenu.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
-#include "game/SharedPictures.h"
-#include "game/Panels.h"
+#include "screens/SharedPictures.h"
+#include "screens/Panels.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "world/MapScreen.h"
+#include "screens/MapScreen.h"
 
 namespace {
 

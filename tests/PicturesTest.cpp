@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "game/SharedPictures.h"
+#include "screens/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Paths.h"
 

@@ -6,12 +6,12 @@
 #include "game/EnemyGroups.h"
 #include "game/Texts.h"
 #include "platform/Paths.h"
-#include "shell/IntroSlides.h"
-#include "shell/NewsWindow.h"
-#include "shell/ScreenView.h"
-#include "shell/ProfitAnimation.h"
-#include "shell/QuickHelp.h"
-#include "shell/DeveloperUnitList.h"
+#include "screens/IntroSlides.h"
+#include "screens/NewsWindow.h"
+#include "app/ScreenView.h"
+#include "screens/ProfitAnimation.h"
+#include "screens/QuickHelp.h"
+#include "screens/DeveloperUnitList.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "TestWorld.h"
 #include "game/Countries.h"
-#include "game/Panels.h"
-#include "game/SharedPictures.h"
+#include "screens/Panels.h"
+#include "screens/SharedPictures.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
-#include "world/RegionArrows.h"
+#include "screens/RegionArrows.h"
 
 namespace {
 

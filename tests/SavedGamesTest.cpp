@@ -16,11 +16,11 @@
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "shell/MissionChoice.h"
-#include "shell/MainMenu.h"
-#include "shell/SaveLoad.h"
+#include "screens/MissionChoice.h"
+#include "screens/MainMenu.h"
+#include "screens/SaveLoad.h"
 #include "shell/SavedGames.h"
-#include "world/MapScreen.h"
+#include "screens/MapScreen.h"
 #include "world/Market.h"
 
 namespace fs = std::filesystem;

@@ -12,14 +12,14 @@
 
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
-#include "game/Panels.h"
+#include "screens/Panels.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "shell/MissionChoice.h"
-#include "shell/MainMenu.h"
-#include "shell/ScoreMail.h"
-#include "shell/MissionEndScreen.h"
-#include "shell/ScoreTables.h"
+#include "screens/MissionChoice.h"
+#include "screens/MainMenu.h"
+#include "screens/ScoreMail.h"
+#include "screens/MissionEndScreen.h"
+#include "screens/ScoreTables.h"
 
 namespace fs = std::filesystem;
 

@@ -10,12 +10,12 @@
 
 #include "TestWorld.h"
 #include "combat/BattleBoard.h"
-#include "combat/BattleScreen.h"
+#include "screens/BattleScreen.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
-#include "shell/MainMenu.h"
+#include "screens/MainMenu.h"
 #include "shell/MissionStart.h"
-#include "world/MapScreen.h"
+#include "screens/MapScreen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "combat/Chance.h"
 #include "game/GameView.h"
-#include "shell/ScreenView.h"
+#include "app/ScreenView.h"
 
 // Rolls that hit only where the script says; unset, nothing attacks.
 struct ScriptedChance : Chance {

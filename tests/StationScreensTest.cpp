@@ -10,11 +10,11 @@
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
-#include "world/MapScreen.h"
-#include "world/StationScreen.h"
-#include "world/StationPurchase.h"
-#include "world/StationsOverview.h"
+#include "app/Application.h"
+#include "screens/MapScreen.h"
+#include "screens/StationScreen.h"
+#include "screens/StationPurchase.h"
+#include "screens/StationsOverview.h"
 #include "world/Stations.h"
 
 namespace {

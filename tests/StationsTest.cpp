@@ -7,8 +7,8 @@
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "world/MapScreen.h"
-#include "world/StationPurchase.h"
+#include "screens/MapScreen.h"
+#include "screens/StationPurchase.h"
 #include "world/Stations.h"
 #include "TestWorld.h"
 

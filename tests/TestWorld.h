@@ -17,8 +17,8 @@
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/StartupChain.h"
-#include "world/MapScreen.h"
+#include "app/StartupChain.h"
+#include "screens/MapScreen.h"
 
 // Runs the real start-up chain from the generated data folder (so DataFolder and the shared pictures
 // are the game's own), then goes back to the directory the test ran in.
@@ -126,8 +126,8 @@ class WorldTest : public ::testing::Test {
 
 #include "ModalWatchdog.h"
 #include "platform/Form.h"
-#include "shell/Application.h"
-#include "shell/DisplayMode.h"
+#include "app/Application.h"
+#include "screens/DisplayMode.h"
 
 // A test of screens: the world as above and the 31 screens, created once per test process; every
 // screen but the main one is hidden again after each test.

@@ -6,16 +6,16 @@
 
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
-#include "game/Panels.h"
+#include "screens/Panels.h"
 #include "platform/Paths.h"
-#include "shell/Tutorial.h"
-#include "game/Lettering.h"
-#include "shell/MissionChoice.h"
-#include "shell/MainMenu.h"
-#include "shell/BriefingScreen.h"
-#include "world/MapScreen.h"
-#include "world/MarketScreen.h"
-#include "world/StationScreen.h"
+#include "screens/Tutorial.h"
+#include "screens/Lettering.h"
+#include "screens/MissionChoice.h"
+#include "screens/MainMenu.h"
+#include "screens/BriefingScreen.h"
+#include "screens/MapScreen.h"
+#include "screens/MarketScreen.h"
+#include "screens/StationScreen.h"
 
 namespace {
 

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "TestWorld.h"
-#include "combat/BattleScreen.h"
-#include "combat/UnitTile.h"
-#include "game/Panels.h"
+#include "screens/BattleScreen.h"
+#include "screens/UnitTile.h"
+#include "screens/Panels.h"
 #include "game/OwnedUnits.h"
-#include "game/SharedPictures.h"
+#include "screens/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
-#include "world/MapScreen.h"
+#include "app/Application.h"
+#include "screens/MapScreen.h"
 
 namespace {
 

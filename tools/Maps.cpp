@@ -21,7 +21,7 @@
 #include "game/MapPoints.h"
 #include "game/GameState.h"
 #include "platform/Graphics.h"
-#include "world/RegionArrows.h"
+#include "screens/RegionArrows.h"
 
 namespace {
 

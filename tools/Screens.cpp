@@ -9,7 +9,7 @@
 #include <map>
 
 #include "Drawing.h"
-#include "game/Panels.h"
+#include "screens/Panels.h"
 #include "platform/Graphics.h"
 
 namespace {

@@ -1,0 +1,109 @@
+// The program's main module: start-up, the screens in their order of creation, the message loop.
+#include "app/Application.h"
+
+#include <QApplication>
+
+#include "screens/BattleScreen.h"
+#include "combat/Chance.h"
+#include "screens/SharedPictures.h"
+#include "game/GameState.h"
+#include "platform/Files.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/QtDialogs.h"
+#include "screens/Tutorial.h"
+#include "screens/IntroSlides.h"
+#include "screens/MissionChoice.h"
+#include "screens/NewsWindow.h"
+#include "screens/MainMenu.h"
+#include "screens/ProfitAnimation.h"
+#include "screens/QuickHelp.h"
+#include "screens/ScoreMail.h"
+#include "screens/DisplayMode.h"
+#include "screens/MissionEndScreen.h"
+#include "screens/ScoreTables.h"
+#include "screens/CharacterScreen.h"
+#include "screens/BriefingScreen.h"
+#include "screens/DeveloperUnitList.h"
+#include "screens/DeveloperService.h"
+#include "screens/MapScreen.h"
+#include "screens/TravelDialog.h"
+#include "screens/FlightScreen.h"
+#include "screens/MarketScreen.h"
+#include "screens/EscortScreen.h"
+#include "screens/PriceReport.h"
+#include "screens/MessageDialog.h"
+#include "screens/EncounterDialog.h"
+#include "screens/NoticeDialog.h"
+#include "screens/StationScreen.h"
+#include "screens/StationPurchase.h"
+#include "screens/StationsOverview.h"
+#include "screens/DeveloperHeadquarters.h"
+#include "screens/DayReport.h"
+#include "screens/BuyUnitDialog.h"
+#include "app/ScreenView.h"
+#include "app/StartupChain.h"
+
+void InstallScreenView() {
+  // The screens play through one view of their own.
+  static ScreenView screens;
+  SetScreensView(&screens);
+}
+
+void CreateAllScreens() {
+  if (mainMenu) return;  // created once per run
+  mainMenu = new MainMenu;
+  missionChoice = new MissionChoice;
+  characterScreen = new CharacterScreen;
+  mapScreen = new MapScreen;
+  marketScreen = new MarketScreen;
+  introSlides = new IntroSlides;
+  developerService = new DeveloperService;
+  escortScreen = new EscortScreen;
+  battleScreen = new BattleScreen;
+  stationScreen = new StationScreen;
+  buyUnitDialog = new BuyUnitDialog;
+  newsWindow = new NewsWindow;
+  travelDialog = new TravelDialog;
+  profitAnimation = new ProfitAnimation;
+  stationPurchaseScreen = new StationPurchaseScreen;
+  flightScreen = new FlightScreen;
+  priceReport = new PriceReport;
+  encounterDialog = new EncounterDialog;
+  displayModeScreen = new DisplayModeScreen;
+  noticeDialog = new NoticeDialog;
+  messageDialog = new MessageDialog;
+  developerHeadquarters = new DeveloperHeadquarters;
+  stationsOverview = new StationsOverview;
+  developerUnitList = new DeveloperUnitList;
+  dayReport = new DayReport;
+  missionEndScreen = new MissionEndScreen;
+  scoreTableScreen = new ScoreTableScreen;
+  quickHelp = new QuickHelp;
+  scoreMailScreen = new ScoreMailScreen;
+  briefingScreen = new BriefingScreen;
+  tutorialPopup = new TutorialPopup;
+  InstallScreenView();
+  // Closing the window during a game asks first, as the map's "Exit" does.
+  Application().CloseQuery = MayCloseWindow;
+}
+
+int RunGame() {
+  IgnoreFileSizeSignal();
+  // The class library starts before the game's own modules; it is given no command line.
+  static int argc = 1;
+  static char name[] = "kormak";
+  static char* argv[] = {name, nullptr};
+  QApplication qapp(argc, argv);
+  InstallQtAdapters();
+  InitSettingsColours();
+  RunStartupChain();
+  Application().SetTitle("Kormak");
+  // Without its pictures the game cannot show a screen: say which file is missing where, and stop.
+  if (!MissingSharedPicture().empty()) {
+    MessageDlg(MissingSharedPicture(), TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+    return 1;
+  }
+  CreateAllScreens();
+  return Application().Run();
+}

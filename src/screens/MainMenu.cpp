@@ -1,0 +1,197 @@
+// The main menu, the program's main window, and the way back to it after a game.
+#include "screens/MainMenu.h"
+
+#include <algorithm>
+
+#include "game/Sounds.h"
+#include "screens/SharedPictures.h"
+#include "screens/Panels.h"
+#include "game/Missions.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+#include "screens/QuickHelp.h"
+#include "screens/MissionChoice.h"
+#include "screens/DisplayMode.h"
+#include "screens/ScoreTables.h"
+#include "screens/CharacterScreen.h"
+#include "shell/SavedGames.h"
+#include "state/Codes.h"
+#include "screens/MapScreen.h"
+#include "game/NewGame.h"
+#include "screens/SaveLoad.h"
+#include "screens/MessageDialog.h"
+
+MainMenu* mainMenu = nullptr;
+
+const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
+                                      "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
+
+std::string VersionLine() {
+  return "Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build);
+}
+
+word MenuStripItem(int cell) {
+  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+  for (int id = 50 + 12 * cell; id <= last; ++id)
+    if (id >= 1 && Catalogue[id].Id != 0 && FileExists(PortraitFile(static_cast<word>(id)))) return static_cast<word>(id);
+  return 0;
+}
+
+MainMenu::MainMenu() {
+  SetBorderStyle(bsNone);
+  SetClientSize(792, 540);
+  SetWindowState(wsMaximized);
+  Color = clBlack;
+  Font.Name = "MS Sans Serif";
+
+  struct Title {
+    TLabel* label;
+    int left, top, width, height, px;
+    const char* caption;
+    TColor colour;
+  };
+  // Each yellow title lies over its blue twin, which gives it a shadow: the blue ones come first.
+  const Title titles[] = {
+      {&TitleShadowLabel, 370, 43, 358, 34, 29, "Varrenhold", clBlue},
+      {&TitleLabel, 368, 40, 358, 34, 29, "Varrenhold", clYellow},
+      {&EditionShadowLabel, 453, 73, 195, 24, 21, "Duskmere Edition", clBlue},
+      {&EditionLabel, 451, 71, 195, 24, 21, "Duskmere Edition", clYellow},
+  };
+  for (const Title& t : titles) {
+    t.label->SetFont(FontPx("Arial", t.px, t.colour, fsBold));
+    t.label->Setup(this, t.left, t.top, t.width, t.height, t.caption);
+    t.label->SetTransparent(true);
+  }
+
+  struct Button {
+    TSpeedButton* button;
+    int top;
+    const char* caption;
+  };
+  const Button buttons[] = {
+      {&NewGameButton, 41, "New Game"},   {&LoadGameButton, 97, "Load Game"}, {&ScoreTablesButton, 212, "Score Tables"},
+      {&HelpButton, 271, "Help"},     {&AboutButton, 329, "About"},   {&ExitButton, 436, "Exit"},
+  };
+  for (const Button& b : buttons) {
+    b.button->SetFont(FontPx("Arial", 16, clYellow, fsBold));
+    b.button->Setup(this, 24, b.top, 129, 33, b.caption);
+    b.button->SetFlat(true);
+  }
+  NewGameButton.OnClick = [this] { NewGameButtonClick(); };
+  LoadGameButton.OnClick = [this] { LoadGameButtonClick(); };
+  ScoreTablesButton.OnClick = [this] { ScoreTablesButtonClick(); };
+  HelpButton.OnClick = [this] { HelpButtonClick(); };
+  AboutButton.OnClick = [this] { AboutButtonClick(); };
+  ExitButton.OnClick = [this] { ExitButtonClick(); };
+
+  WriteDefaultFilesButton.Setup(this, -8, 512, 57, 25, "BTNAPRAVIZAPIS");
+  WriteDefaultFilesButton.OnClick = [this] { WriteDefaultFilesButtonClick(); };
+}
+
+void MainMenu::FormActivate() {
+  if (Settings.DisplayChecked == 0 && displayModeScreen) displayModeScreen->ShowModal();
+  if (Settings.ReleaseMode) WriteDefaultFilesButton.Hide();
+  if (Settings.ReleaseMode == 0) CheckPortraitFiles();
+}
+
+void MainMenu::FormPaint() {
+  TCanvas& c = Canvas();
+  DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\paris.bmp");
+  DrawMenuPortraitGrid(477, 140);
+  DrawDataPicture(c, 523, 345, "\\SLI\\SCR\\LABEL\\LOGO.BMP", true);
+  SetPainterFont(c, "ARIAL", 9, clRed, fsBold);
+  c.Brush.Style = bsClear;
+  c.TextOut(670, 3, VersionLine());
+  DrawMenuPortraitStrip();
+}
+
+void MainMenu::DrawMenuPortraitGrid(word x0, word y0) {
+  TCanvas& c = Canvas();
+  for (int k = 1; k <= 9; ++k) {
+    const word id = FindOrPickItem(MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
+    const int x = x0 + 53 * ((k - 1) / 3);
+    const int y = y0 + 53 * ((k - 1) % 3);
+    DrawOrReportPicture([&] {
+      TJPEGImage portrait;
+      portrait.LoadFromFile(PortraitFile(id));
+      portrait.SetScale(portrait.FullWidth() > 55 ? jsHalf : jsFullSize);
+      c.Draw(x, y, portrait);
+    });
+  }
+}
+
+void MainMenu::DrawMenuPortraitStrip() {
+  TCanvas& c = Canvas();
+  for (int i = 0; i <= 40; ++i) {
+    const int x = 2 + 27 * i, y = 560;
+    c.Pen.Color = clBlack;
+    c.Pen.Style = psSolid;
+    c.Pen.Width = 1;
+    c.Brush.Color = clBlack;
+    c.Brush.Style = bsSolid;
+    c.Rectangle(x, y, x + 25, y + 25);
+    // A cell with no portrait from its id to the end of the catalogue stays black.
+    const word id = MenuStripItem(i);
+    if (id == 0) continue;
+    // A portrait file that exists but cannot be decoded leaves its cell black, reported once.
+    DrawOrReportPicture([&] {
+      TJPEGImage portrait;
+      portrait.LoadFromFile(PortraitFile(id));
+      portrait.SetScale(portrait.FullWidth() > 55 ? jsQuarter : jsHalf);
+      c.Draw(x + (25 - portrait.Width()) / 2, y + (25 - portrait.Height()) / 2, portrait);
+    });
+  }
+}
+
+void MainMenu::CheckPortraitFiles() {
+  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+  for (int id = 1; id <= last; ++id)
+    if (Catalogue[id].Id != 0 && !FileExists(PortraitFile(static_cast<word>(id))))
+      ShowMessage("nemam sliku za " + Catalogue[id].Name.Str() + "  " + Catalogue[id].Picture.Str());
+}
+
+void MainMenu::NewGameButtonClick() {
+  PlaySoundEffect(ClickSound);
+  missionChoice->Show();
+  Hide();
+}
+
+void MainMenu::LoadGameButtonClick() {
+  PlaySoundEffect(ClickSound);
+  if (!LoadGame()) return;
+  mapScreen->ShowModal();
+  // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
+  // other way): the next game must not find this one's world.
+  if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld();
+}
+
+void MainMenu::ScoreTablesButtonClick() {
+  scoreTableScreen->Tag = 101;
+  scoreTableScreen->ShowModal();
+}
+
+void MainMenu::HelpButtonClick() { OpenHelpPage(); }
+
+void MainMenu::AboutButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Game.DialogCode = Stored(DialogCode::About);
+  messageDialog->ShowModal();
+}
+
+void MainMenu::ExitButtonClick() {
+  PlaySoundEffect(ClickSound);
+  Close();  // restores the display and frees the spy report's background
+  EndProgram();
+}
+
+void MainMenu::FormClose() {
+  // Also reached when the window itself is closed: the display found at start comes back either way.
+  if (Settings.DisplayModeChanged)
+    ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
+  ReleaseSpyReportBackground();
+}
+
+void MainMenu::WriteDefaultFilesButtonClick() {
+  WriteDefaultNameFile();
+  ResetAllScoreTables();
+}

@@ -1,0 +1,73 @@
+// The quick help: its pages by Tag, the close on a click and the way to the full help page.
+#include "screens/QuickHelp.h"
+
+#include "screens/SharedPictures.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
+
+QuickHelp* quickHelp = nullptr;
+
+std::string QuickHelpPicture(int tag) {
+  switch (tag) {
+    case 1: return "\\HELP\\QHELPmap.gif";
+    case 2: return "\\HELP\\QHELPcom.gif";
+    case 3: return "\\HELP\\QHELPbuy.gif";
+    case 4: return "\\HELP\\QHELPstats.gif";
+    case 5: return "\\HELP\\QHELPbase.gif";
+    default: return "";
+  }
+}
+
+TColor QuickHelpColour(int tag, TColor keep) {
+  switch (tag) {
+    case 1:
+    case 3: return clNavy;
+    case 2:
+    case 4:
+    case 5: return clYellow;
+    default: return keep;
+  }
+}
+
+QuickHelp::QuickHelp() {
+  SetBorderStyle(bsNone);
+  SetClientSize(705, 531);
+  SetPosition(poScreenCenter);
+  SetCaption("F_QHELP");
+  Color = clNavy;
+  PageImage.Setup(this, 3, 3, 700, 525);
+  PageImage.OnClick = [this] { Close(); };
+  MoreHelpButton.Setup(this, 584, 2, 121, 25, "MORE HELP");
+  MoreHelpButton.SetFont(FontPx("Arial", 15, clRed, fsBold));
+  MoreHelpButton.OnClick = [this] { MoreHelpButtonClick(); };
+  MoreHelpButton.BringToFront();
+  SetDialogKeys({}, {}, true);
+}
+
+void QuickHelp::FormActivate() {
+  PageImage.SetBounds(3, 3, 700, 525);
+  const std::string page = QuickHelpPicture(Tag);
+  // A page that cannot be read is reported once and leaves the frame empty, not the page before.
+  if (!page.empty() && !DrawOrReportPicture([&] { PageImage.LoadFromFile(DataPath(page)); })) PageImage.Clear();
+}
+
+void QuickHelp::FormPaint() {
+  const TColor colour = QuickHelpColour(Tag, Color);
+  if (colour != Color) {
+    // The repaint has already erased with the old colour: the frame takes the new one now.
+    Color = colour;
+    TCanvas& c = Canvas();
+    c.Brush.Style = bsSolid;
+    c.Brush.Color = Color;
+    c.FillRect(Rect(0, 0, Width(), Height()));
+  }
+}
+
+void QuickHelp::FormClick() { Close(); }
+
+void QuickHelp::MoreHelpButtonClick() { OpenHelpPage(); }
+
+void OpenHelpPage() {
+  const std::string page = DataPath("\\help\\help.htm");
+  if (!Shell().OpenDocument(page)) ShowMessage("The help page " + page + " could not be opened.");
+}
