@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "screens/MissionChoice.h"
+#include "screens/MissionChoiceScreen.h"
 #include "screens/MapScreen.h"
 #include "app/StartupChain.h"
 

@@ -26,35 +26,35 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "app/Application.h"
-#include "screens/Tutorial.h"
-#include "screens/IntroSlides.h"
-#include "screens/MissionChoice.h"
-#include "screens/NewsWindow.h"
-#include "screens/MainMenu.h"
-#include "screens/ProfitAnimation.h"
-#include "screens/QuickHelp.h"
-#include "screens/ScoreMail.h"
-#include "screens/DisplayMode.h"
+#include "screens/TutorialDialog.h"
+#include "screens/IntroSlidesScreen.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/NewsScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ProfitAnimationScreen.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/ScoreMailScreen.h"
+#include "screens/DisplayModeScreen.h"
 #include "screens/MissionEndScreen.h"
-#include "screens/ScoreTables.h"
+#include "screens/ScoreTableScreen.h"
 #include "screens/CharacterScreen.h"
 #include "screens/BriefingScreen.h"
-#include "screens/DeveloperUnitList.h"
-#include "screens/DeveloperService.h"
+#include "screens/DeveloperUnitListScreen.h"
+#include "screens/DeveloperServiceScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/TravelDialog.h"
 #include "screens/FlightScreen.h"
 #include "screens/MarketScreen.h"
 #include "screens/EscortScreen.h"
-#include "screens/PriceReport.h"
+#include "screens/PriceReportScreen.h"
 #include "screens/MessageDialog.h"
 #include "screens/EncounterDialog.h"
 #include "screens/NoticeDialog.h"
 #include "screens/StationScreen.h"
-#include "screens/StationPurchase.h"
-#include "screens/StationsOverview.h"
-#include "screens/DeveloperHeadquarters.h"
-#include "screens/DayReport.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/StationsOverviewScreen.h"
+#include "screens/DeveloperHeadquartersScreen.h"
+#include "screens/DayReportScreen.h"
 #include "screens/BuyUnitDialog.h"
 #include "BenchData.h"
 #include "Ratios.h"
@@ -243,37 +243,37 @@ void BM_CreateAllScreens(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<std::unique_ptr<TForm>> forms;
     forms.reserve(31);
-    forms.emplace_back(new MainMenu);
-    forms.emplace_back(new MissionChoice);
+    forms.emplace_back(new MainMenuScreen);
+    forms.emplace_back(new MissionChoiceScreen);
     forms.emplace_back(new CharacterScreen);
     forms.emplace_back(new MapScreen);
     forms.emplace_back(new MarketScreen);
-    forms.emplace_back(new IntroSlides);
-    forms.emplace_back(new DeveloperService);
+    forms.emplace_back(new IntroSlidesScreen);
+    forms.emplace_back(new DeveloperServiceScreen);
     forms.emplace_back(new EscortScreen);
     forms.emplace_back(new BattleScreen);
     forms.emplace_back(new StationScreen);
     forms.emplace_back(new BuyUnitDialog);
-    forms.emplace_back(new NewsWindow);
+    forms.emplace_back(new NewsScreen);
     forms.emplace_back(new TravelDialog);
-    forms.emplace_back(new ProfitAnimation);
+    forms.emplace_back(new ProfitAnimationScreen);
     forms.emplace_back(new StationPurchaseScreen);
     forms.emplace_back(new FlightScreen);
-    forms.emplace_back(new PriceReport);
+    forms.emplace_back(new PriceReportScreen);
     forms.emplace_back(new EncounterDialog);
     forms.emplace_back(new DisplayModeScreen);
     forms.emplace_back(new NoticeDialog);
     forms.emplace_back(new MessageDialog);
-    forms.emplace_back(new DeveloperHeadquarters);
-    forms.emplace_back(new StationsOverview);
-    forms.emplace_back(new DeveloperUnitList);
-    forms.emplace_back(new DayReport);
+    forms.emplace_back(new DeveloperHeadquartersScreen);
+    forms.emplace_back(new StationsOverviewScreen);
+    forms.emplace_back(new DeveloperUnitListScreen);
+    forms.emplace_back(new DayReportScreen);
     forms.emplace_back(new MissionEndScreen);
     forms.emplace_back(new ScoreTableScreen);
-    forms.emplace_back(new QuickHelp);
+    forms.emplace_back(new QuickHelpScreen);
     forms.emplace_back(new ScoreMailScreen);
     forms.emplace_back(new BriefingScreen);
-    forms.emplace_back(new TutorialPopup);
+    forms.emplace_back(new TutorialDialog);
     benchmark::DoNotOptimize(forms.data());
     state.PauseTiming();
     forms.clear();

@@ -13,8 +13,8 @@
 #include "platform/Dialogs.h"
 #include "app/Application.h"
 #include "screens/MapScreen.h"
-#include "screens/StationPurchase.h"
-#include "screens/DayReport.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/DayReportScreen.h"
 #include "world/Stations.h"
 
 namespace {

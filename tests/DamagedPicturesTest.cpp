@@ -16,14 +16,14 @@
 #include "platform/Paths.h"
 #include "app/Application.h"
 #include "screens/CharacterScreen.h"
-#include "screens/MainMenu.h"
-#include "screens/MissionChoice.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
-#include "screens/QuickHelp.h"
+#include "screens/QuickHelpScreen.h"
 #include "screens/EscortScreen.h"
 #include "world/Market.h"
 #include "screens/MarketScreen.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 #include "screens/StationScreen.h"
 
 namespace fs = std::filesystem;

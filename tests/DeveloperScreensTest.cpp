@@ -7,9 +7,9 @@
 #include "TestWorld.h"
 #include "game/Rounding.h"
 #include "game/GameState.h"
-#include "screens/DeveloperService.h"
+#include "screens/DeveloperServiceScreen.h"
 #include "world/Market.h"
-#include "screens/DeveloperHeadquarters.h"
+#include "screens/DeveloperHeadquartersScreen.h"
 #include "screens/UnitTile.h"
 #include "screens/SharedPictures.h"
 

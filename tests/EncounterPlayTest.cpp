@@ -16,7 +16,7 @@
 #include "game/RecordingView.h"
 #include "game/StationRecords.h"
 #include "app/Application.h"
-#include "screens/DayReport.h"
+#include "screens/DayReportScreen.h"
 #include "screens/EncounterDialog.h"
 #include "screens/FlightScreen.h"
 #include "shell/MissionStart.h"

@@ -90,9 +90,10 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
     {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
-     "screens/DisplayMode", "screens/EncounterDialog", "screens/MainMenu", "screens/MapScreen",
-     "screens/MarketScreen", "screens/MissionChoice", "screens/MissionEndScreen", "screens/ScoreTables",
-     "screens/StationPurchase", "screens/StationScreen", "screens/StationsOverview", "screens/Tutorial"},
+     "screens/DisplayModeScreen", "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen",
+     "screens/MarketScreen", "screens/MissionChoiceScreen", "screens/MissionEndScreen",
+     "screens/ScoreTableScreen", "screens/StationPurchaseScreen", "screens/StationScreen",
+     "screens/StationsOverviewScreen", "screens/TutorialDialog"},
 };
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/

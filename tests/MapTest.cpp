@@ -23,9 +23,9 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
-#include "screens/MissionChoice.h"
-#include "screens/MainMenu.h"
-#include "screens/DisplayMode.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/DisplayModeScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
 #include "world/Stations.h"
@@ -35,10 +35,10 @@
 #include "screens/MarketScreen.h"
 #include "screens/EscortScreen.h"
 #include "screens/StationScreen.h"
-#include "screens/StationPurchase.h"
-#include "screens/StationsOverview.h"
-#include "screens/Tutorial.h"
-#include "screens/DayReport.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/StationsOverviewScreen.h"
+#include "screens/TutorialDialog.h"
+#include "screens/DayReportScreen.h"
 
 namespace fs = std::filesystem;
 

@@ -12,10 +12,10 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
-#include "screens/ProfitAnimation.h"
+#include "screens/ProfitAnimationScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/MarketScreen.h"
-#include "screens/PriceReport.h"
+#include "screens/PriceReportScreen.h"
 #include "screens/BuyUnitDialog.h"
 
 namespace {

@@ -19,13 +19,13 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
-#include "screens/MissionChoice.h"
+#include "screens/MissionChoiceScreen.h"
 #include "screens/GoalPicture.h"
 #include "shell/MissionStart.h"
 #include "screens/MapScreen.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 #include "TestWorld.h"
-#include "screens/MainMenu.h"
+#include "screens/MainMenuScreen.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "game/EnemyGroups.h"
 #include "game/Texts.h"
 #include "platform/Paths.h"
-#include "screens/IntroSlides.h"
-#include "screens/NewsWindow.h"
+#include "screens/IntroSlidesScreen.h"
+#include "screens/NewsScreen.h"
 #include "app/ScreenView.h"
-#include "screens/ProfitAnimation.h"
-#include "screens/QuickHelp.h"
-#include "screens/DeveloperUnitList.h"
+#include "screens/ProfitAnimationScreen.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/DeveloperUnitListScreen.h"
 
 namespace {
 
@@ -220,9 +220,9 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
   const int before = newsWindow->MovesList.Count();
-  NewsWindow::AddLine("Hawk Panama->Cuba");
+  NewsScreen::AddLine("Hawk Panama->Cuba");
   ResetWorld();
-  NewsWindow::AddLine("Hawk Cuba->Mexico");
+  NewsScreen::AddLine("Hawk Cuba->Mexico");
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
   EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");
   EXPECT_EQ(newsWindow->MovesList.Item(before + 1), "Hawk Cuba->Mexico");

@@ -15,11 +15,11 @@
 #include "screens/Panels.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoice.h"
-#include "screens/MainMenu.h"
-#include "screens/ScoreMail.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ScoreMailScreen.h"
 #include "screens/MissionEndScreen.h"
-#include "screens/ScoreTables.h"
+#include "screens/ScoreTableScreen.h"
 
 namespace fs = std::filesystem;
 

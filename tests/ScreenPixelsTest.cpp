@@ -13,7 +13,7 @@
 #include "screens/BattleScreen.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
-#include "screens/MainMenu.h"
+#include "screens/MainMenuScreen.h"
 #include "shell/MissionStart.h"
 #include "screens/MapScreen.h"
 

@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Sound.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/Application.h"
 #include "screens/MapScreen.h"
 #include "screens/StationScreen.h"
-#include "screens/StationPurchase.h"
-#include "screens/StationsOverview.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/StationsOverviewScreen.h"
 #include "world/Stations.h"
 
 namespace {

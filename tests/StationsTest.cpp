@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "screens/MapScreen.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 #include "world/Stations.h"
 #include "TestWorld.h"
 

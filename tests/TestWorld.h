@@ -127,7 +127,7 @@ class WorldTest : public ::testing::Test {
 #include "ModalWatchdog.h"
 #include "platform/Form.h"
 #include "app/Application.h"
-#include "screens/DisplayMode.h"
+#include "screens/DisplayModeScreen.h"
 
 // A test of screens: the world as above and the 31 screens, created once per test process; every
 // screen but the main one is hidden again after each test.

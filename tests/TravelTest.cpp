@@ -27,7 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
-#include "screens/MissionChoice.h"
+#include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/TravelDialog.h"
@@ -35,7 +35,7 @@
 #include "world/Market.h"
 #include "screens/MessageDialog.h"
 #include "screens/NoticeDialog.h"
-#include "screens/DayReport.h"
+#include "screens/DayReportScreen.h"
 #include "world/Travel.h"
 
 namespace {

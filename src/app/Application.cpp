@@ -11,35 +11,35 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/QtDialogs.h"
-#include "screens/Tutorial.h"
-#include "screens/IntroSlides.h"
-#include "screens/MissionChoice.h"
-#include "screens/NewsWindow.h"
-#include "screens/MainMenu.h"
-#include "screens/ProfitAnimation.h"
-#include "screens/QuickHelp.h"
-#include "screens/ScoreMail.h"
-#include "screens/DisplayMode.h"
+#include "screens/TutorialDialog.h"
+#include "screens/IntroSlidesScreen.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/NewsScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ProfitAnimationScreen.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/ScoreMailScreen.h"
+#include "screens/DisplayModeScreen.h"
 #include "screens/MissionEndScreen.h"
-#include "screens/ScoreTables.h"
+#include "screens/ScoreTableScreen.h"
 #include "screens/CharacterScreen.h"
 #include "screens/BriefingScreen.h"
-#include "screens/DeveloperUnitList.h"
-#include "screens/DeveloperService.h"
+#include "screens/DeveloperUnitListScreen.h"
+#include "screens/DeveloperServiceScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/TravelDialog.h"
 #include "screens/FlightScreen.h"
 #include "screens/MarketScreen.h"
 #include "screens/EscortScreen.h"
-#include "screens/PriceReport.h"
+#include "screens/PriceReportScreen.h"
 #include "screens/MessageDialog.h"
 #include "screens/EncounterDialog.h"
 #include "screens/NoticeDialog.h"
 #include "screens/StationScreen.h"
-#include "screens/StationPurchase.h"
-#include "screens/StationsOverview.h"
-#include "screens/DeveloperHeadquarters.h"
-#include "screens/DayReport.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/StationsOverviewScreen.h"
+#include "screens/DeveloperHeadquartersScreen.h"
+#include "screens/DayReportScreen.h"
 #include "screens/BuyUnitDialog.h"
 #include "app/ScreenView.h"
 #include "app/StartupChain.h"
@@ -52,37 +52,37 @@ void InstallScreenView() {
 
 void CreateAllScreens() {
   if (mainMenu) return;  // created once per run
-  mainMenu = new MainMenu;
-  missionChoice = new MissionChoice;
+  mainMenu = new MainMenuScreen;
+  missionChoice = new MissionChoiceScreen;
   characterScreen = new CharacterScreen;
   mapScreen = new MapScreen;
   marketScreen = new MarketScreen;
-  introSlides = new IntroSlides;
-  developerService = new DeveloperService;
+  introSlides = new IntroSlidesScreen;
+  developerService = new DeveloperServiceScreen;
   escortScreen = new EscortScreen;
   battleScreen = new BattleScreen;
   stationScreen = new StationScreen;
   buyUnitDialog = new BuyUnitDialog;
-  newsWindow = new NewsWindow;
+  newsWindow = new NewsScreen;
   travelDialog = new TravelDialog;
-  profitAnimation = new ProfitAnimation;
+  profitAnimation = new ProfitAnimationScreen;
   stationPurchaseScreen = new StationPurchaseScreen;
   flightScreen = new FlightScreen;
-  priceReport = new PriceReport;
+  priceReport = new PriceReportScreen;
   encounterDialog = new EncounterDialog;
   displayModeScreen = new DisplayModeScreen;
   noticeDialog = new NoticeDialog;
   messageDialog = new MessageDialog;
-  developerHeadquarters = new DeveloperHeadquarters;
-  stationsOverview = new StationsOverview;
-  developerUnitList = new DeveloperUnitList;
-  dayReport = new DayReport;
+  developerHeadquarters = new DeveloperHeadquartersScreen;
+  stationsOverview = new StationsOverviewScreen;
+  developerUnitList = new DeveloperUnitListScreen;
+  dayReport = new DayReportScreen;
   missionEndScreen = new MissionEndScreen;
   scoreTableScreen = new ScoreTableScreen;
-  quickHelp = new QuickHelp;
+  quickHelp = new QuickHelpScreen;
   scoreMailScreen = new ScoreMailScreen;
   briefingScreen = new BriefingScreen;
-  tutorialPopup = new TutorialPopup;
+  tutorialPopup = new TutorialDialog;
   InstallScreenView();
   // Closing the window during a game asks first, as the map's "Exit" does.
   Application().CloseQuery = MayCloseWindow;

@@ -6,8 +6,8 @@
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "screens/MissionEndScreen.h"
-#include "screens/NewsWindow.h"
-#include "screens/DayReport.h"
+#include "screens/NewsScreen.h"
+#include "screens/DayReportScreen.h"
 #include "screens/EncounterDialog.h"
 #include "screens/FlightScreen.h"
 #include "screens/MapScreen.h"
@@ -59,7 +59,7 @@ void ScreenView::CountryShown(byte country) {
 
 void ScreenView::LeaveStateChanged() { UpdateLeaveState(); }
 
-void ScreenView::NewsLine(const std::string& line) { NewsWindow::AddLine(line); }
+void ScreenView::NewsLine(const std::string& line) { NewsScreen::AddLine(line); }
 
 void ScreenView::RunBattle() {
   if (battleScreen) battleScreen->ShowModal();

@@ -7,7 +7,7 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-#include "screens/Tutorial.h"
+#include "screens/TutorialDialog.h"
 #include "screens/GoalPicture.h"
 #include "state/Codes.h"
 

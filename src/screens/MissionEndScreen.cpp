@@ -11,12 +11,12 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "screens/GoalPicture.h"
-#include "screens/MainMenu.h"
-#include "screens/QuickHelp.h"
-#include "screens/ScoreTables.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/ScoreTableScreen.h"
 #include "state/Codes.h"
 #include "state/Money.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 
 MissionEndScreen* missionEndScreen = nullptr;
 

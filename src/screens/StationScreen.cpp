@@ -13,9 +13,9 @@
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/Tutorial.h"
-#include "screens/QuickHelp.h"
-#include "screens/StationPurchase.h"
+#include "screens/TutorialDialog.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/StationPurchaseScreen.h"
 #include "world/Stations.h"
 #include "state/Codes.h"
 

@@ -22,9 +22,9 @@ TProfitNotes ProfitNotesFor(int32_t amount);
 std::string ProfitText(int32_t amount);
 
 // Shown modelessly with Tag = the rise; it closes at its timer's next tick or on a click.
-class ProfitAnimation : public TForm {
+class ProfitAnimationScreen : public TForm {
  public:
-  ProfitAnimation();
+  ProfitAnimationScreen();
 
   // Runs every 7000 ms from start-up and is never restarted, so a showing lasts 0 to 7 seconds.
   TTimer CloseTimer;
@@ -36,4 +36,4 @@ class ProfitAnimation : public TForm {
   void DrawProfitNotes();
 };
 
-extern ProfitAnimation* profitAnimation;
+extern ProfitAnimationScreen* profitAnimation;

@@ -1,5 +1,5 @@
 // The display-mode screen: the font scale, the display found at start and the switch to 800 x 600.
-#include "screens/DisplayMode.h"
+#include "screens/DisplayModeScreen.h"
 
 #include "game/GameClock.h"
 #include "platform/Dialogs.h"

@@ -1,5 +1,5 @@
 // Station purchase: buying or raising a station in the current country.
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 #include "world/Stations.h"
 
 #include "screens/SharedPictures.h"

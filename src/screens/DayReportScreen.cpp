@@ -1,5 +1,5 @@
 // The end-of-day report screen: the objective, the stations' daily profit, the world news and the enemy moves seen.
-#include "screens/DayReport.h"
+#include "screens/DayReportScreen.h"
 #include "world/Stations.h"
 #include "game/Rounding.h"
 
@@ -11,10 +11,10 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoice.h"
-#include "screens/StationPurchase.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/StationPurchaseScreen.h"
 
-DayReport* dayReport = nullptr;
+DayReportScreen* dayReport = nullptr;
 
 namespace {
 
@@ -85,7 +85,7 @@ void ShowDailyReport(int days) {
   dayReport->ShowModal();
 }
 
-DayReport::DayReport() {
+DayReportScreen::DayReportScreen() {
   SetBorderStyle(bsNone);
   SetClientSize(W, H);
   SetPosition(poScreenCenter);
@@ -94,13 +94,13 @@ DayReport::DayReport() {
   SetDialogKeys({}, {}, true);
 }
 
-void DayReport::FormActivate() { CloseButton.SetVisible(Settings.ReleaseMode == 0); }
+void DayReportScreen::FormActivate() { CloseButton.SetVisible(Settings.ReleaseMode == 0); }
 
-void DayReport::FormClick() { Close(); }
+void DayReportScreen::FormClick() { Close(); }
 
-void DayReport::CloseButtonClick() { Close(); }
+void DayReportScreen::CloseButtonClick() { Close(); }
 
-void DayReport::FormPaint() {
+void DayReportScreen::FormPaint() {
   TCanvas& c = Canvas();
   const int n = StationCount();
   const int r = StationRowHeight(n);

@@ -1,5 +1,5 @@
 // The stations overview: every station the agency holds, with its profit, defences and units.
-#include "screens/StationsOverview.h"
+#include "screens/StationsOverviewScreen.h"
 
 #include <vector>
 
@@ -8,9 +8,9 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
-#include "screens/StationPurchase.h"
+#include "screens/StationPurchaseScreen.h"
 
-StationsOverview* stationsOverview = nullptr;
+StationsOverviewScreen* stationsOverview = nullptr;
 
 int StationListRowHeight(int stations) { return stations <= 18 ? 26 : 22; }
 
@@ -28,7 +28,7 @@ std::vector<int> ListedStationRecords() {
   return rows;
 }
 
-StationsOverview::StationsOverview() {
+StationsOverviewScreen::StationsOverviewScreen() {
   SetBorderStyle(bsNone);
   SetWindowState(wsMaximized);
   CloseButton.Setup(this, 692, 3, 73, 17, "CLOSE");
@@ -38,7 +38,7 @@ StationsOverview::StationsOverview() {
   MinimizeButton.OnClick = [] { Application().Minimize(); };
 }
 
-void StationsOverview::FormPaint() {
+void StationsOverviewScreen::FormPaint() {
   TCanvas& c = Canvas();
   DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\BAZA1.JPG");
   DrawUnitStrip(c, 2, 565, 0);
@@ -46,7 +46,7 @@ void StationsOverview::FormPaint() {
   DrawStationList();
 }
 
-void StationsOverview::DrawStationList() {
+void StationsOverviewScreen::DrawStationList() {
   TCanvas& c = Canvas();
   const int h = StationListRowHeight(CountStations());
   c.Brush.Style = bsClear;

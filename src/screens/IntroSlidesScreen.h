@@ -11,9 +11,9 @@
 extern const char* const IntroCaptions[10];
 
 // Created with the other screens; nothing in the game shows it.
-class IntroSlides : public TForm {
+class IntroSlidesScreen : public TForm {
  public:
-  IntroSlides();
+  IntroSlidesScreen();
 
   TLabel CaptionLabel;
   TButton NextSlideButton;
@@ -29,4 +29,4 @@ class IntroSlides : public TForm {
   void DrawIntroSlide();
 };
 
-extern IntroSlides* introSlides;
+extern IntroSlidesScreen* introSlides;

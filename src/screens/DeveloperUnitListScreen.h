@@ -6,9 +6,9 @@
 #include "platform/Form.h"
 
 // Only the developer buttons of the map open it; release builds never show it.
-class DeveloperUnitList : public TForm {
+class DeveloperUnitListScreen : public TForm {
  public:
-  DeveloperUnitList();
+  DeveloperUnitListScreen();
 
   TButton ArmyButton, AirForceButton, SecretaryButton, LawyerButton, HardMercenaryButton, MassDestructionButton, SpyGoodsButton;
   TButton UnusedButton1, UnusedButton2, UnusedButton3;  // placed, never wired
@@ -26,4 +26,4 @@ class DeveloperUnitList : public TForm {
   void Select(byte category, byte kind);
 };
 
-extern DeveloperUnitList* developerUnitList;
+extern DeveloperUnitListScreen* developerUnitList;

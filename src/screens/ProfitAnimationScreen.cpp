@@ -1,5 +1,5 @@
 // The profit animation: the banknote rows by amount, the amount text, and its closing rules.
-#include "screens/ProfitAnimation.h"
+#include "screens/ProfitAnimationScreen.h"
 
 #include "screens/SharedPictures.h"
 #include "game/GameClock.h"
@@ -7,7 +7,7 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-ProfitAnimation* profitAnimation = nullptr;
+ProfitAnimationScreen* profitAnimation = nullptr;
 
 namespace {
 
@@ -75,7 +75,7 @@ TProfitNotes ProfitNotesFor(int32_t amount) {
 
 std::string ProfitText(int32_t amount) { return ("Profit: " + FormatMoney(amount)).substr(0, 22); }
 
-ProfitAnimation::ProfitAnimation() {
+ProfitAnimationScreen::ProfitAnimationScreen() {
   SetBorderStyle(bsNone);
   SetBounds(50, 115, 450, 155);
   SetCaption("F_DOLAR");
@@ -85,19 +85,19 @@ ProfitAnimation::ProfitAnimation() {
   CloseTimer.SetEnabled(true);
 }
 
-void ProfitAnimation::FormPaint() {
+void ProfitAnimationScreen::FormPaint() {
   TJPEGImage background;
   if (TryLoadJpeg(background, DataPath("\\SLI\\SCR\\LOV\\bigDOL.JPG"))) Canvas().Draw(0, 0, background);
   DrawProfitNotes();
 }
 
-void ProfitAnimation::FormClick() { Close(); }
+void ProfitAnimationScreen::FormClick() { Close(); }
 
-void ProfitAnimation::CloseTimerTimer() {
+void ProfitAnimationScreen::CloseTimerTimer() {
   if (Visible()) Close();
 }
 
-void ProfitAnimation::DrawProfitNotes() {
+void ProfitAnimationScreen::DrawProfitNotes() {
   TCanvas& c = Canvas();
   const int w = Width();
   const TProfitNotes n = ProfitNotesFor(Tag);

@@ -7,9 +7,9 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-class DeveloperService : public TForm {
+class DeveloperServiceScreen : public TForm {
  public:
-  DeveloperService();
+  DeveloperServiceScreen();
 
   TListBox UnusedLeftList, CatalogueList, OriginList, UnusedRightList, MarketList;
 
@@ -17,7 +17,7 @@ class DeveloperService : public TForm {
   void FillServiceLists();
 };
 
-extern DeveloperService* developerService;
+extern DeveloperServiceScreen* developerService;
 
 // The lines of the lists: the catalogue names, the units' origins, the market offers.
 std::vector<std::string> CatalogueListing();

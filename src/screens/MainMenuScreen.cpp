@@ -1,5 +1,5 @@
 // The main menu, the program's main window, and the way back to it after a game.
-#include "screens/MainMenu.h"
+#include "screens/MainMenuScreen.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@
 #include "game/Missions.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelp.h"
-#include "screens/MissionChoice.h"
-#include "screens/DisplayMode.h"
-#include "screens/ScoreTables.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/DisplayModeScreen.h"
+#include "screens/ScoreTableScreen.h"
 #include "screens/CharacterScreen.h"
 #include "shell/SavedGames.h"
 #include "state/Codes.h"
@@ -21,7 +21,7 @@
 #include "screens/SaveLoad.h"
 #include "screens/MessageDialog.h"
 
-MainMenu* mainMenu = nullptr;
+MainMenuScreen* mainMenu = nullptr;
 
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
@@ -37,7 +37,7 @@ word MenuStripItem(int cell) {
   return 0;
 }
 
-MainMenu::MainMenu() {
+MainMenuScreen::MainMenuScreen() {
   SetBorderStyle(bsNone);
   SetClientSize(792, 540);
   SetWindowState(wsMaximized);
@@ -88,13 +88,13 @@ MainMenu::MainMenu() {
   WriteDefaultFilesButton.OnClick = [this] { WriteDefaultFilesButtonClick(); };
 }
 
-void MainMenu::FormActivate() {
+void MainMenuScreen::FormActivate() {
   if (Settings.DisplayChecked == 0 && displayModeScreen) displayModeScreen->ShowModal();
   if (Settings.ReleaseMode) WriteDefaultFilesButton.Hide();
   if (Settings.ReleaseMode == 0) CheckPortraitFiles();
 }
 
-void MainMenu::FormPaint() {
+void MainMenuScreen::FormPaint() {
   TCanvas& c = Canvas();
   DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\paris.bmp");
   DrawMenuPortraitGrid(477, 140);
@@ -105,7 +105,7 @@ void MainMenu::FormPaint() {
   DrawMenuPortraitStrip();
 }
 
-void MainMenu::DrawMenuPortraitGrid(word x0, word y0) {
+void MainMenuScreen::DrawMenuPortraitGrid(word x0, word y0) {
   TCanvas& c = Canvas();
   for (int k = 1; k <= 9; ++k) {
     const word id = FindOrPickItem(MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
@@ -120,7 +120,7 @@ void MainMenu::DrawMenuPortraitGrid(word x0, word y0) {
   }
 }
 
-void MainMenu::DrawMenuPortraitStrip() {
+void MainMenuScreen::DrawMenuPortraitStrip() {
   TCanvas& c = Canvas();
   for (int i = 0; i <= 40; ++i) {
     const int x = 2 + 27 * i, y = 560;
@@ -143,20 +143,20 @@ void MainMenu::DrawMenuPortraitStrip() {
   }
 }
 
-void MainMenu::CheckPortraitFiles() {
+void MainMenuScreen::CheckPortraitFiles() {
   const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id)
     if (Catalogue[id].Id != 0 && !FileExists(PortraitFile(static_cast<word>(id))))
       ShowMessage("nemam sliku za " + Catalogue[id].Name.Str() + "  " + Catalogue[id].Picture.Str());
 }
 
-void MainMenu::NewGameButtonClick() {
+void MainMenuScreen::NewGameButtonClick() {
   PlaySoundEffect(ClickSound);
   missionChoice->Show();
   Hide();
 }
 
-void MainMenu::LoadGameButtonClick() {
+void MainMenuScreen::LoadGameButtonClick() {
   PlaySoundEffect(ClickSound);
   if (!LoadGame()) return;
   mapScreen->ShowModal();
@@ -165,33 +165,33 @@ void MainMenu::LoadGameButtonClick() {
   if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld();
 }
 
-void MainMenu::ScoreTablesButtonClick() {
+void MainMenuScreen::ScoreTablesButtonClick() {
   scoreTableScreen->Tag = 101;
   scoreTableScreen->ShowModal();
 }
 
-void MainMenu::HelpButtonClick() { OpenHelpPage(); }
+void MainMenuScreen::HelpButtonClick() { OpenHelpPage(); }
 
-void MainMenu::AboutButtonClick() {
+void MainMenuScreen::AboutButtonClick() {
   PlaySoundEffect(ClickSound);
   Game.DialogCode = Stored(DialogCode::About);
   messageDialog->ShowModal();
 }
 
-void MainMenu::ExitButtonClick() {
+void MainMenuScreen::ExitButtonClick() {
   PlaySoundEffect(ClickSound);
   Close();  // restores the display and frees the spy report's background
   EndProgram();
 }
 
-void MainMenu::FormClose() {
+void MainMenuScreen::FormClose() {
   // Also reached when the window itself is closed: the display found at start comes back either way.
   if (Settings.DisplayModeChanged)
     ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
   ReleaseSpyReportBackground();
 }
 
-void MainMenu::WriteDefaultFilesButtonClick() {
+void MainMenuScreen::WriteDefaultFilesButtonClick() {
   WriteDefaultNameFile();
   ResetAllScoreTables();
 }

@@ -10,11 +10,11 @@
 bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& out);
 
 // The developer table of the kinds' standard prices.
-class PriceReport : public TForm {
+class PriceReportScreen : public TForm {
  public:
-  PriceReport();
+  PriceReportScreen();
   TListBox PriceTableList;
   void FormActivate() override;
 };
 
-extern PriceReport* priceReport;
+extern PriceReportScreen* priceReport;

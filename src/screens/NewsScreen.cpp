@@ -1,9 +1,9 @@
 // The developer's news window and the list the enemy groups' moves feed.
-#include "screens/NewsWindow.h"
+#include "screens/NewsScreen.h"
 
 #include <vector>
 
-NewsWindow* newsWindow = nullptr;
+NewsScreen* newsWindow = nullptr;
 
 namespace {
 
@@ -15,14 +15,14 @@ std::vector<std::string>& EarlyLines() {
 
 }  // namespace
 
-void NewsWindow::AddLine(const std::string& line) {
+void NewsScreen::AddLine(const std::string& line) {
   if (newsWindow)
     newsWindow->MovesList.Add(line);
   else
     EarlyLines().push_back(line);
 }
 
-NewsWindow::NewsWindow() {
+NewsScreen::NewsScreen() {
   SetBorderStyle(bsSizeable);
   SetClientSize(798, 534);
   SetWindowState(wsMaximized);

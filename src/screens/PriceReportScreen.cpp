@@ -1,5 +1,5 @@
 // The price report beside a market offer, and the developer table of standard prices.
-#include "screens/PriceReport.h"
+#include "screens/PriceReportScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -7,10 +7,10 @@
 #include "game/Texts.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
-#include "screens/DeveloperService.h"
+#include "screens/DeveloperServiceScreen.h"
 #include "world/Market.h"
 
-PriceReport* priceReport = nullptr;
+PriceReportScreen* priceReport = nullptr;
 
 namespace {
 
@@ -62,14 +62,14 @@ bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
 
 // ---------------------------------------------------------------- developer table
 
-PriceReport::PriceReport() {
+PriceReportScreen::PriceReportScreen() {
   SetClientSize(798, 534);
   SetCaption("F_SPY");
   PriceTableList.Setup(this, 16, 104, 753, 441);
   PriceTableList.SetFont(FontPx("Courier New", 11));
 }
 
-void PriceReport::FormActivate() {
+void PriceReportScreen::FormActivate() {
   static const byte pairs[19][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {2, 1}, {2, 3},
                                     {2, 4}, {2, 5}, {2, 6}, {2, 1}, {3, 2}, {3, 4}, {3, 5}, {3, 6}, {3, 7}};
   PriceTableList.Clear();

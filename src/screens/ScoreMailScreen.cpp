@@ -1,5 +1,5 @@
 // The score mail screen and the mail request it hands to the desktop's mail client.
-#include "screens/ScoreMail.h"
+#include "screens/ScoreMailScreen.h"
 
 #include <algorithm>
 

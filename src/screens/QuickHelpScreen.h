@@ -16,9 +16,9 @@ void OpenHelpPage();
 
 // Shown modally with Tag 1 (map), 2 (combat), 3 (market), 4 (end of mission) or 5 (station); a
 // click closes it.
-class QuickHelp : public TForm {
+class QuickHelpScreen : public TForm {
  public:
-  QuickHelp();
+  QuickHelpScreen();
 
   TImage PageImage;
   TSpeedButton MoreHelpButton;
@@ -29,4 +29,4 @@ class QuickHelp : public TForm {
   void MoreHelpButtonClick();
 };
 
-extern QuickHelp* quickHelp;
+extern QuickHelpScreen* quickHelp;

@@ -1,5 +1,5 @@
 // The tutorial popup: its steps' texts and pictures, the clicks that lead from step to step, and its ending.
-#include "screens/Tutorial.h"
+#include "screens/TutorialDialog.h"
 #include "screens/Lettering.h"
 
 #include <algorithm>
@@ -11,13 +11,13 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MainMenu.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/BriefingScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/MarketScreen.h"
 #include "screens/StationScreen.h"
 
-TutorialPopup* tutorialPopup = nullptr;
+TutorialDialog* tutorialPopup = nullptr;
 
 namespace {
 
@@ -340,7 +340,7 @@ word TutorialGuide(byte step) {
 
 // ---------------------------------------------------------------- the popup
 
-TutorialPopup::TutorialPopup() {
+TutorialDialog::TutorialDialog() {
   SetBorderStyle(bsNone);
   SetClientSize(PopupWidth, PopupHeight);
   SetPosition(poScreenCenter);
@@ -353,7 +353,7 @@ TutorialPopup::TutorialPopup() {
   QuitTutorialButton.OnClick = [this] { QuitTutorialButtonClick(); };
 }
 
-void TutorialPopup::FormActivate() {
+void TutorialDialog::FormActivate() {
   // The quit button belongs to the map's showings only; it keeps this state while the showing lasts.
   QuitTutorialButton.SetVisible(Tag >= 10 && Tag <= 29);
   if (Tag == 30) FillBox(Canvas(), Rect(0, 0, Width(), Height()), clGray);
@@ -367,7 +367,7 @@ void TutorialPopup::FormActivate() {
   }
 }
 
-void TutorialPopup::FormPaint() {
+void TutorialDialog::FormPaint() {
   TCanvas& c = Canvas();
   const int w = Width(), h = Height();
   FillBox(c, Rect(0, 0, w, h), clBlack);
@@ -388,7 +388,7 @@ void TutorialPopup::FormPaint() {
   c.Brush.Style = bsClear;
 }
 
-void TutorialPopup::DrawTutorialStep(byte step) {
+void TutorialDialog::DrawTutorialStep(byte step) {
   TCanvas& c = Canvas();
   const int w = Width(), h = Height();
   switch (step) {
@@ -427,14 +427,14 @@ void TutorialPopup::DrawTutorialStep(byte step) {
   c.Brush.Style = bsClear;
 }
 
-void TutorialPopup::MoveOn(int left, int top, byte next) {
+void TutorialDialog::MoveOn(int left, int top, byte next) {
   // The whole box stays on the screen, so "Click to continue" can always be seen.
   SetPos(std::clamp(left, 0, TApplication::ScreenWidth - Width()), std::clamp(top, 0, TApplication::ScreenHeight - Height()));
   TutorialStep = next;
   Repaint();
 }
 
-void TutorialPopup::FormClick() {
+void TutorialDialog::FormClick() {
   switch (Tag) {
     case 5: MoveOn(Left(), Top(), 10); break;
     case 10: MoveOn(160, 40, 11); break;
@@ -533,13 +533,13 @@ void TutorialPopup::FormClick() {
   }
 }
 
-void TutorialPopup::QuitTutorialButtonClick() {
+void TutorialDialog::QuitTutorialButtonClick() {
   if (MessageDlg("Are you sure you want to exit Tutorial?", TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo) != mrYes)
     return;
   EndTutorial();
 }
 
-void TutorialPopup::EndTutorial() {
+void TutorialDialog::EndTutorial() {
   TCanvas& c = Canvas();
   FillBox(c, Rect(0, 0, Width(), Height()), clGray);
   ShadowText(c, 10, 10, "Closing Tutorial...", 11, clYellow, fsBold);

@@ -1,5 +1,5 @@
 // The intro slides: the font scale on activation, the slide drawing and the cycle.
-#include "screens/IntroSlides.h"
+#include "screens/IntroSlidesScreen.h"
 
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
@@ -7,7 +7,7 @@
 #include "platform/Paths.h"
 #include "screens/MapScreen.h"
 
-IntroSlides* introSlides = nullptr;
+IntroSlidesScreen* introSlides = nullptr;
 
 const char* const IntroCaptions[10] = {
     "Thinking about new carier?",      "You want a lot of money?", "Want to travel around the world",
@@ -15,7 +15,7 @@ const char* const IntroCaptions[10] = {
     "Want to meet interesting people", "and learn their customs",  "want to drive crazy",
     "Wish to speak with interesting girls"};
 
-IntroSlides::IntroSlides() {
+IntroSlidesScreen::IntroSlidesScreen() {
   SetBorderStyle(bsSingle);
   SetClientSize(790, 500);
   SetPosition(poScreenCenter);
@@ -29,25 +29,25 @@ IntroSlides::IntroSlides() {
   NextSlideButton.OnClick = [this] { NextSlideButtonClick(); };
 }
 
-void IntroSlides::FormActivate() {
+void IntroSlidesScreen::FormActivate() {
   Settings.FontScale = FontScaleFor(ScreenInfo().Metrics().PixelsPerInch);
   Slide = 1;
 }
 
-void IntroSlides::FormPaint() { DrawIntroSlide(); }
+void IntroSlidesScreen::FormPaint() { DrawIntroSlide(); }
 
-void IntroSlides::FormClick() { NextSlideButtonClick(); }
+void IntroSlidesScreen::FormClick() { NextSlideButtonClick(); }
 
-void IntroSlides::NextSlideButtonClick() {
+void IntroSlidesScreen::NextSlideButtonClick() {
   Slide = static_cast<byte>(Slide >= 4 ? 1 : Slide + 1);
   DrawIntroSlide();
 }
 
-void IntroSlides::FormClose() {
+void IntroSlidesScreen::FormClose() {
   if (mapScreen) mapScreen->Show();
 }
 
-void IntroSlides::DrawIntroSlide() {
+void IntroSlidesScreen::DrawIntroSlide() {
   TCanvas& c = Canvas();
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;

@@ -1,5 +1,5 @@
 // The developers' headquarters screen: world statistics (Tag 1) and the trade tenders (Tag 2).
-#include "screens/DeveloperHeadquarters.h"
+#include "screens/DeveloperHeadquartersScreen.h"
 
 #include "screens/UnitTile.h"
 #include "game/Rounding.h"
@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
-DeveloperHeadquarters* developerHeadquarters = nullptr;
+DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
 Arr<TStatBox, 1, StatBoxCount> StatBoxes;
 
 namespace {
@@ -132,7 +132,7 @@ std::vector<std::string> TenderLines() {
 
 // ---------------------------------------------------------------- the screen
 
-DeveloperHeadquarters::DeveloperHeadquarters() {
+DeveloperHeadquartersScreen::DeveloperHeadquartersScreen() {
   SetBorderStyle(bsSingle);
   SetCaption("F_HQ");
   SetClientSize(544, 375);
@@ -146,7 +146,7 @@ DeveloperHeadquarters::DeveloperHeadquarters() {
   InitStatBoxes();
 }
 
-void DeveloperHeadquarters::FormActivate() {
+void DeveloperHeadquartersScreen::FormActivate() {
   const bool tenders = Tag == 2;
   NewTenderButton.SetVisible(tenders);
   ClearTendersButton.SetVisible(tenders);
@@ -159,7 +159,7 @@ void DeveloperHeadquarters::FormActivate() {
   }
 }
 
-void DeveloperHeadquarters::FormPaint() {
+void DeveloperHeadquartersScreen::FormPaint() {
   if (Tag == 1) {
     DrawWorldStats();
   } else if (Tag == 2) {
@@ -167,7 +167,7 @@ void DeveloperHeadquarters::FormPaint() {
   }
 }
 
-void DeveloperHeadquarters::DrawWorldStats() {
+void DeveloperHeadquartersScreen::DrawWorldStats() {
   TCanvas& c = Canvas();
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 7, clBlack);
@@ -183,7 +183,7 @@ void DeveloperHeadquarters::DrawWorldStats() {
   c.Brush.Style = bsSolid;
 }
 
-void DeveloperHeadquarters::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
+void DeveloperHeadquartersScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   for (int b = 1; b <= StatBoxCount; ++b) {
     const TStatBox& box = StatBoxes[b];
     if (x < box.X || y < box.Y || x >= box.X + box.Columns * StatCellWidth || y >= box.Y + box.Rows * StatCellHeight)
@@ -201,17 +201,17 @@ void DeveloperHeadquarters::FormMouseDown(TMouseButton, TShiftState, int x, int 
   }
 }
 
-void DeveloperHeadquarters::NewTenderButtonClick() {
+void DeveloperHeadquartersScreen::NewTenderButtonClick() {
   NewTender();
   ListTenders();
 }
 
-void DeveloperHeadquarters::ClearTendersButtonClick() {
+void DeveloperHeadquartersScreen::ClearTendersButtonClick() {
   ClearTenders();
   ListTenders();
 }
 
-void DeveloperHeadquarters::ListTenders() {
+void DeveloperHeadquartersScreen::ListTenders() {
   TenderList.Clear();
   for (const std::string& line : TenderLines()) TenderList.Add(line);
 }

@@ -32,9 +32,9 @@ void ClearTenders();
 // One line per tender in slot order.
 std::vector<std::string> TenderLines();
 
-class DeveloperHeadquarters : public TForm {
+class DeveloperHeadquartersScreen : public TForm {
  public:
-  DeveloperHeadquarters();
+  DeveloperHeadquartersScreen();
 
   TButton NewTenderButton, ClearTendersButton;
   TListBox TenderList;
@@ -48,4 +48,4 @@ class DeveloperHeadquarters : public TForm {
   void DrawWorldStats();
 };
 
-extern DeveloperHeadquarters* developerHeadquarters;
+extern DeveloperHeadquartersScreen* developerHeadquarters;

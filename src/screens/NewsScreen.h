@@ -7,9 +7,9 @@
 #include "platform/Form.h"
 
 // Shown modally by the map's developer button; its list only grows.
-class NewsWindow : public TForm {
+class NewsScreen : public TForm {
  public:
-  NewsWindow();
+  NewsScreen();
 
   TListBox MovesList;  // the moves
   TListBox UnusedList;  // placed, never filled
@@ -18,4 +18,4 @@ class NewsWindow : public TForm {
   static void AddLine(const std::string& line);
 };
 
-extern NewsWindow* newsWindow;
+extern NewsScreen* newsWindow;

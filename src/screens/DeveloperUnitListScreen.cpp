@@ -1,12 +1,12 @@
 // The developer's unit list: the category buttons and the list drawing.
-#include "screens/DeveloperUnitList.h"
+#include "screens/DeveloperUnitListScreen.h"
 
 #include "game/Texts.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-DeveloperUnitList* developerUnitList = nullptr;
+DeveloperUnitListScreen* developerUnitList = nullptr;
 
 namespace {
 
@@ -18,7 +18,7 @@ std::string CountryShort(int country) {
 
 }  // namespace
 
-DeveloperUnitList::DeveloperUnitList() {
+DeveloperUnitListScreen::DeveloperUnitListScreen() {
   SetClientSize(800, 536);
   SetCaption("F_ALL");
   SetPosition(poScreenCenter);
@@ -41,20 +41,20 @@ DeveloperUnitList::DeveloperUnitList() {
   SpyGoodsButton.OnClick = [this] { Select(7, 0); };
 }
 
-void DeveloperUnitList::Select(byte category, byte kind) {
+void DeveloperUnitListScreen::Select(byte category, byte kind) {
   Category = category;
   Kind = kind;
   DrawUnitOverview(Category, Kind);
 }
 
-void DeveloperUnitList::FormActivate() {
+void DeveloperUnitListScreen::FormActivate() {
   Category = 5;
   Kind = 2;
 }
 
-void DeveloperUnitList::FormPaint() { DrawUnitOverview(Category, Kind); }
+void DeveloperUnitListScreen::FormPaint() { DrawUnitOverview(Category, Kind); }
 
-void DeveloperUnitList::DrawUnitOverview(byte category, byte kind) {
+void DeveloperUnitListScreen::DrawUnitOverview(byte category, byte kind) {
   static const int Columns[5] = {2, 160, 320, 480, 640};
   TCanvas& c = Canvas();
   c.Brush.Style = bsSolid;

@@ -1,5 +1,5 @@
 // Mission choice: the list of missions, the preview and the goal's picture.
-#include "screens/MissionChoice.h"
+#include "screens/MissionChoiceScreen.h"
 #include "screens/GoalPicture.h"
 #include "screens/Lettering.h"
 
@@ -23,7 +23,7 @@
 
 // ---------------------------------------------------------------- the mission choice screen
 
-MissionChoice* missionChoice = nullptr;
+MissionChoiceScreen* missionChoice = nullptr;
 
 std::string GoalTypeName(byte goalType) {
   static const char* const Names[] = {"Quick Profit",  "Find and Destroy", "Establish base",      "Rob a Bank",
@@ -63,7 +63,7 @@ TFont ArialPoints(int nominal, TFontStyles style) {
 
 }  // namespace
 
-MissionChoice::MissionChoice() {
+MissionChoiceScreen::MissionChoiceScreen() {
   SetBorderStyle(bsNone);
   SetClientSize(792, 532);
   SetWindowState(wsMaximized);
@@ -92,7 +92,7 @@ MissionChoice::MissionChoice() {
   MinimizeButton.OnClick = [] { Application().Minimize(); };
 }
 
-void MissionChoice::FormActivate() {
+void MissionChoiceScreen::FormActivate() {
   PreviewWidth = 420;
   PreviewHeight = 590;
   PreviewX = 350;
@@ -110,7 +110,7 @@ void MissionChoice::FormActivate() {
   MissionGrid.SetColumnFont(2, ArialPoints(10, fsBold));
 }
 
-void MissionChoice::FillMissionGrid() {
+void MissionChoiceScreen::FillMissionGrid() {
   MissionGrid.SetColCount(4);
   const int widths[4] = {0, 15, 140, 130};
   int sum = 0;
@@ -136,7 +136,7 @@ void MissionChoice::FillMissionGrid() {
   }
 }
 
-void MissionChoice::MissionGridSelectCell(int /*col*/, int row, bool& canSelect) {
+void MissionChoiceScreen::MissionGridSelectCell(int /*col*/, int row, bool& canSelect) {
   // The header row is never a mission.
   if (!IsMissionRow(row)) {
     canSelect = false;
@@ -146,16 +146,16 @@ void MissionChoice::MissionGridSelectCell(int /*col*/, int row, bool& canSelect)
   DrawMissionPreview(SelectedMission);
 }
 
-void MissionChoice::FormPaint() {
+void MissionChoiceScreen::FormPaint() {
   TCanvas& c = Canvas();
   DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\grad4.JPG");
   DrawMissionPreview(SelectedMission);
   DrawImageCredit(5, 587, c, clGray, clBlack, 2);
 }
 
-void MissionChoice::FormClose() { PreviewBitmap.reset(); }
+void MissionChoiceScreen::FormClose() { PreviewBitmap.reset(); }
 
-void MissionChoice::SelectButtonClick() {
+void MissionChoiceScreen::SelectButtonClick() {
   PlaySoundEffect(ClickSound);
   const int row = MissionGrid.Row();
   if (!IsMissionRow(row)) return;
@@ -175,7 +175,7 @@ void MissionChoice::SelectButtonClick() {
   characterScreen->Show();
 }
 
-void MissionChoice::DrawMissionPreview(byte m) {
+void MissionChoiceScreen::DrawMissionPreview(byte m) {
   if (!PreviewBitmap || !IsMissionRow(m)) return;
   const TScenario& S = Scenarios[m];
   TBitmap& bmp = *PreviewBitmap;

@@ -15,12 +15,12 @@ std::string StationProfitText(int32_t daily);
 // The station records listed, in record order (at most 22).
 std::vector<int> ListedStationRecords();
 
-class StationsOverview : public TForm {
+class StationsOverviewScreen : public TForm {
  public:
-  StationsOverview();
+  StationsOverviewScreen();
   TButton CloseButton, MinimizeButton;
   void FormPaint() override;
   void DrawStationList();
 };
 
-extern StationsOverview* stationsOverview;
+extern StationsOverviewScreen* stationsOverview;

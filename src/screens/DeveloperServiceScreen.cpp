@@ -1,10 +1,10 @@
 // The developers' service screen: lists of the catalogue, the units' countries of origin and the market.
-#include "screens/DeveloperService.h"
+#include "screens/DeveloperServiceScreen.h"
 
 #include "game/GameState.h"
 #include "state/Codes.h"
 
-DeveloperService* developerService = nullptr;
+DeveloperServiceScreen* developerService = nullptr;
 
 namespace {
 
@@ -44,7 +44,7 @@ std::vector<std::string> MarketListing() {
   return out;
 }
 
-DeveloperService::DeveloperService() {
+DeveloperServiceScreen::DeveloperServiceScreen() {
   SetBorderStyle(bsSingle);
   SetCaption("F2_SERVIS");
   SetClientSize(638, 450);
@@ -56,9 +56,9 @@ DeveloperService::DeveloperService() {
   MarketList.Setup(this, 465, 228, 168, 217);
 }
 
-void DeveloperService::FormActivate() { FillServiceLists(); }
+void DeveloperServiceScreen::FormActivate() { FillServiceLists(); }
 
-void DeveloperService::FillServiceLists() {
+void DeveloperServiceScreen::FillServiceLists() {
   CatalogueList.Clear();
   for (const std::string& s : CatalogueListing()) CatalogueList.Add(s);
   OriginList.Clear();

@@ -20,9 +20,9 @@ std::string AgencyStandingWord(int relationBias);
 
 // The list of missions and the selected one's preview; "Select" starts it and hands over to the
 // character screen. Shown without waiting by the menu's "New Game".
-class MissionChoice : public TForm {
+class MissionChoiceScreen : public TForm {
  public:
-  MissionChoice();
+  MissionChoiceScreen();
 
   TLabel SelectMissionShadowLabel, SelectMissionLabel;
   TStringGrid MissionGrid;
@@ -44,4 +44,4 @@ class MissionChoice : public TForm {
   void DrawMissionPreview(byte m);
 };
 
-extern MissionChoice* missionChoice;
+extern MissionChoiceScreen* missionChoice;

@@ -36,9 +36,9 @@ word TutorialGuide(byte step);
 
 // The popup. Its Tag holds the step: openers set it before ShowModal, the painter copies the step
 // shown into it, and the last click of a sequence sets the step the next opener waits for.
-class TutorialPopup : public TForm {
+class TutorialDialog : public TForm {
  public:
-  TutorialPopup();
+  TutorialDialog();
 
   TSpeedButton QuitTutorialButton;
   // The step on the popup: taken from Tag on activation, advanced by clicks.
@@ -57,4 +57,4 @@ class TutorialPopup : public TForm {
   void EndTutorial();
 };
 
-extern TutorialPopup* tutorialPopup;
+extern TutorialDialog* tutorialPopup;

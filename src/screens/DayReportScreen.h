@@ -11,9 +11,9 @@
 
 // Tag in: the number of days passed. The end of day has paid the stations' profit for them already;
 // the report shows it.
-class DayReport : public TForm {
+class DayReportScreen : public TForm {
  public:
-  DayReport();
+  DayReportScreen();
 
   TButton CloseButton;
 
@@ -23,7 +23,7 @@ class DayReport : public TForm {
   void CloseButtonClick();
 };
 
-extern DayReport* dayReport;
+extern DayReportScreen* dayReport;
 
 // Shows the report for days passed, modally.
 void ShowDailyReport(int days);

@@ -1,5 +1,5 @@
 // The score screen: the ten best of a mission, browsed from the menu or after a won mission.
-#include "screens/ScoreTables.h"
+#include "screens/ScoreTableScreen.h"
 
 #include <cstring>
 #include <filesystem>
@@ -10,8 +10,8 @@
 #include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/MainMenu.h"
-#include "screens/ScoreMail.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/ScoreMailScreen.h"
 
 ScoreTableScreen* scoreTableScreen = nullptr;
 

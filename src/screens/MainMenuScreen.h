@@ -7,9 +7,9 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-class MainMenu : public TForm {
+class MainMenuScreen : public TForm {
  public:
-  MainMenu();
+  MainMenuScreen();
 
   TLabel TitleShadowLabel, TitleLabel, EditionShadowLabel, EditionLabel;
   TSpeedButton NewGameButton, LoadGameButton, ScoreTablesButton, HelpButton, AboutButton, ExitButton;
@@ -35,7 +35,7 @@ class MainMenu : public TForm {
   void CheckPortraitFiles();
 };
 
-extern MainMenu* mainMenu;
+extern MainMenuScreen* mainMenu;
 
 // The names of the menu's portrait grid, in cell order 1..9.
 extern const char* const MenuGridNames[9];

@@ -1,11 +1,11 @@
 // The quick help: its pages by Tag, the close on a click and the way to the full help page.
-#include "screens/QuickHelp.h"
+#include "screens/QuickHelpScreen.h"
 
 #include "screens/SharedPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
-QuickHelp* quickHelp = nullptr;
+QuickHelpScreen* quickHelp = nullptr;
 
 std::string QuickHelpPicture(int tag) {
   switch (tag) {
@@ -29,7 +29,7 @@ TColor QuickHelpColour(int tag, TColor keep) {
   }
 }
 
-QuickHelp::QuickHelp() {
+QuickHelpScreen::QuickHelpScreen() {
   SetBorderStyle(bsNone);
   SetClientSize(705, 531);
   SetPosition(poScreenCenter);
@@ -44,14 +44,14 @@ QuickHelp::QuickHelp() {
   SetDialogKeys({}, {}, true);
 }
 
-void QuickHelp::FormActivate() {
+void QuickHelpScreen::FormActivate() {
   PageImage.SetBounds(3, 3, 700, 525);
   const std::string page = QuickHelpPicture(Tag);
   // A page that cannot be read is reported once and leaves the frame empty, not the page before.
   if (!page.empty() && !DrawOrReportPicture([&] { PageImage.LoadFromFile(DataPath(page)); })) PageImage.Clear();
 }
 
-void QuickHelp::FormPaint() {
+void QuickHelpScreen::FormPaint() {
   const TColor colour = QuickHelpColour(Tag, Color);
   if (colour != Color) {
     // The repaint has already erased with the old colour: the frame takes the new one now.
@@ -63,9 +63,9 @@ void QuickHelp::FormPaint() {
   }
 }
 
-void QuickHelp::FormClick() { Close(); }
+void QuickHelpScreen::FormClick() { Close(); }
 
-void QuickHelp::MoreHelpButtonClick() { OpenHelpPage(); }
+void QuickHelpScreen::MoreHelpButtonClick() { OpenHelpPage(); }
 
 void OpenHelpPage() {
   const std::string page = DataPath("\\help\\help.htm");
