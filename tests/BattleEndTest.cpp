@@ -46,6 +46,20 @@ TEST_F(SaleTest, ACellSellsTheConvertedUnitItHasNoRoomFor) {
   EXPECT_EQ(Game.Cash, 1000 + it.Price);
 }
 
+TEST_F(SaleTest, ASaleForWantOfRoomStopsAtTheHighestCash) {
+  const byte country = 7;
+  Countries[country].StationType = 1;  // a Cell: room for two
+  const word soldier = FindItem(5, 5, 3), police = FindItem(5, 3, 3);
+  Own(soldier, country);
+  Own(soldier, country);
+  OwnedUnits[Own(police, country)].Converted = 1;
+  Encounter.AtStation = 1;
+  Encounter.Country = country;
+  Game.Cash = INT32_MAX - 1;
+  SellOverCapacityUnits();
+  EXPECT_EQ(Game.Cash, INT32_MAX);
+}
+
 TEST_F(SaleTest, TwoConvertedUnitsWithNoRoomAreBothSoldInSlotOrder) {
   const byte country = 7;
   Countries[country].StationType = 1;

@@ -79,14 +79,15 @@ TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   Open(*buyUnitDialog, unit);
   Press(*buyUnitDialog, Qt::Key_Escape);
   EXPECT_FALSE(buyUnitDialog->Visible());
-  EXPECT_EQ(buyUnitDialog->Tag, 0);
+  EXPECT_FALSE(buyUnitDialog->Purchase.has_value());
   EXPECT_EQ(OwnedUnits[1].Item, 0);
 
   Open(*buyUnitDialog, unit);
   Press(*buyUnitDialog, Qt::Key_Return);
   EXPECT_FALSE(buyUnitDialog->Visible());
-  ASSERT_GE(buyUnitDialog->Tag, 1);
-  EXPECT_EQ(OwnedUnits[buyUnitDialog->Tag].Item, unit);
+  ASSERT_TRUE(buyUnitDialog->Purchase.has_value());
+  ASSERT_GE(buyUnitDialog->Purchase->slot, 1);
+  EXPECT_EQ(OwnedUnits[buyUnitDialog->Purchase->slot].Item, unit);
 }
 
 TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {

@@ -274,6 +274,19 @@ TEST_F(EncounterDialogTest, PaymentsMayLeaveTheCashBelowZero) {
   }
 }
 
+// A payment that would take the cash past the lowest a saved game can hold stops there: it used to
+// wrap round to a fortune.
+TEST_F(EncounterDialogTest, APaymentStopsAtTheLowestCashInsteadOfWrapping) {
+  for (word code : {word{21}, word{43}}) {
+    SCOPED_TRACE(code);
+    Game.Cash = INT32_MIN + 1000;
+    Prepare(code, code == 21 ? 2 : 4, static_cast<byte>(code));
+    Open();
+    encounterDialog->NoButton.Click();
+    EXPECT_EQ(Game.Cash, INT32_MIN);
+  }
+}
+
 TEST_F(EncounterDialogTest, AvoidingWritesTheOutcomeOfTheEncounter) {
   const struct {
     word code;

@@ -159,7 +159,7 @@ TEST_F(GroupWorld, EachMoveIsANewsLineNamingTheLeaderAndBothCountries) {
   view.calls.clear();
   MoveEnemyGroups(view, 0);
   ASSERT_EQ(view.Of(ViewCall::Developer).size(), 1u);
-  EXPECT_EQ(view.Of(ViewCall::Developer)[0].text.rfind("STARTNO POS. GRUPA:Leader906 ", 0), 0u);
+  EXPECT_EQ(view.Of(ViewCall::Developer)[0].text.rfind("Group placed at start: Leader906 ", 0), 0u);
 }
 
 TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {

@@ -12,12 +12,19 @@
 #include "platform/Dialogs.h"
 #include "shell/Application.h"
 #include "world/MapScreen.h"
+#include "world/Escort.h"
 #include "world/EscortScreen.h"
 #include "world/MessageDialog.h"
 
 namespace {
 
 void Answer(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
+
+word FindItem(byte category, byte kind) {
+  for (int id = 1; id <= Catalogue[0].Id; ++id)
+    if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+  return 0;
+}
 
 class EscortScreenTest : public ScreenTest {
  protected:
@@ -26,11 +33,6 @@ class EscortScreenTest : public ScreenTest {
     Game.CurrentCountry = 1;
     Game.Cash = 1000000;
     Game.MaxCargo = Game.FreeCargo = 200000;
-  }
-  static word FindItem(byte category, byte kind) {
-    for (int id = 1; id <= Catalogue[0].Id; ++id)
-      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
-    return 0;
   }
   void Open() {
     escortScreen->Hide();
@@ -185,6 +187,147 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
     EXPECT_LE(b->Top() + b->Height(), TApplication::ScreenHeight);
   }
   EXPECT_EQ(escortScreen->DownButton.Top(), escortScreen->UpButton.Top() + escortScreen->UpButton.Height());
+}
+
+// ---------------------------------------------------------------- the rules, without a window
+
+class EscortRules : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    Game.CurrentCountry = 1;
+    Game.Cash = 1000000;
+    Game.MaxCargo = Game.FreeCargo = 200000;
+    Game.GoalType = 0;
+  }
+  // A unit whose catalogue strengths sum to 10 at a price of 100,000, three points short.
+  byte Damaged() {
+    const word tank = FindItem(2, 1);
+    for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
+    Catalogue[tank].Price = 100000;
+    const byte slot = AddOwnedUnit(tank, 0, 0);
+    OwnedUnits[slot].Skills[3] = 0;
+    OwnedUnits[slot].Skills[5] = 1;
+    return slot;
+  }
+  static void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
+    Game.DialogCode = code;
+    Game.DialogArg1 = a1;
+    Game.DialogArg2 = a2;
+    Game.Reserved3 = spare;
+  }
+};
+
+TEST_F(EscortRules, TheRepairQuestionRecordsCode20AndLeavesTheSpareFieldAlone) {
+  const byte slot = Damaged();
+  Record(7, 8, 9, 77);
+  const DialogRequest d = RepairQuestion(slot);
+  EXPECT_EQ(d.code, 20);
+  EXPECT_EQ(d.arg1, OwnedUnits[slot].Item);
+  EXPECT_EQ(d.arg2, 30000);
+  EXPECT_EQ(Game.DialogCode, 20);
+  EXPECT_EQ(Game.DialogArg1, OwnedUnits[slot].Item);
+  EXPECT_EQ(Game.DialogArg2, 30000);
+  EXPECT_EQ(Game.Reserved3, 77);
+}
+
+TEST_F(EscortRules, ARepairNeedsTheWholeCostAndRestoresTheStrengths) {
+  const byte slot = Damaged();
+  const word item = OwnedUnits[slot].Item;
+  Game.Cash = 29999;
+  const ActionAnswer refused = RepairUnit(slot);
+  EXPECT_EQ(refused.refusal, Refusal::NotEnoughMoney);
+  EXPECT_EQ(refused.message, "NOT ENOUGH MONEY FOR REPAIR");
+  EXPECT_EQ(Game.Cash, 29999);
+  EXPECT_EQ(OwnedUnits[slot].Skills[3], 0);
+  Game.Cash = 30000;
+  ASSERT_TRUE(RepairUnit(slot).Done());
+  EXPECT_EQ(Game.Cash, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(OwnedUnits[slot].Skills[i], Catalogue[item].Skills[i]) << i;
+}
+
+// A unit stronger than its catalogue item costs less than nothing to "repair": the refund stops at
+// the highest cash instead of running past it.
+TEST_F(EscortRules, ARepairRefundStopsAtTheHighestCash) {
+  const byte slot = Damaged();
+  OwnedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
+  OwnedUnits[slot].Skills[5] = 2;
+  ASSERT_EQ(EscortRepairCost(slot), -50000);
+  Game.Cash = INT32_MAX - 10;
+  ASSERT_TRUE(RepairUnit(slot).Done());
+  EXPECT_EQ(Game.Cash, INT32_MAX);
+}
+
+TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
+  const word plane = FindItem(3, 2), tank = FindItem(2, 1);
+  ASSERT_NE(plane, 0);
+  struct Case {
+    const char* name;
+    int planes;         // cargo planes owned, the one asked about first
+    int32_t freeShort;  // free cargo below the plane's hold, in kilos
+    int32_t code;
+    bool question;
+  };
+  const Case cases[] = {
+      {"the only cargo plane", 1, 0, 16, false},
+      {"its load would not fit the others", 2, 1, 15, false},
+      {"the others take its load", 2, 0, 10, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (int s = 1; s <= MaxOwnedUnits; ++s)
+      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(static_cast<word>(s));
+    byte slot = 0;
+    for (int n = 0; n < k.planes; ++n) {
+      const byte b = AddOwnedUnit(plane, 0, 0);
+      if (n == 0) slot = b;
+    }
+    Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - k.freeShort;
+    Record(5, 6, 7, 77);
+    const SaleAsk ask = UnitSaleQuestion(slot);
+    EXPECT_EQ(ask.dialog.code, k.code);
+    EXPECT_EQ(ask.question, k.question);
+    EXPECT_EQ(Game.DialogCode, k.code);
+    EXPECT_EQ(Game.DialogArg1, plane);
+    EXPECT_EQ(Game.DialogArg2, k.question ? RoundHalfEven(Catalogue[plane].Price * 0.7) : 0);
+    EXPECT_EQ(Game.Reserved3, 0);
+  }
+  const byte slot = AddOwnedUnit(tank, 0, 0);
+  Record(5, 6, 7, 77);
+  const SaleAsk ask = UnitSaleQuestion(slot);
+  EXPECT_EQ(ask.dialog.code, 10);
+  EXPECT_TRUE(ask.question);
+  EXPECT_EQ(Game.DialogArg1, tank);
+  EXPECT_EQ(Game.Reserved3, 0);
+  // An empty slot asks nothing and leaves the record alone.
+  Record(5, 6, 7, 77);
+  EXPECT_EQ(UnitSaleQuestion(0).dialog.code, 0);
+  EXPECT_EQ(Game.DialogCode, 5);
+  EXPECT_EQ(Game.Reserved3, 77);
+}
+
+TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
+  const word tank = FindItem(2, 1);
+  Catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
+  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const int32_t free = Game.FreeCargo;
+  EXPECT_FALSE(SellUnit(slot));
+  EXPECT_EQ(OwnedUnits[slot].Item, 0);
+  EXPECT_EQ(Game.Cash, 1000000 + 70001);
+  EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
+
+  const byte again = AddOwnedUnit(tank, 0, 0);
+  OwnedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
+  SetProfitGoalOneDollarAway();
+  EXPECT_TRUE(SellUnit(again));
+  EXPECT_EQ(Game.MissionResult, 1);
+}
+
+TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
+  const byte slot = AddOwnedUnit(FindItem(2, 1), 0, 0);
+  Game.Cash = INT32_MAX - 1;
+  SellUnit(slot);
+  EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/DisplayMode.h"
 #include "shell/MissionEndScreen.h"
 #include "world/MapScreen.h"
+#include "world/Stations.h"
 #include "world/TravelDialog.h"
 #include "world/FlightScreen.h"
 #include "world/EncounterDialog.h"
@@ -684,7 +685,6 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
 TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   StartGameOnMap();
   MapAutopilot pilot;
-  const byte here = Game.CurrentCountry;
   ClearCargoAndStations();
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   Game.GoalType = 3;  // one Cell wins
@@ -692,8 +692,9 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   Game.GoalAmount = 1;
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
+  Game.Cash = INT32_MAX;
   pilot.purchaseAnswer = 1;
-  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  pilot.onScreen = [] { BuyStation(1); };  // the purchase runs the mission test
   mapScreen->StationButton.Click();
   EXPECT_EQ(Game.MissionResult, 1);
   EXPECT_TRUE(mapScreen->Visible());

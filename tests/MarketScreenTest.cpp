@@ -46,6 +46,16 @@ class MarketScreenTest : public ScreenTest {
     return CategoryOffers[0].Id > 0;
   }
   const TItem& Selected() { return CategoryOffers[marketScreen->OfferGrid.Row()]; }
+  // Shows all items and selects the first hired unit on offer; false when there is none.
+  bool SelectHiredUnit() {
+    marketScreen->AllItemsButton.Click();
+    for (int i = 1; i <= CategoryOffers[0].Id; ++i)
+      if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) {
+        marketScreen->SelectOffer(i);
+        return true;
+      }
+    return false;
+  }
   std::vector<std::string> Messages() { return adapters.dialogs.Texts(); }
 };
 
@@ -292,6 +302,27 @@ TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheM
   EXPECT_EQ(Game.Cash, cash + 2468);
 }
 
+// The Human view shows categories 4 and 5 when filled, but a sale adds to it only goods of the view's own
+// number: a hired unit of category 5 new to the market joins the market and not the view.
+TEST_F(MarketScreenTest, ASaleInTheHumanViewAddsOnlyItsOwnCategoryToTheView) {
+  ASSERT_EQ(MarketCategory, 4);
+  word foreign = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
+    if (Catalogue[id].Id && Catalogue[id].Category == 5 && !IsOfferedHere(id)) foreign = id;
+  ASSERT_NE(foreign, 0);
+  const int shown = CategoryOffers[0].Id, offered = MarketOffers[0].Id;
+  CargoItems[0].Id = 1;
+  CargoItems[1] = Catalogue[foreign];
+  CargoItems[1].Quantity = 1;
+  CargoItems[1].OfferPrice = 1234;
+  marketScreen->SelectCargo(1);
+  marketScreen->SellAllButton.Click();
+  ASSERT_EQ(MarketOffers[0].Id, offered + 1);
+  EXPECT_EQ(MarketOffers[offered + 1].Id, foreign);
+  EXPECT_EQ(CategoryOffers[0].Id, shown);
+  for (int i = 1; i <= CategoryOffers[0].Id; ++i) EXPECT_NE(CategoryOffers[i].Id, foreign) << i;
+}
+
 TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   marketScreen->BuyButton.Click();
@@ -317,12 +348,7 @@ TEST_F(MarketScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheMarket
 
 TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   word human = 0;
-  marketScreen->AllItemsButton.Click();
-  int row = 0;
-  for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
-    if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) row = i;
-  ASSERT_NE(row, 0);
-  marketScreen->SelectOffer(row);
+  ASSERT_TRUE(SelectHiredUnit());
   human = Selected().Id;
   const int32_t price = Selected().Price, cash = Game.Cash;
   ASSERT_TRUE(marketScreen->BuyForForcesButton.Enabled());
@@ -344,6 +370,33 @@ TEST_F(MarketScreenTest, BuyForForcesAddsAUnitValuedAtTheLocalPriceOnlyOnBuy) {
   EXPECT_EQ(OwnedUnits[1].Location, 0);
   EXPECT_EQ(Game.Cash, cash - price);
   EXPECT_EQ(CargoItems[0].Id, 0);
+}
+
+// With every unit slot in use the refusal shows while the buy dialog is still open over the market,
+// and the market charges nothing.
+TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
+  struct Watching : ScriptedDialogs {
+    std::vector<bool> dialogOpen;
+    int MessageDlg(const std::string& text, const std::string& caption, TMsgDlgType type,
+                   TMsgDlgButtons buttons) override {
+      dialogOpen.push_back(buyUnitDialog->Visible());
+      return ScriptedDialogs::MessageDlg(text, caption, type, buttons);
+    }
+  } watching;
+  ASSERT_TRUE(SelectHiredUnit());
+  const TItem offer = Selected();
+  Game.FreeCargo = INT32_MAX;
+  while (AddOwnedUnit(offer.Id, 0, 0) != 0) {}
+  Game.FreeCargo = 200000;
+  const int32_t cash = Game.Cash;
+  SetDialogs(&watching);
+  WhenShown([] { buyUnitDialog->BuyButton.Click(); });
+  marketScreen->BuyForForcesButton.Click();
+  SetDialogs(&adapters.dialogs);
+  EXPECT_EQ(watching.Texts(), std::vector<std::string>{"No room for more units in your Agency"});
+  EXPECT_EQ(watching.dialogOpen, std::vector<bool>{true});
+  EXPECT_EQ(Game.Cash, cash);
+  EXPECT_EQ(Selected().Quantity, offer.Quantity);
 }
 
 TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {

@@ -127,6 +127,10 @@ TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   EXPECT_EQ(profitAnimation->Top(), 115);
   EXPECT_EQ(profitAnimation->Width(), 450);
   EXPECT_EQ(profitAnimation->Height(), 155);
+  // In a long run of tests its real tick could fall between the steps below: the next one is
+  // moved a whole interval away, and the test ticks it by hand.
+  profitAnimation->CloseTimer.SetEnabled(false);
+  profitAnimation->CloseTimer.SetEnabled(true);
 
   profitAnimation->Tag = 25000;
   profitAnimation->Show();

@@ -596,7 +596,7 @@ TEST_F(OwnedUnitsTest, CargoDebugMessagesWhenAsked) {
   Game.DebugMessages = 1;
   Game.FreeCargo = 500;
   AddOwnedUnit(kSoldier, 0, 0);
-  EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"PROMENA NOS I V; NOVI CARGO.FREE:400"});
+  EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Cargo changed, free cargo now: 400"});
   AddOwnedUnit(kBigPlane, 0, 0);  // the plane's branch has no message
   EXPECT_EQ(adapters.dialogs.Texts().size(), 1u);
 }

@@ -195,15 +195,16 @@ TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
   EstablishStation(1, 1, 1);
   const word tank = FindItem(2, 1);
   const byte t = AddOwnedUnit(tank, 0, 1);
-  EXPECT_EQ(StationRefusal(t, 1), "You can`t have Army unit in Cell");
+  EXPECT_EQ(StationAccepts(t, 1).message, "You can`t have Army unit in Cell");
   // Aircraft only from a Complex up, army units from a House up; every other unit anywhere.
   const byte fighter = AddOwnedUnit(FindItem(3, 5), 0, 0), soldier = AddOwnedUnit(FindItem(5, 5), 0, 0);
   const char* names[] = {"", "Cell", "House", "Building", "Complex", "Base"};
   for (byte type = 1; type <= 5; ++type) {
-    EXPECT_EQ(StationRefusal(t, type), type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
-    EXPECT_EQ(StationRefusal(fighter, type), type <= 3 ? std::string("You can`t have Air unit in ") + names[type] : "")
+    EXPECT_EQ(StationAccepts(t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
+    EXPECT_EQ(StationAccepts(fighter, type).message,
+              type <= 3 ? std::string("You can`t have Air unit in ") + names[type] : "")
         << int(type);
-    EXPECT_EQ(StationRefusal(soldier, type), "") << int(type);
+    EXPECT_EQ(StationAccepts(soldier, type).message, "") << int(type);
   }
   OpenStation();
   Game.FreeCargo = Catalogue[tank].Weight - 1;

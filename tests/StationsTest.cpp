@@ -3,11 +3,13 @@
 
 #include "game/NewGame.h"
 #include "game/GameState.h"
+#include "game/OwnedUnits.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "world/MapScreen.h"
 #include "world/StationPurchase.h"
+#include "world/Stations.h"
 #include "TestWorld.h"
 
 namespace {
@@ -102,6 +104,110 @@ TEST_F(StationsWorld, ThirtyStationsAndNoMore) {
   CloseStation(5);
   EXPECT_TRUE(CanEstablishStation(40));
   EXPECT_EQ(EstablishStation(40, 2, 1), 5);
+}
+
+// ---------------------------------------------------------------- buying a station
+
+TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCash) {
+  for (int c = 1; c <= MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  Game.GoalType = 0;
+  Game.CurrentCountry = 40;
+  Game.Cash = INT32_MAX;
+  Snapshot before = Take();
+  StationResult r = BuyStation(1);
+  EXPECT_EQ(r.refusal, Refusal::TooManyStations);
+  EXPECT_EQ(r.message, "You can not have more than 30 stations");
+  EXPECT_EQ(Game.Cash, INT32_MAX);
+  ExpectSame(before, Take());
+
+  // Level 3 Yugoslavia already holds a Cell (300,000); a type 3 there costs 900,000, so the step up 600,000.
+  Game.CurrentCountry = 15;
+  ASSERT_EQ(Countries[15].StationType, 1);
+  EXPECT_EQ(StationCost(3), 600000);
+  Game.Cash = 599999;
+  r = BuyStation(3);
+  EXPECT_EQ(r.refusal, Refusal::NotEnoughMoney);
+  EXPECT_EQ(r.message, "Not enough money");
+  EXPECT_EQ(Countries[15].StationType, 1);
+  EXPECT_EQ(Game.Cash, 599999);
+  Game.Cash = 600000;
+  r = BuyStation(3);
+  ASSERT_TRUE(r.Done());
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Countries[15].StationType, 3);
+  EXPECT_FALSE(r.won);
+}
+
+TEST_F(StationsWorld, ANewStationCostsItsFullPriceAndTheMissionTestFollows) {
+  Game.CurrentCountry = 5;  // France, level 5: a Cell costs 500,000
+  Game.GoalType = 3;  // one Cell wins
+  Game.GoalTarget = 1;
+  Game.GoalAmount = 1;
+  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
+  Game.MissionResult = 0;
+  Game.Cash = 500000;
+  EXPECT_EQ(StationCost(1), 500000);
+  const StationResult r = BuyStation(1);
+  ASSERT_TRUE(r.Done());
+  EXPECT_EQ(Game.Cash, 0);
+  EXPECT_EQ(Countries[5].StationType, 1);
+  EXPECT_TRUE(r.won);
+  EXPECT_EQ(Game.MissionResult, 1);
+}
+
+TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTwo) {
+  auto find = [](byte category, byte kind) -> word {
+    for (int id = 1; id <= Catalogue[0].Id; ++id)
+      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+    return 0;
+  };
+  Game.MaxCargo = Game.FreeCargo = 1000000;
+  const byte air = AddOwnedUnit(find(3, 5), 0, 0), army = AddOwnedUnit(find(2, 1), 0, 0),
+             hired = AddOwnedUnit(find(5, 5), 0, 0);
+  struct Case {
+    byte unit, type;
+    const char* refusedIn;  // "" when taken
+  };
+  const Case cases[] = {
+      {air, 1, "Air"}, {air, 3, "Air"}, {air, 4, ""},   {air, 5, ""},   {army, 1, "Army"},
+      {army, 2, ""},   {army, 5, ""},   {hired, 1, ""}, {hired, 3, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << "unit " << int(k.unit) << " type " << int(k.type));
+    const ActionAnswer a = StationAccepts(k.unit, k.type);
+    const std::string refusedIn = k.refusedIn;
+    EXPECT_EQ(a.Done(), refusedIn.empty());
+    EXPECT_EQ(a.message, refusedIn.empty()
+                             ? std::string()
+                             : "You can`t have " + refusedIn + " unit in " + StationTypes[k.type].Name.Str());
+  }
+}
+
+TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
+  word soldier = 0;
+  for (int id = 1; id <= Catalogue[0].Id && !soldier; ++id)
+    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5 && Catalogue[id].Weight > 0)
+      soldier = static_cast<word>(id);
+  ASSERT_NE(soldier, 0);
+  const int32_t w = Catalogue[soldier].Weight;
+  Game.CurrentCountry = 7;
+  Game.MaxCargo = Game.FreeCargo = 10 * w;
+  const byte u = AddOwnedUnit(soldier, 0, 0);
+  ASSERT_EQ(Game.FreeCargo, 9 * w);
+  StationUnit(u);
+  EXPECT_EQ(OwnedUnits[u].Location, 7);
+  EXPECT_EQ(Game.FreeCargo, 10 * w);
+
+  Game.FreeCargo = w - 1;
+  const ActionAnswer full = UnitJoinsEscort(u);
+  EXPECT_EQ(full.refusal, Refusal::NoCargoSpace);
+  EXPECT_EQ(full.message, "No free cargo space");
+  EXPECT_EQ(OwnedUnits[u].Location, 7);
+  EXPECT_EQ(Game.FreeCargo, w - 1);
+  Game.FreeCargo = w;
+  ASSERT_TRUE(UnitJoinsEscort(u).Done());
+  EXPECT_EQ(OwnedUnits[u].Location, 0);
+  EXPECT_EQ(Game.FreeCargo, 0);
 }
 
 TEST_F(StationsWorld, RefusesWhatIsNoStation) {

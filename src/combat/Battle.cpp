@@ -9,10 +9,12 @@
 #include "combat/Encounters.h"
 #include "combat/Turns.h"
 #include "game/EnemyGroups.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 
 namespace {
 
-bool CountryGroupCode(int code) { return code >= 301 && code <= 304; }
+bool CountryGroupCode(int code) { return code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast; }
 
 bool GroupAggressive() {
   const int g = Encounter.EnemyGroup;
@@ -50,13 +52,13 @@ class BoardInForce {
 
 YieldResult YieldEncounter(GameView& v) {
   YieldResult r;
-  Encounter.Result = 20;
+  Encounter.Result = Stored(BattleResult::Avoided);
   const int code = Encounter.Code;
   const bool countryGroup = CountryGroupCode(code);
   const bool aggressive = GroupAggressive();
   if (code == 21 || code == 202 || code == 43 || code == 206) {
     r.paid = Encounter.ContractMoney;
-    Game.Cash = static_cast<int32_t>(static_cast<int64_t>(Game.Cash) - Encounter.ContractMoney);
+    Pay(Game, Encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
   }
   const int g = Encounter.EnemyGroup;
   if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
@@ -67,19 +69,23 @@ YieldResult YieldEncounter(GameView& v) {
     EnemyGroups[g].Country = r.groupMovedTo;
   }
   switch (code) {
-    case 21: case 42: case 43: case 47: case 48: case 202: case 206: FinishEncounter(v, 1, 0); break;
-    default: FinishEncounter(v, countryGroup && !aggressive ? 1 : 4, 0); break;
+    case 21: case 42: case 43: case 47: case 48: case 202: case 206:
+      FinishEncounter(v, Stored(FinishMode::PaidOrCancelled), 0);
+      break;
+    default:
+      FinishEncounter(v, Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
+      break;
   }
   r.outcome = Game.EncounterOutcome;
   return r;
 }
 
 void StartBattle() {
-  Game.CombatPhase = 1000;
+  Game.CombatPhase = Stored(CombatPhase::SetUp);
   RosterScroll = 0;
   ClearBattleBoard();
   PlaceComputerSide();
-  Game.CombatPhase = 1010;
+  Game.CombatPhase = Stored(CombatPhase::Deploy);
   BuildCombatRoster();
 }
 

@@ -10,20 +10,15 @@
 #include "game/EnemyGroups.h"
 #include "game/OwnedUnits.h"
 #include "game/Texts.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 
 namespace {
-
-int32_t AddSaturated(int32_t cash, int32_t amount) {
-  const int64_t sum = static_cast<int64_t>(cash) + amount;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(sum);
-}
 
 // Whether the unit's leaving gives cargo space back: aircraft travel outside the hold (but attack
 // helicopters), and a cargo plane takes its hold with it.
 bool LeavingFreesCargo(const TAgencyUnit& u) {
-  if (u.Category == 3 && u.Kind != 4) return false;
+  if (u.Category == ItemCategory::AirForce && u.Kind != AirKind::AttackHelicopter) return false;
   const TItem& it = Catalogue[u.Item];
   return it.Weight > 0;
 }
@@ -71,7 +66,7 @@ void SellOverCapacityUnits() {
         view.ShowMessage(Cut("No free capacity for:" + it.Name.Str(), 46) + LineBreak + "in " +
                          Countries[country].Name.Str() + " " + StationTypes[type].Name.Str() + LineBreak +
                          "Unit sold for " + FormatMoney(it.Price));
-        Game.Cash = AddSaturated(Game.Cash, it.Price);
+        AddCash(Game, it.Price);
       }
     }
   } else {
@@ -81,7 +76,7 @@ void SellOverCapacityUnits() {
     for (word item : soldItems) {
       const TItem& it = Catalogue[item];
       view.ShowMessage("No free capacity for:" + it.Name.Str() + LineBreak + "Unit sold for " + FormatMoney(it.Price));
-      Game.Cash = AddSaturated(Game.Cash, it.Price);
+      AddCash(Game, it.Price);
     }
   }
   soldItems.clear();
@@ -90,13 +85,13 @@ void SellOverCapacityUnits() {
 
 void EndBattleWithResult() {
   SellOverCapacityUnits();
-  if (Encounter.Result == 220)
+  if (Encounter.Result == BattleResult::EnemyRetreated)
     for (byte s = 1; s <= 2; ++s)
       for (byte c = 0; c <= 2; ++c)
         for (byte r = 1; r <= 3; ++r)
           if (BattleFields[s][c][r].Owner == OwnerComputer) AnimateFieldMove(TFieldPos{s, c, r}, TFieldPos{});
   const byte result = Encounter.Result;
-  FinishEncounter(CurrentBattleView().Outer(), 3, result);
+  FinishEncounter(CurrentBattleView().Outer(), Stored(FinishMode::Fought), result);
   if (!Settings.ReleaseMode)
     CurrentBattleView().ShowMessage("END OF BATTLE. G.Combat Result:" + std::to_string(result));
   CurrentBattleView().CloseBattle();
@@ -104,13 +99,14 @@ void EndBattleWithResult() {
 
 void ApplyTurnLimit() {
   BattleView& view = CurrentBattleView();
-  Game.DialogCode = 115;
-  view.ShowCodedDialog(115);
+  Game.DialogCode = Stored(DialogCode::TurnLimit);
+  view.ShowCodedDialog(Game.DialogCode);
   const int code = Encounter.Code;
   const int g = Encounter.EnemyGroup;
-  if (code >= 301 && code <= 304 && g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
-    Game.DialogCode = 110;
-    view.ShowCodedDialog(110);
+  if (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast && g >= 1 &&
+      g <= MaxEnemyGroups && EnemyGroups[g].Aggressive == 0) {
+    Game.DialogCode = Stored(DialogCode::GroupMovesOn);
+    view.ShowCodedDialog(Game.DialogCode);
     // With no country to go to the group stands nowhere until the next day's move places it.
     EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
   }
@@ -120,6 +116,6 @@ void ApplyTurnLimit() {
     view.CloseBattle();
     return;
   }
-  Encounter.Result = 200;
+  Encounter.Result = Stored(BattleResult::Lost);
   EndBattleWithResult();
 }

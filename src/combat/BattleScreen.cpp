@@ -13,6 +13,7 @@
 #include "combat/Encounters.h"
 #include "combat/Turns.h"
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/GameClock.h"
 #include "game/LinePath.h"
 #include "game/Panels.h"
@@ -23,6 +24,7 @@
 #include "platform/Paths.h"
 #include "shell/QuickHelp.h"
 #include "shell/Tutorial.h"
+#include "state/Codes.h"
 #include "world/EncounterDialog.h"
 #include "world/MapScreen.h"
 #include "world/MessageDialog.h"
@@ -63,9 +65,11 @@ const TItem& CatalogueItem(word item) { return Catalogue[item <= MaxCatalogue ? 
 // The field's own strength type in the hover panel.
 int HomeStrength(const TItem& it) {
   switch (it.Category) {
-    case 3: return 5;
-    case 4: return (it.Kind == 1 || it.Kind == 2) ? 1 : 2;
-    case 5: return (it.Kind >= 4 && it.Kind <= 6) ? 3 : 4;
+    case Stored(ItemCategory::AirForce): return 5;
+    case Stored(ItemCategory::Mercenary):
+      return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 1 : 2;
+    case Stored(ItemCategory::HardMercenary):
+      return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 3 : 4;
     default: return 3;
   }
 }
@@ -403,7 +407,7 @@ void BattleScreen::DrawLowerBand() {
 
 void BattleScreen::DrawLowerBandOver() {
   TCanvas& c = Canvas();
-  if (Game.CombatPhase == 1010) DrawRosterStrip();
+  if (Game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
   DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
   c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
@@ -661,7 +665,7 @@ void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
     row(5, y + 51);
   }
 
-  if (it.Category == 3 && it.Kind == 2) {
+  if (IsCargoPlane(it)) {
     SetPainterFont(c, "ARIAL", 7, clYellow);
     PaintText(c, x + 34, y + 62, "Cargo:");
     SetPainterFont(c, "ARIAL", 8, clYellow);
@@ -695,14 +699,14 @@ void BattleScreen::ToggleDragSquare(int x, int y) {
 
 void BattleScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   if (closeRequested_) return;
-  if (Game.CombatPhase == 1010) {
+  if (Game.CombatPhase == CombatPhase::Deploy) {
     DraggedSlot = RosterUnitAt(x, y);
     if (DraggedSlot != 0) {
       Dragging = true;
       DragX = 850;
       DragY = 100;
     }
-  } else if (Game.CombatPhase == 1020) {
+  } else if (Game.CombatPhase == CombatPhase::Fight) {
     const TFieldPos p = FieldAt(x, y);
     if (!IsBoardField(p)) return;
     const TBattleField& f = Field(p);
@@ -750,8 +754,8 @@ void BattleScreen::FormMouseUp(TMouseButton, TShiftState, int x, int y) {
   Dragging = false;
   ToggleDragSquare(DragX, DragY);
   if (closeRequested_) return;
-  if (Game.CombatPhase == 1010) DeploymentDrop(x, y);
-  else if (Game.CombatPhase == 1020) FightingDrop(x, y);
+  if (Game.CombatPhase == CombatPhase::Deploy) DeploymentDrop(x, y);
+  else if (Game.CombatPhase == CombatPhase::Fight) FightingDrop(x, y);
 }
 
 void BattleScreen::DeploymentDrop(int x, int y) {

@@ -46,7 +46,7 @@ class BattleView {
   virtual void DrawSidePanel(byte /*side*/) {}
   virtual void DrawHQValue(byte /*side*/) {}
   virtual void DrawClockBox(int /*x*/, int /*y*/) {}
-  virtual void SetTurnCaption(const std::string& /*caption*/) {}  // lbTURN
+  virtual void SetTurnCaption(const std::string& /*caption*/) {}  // the turn label over the board
   virtual void ClearRosterPlace(int /*entry*/) {}                  // a deployed unit's roster place, painted grey
 
   // ---- effects ----

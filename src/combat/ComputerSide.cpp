@@ -13,6 +13,7 @@
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -54,11 +55,17 @@ bool ProducedOrMadeIn(const TItem& it, byte country) {
 // The first search's rule by category and kind; false for pairs that have no rule.
 bool PassesCountryRule(const TItem& it, byte country) {
   byte c = it.Category, k = it.Kind;
-  if (c == 2 || c == 3) return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(it.Id, country);
-  if ((c == 4 && k >= 1 && k <= 4) || (c == 5 && k == 7)) return it.Holder == 100;
-  if (c == 5 && (k == 1 || k == 5 || k == 6)) return UnitFitsCountryLevel(it.Id, country);
-  if (c == 5 && k >= 2 && k <= 4) return it.Holder != 100 && CountryInArea(country, it.Origin);
-  if (c == 5 && (k == 8 || k == 9)) return true;
+  using enum HardMercenaryKind;
+  if (c == ItemCategory::Army || c == ItemCategory::AirForce)
+    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(it.Id, country);
+  if ((c == ItemCategory::Mercenary && k >= MercenaryKind::Secretary && k <= MercenaryKind::Politician) ||
+      (c == ItemCategory::HardMercenary && k == Agent))
+    return it.Holder == Holder::Computer;
+  if (c == ItemCategory::HardMercenary && (k == Bodyguard || k == Soldier || k == SpecialSoldier))
+    return UnitFitsCountryLevel(it.Id, country);
+  if (c == ItemCategory::HardMercenary && k >= Criminal && k <= SpecialPolice)
+    return it.Holder != Holder::Computer && CountryInArea(country, it.Origin);
+  if (c == ItemCategory::HardMercenary && (k == CriminalVehicle || k == PoliceVehicle)) return true;
   return false;
 }
 
@@ -95,7 +102,7 @@ word PickCountryUnit(byte category, byte kind, byte country) {
   TCandidates c(CountryUnitPickSize);
   for (int id = 41; id <= hi && !c.Full(); ++id) {
     const TItem& it = Catalogue[id];
-    if (it.Id == 0 || it.Holder == 10 || it.Category != category || it.Kind != kind) continue;
+    if (it.Id == 0 || it.Holder == Holder::Agency || it.Category != category || it.Kind != kind) continue;
     if (PassesCountryRule(it, country)) c.Add(static_cast<word>(id));
   }
   if (c.Count == 0) {
@@ -128,7 +135,7 @@ word PickCategoryItem(byte category, byte kindA, byte kindB) {
   for (int id = 41; id <= hi && !c.Full(); ++id) {
     const TItem& it = Catalogue[id];
     if (it.Id == 0 || it.Category != category || (it.Kind != kindA && it.Kind != kindB)) continue;
-    if (it.Holder == 10 || it.Holder == 100) continue;
+    if (it.Holder == Holder::Agency || it.Holder == Holder::Computer) continue;
     c.Add(static_cast<word>(id));
   }
   if (c.Count == 0) {
@@ -185,7 +192,7 @@ void InitFormations() {
 }
 
 byte ComputerUnitExperience(word item, byte country, byte n) {
-  if (country == 0) CurrentBattleView().ShowMessage(" 0 ZEM U ISKUST  AI23_POPUNIradnu");
+  if (country == 0) CurrentBattleView().ShowMessage("Computer unit experience: no country given");
   const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
   int base;
   switch (Encounter.Code) {

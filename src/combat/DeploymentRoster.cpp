@@ -6,6 +6,7 @@
 #include "combat/BattleBoard.h"
 #include "combat/Encounters.h"
 #include "game/OwnedUnits.h"
+#include "state/Codes.h"
 
 Arr<TRosterSlot, 1, MaxRosterEntries> RosterStrip;
 int RosterCount = 0;
@@ -17,7 +18,9 @@ constexpr int StripX = 17;
 constexpr int StripY = 474;
 constexpr int PlaceY = 478;
 
-bool FightsWithConvert(byte category, byte kind) { return category == 4 && (kind == 1 || kind == 2); }
+bool FightsWithConvert(byte category, byte kind) {
+  return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort);
+}
 
 }  // namespace
 
@@ -33,8 +36,8 @@ bool MayFight(word slot) {
     case 3: return it.Skills[3] > 0;
     case 4: return it.Skills[4] > 0 || it.Skills[1] > 0;
     case 5:
-      if (it.Category != 3 || it.Skills[5] <= 0) return false;
-      if (it.Kind == 2) return HasSpareCargoPlane() && slot != BestCargoPlane();
+      if (it.Category != ItemCategory::AirForce || it.Skills[5] <= 0) return false;
+      if (it.Kind == AirKind::CargoPlane) return HasSpareCargoPlane() && slot != BestCargoPlane();
       return true;
     default: return false;
   }
@@ -104,4 +107,4 @@ void DeployRosterUnit(word slot, byte column, byte row) {
     }
 }
 
-void FinishDeployment() { Game.CombatPhase = 1020; }
+void FinishDeployment() { Game.CombatPhase = Stored(CombatPhase::Fight); }

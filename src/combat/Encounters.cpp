@@ -6,6 +6,7 @@
 
 #include "combat/ComputerForces.h"
 #include "combat/ComputerSide.h"
+#include "game/Catalogue.h"
 #include "game/MissionLog.h"
 #include "game/Countries.h"
 #include "game/MissionEnd.h"
@@ -16,14 +17,11 @@
 #include "game/Texts.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Money.h"
+#include "state/Codes.h"
 
 namespace {
 
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-void AddCash(int64_t amount) { Game.Cash = Clamp32(static_cast<int64_t>(Game.Cash) + amount); }
 
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
@@ -63,7 +61,7 @@ int32_t BankMoney(int c) {
   const int64_t m = v / 100;
   Randomize();
   const int r = Random(60) - 30;
-  return Clamp32(100 * RoundHalfEven64(static_cast<double>(m) + r * static_cast<double>(m) / 100.0));
+  return Saturate32(100 * RoundHalfEven64(static_cast<double>(m) + r * static_cast<double>(m) / 100.0));
 }
 
 }  // namespace
@@ -75,7 +73,7 @@ byte BestCargoPlane() {
   int capacity = -1;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
     const TAgencyUnit& u = OwnedUnits[s];
-    if (u.Item == 0 || u.Category != 3 || u.Kind != 2) continue;
+    if (u.Item == 0 || !IsCargoPlane(u.Category, u.Kind)) continue;
     if (u.CargoCapacity > capacity) {
       capacity = u.CargoCapacity;
       best = static_cast<byte>(s);
@@ -113,7 +111,7 @@ int32_t ContractMoney(byte code, byte c) {
   }
   Randomize();
   if (a < 1000) a = 2000LL * (Random(5) + 1);
-  return Clamp32(a);
+  return Saturate32(a);
 }
 
 namespace {
@@ -182,8 +180,8 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
 uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
   // A group beaten earlier the same day is no longer there to be met.
   if ((code == 44 || code == 101) && !ActiveGroup(arr)) return 0;
-  if (dep == 0) ShowMessage("0 for Dep. Country in C3 Gen.Att. start");
-  if (arr == 0) ShowMessage("0 for Arr. Country in C3 Gen.Att. start");
+  if (dep == 0) ShowMessage("Encounter set-up: no departure country");
+  if (arr == 0) ShowMessage("Encounter set-up: no arrival country");
   Encounter = TEncounter{};
   Encounter.Code = code;
   FillEncounterRow(code, dep, arr);
@@ -195,7 +193,7 @@ uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
   if (code == 100) return 0;
   ChooseComputerForce(Encounter.Code);
   SetUpCombatSides();
-  if (Encounter.Country == 0) ShowMessage("0 for Dep. Country in C3 Gen.Att.");
+  if (Encounter.Country == 0) ShowMessage("Encounter set-up: no country to meet in");
   return code;
 }
 
@@ -339,7 +337,7 @@ int Band(int c) {
 bool CarriesWeaponsOfMassDestruction() {
   const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
   for (int i = 1; i <= n; ++i)
-    if (CargoItems[i].Category == 6) return true;
+    if (CargoItems[i].Category == ItemCategory::MassDestruction) return true;
   return false;
 }
 
@@ -393,14 +391,14 @@ byte StationAttackFor(byte k, int f) {
 }
 
 uint8_t RollTravelAttack(uint8_t when, uint8_t dep, uint8_t arr) {
-  if (dep == 0) ShowMessage("0 for Dep. Country in C3 Poss.Att.");
-  if (arr == 0) ShowMessage("0 for Arr. Country in C3 Poss.Att.");
+  if (dep == 0) ShowMessage("Attack roll: no departure country");
+  if (arr == 0) ShowMessage("Attack roll: no arrival country");
   RandomSeed(Clock().TickCount() + 5u * arr + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
   const int f = RandomRange(1, 101);
   const byte code = TravelAttackFor(when, arr, f);
   if (code == 0) return 0;
-  if (dep == 0) ShowMessage("0 for dep. country in C3 possible attack end");
-  if (arr == 0) ShowMessage("0 for arr. country in C3 possible attack end");
+  if (dep == 0) ShowMessage("Attack rolled: no departure country");
+  if (arr == 0) ShowMessage("Attack rolled: no arrival country");
   SetUpEncounter(code, dep, arr);
   return code;
 }
@@ -428,13 +426,13 @@ byte AvoidedEncounterOutcome() {
 }
 
 void FinishEncounter(GameView& v, byte mode, byte result) {
-  if (mode == 3) {
-    if (result == 200) HandleDefeat(v);
-    else if (result == 210) GrantVictoryRewards(v);
-    else if (result == 220) ShowEnemyRetreated(v);
-  } else if (mode == 1) {
-    Game.EncounterOutcome = 0;
-  } else if (mode == 4) {
+  if (mode == FinishMode::Fought) {
+    if (result == BattleResult::Lost) HandleDefeat(v);
+    else if (result == BattleResult::Won) GrantVictoryRewards(v);
+    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated(v);
+  } else if (mode == FinishMode::PaidOrCancelled) {
+    Game.EncounterOutcome = Stored(EncounterOutcome::None);
+  } else if (mode == FinishMode::Avoided) {
     Game.EncounterOutcome = AvoidedEncounterOutcome();
   }
 }
@@ -442,17 +440,18 @@ void FinishEncounter(GameView& v, byte mode, byte result) {
 void HandleDefeat(GameView& v) {
   if (!Encounter.AtStation) {
     // A mission decided during the battle (a target destroyed, say) stays decided.
-    if (Game.TutorialMode == 0 && Game.MissionResult == 0) Game.MissionResult = -1;
-    ShowCodedDialog(v, 201, Game.DialogArg1, Game.DialogArg2);
+    if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open)
+      Game.MissionResult = Stored(MissionResult::Lost);
+    ShowCodedDialog(v, Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
     return;
   }
   const int s = Encounter.Station;
   const int c = ValidStation(s) ? Stations[s].Country : 0;
-  ShowCodedDialog(v, 202, c, ValidCountry(c) ? Countries[c].StationType : 0);
+  ShowCodedDialog(v, Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
   if (ValidStation(s)) CloseStation(static_cast<byte>(s));
 }
 
-void ShowEnemyRetreated(GameView& v) { ShowCodedDialog(v, 105, 0, 0); }
+void ShowEnemyRetreated(GameView& v) { ShowCodedDialog(v, Stored(DialogCode::EnemyRetreated), 0, 0); }
 
 namespace {
 
@@ -460,7 +459,7 @@ void StealDocument(GameView& v, int c) {
   const int level = ValidCountry(c) ? Countries[c].Level : 0;
   static const byte kinds[6][2] = {{0, 0}, {2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
   const int l = level >= 1 && level <= 5 ? level : 0;
-  const word d = l ? PickCategoryItem(7, kinds[l][0], kinds[l][1]) : 0;
+  const word d = l ? PickCategoryItem(Stored(ItemCategory::Document), kinds[l][0], kinds[l][1]) : 0;
   if (d == 0) {
     // Every document of the country's kinds is held already: nothing to take.
     v.Tell("No documents were found.");
@@ -475,13 +474,13 @@ void StealDocument(GameView& v, int c) {
     e.OfferPrice = doc.Price;
     e.Quantity = 1;
     CargoItems[0].Id = static_cast<word>(n + 1);
-    Catalogue[d].Holder = 10;
-    Game.FreeCargo = Clamp32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
+    Catalogue[d].Holder = Stored(Holder::Agency);
+    Game.FreeCargo = Saturate32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
     v.Tell("Stealing success. " + doc.Name.Str() + " is in your possesion now");
   } else {
     // No room in the cargo (or in the cargo list): the document is sold on the spot.
     v.Tell("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
-    AddCash(doc.Price);
+    AddCash(Game, doc.Price);
     v.Tell("Not enough free cargo space");
   }
 }
@@ -512,39 +511,42 @@ void TakeOverGovernment(GameView& v, int c) {
 void GrantVictoryRewards(GameView& v) {
   const int type = Encounter.CombatType, cc = Encounter.CombatCode;
   const int c = Game.CurrentCountry;
-  if (type == 4 && cc == 42) {
+  if (type == 4 && cc == EncounterCode::BankRobbery) {
     AddMissionLogEntry(4, static_cast<word>(c), 0);
-    AddCash(Encounter.ContractMoney);
-    Game.EncounterOutcome = 101;
+    AddCash(Game, Encounter.ContractMoney);
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     v.Tell("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 1);
+    CheckMissionEnd(0, Stored(MissionAct::BankRobbed));
   }
-  if (type == 4 && cc == 47) {
+  if (type == 4 && cc == EncounterCode::Espionage) {
     StealDocument(v, c);
-    Game.EncounterOutcome = 101;
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);
   }
-  if (type == 4 && cc == 48) {
+  if (type == 4 && cc == EncounterCode::Elimination) {
     v.Tell(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
                 FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
-    AddCash(Encounter.ContractMoney);
-    Game.EncounterOutcome = 101;
+    AddCash(Game, Encounter.ContractMoney);
+    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
     CheckMissionEnd(0, 0);
   }
-  if (type == 3 && cc == 37) {
+  if (type == 3 && cc == EncounterCode::Coup) {
     TakeOverGovernment(v, c);
-    CheckMissionEnd(0, 2);
+    CheckMissionEnd(0, Stored(MissionAct::CoupDone));
   }
   const int code = Encounter.Code;
-  if ((code >= 101 && code <= 104) || (code >= 301 && code <= 304)) {
+  if ((code >= EncounterCode::GroupFirst && code <= EncounterCode::GroupLast) ||
+      (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast)) {
     const int g = Encounter.EnemyGroup;
     if (g >= 1 && g <= MaxEnemyGroups) {
       TEnemyGroup& group = EnemyGroups[g];
       // A mission already decided in the battle stays as it was.
-      if (Game.GoalType == 2 && group.Leader == Game.GoalTarget && Game.MissionResult == 0) Game.MissionResult = 1;
+      if (Game.GoalType == GoalType::Eliminate && group.Leader == Game.GoalTarget &&
+          Game.MissionResult == MissionResult::Open)
+        Game.MissionResult = Stored(MissionResult::Won);
       group.Code = 0;
       group.Leader = 0;
       group.Country = 0;

@@ -9,6 +9,7 @@
 #include "game/OwnedUnits.h"
 #include "game/Random.h"
 #include "platform/Clock.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ bool IsKind(word item, byte category, byte kind) {
 // A value of the rolls: strength times ten plus strength times experience over ten.
 int RollValue(int strength, int experience) { return strength * 10 + (strength * experience) / 10; }
 
-bool ConvertsWithConvert(byte category, byte kind) { return category == 4 && (kind == 1 || kind == 2); }
+bool ConvertsWithConvert(byte category, byte kind) {
+  return category == ItemCategory::Mercenary && (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort);
+}
 
 }  // namespace
 
@@ -64,18 +67,27 @@ int RollDamage(byte attackerStrength, sbyte, word attackerExperience, byte defen
 int HitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
-  if (it->Category == 4 && it->Kind == 3) return 1;
-  if (it->Category == 5 && it->Kind >= 4 && it->Kind <= 6) return 3;
+  if (it->Category == ItemCategory::Mercenary &&
+      (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
+    return 2;
+  if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
+  if (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::SpecialPolice &&
+      it->Kind <= HardMercenaryKind::SpecialSoldier)
+    return 3;
   return 0;
 }
 
 int HQHitExplosionSet(word attackerItem) {
   const TItem* it = ItemOf(attackerItem);
   if (!it) return 0;
-  if (it->Category == 4 && (it->Kind == 1 || it->Kind == 2)) return 2;
-  if (it->Category == 4 && it->Kind == 3) return 1;
-  if ((it->Category == 3 && it->Kind == 4) || (it->Category == 5 && it->Kind >= 3 && it->Kind <= 6)) return 3;
+  if (it->Category == ItemCategory::Mercenary &&
+      (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
+    return 2;
+  if (it->Category == ItemCategory::Mercenary && it->Kind == MercenaryKind::Lawyer) return 1;
+  if ((it->Category == ItemCategory::AirForce && it->Kind == AirKind::AttackHelicopter) ||
+      (it->Category == ItemCategory::HardMercenary && it->Kind >= HardMercenaryKind::Police &&
+       it->Kind <= HardMercenaryKind::SpecialSoldier))
+    return 3;
   return 0;
 }
 
@@ -160,7 +172,7 @@ int ConversionChance(int diff) {
 bool RollConversion(byte attackerStrength, sbyte, word attackerExperience, byte targetStrength, sbyte,
                     word targetExperience, word targetItem) {
   const TItem* target = ItemOf(targetItem);
-  if (target && target->Category == 3) return false;
+  if (target && target->Category == ItemCategory::AirForce) return false;
   const int diff = RollValue(attackerStrength, attackerExperience) - RollValue(targetStrength, targetExperience);
   const int chance = ConversionChance(diff);
   RandomSeed(Clock().TickCount() + Game.Day + Game.Hour + 7u * Game.Minute);

@@ -8,11 +8,13 @@
 #include "combat/Hits.h"
 #include "game/GameClock.h"
 #include "game/Random.h"
+#include "state/Codes.h"
 
 namespace {
 
 bool IsSecretary(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == 4 && Catalogue[item].Kind == 1;
+  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == ItemCategory::Mercenary &&
+         Catalogue[item].Kind == MercenaryKind::Secretary;
 }
 
 // The side whose half holds the acting side's way at position p: 0..2 own columns 2, 1, 0; 3..5 the
@@ -63,9 +65,10 @@ void AttackHQ(TFieldPos from) {
       OwnedUnits[a.Slot].Experience < 0xFFFF)
     ++OwnedUnits[a.Slot].Experience;
   view.ReturnFromApproach(from, x, y);
-  if (Encounter.Sides[SidePlayer].HQ == 0) Encounter.Result = 200;
-  if (Encounter.Sides[SideComputer].HQ == 0) Encounter.Result = 210;
-  if (Encounter.EnemyFirst != 0 && playerUnit && Encounter.EnemyGroup == 0) Encounter.Result = 220;
+  if (Encounter.Sides[SidePlayer].HQ == 0) Encounter.Result = Stored(BattleResult::Lost);
+  if (Encounter.Sides[SideComputer].HQ == 0) Encounter.Result = Stored(BattleResult::Won);
+  if (Encounter.EnemyFirst != 0 && playerUnit && Encounter.EnemyGroup == 0)
+    Encounter.Result = Stored(BattleResult::EnemyRetreated);
 }
 
 void PlayHalfTurn(byte side) {

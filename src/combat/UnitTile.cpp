@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/GameClock.h"
 #include "game/LinePath.h"
 #include "game/SharedPictures.h"
@@ -27,8 +28,6 @@ const TStrengthBox StrengthBoxes[6] = {
     {15, clSilver, clBlack, clYellow},
     {29, clAqua, clNavy, clYellow},
 };
-
-bool IsCargoPlane(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
 
 // The kind's symbol in SymbolImages; -1 for kinds that have none.
 int SymbolIndex(byte category, byte kind) {
@@ -145,25 +144,24 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   const TItem& it = Catalogue[item];
   const bool opponent = side != 0;
 
-  // 1. Strengths: Convert, Legal, Army, Urban, Air.
+  // An owned unit shows what its strengths are now, worn down in battle; others the catalogue's.
   int strength[6] = {};
   for (int k = 1; k <= 5; ++k)
     strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? OwnedUnits[slot].Skills[k] : it.Skills[k];
 
-  // 2. The portrait, read before anything is drawn so that a broken file leaves a blank tile.
+  // The portrait is read before anything is drawn, so a broken file leaves a blank tile.
   TBitmap loaded;
   const TBitmap& portrait = UnitPortrait(item, opponent, loaded);
 
-  // 3. Shadow, symbol backing, frame and portrait well.
+  // The opponent's tile is red and faces the other way.
   PaintBox(c, 3, 3, 69, 74, clBlack);
   PaintBox(c, 42, 3, 74, 23, clBlack);
   PaintBox(c, 0, 3, 66, 71, opponent ? clRed : clBlue);
   PaintBox(c, 1, 4, 50, 53, clBlack);
 
-  // 4.
   c.Draw((50 - portrait.Width()) / 2 + 1, (50 - portrait.Height()) / 2 + 4, portrait);
 
-  // 5. Developer builds show the slot.
+  // Developer builds show the slot.
   if (!Settings.ReleaseMode) {
     SetPainterFont(c, "ARIAL", 8, clBlack);
     PaintText(c, 2, 2, std::to_string(slot));
@@ -171,7 +169,6 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     PaintText(c, 3, 3, std::to_string(slot));
   }
 
-  // 6. Kind symbol.
   const int symbol = SymbolIndex(it.Category, it.Kind);
   if (symbol >= 0 && symbol < SymbolImages.Count()) {
     const TBitmap& sym = SymbolImages.Image(symbol);
@@ -182,13 +179,10 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
       c.Draw(43, 0, sym);
   }
 
-  // 7. Rank insignia of the side.
   RankImages.Draw(c, 51, 21, (opponent ? 6 : 0) + TileRank(item, slot));
 
-  // 8. Band.
   PaintBox(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
 
-  // 9. Label.
   const byte combatType = Encounter.CombatType;
   const bool inBattle = combatType >= 1 && combatType <= 5;
   const bool cargo = IsCargoPlane(it);
@@ -202,9 +196,10 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   };
 
   if (!inBattle) {
-    // 10. The strengths that matter for the kind.
-    if (it.Category == 4) {
-      strengthText(StrengthBoxes[it.Kind == 3 ? 2 : 1], strength[it.Kind == 3 ? 2 : 1]);
+    // Out of battle the tile shows only the strengths that matter for the kind.
+    if (it.Category == ItemCategory::Mercenary) {
+      const int box = it.Kind == MercenaryKind::Lawyer ? 2 : 1;
+      strengthText(StrengthBoxes[box], strength[box]);
     } else if (cargo) {
       TStrengthBox air = StrengthBoxes[5];
       air.Left = 1;
@@ -219,7 +214,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
       for (int k = 3; k <= 5; ++k) strengthText(StrengthBoxes[k], strength[k]);
     }
   } else {
-    // 11. The one strength that counts in this battle, and a tick per point.
+    // In battle only the one strength that counts here, with a tick per point.
     TStrengthBox b = StrengthBoxes[combatType];
     if (it.Skills[1] > 0) b = TStrengthBox{0, clFuchsia, clYellow, clBlack};
     PaintBox(c, 43, 55, 65, 71, b.Fill);
@@ -231,7 +226,6 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
     DrawStrengthTicks(1, 64, 2, 4, 1, value, clYellow);
   }
 
-  // 12. Name lines with their shadow.
   if (!noNames) {
     std::string name, kindName;
     UnitNameLines(item, name, kindName);

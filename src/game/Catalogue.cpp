@@ -736,7 +736,7 @@ void InitWorldCatalogue() {
       TItemKind& k = ItemCategories[c].Kinds[kind];
       const int32_t b = k.Prices[1];
       if (b <= 0) continue;
-      const bool hired = c == 5;
+      const bool hired = c == ItemCategory::HardMercenary;
       k.Prices[0] = RoundHalfEven(b * (hired ? 0.85 : 0.8));
       k.Prices[1] = b;
       k.Prices[2] = RoundHalfEven(k.Prices[1] * (hired ? 1.12 : 1.15));
@@ -781,7 +781,7 @@ void DeriveItemValues() {
     const int r = std::min<int>(it.Rank, 3);
     const TItemKind& kind = ItemCategories[c].Kinds[k];
 
-    if (c != 7)
+    if (c != ItemCategory::Document)
       for (int s = 1; s <= 5; ++s) it.Skills[s] = static_cast<sbyte>(it.Skills[s] + kind.SkillBonus[s][r]);
 
     if (it.Price == 0) {
@@ -790,7 +790,7 @@ void DeriveItemValues() {
     }
 
     // A cargo plane is priced by what it carries how fast, whatever its kind's price says.
-    if (c == 3 && k == 2) {
+    if (IsCargoPlane(static_cast<byte>(c), static_cast<byte>(k))) {
       const double work = static_cast<double>(it.Speed) * 1000.0 * it.CargoCapacity;
       int64_t price = RoundHalfEven64((1 + 0.1 * r) * work);
       if (it.Origin == 26) price = RoundHalfEven64(price * 0.8);
@@ -800,7 +800,7 @@ void DeriveItemValues() {
 
     if (it.Weight == 0) it.Weight = kind.Weight;
 
-    if (it.Holder == 10)
+    if (it.Holder == Holder::Agency)
       for (int s = 2; s <= 4; ++s)
         if (it.Skills[s] == 0) it.Skills[s] = 1;
   }
@@ -858,14 +858,15 @@ void PlaceUniqueItems() {
   const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id) {
     TItem& it = Catalogue[id];
-    if (IsEmpty(it) || it.Category == 7 || it.Unique != 1 || it.Holder != 0) continue;
+    if (IsEmpty(it) || it.Category == ItemCategory::Document || it.Unique != 1 || it.Holder != Holder::Nobody) continue;
     it.Origin = PickRandomCountry(it.Origin, static_cast<word>(id));
     MoveSeedTick(20);  // the next draw is seeded from a later tick
   }
   for (int id = 1; id <= last; ++id) {
     const TItem& it = Catalogue[id];
     if (IsEmpty(it) || it.Unique != 0 || it.Rank == 3) continue;
-    if (it.Category == 1 || it.Category == 2 || it.Category == 3 || it.Category == 6)
+    if (it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Army ||
+        it.Category == ItemCategory::AirForce || it.Category == ItemCategory::MassDestruction)
       PickProducerCountries(static_cast<word>(id));
   }
 }

@@ -2,6 +2,15 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "state/Codes.h"
+
+// Cargo planes carry the agency's load and set its speed; they are never bought as cargo.
+inline bool IsCargoPlane(const TItem& it) { return IsCargoPlane(it.Category, it.Kind); }
+// The same by catalogue id; no id outside the catalogue is a plane.
+inline bool IsCargoPlaneItem(word item) {
+  const TItem* it = FindCatalogueItem(item);
+  return it && IsCargoPlane(*it);
+}
 
 void InitWorldCatalogue();  // categories, kinds, station types, rank ranges, tenders cleared
 void InitItemCatalogue();   // the catalogue items and HeroCount

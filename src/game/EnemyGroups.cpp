@@ -6,6 +6,7 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void MoveEnemyGroups(GameView& v, byte resolveAreas) {
     if (g.Leader == 0) continue;
     if (g.Country == 0 || g.Country == AreaAnywhere) {
       g.Country = PlaceAnywhere(b, resolveAreas);
-      if (Settings.ReleaseMode == 0) v.Developer("STARTNO POS. GRUPA:" + LeaderName(g) + " " + CountryName(g.Country));
+      if (Settings.ReleaseMode == 0) v.Developer("Group placed at start: " + LeaderName(g) + " " + CountryName(g.Country));
       continue;
     }
     if (resolveAreas && g.Country >= AreaGroupFirst && g.Country <= 209) g.Country = ResolveArea(g.Country, b);
@@ -171,7 +172,7 @@ void RelocateFreeUnits(GameView& v) {
   int moved = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
     TItem& item = Catalogue[id];
-    if (item.Unique == 0 || item.Holder != 0) continue;
+    if (item.Unique == 0 || item.Holder != Holder::Nobody) continue;
     RandomSeed(SeedTick() + 3u * id);
     if (RandomRange(1, 101) < 39) continue;
     RandomSeed(SeedTick() + 4u * id);

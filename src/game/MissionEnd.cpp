@@ -1,15 +1,13 @@
 // The mission-end test: whether the goal is reached or the mission is lost.
 #include "game/MissionEnd.h"
 
+#include "game/Catalogue.h"
 #include "game/OwnedUnits.h"
+#include "state/Codes.h"
 
 #include <cstdint>
 
 namespace {
-
-bool IsCargoPlane(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == 3 && Catalogue[item].Kind == 2;
-}
 
 int StationsOfType(word type) {
   int n = 0;
@@ -22,23 +20,28 @@ int StationsOfType(word type) {
 
 void CheckMissionEnd(word lostItem, byte actionKind) {
   // A decided mission stays decided: a loss is never turned into a win afterwards.
-  if (Game.MissionResult != 0) return;
+  if (Game.MissionResult != MissionResult::Open) return;
 
   bool won = false;
   switch (Game.GoalType) {
-    case 1: won = int64_t(AgencyProfit()) >= int64_t(Game.GoalAmount) * 1000; break;
-    case 2: won = lostItem != 0 && lostItem == Game.GoalTarget; break;
-    case 3: won = StationsOfType(Game.GoalTarget) >= Game.GoalAmount; break;
-    case 4: won = Game.GoalTarget == Game.CurrentCountry && actionKind == 1; break;
-    case 6: won = Game.Day > Game.DeadlineDay; break;
-    case 7: won = Game.GoalTarget == Game.CurrentCountry && actionKind == 2; break;
+    case Stored(GoalType::Profit): won = int64_t(AgencyProfit()) >= int64_t(Game.GoalAmount) * 1000; break;
+    case Stored(GoalType::Eliminate): won = lostItem != 0 && lostItem == Game.GoalTarget; break;
+    case Stored(GoalType::Stations): won = StationsOfType(Game.GoalTarget) >= Game.GoalAmount; break;
+    case Stored(GoalType::RobBank):
+      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::BankRobbed;
+      break;
+    case Stored(GoalType::Deadline): won = Game.Day > Game.DeadlineDay; break;
+    case Stored(GoalType::Coup):
+      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::CoupDone;
+      break;
     default: break;
   }
   if (won) {
-    Game.MissionResult = 1;
+    Game.MissionResult = Stored(MissionResult::Won);
     return;
   }
-  if (Game.GoalType != 1 && Game.Day > Game.DeadlineDay) Game.MissionResult = -1;
-  if (lostItem != 0 && lostItem == OwnedUnits[0].Item) Game.MissionResult = -1;
-  if (IsCargoPlane(lostItem) && !HasSpareCargoPlane()) Game.MissionResult = -1;
+  if (Game.GoalType != GoalType::Profit && Game.Day > Game.DeadlineDay)
+    Game.MissionResult = Stored(MissionResult::Lost);
+  if (lostItem != 0 && lostItem == OwnedUnits[0].Item) Game.MissionResult = Stored(MissionResult::Lost);
+  if (IsCargoPlaneItem(lostItem) && !HasSpareCargoPlane()) Game.MissionResult = Stored(MissionResult::Lost);
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/Catalogue.h"
 #include "game/Random.h"
+#include "state/Codes.h"
 
 Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
 
@@ -58,12 +60,16 @@ enum class TPickRule { None, Origin, Any, RankWindow, Capacity };
 
 TPickRule PickRuleFor(byte category, byte kind) {
   TPickRule rule = TPickRule::None;
-  if (category == 2 || category == 3) rule = TPickRule::Origin;
-  if ((category == 4 && kind >= 1 && kind <= 3) || (category == 5 && kind == 7)) rule = TPickRule::Any;
-  if (category == 5 && (kind == 1 || kind == 5 || kind == 6)) rule = TPickRule::RankWindow;
-  if (category == 5 && kind >= 2 && kind <= 4) rule = TPickRule::RankWindow;
-  if (category == 5 && (kind == 8 || kind == 9)) rule = TPickRule::Any;
-  if (category == 3 && kind == 2) rule = TPickRule::Capacity;
+  using enum HardMercenaryKind;
+  const bool hard = category == ItemCategory::HardMercenary;
+  if (category == ItemCategory::Army || category == ItemCategory::AirForce) rule = TPickRule::Origin;
+  if ((category == ItemCategory::Mercenary && kind >= MercenaryKind::Secretary && kind <= MercenaryKind::Lawyer) ||
+      (hard && kind == Agent))
+    rule = TPickRule::Any;
+  if (hard && (kind == Bodyguard || kind == Soldier || kind == SpecialSoldier)) rule = TPickRule::RankWindow;
+  if (hard && kind >= Criminal && kind <= SpecialPolice) rule = TPickRule::RankWindow;
+  if (hard && (kind == CriminalVehicle || kind == PoliceVehicle)) rule = TPickRule::Any;
+  if (IsCargoPlane(category, kind)) rule = TPickRule::Capacity;
   return rule;
 }
 
@@ -93,7 +99,7 @@ int CollectCandidates(word (&ids)[PickListSize], byte category, byte kind, TPick
   if (hi > MaxCatalogue) hi = MaxCatalogue;
   for (int id = 1; id <= hi && count < PickListSize; ++id) {
     const TItem& it = Catalogue[id];
-    if (it.Id == 0 || it.Holder == 10 || it.Holder == 100) continue;
+    if (it.Id == 0 || it.Holder == Holder::Agency || it.Holder == Holder::Computer) continue;
     if (it.Category != category || it.Kind != kind) continue;
     if (PassesPickRule(it, rule, country, minRank, maxRank, capMin, capMax)) ids[count++] = static_cast<word>(id);
   }

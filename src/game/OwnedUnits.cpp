@@ -10,12 +10,9 @@
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
-
-
-
-bool IsCargoPlane(byte category, byte kind) { return category == 3 && kind == 2; }
 
 void DeveloperMessage(const std::string& text) { ShowMessage(text); }
 
@@ -52,11 +49,11 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   TItem& cat = Catalogue[item];
   if (mode == 100) {
     cat.Unique = 1;
-    cat.Holder = 10;
+    cat.Holder = Stored(Holder::Agency);
   } else if (cat.Unique == 1) {
     const byte was = cat.Holder;
-    if (was == 0) cat.Holder = 10;
-    else if (was == 100) cat.Holder = 11;
+    if (was == Holder::Nobody) cat.Holder = Stored(Holder::Agency);
+    else if (was == Holder::Computer) cat.Holder = Stored(Holder::AgencyFromComputer);
     else if (!Settings.ReleaseMode) DeveloperMessage("OwnedUnits: filling a slot failed");
   }
   return static_cast<byte>(slot);
@@ -72,12 +69,12 @@ void RemoveOwnedUnit(word slot) {
 
   TItem* cat = item <= MaxCatalogue ? &Catalogue[item] : nullptr;
   if (!cat || cat->Unique != 1) return;
-  if (cat->Holder == 10) {
-    cat->Holder = 0;
+  if (cat->Holder == Holder::Agency) {
+    cat->Holder = Stored(Holder::Nobody);
     RandomSeed(Clock().TickCount() + item);
     cat->Origin = static_cast<byte>(RandomRange(1, Game.CountryCount + 1));
-  } else if (cat->Holder == 11) {
-    cat->Holder = 100;
+  } else if (cat->Holder == Holder::AgencyFromComputer) {
+    cat->Holder = Stored(Holder::Computer);
   } else if (!Settings.ReleaseMode) {
     DeveloperMessage("OwnedUnits: clearing a slot failed");
   }
@@ -93,9 +90,10 @@ void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, by
     Game.Speed = SlowestPlaneSpeed();
     return;
   }
-  const bool exempt = aircraftExempt != 0 && it->Category == 3 && it->Kind != 4;
+  const bool exempt =
+      aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
   if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
-  if (Game.DebugMessages) DeveloperMessage("PROMENA NOS I V; NOVI CARGO.FREE:" + std::to_string(Game.FreeCargo));
+  if (Game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(Game.FreeCargo));
 }
 
 word SlowestPlaneSpeed() {
@@ -114,7 +112,7 @@ word SlowestPlaneSpeed() {
 
 bool CargoFits(word item, int32_t weight) {
   const TItem* it = FindCatalogueItem(item);
-  if (it && it->Category == 3 && it->Kind != 4) return true;
+  if (it && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter) return true;
   return weight <= Game.FreeCargo;
 }
 
@@ -128,7 +126,7 @@ bool HasSpareCargoPlane() {
 bool UnitFitsCountryLevel(word item, byte country) {
   const TItem* it = FindCatalogueItem(item);
   if (!it) return false;
-  if (it->Category == 4) return true;
+  if (it->Category == ItemCategory::Mercenary) return true;
   if (country < 1 || country > MaxCountries) return false;
   const int level = Countries[country].Level;
   if (level < 1 || level > 5) return false;

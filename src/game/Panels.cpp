@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Panels.h"
+#include "game/Catalogue.h"
 #include "game/Countries.h"
 
 #include "game/Rounding.h"
@@ -63,10 +64,12 @@ const TRowStyle RowStyles[] = {
 // The row whose colours a card's header takes.
 TRowKind HeaderRow(byte category, byte kind) {
   switch (category) {
-    case 2: return rkArmy;
-    case 3: return rkAir;
-    case 4: return (kind == 1 || kind == 2) ? rkConvert : rkLegal;
-    case 5: return (kind >= 4 && kind <= 6) ? rkArmy : rkUrban;
+    case Stored(ItemCategory::Army): return rkArmy;
+    case Stored(ItemCategory::AirForce): return rkAir;
+    case Stored(ItemCategory::Mercenary):
+      return (kind == MercenaryKind::Secretary || kind == MercenaryKind::Escort) ? rkConvert : rkLegal;
+    case Stored(ItemCategory::HardMercenary):
+      return (kind >= HardMercenaryKind::SpecialPolice && kind <= HardMercenaryKind::SpecialSoldier) ? rkArmy : rkUrban;
     default: return rkArmy;  // categories that never reach a card
   }
 }
@@ -316,7 +319,7 @@ void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas) {
   if (slot != 0) experience = OwnedUnits[slot].Experience;
 
   DrawCardFrame(canvas, x, y, it);
-  if (it.Category == 3 && it.Kind == 2) {
+  if (IsCargoPlane(it)) {
     Arial(canvas, 7, clYellow);
     PaintText(canvas, x + 33, y + 62, "Cargo:");
     Arial(canvas, 8, clYellow);

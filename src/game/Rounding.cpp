@@ -23,9 +23,3 @@ int64_t RoundHalfEven64(double x) {
   if (r <= -9223372036854775808.0) return INT64_MIN;
   return static_cast<int64_t>(r);
 }
-
-int32_t Saturate32(int64_t v) {
-  if (v > INT32_MAX) return INT32_MAX;
-  if (v < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(v);
-}

@@ -1,29 +1,19 @@
 // Screens and the application object: showing, modal loops, activation, painting on a persistent canvas.
 //
-// How a screen is written on this layer. A screen is a class deriving from TForm; its components
-// are members, placed in the constructor from the screen's layout table (the constructor body is
-// the creation handler); handlers are member functions named component + event, bound to the
-// components' std::function events. The one instance is a global created at start-up, in order.
+// A screen derives from TForm, holds its components as members, places them in its constructor and
+// binds their events to member handlers. It is created once, after the QApplication, and then only
+// shown and hidden; a modal screen hands its answer back in Tag. In short:
 //
 //   class TravelDialog : public TForm {
 //    public:
-//     TButton btTRAVEL;
-//     TLabel lbDIST;
+//     TButton TravelButton;
 //     TravelDialog() {
 //       SetClientSize(269, 250);
-//       SetPosition(poScreenCenter);
-//       btTRAVEL.Setup(this, 10, 210, 90, 25, "TRAVEL");
-//       btTRAVEL.SetFont(FontPx("Arial", 12, clBlack, fsBold));
-//       btTRAVEL.OnClick = [this] { btTRAVELClick(); };
-//       lbDIST.Setup(this, 10, 20, 200, 16, "");
-//       lbDIST.SetTransparent(true);
+//       TravelButton.Setup(this, 10, 210, 90, 25, "TRAVEL");
+//       TravelButton.OnClick = [this] { Tag = 0; Close(); };
 //     }
-//     void FormActivate() override { lbDIST.SetCaption("..."); }
-//     void FormPaint() override { TBitmap b; b.LoadFromFile(DataPath("\\SLI\\SCR\\FULL\\NEBO1.JPG")); Canvas().Draw(0, 0, b); }
-//     void FormClick() override { Close(); }
-//     void btTRAVELClick() { Tag = 0; Close(); }
+//     void FormPaint() override;  // draws on Canvas(), which keeps what is drawn
 //   };
-//   TravelDialog* travelDialog;   // travelDialog = new TravelDialog; ... travelDialog->Tag = dest; travelDialog->ShowModal(); if (travelDialog->Tag == 0) ...
 //
 // Rules the layer keeps:
 // - Forms (and the screens' globals) are created after the QApplication exists.

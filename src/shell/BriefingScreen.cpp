@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "shell/Tutorial.h"
 #include "shell/GoalPicture.h"
+#include "state/Codes.h"
 
 BriefingScreen* briefingScreen = nullptr;
 
@@ -194,7 +195,7 @@ void BriefingScreen::DrawBriefingText() {
   }
 
   const word g = Game.GoalAmount;
-  const byte area = Game.GoalType == 2 && g >= 1 && g <= MaxEnemyGroups ? EnemyGroups[g].HomeArea : 0;
+  const byte area = Game.GoalType == GoalType::Eliminate && g >= 1 && g <= MaxEnemyGroups ? EnemyGroups[g].HomeArea : 0;
   DrawGoal(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, c, 5, 52, 315, 5, area);
 
   const Arr<std::string, 1, 12> lines = BriefingLines(static_cast<word>(Game.GoalType * 100 + Game.BriefingVariant));

@@ -19,6 +19,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "shell/BriefingScreen.h"
+#include "shell/MissionStart.h"
 #include "world/MapScreen.h"
 
 CharacterScreen* characterScreen = nullptr;
@@ -311,7 +312,7 @@ void CharacterScreen::ConfirmButtonClick() {
   PlaySoundEffect(ClickSound);
   // The character joins slot 0 once per showing, whatever happens to the names file.
   if (!characterAdded_) {
-    AddOwnedUnit(CharacterList[SelectedCharacterIndex], 100, 0);
+    JoinCharacter(CharacterList[SelectedCharacterIndex]);
     characterAdded_ = true;
   }
   try {
@@ -320,8 +321,7 @@ void CharacterScreen::ConfirmButtonClick() {
     // The file only proposes the names next time: the game goes on without it.
     Application().HandleException(e);
   }
-  Game.PlayerName = PlayerNameEdit.Text();
-  Game.AgencyName = AgencyNameEdit.Text();
+  NameAgency(PlayerNameEdit.Text(), AgencyNameEdit.Text());
   briefingScreen->ShowModal();
   Hide();
   Close();

@@ -14,6 +14,8 @@
 #include "shell/DisplayMode.h"
 #include "shell/ScoreTables.h"
 #include "shell/CharacterScreen.h"
+#include "shell/SavedGames.h"
+#include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "game/NewGame.h"
 #include "shell/SaveLoad.h"
@@ -160,7 +162,7 @@ void MainMenu::LoadGameButtonClick() {
   mapScreen->ShowModal();
   // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
   // other way): the next game must not find this one's world.
-  if (Settings.GameRunning != 0 && Game.MissionResult == 0 && !Application().Terminated()) ResetWorld();
+  if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld();
 }
 
 void MainMenu::ScoreTablesButtonClick() {
@@ -172,7 +174,7 @@ void MainMenu::HelpButtonClick() { OpenHelpPage(); }
 
 void MainMenu::AboutButtonClick() {
   PlaySoundEffect(ClickSound);
-  Game.DialogCode = 100;
+  Game.DialogCode = Stored(DialogCode::About);
   messageDialog->ShowModal();
 }
 

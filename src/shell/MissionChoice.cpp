@@ -2,32 +2,24 @@
 #include "shell/MissionChoice.h"
 #include "shell/GoalPicture.h"
 #include "game/Lettering.h"
-#include "game/Countries.h"
 
 #include <cstdint>
 
 #include "combat/UnitTile.h"
-#include "combat/ComputerSide.h"
+#include "game/Countries.h"
 #include "game/Rounding.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
-#include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
-#include "game/NewGame.h"
-#include "game/EnemyGroups.h"
-#include "game/PoliticalStatus.h"
-#include "game/StationRecords.h"
-#include "platform/Clock.h"
-#include "platform/Errors.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "shell/CharacterScreen.h"
 #include "shell/BriefingScreen.h"
+#include "state/Codes.h"
 #include "world/MapScreen.h"
 #include "world/MarketScreen.h"
 #include "world/StationScreen.h"
-#include "world/StationPurchase.h"
 
 // ---------------------------------------------------------------- the mission choice screen
 
@@ -206,13 +198,15 @@ void MissionChoice::DrawMissionPreview(byte m) {
   font(11);
   DrawShadowText(c, 86, 53, FormatMoney(S.StartCash * 1000), clYellow);
 
-  const byte area = (S.GoalType == 2 && S.GoalAmount >= 1 && S.GoalAmount <= MaxEnemyGroups)
+  const byte area = (S.GoalType == GoalType::Eliminate && S.GoalAmount >= 1 && S.GoalAmount <= MaxEnemyGroups)
                         ? S.Groups[S.GoalAmount].HomeArea
                         : 0;
   DrawGoal(S.GoalType, S.GoalTarget, S.GoalAmount, S.Days, c, 86, 1, 336, 1, area);
   font(11);
-  DrawShadowText(c, 86, 27, S.GoalType == 1 ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
-                 clYellow);
+  DrawShadowText(
+      c, 86, 27,
+      S.GoalType == GoalType::Profit ? std::string("As soon as possible!") : std::to_string(S.Days) + " Days",
+      clYellow);
 
   int x = 1, y = 135;
   for (int k = 1; k <= 15; ++k) {

@@ -14,19 +14,17 @@
 #include "shell/MainMenu.h"
 #include "shell/QuickHelp.h"
 #include "shell/ScoreTables.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 #include "world/StationPurchase.h"
 
 MissionEndScreen* missionEndScreen = nullptr;
 
 namespace {
 
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 int LogCount() { return std::clamp<int>(MissionLog[0].Value, 0, MaxMissionLog); }
 
-bool Won() { return Game.MissionResult == 1; }
+bool Won() { return Game.MissionResult == MissionResult::Won; }
 
 // Texts on the picture carry a black shadow one pixel down and right.
 void Shadowed(TCanvas& c, int x, int y, const std::string& s, TColor colour, int size, TFontStyles style) {
@@ -39,7 +37,7 @@ void Shadowed(TCanvas& c, int x, int y, const std::string& s, TColor colour, int
 
 // A money figure ending at x 786, in the font last set.
 void Amount(TCanvas& c, int y, int64_t value, TColor colour, int size, TFontStyles style) {
-  const std::string s = FormatMoney(Clamp32(value));
+  const std::string s = FormatMoney(Saturate32(value));
   SetPainterFont(c, "ARIAL", size, colour, style);
   Shadowed(c, 786 - c.TextWidth(s), y, s, colour, size, style);
 }
@@ -149,11 +147,13 @@ void MissionEndScreen::DrawMissionStatistics() {
   Shadowed(c, 5, 39, "Mission Objective:", clYellow, 10, 0);
   Shadowed(c, 5, 73, "Mission Time:", clYellow, 10, 0);
   Shadowed(c, 5, 18, Game.ScenarioName.Str(), clYellow, 11, fsBold);
-  if (Game.GoalType != 7) Shadowed(c, 5, 86, MissionTimeLine(Game.GoalType, Game.DeadlineDay), clYellow, 11, fsBold);
+  if (Game.GoalType != GoalType::Coup)
+    Shadowed(c, 5, 86, MissionTimeLine(Game.GoalType, Game.DeadlineDay), clYellow, 11, fsBold);
 
   const word group = Game.GoalAmount;
-  const byte area =
-      Game.GoalType == 2 && group >= 1 && group <= MaxEnemyGroups ? EnemyGroups[group].HomeArea : byte{0};
+  const byte area = Game.GoalType == GoalType::Eliminate && group >= 1 && group <= MaxEnemyGroups
+                        ? EnemyGroups[group].HomeArea
+                        : byte{0};
   DrawGoal(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, c, 5, 52, 270, 0, area);
 
   for (int y : {59, 98, 132, 232}) DrawPicture(c, 490, y, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
@@ -239,7 +239,7 @@ void MissionEndScreen::DrawMissionStatistics() {
 
   // The score line.
   const std::string line = "SCORE = (5) " + FormatMoney(f.Profit) + "/10.000 + " + "(6) " +
-                           FormatMoney(Clamp32(f.Destroyed)) + "/100.000  " + MissionTimeText(Tag) + " = " +
+                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Tag) + " = " +
                            std::to_string(Game.Score);
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   Shadowed(c, 400 - c.TextWidth(line) / 2, 580, line, clYellow, 11, fsBold);

@@ -8,18 +8,16 @@
 #include "game/OwnedUnits.h"
 #include "game/StationRecords.h"
 #include "game/Texts.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 
 namespace {
-
-int32_t Clamp32(int64_t v) {
-  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 int LogCount() { return std::clamp<int>(MissionLog[0].Value, 0, MaxMissionLog); }
 
 int32_t ItemPrice(word id) { return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Price : 0; }
 
-bool Won() { return Game.MissionResult == 1; }
+bool Won() { return Game.MissionResult == MissionResult::Won; }
 
 }  // namespace
 
@@ -46,7 +44,7 @@ int32_t HoursPlayed() { return (static_cast<int32_t>(Game.Day) - 1) * 24 + Game.
 
 int32_t MissionTimeTerm() {
   const int32_t h = HoursPlayed();
-  if (Game.GoalType == 1) return -3 * h;
+  if (Game.GoalType == GoalType::Profit) return -3 * h;
   return std::max<int32_t>(0, 5 * (24 * static_cast<int32_t>(Game.DeadlineDay) - h));
 }
 
@@ -54,13 +52,13 @@ int32_t ComputeMissionScore(int tag) {
   const TMissionFigures f = ComputeMissionFigures();
   int64_t score = f.Profit / 10000 + f.Destroyed / 100000;
   if (tag == 0 && Won()) score += MissionTimeTerm();
-  return Clamp32(score);
+  return Saturate32(score);
 }
 
 std::string MissionTimeText(int tag) {
   if (tag != 0 || !Won()) return std::string();
   const int32_t t = MissionTimeTerm();
-  if (Game.GoalType == 1) return "- (Time Penalty)" + std::to_string(std::abs(t));
+  if (Game.GoalType == GoalType::Profit) return "- (Time Penalty)" + std::to_string(std::abs(t));
   return "+(Time Bonus:)" + std::to_string(t);
 }
 
@@ -74,8 +72,9 @@ std::string MissionTimeLine(byte goalType, word deadlineDay) {
 
 std::string MissionEndTitle(int tag) {
   if (tag == 1) return "STATISTICS";
-  if (Game.MissionResult == 1) return Game.GoalType == 6 ? "END OF MISSION" : "VICTORY";
-  if (Game.MissionResult == -1) return "DEFEAT";
+  if (Game.MissionResult == MissionResult::Won)
+    return Game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
+  if (Game.MissionResult == MissionResult::Lost) return "DEFEAT";
   return std::string();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "combat/ComputerSide.h"
+#include "game/Catalogue.h"
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
 #include "game/NewGame.h"
@@ -12,6 +13,7 @@
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "game/Texts.h"
+#include "state/Money.h"
 #include "world/Market.h"
 
 namespace {
@@ -26,13 +28,6 @@ bool InArea(byte country, int area) {
   if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
   return false;
 }
-
-
-bool IsCargoPlane(word item) {
-  return item >= 1 && item <= MaxCatalogue && Catalogue[item].Category == 3 && Catalogue[item].Kind == 2;
-}
-
-
 
 std::string CatalogueName(word id) { return (id >= 1 && id <= MaxCatalogue) ? Catalogue[id].Name.Str() : std::string(); }
 
@@ -97,9 +92,9 @@ void StartScenario(byte index) {
 
   // Cargo planes first, so the others find the cargo space they need.
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && IsCargoPlane(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && !IsCargoPlane(S.Units[k].Item) && S.Units[k].Station == 0)
+    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(S.Units[k].Item) && S.Units[k].Station == 0)
       AddOwnedUnit(S.Units[k].Item, 0, 0);
 
   for (int k = 1; k <= 15; ++k) {
@@ -113,7 +108,7 @@ void StartScenario(byte index) {
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
-    if (u.Item == 0 || IsCargoPlane(u.Item) || u.Station == 0) continue;
+    if (u.Item == 0 || IsCargoPlaneItem(u.Item) || u.Station == 0) continue;
     byte location = u.Station <= MaxStations ? Stations[u.Station].Country : 0;
     AddOwnedUnit(u.Item, 0, location);
   }
@@ -122,7 +117,7 @@ void StartScenario(byte index) {
   Game.ScenarioIndex = index;
   GenerateCountryStatuses();
   BuildCountryMarket();
-  Game.Cash = S.StartCash * 1000;
+  Game.Cash = Saturate32(int64_t(S.StartCash) * 1000);
   Game.GoalType = S.GoalType;
   Game.GoalTarget = S.GoalTarget;
   Game.GoalAmount = S.GoalAmount;
@@ -141,6 +136,13 @@ void StartScenario(byte index) {
   ComputeStartingCapital();
 }
 
+void JoinCharacter(word item) { AddOwnedUnit(item, 100, 0); }
+
+void NameAgency(const std::string& player, const std::string& agency) {
+  Game.PlayerName = player;
+  Game.AgencyName = agency;
+}
+
 void ComputeStartingCapital() {
   int64_t sum = Game.Cash;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
@@ -149,9 +151,7 @@ void ComputeStartingCapital() {
   }
   for (int r = 1; r <= MaxStations; ++r)
     if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
-  if (sum > INT32_MAX) sum = INT32_MAX;
-  if (sum < INT32_MIN) sum = INT32_MIN;
-  Game.StartingCapital = static_cast<int32_t>(sum);
+  Game.StartingCapital = Saturate32(sum);
 }
 
 std::string GoalText(byte goalType, word target, word amount, word days, byte withTime) {

@@ -9,6 +9,11 @@
 void StartScenario(byte index);
 // Game.StartingCapital := cash + the units' catalogue prices + the stations' prices.
 void ComputeStartingCapital();
+// The chosen character joins the agency as its leader, in slot 0.
+void JoinCharacter(word item);
+// The names the player chose for themselves and the agency (cut to the saved length).
+void NameAgency(const std::string& player, const std::string& agency);
+
 // The goal sentence, with its time text when withTime is nonzero; empty for an unknown goal type.
 std::string GoalText(byte goalType, word target, word amount, word days, byte withTime);
 

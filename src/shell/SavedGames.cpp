@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/SaveFields.h"
+#include "state/Codes.h"
 #include "world/Market.h"
 
 namespace {
@@ -118,16 +119,16 @@ class RecordWriter {
 // ---------------------------------------------------------------- reading
 
 // Why a file is refused; the state in memory has not been touched when one is raised.
-struct Refusal {
+struct LoadFailure {
   LoadRefusal kind;
   std::string reason;
   int record = -1;
 };
 
-Refusal Damaged(int record) {
-  return Refusal{LoadRefusal::Damaged, "the file is damaged (record " + std::to_string(record + 1) + ")", record};
+LoadFailure Damaged(int record) {
+  return LoadFailure{LoadRefusal::Damaged, "the file is damaged (record " + std::to_string(record + 1) + ")", record};
 }
-Refusal Foreign() { return Refusal{LoadRefusal::Foreign, "the file is not a saved game of this world"}; }
+LoadFailure Foreign() { return LoadFailure{LoadRefusal::Foreign, "the file is not a saved game of this world"}; }
 
 class RecordReader {
  public:
@@ -136,7 +137,7 @@ class RecordReader {
   // The next record; a file that ends before it is refused.
   const TSaveRecord& Next() {
     const std::size_t at = static_cast<std::size_t>(index_ + 1) * SaveRecordSize;
-    if (at + SaveRecordSize > bytes_.size()) throw Refusal{LoadRefusal::TooShort, "the file ends before the saved game does"};
+    if (at + SaveRecordSize > bytes_.size()) throw LoadFailure{LoadRefusal::TooShort, "the file ends before the saved game does"};
     ++index_;
     r_ = DecodeRecord(bytes_.data() + at);
     return r_;
@@ -253,8 +254,9 @@ void ReadInto(const std::string& bytes, Campaign& st) {
   Take(MissionFields(), in, g, countryCount);
   if (g.ScenarioIndex == 0) throw Damaged(in.Index());
   // The goal's target and amount are looked up in the tables by goal type.
-  if ((g.GoalType == 2 && g.GoalAmount > MaxEnemyGroups) || (g.GoalType == 3 && g.GoalTarget > 5) ||
-      ((g.GoalType == 4 || g.GoalType == 7) && g.GoalTarget > countryCount))
+  if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) ||
+      (g.GoalType == GoalType::Stations && g.GoalTarget > 5) ||
+      ((g.GoalType == GoalType::RobBank || g.GoalType == GoalType::Coup) && g.GoalTarget > countryCount))
     throw Damaged(in.Index());
   // The title's first 18 characters, then the rest where older files hold nothing.
   g.ScenarioName = in.Rec().Text1.Str() + in.Rec().Text2.Str();
@@ -474,7 +476,7 @@ LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name) {
   auto staged = std::make_unique<Campaign>(Live);
   try {
     ReadInto(bytes, *staged);
-  } catch (const Refusal& r) {
+  } catch (const LoadFailure& r) {
     return LoadResult{r.kind, r.record, LoadMessage(name, r.reason)};
   }
   Live = *staged;

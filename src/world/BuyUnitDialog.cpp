@@ -4,7 +4,6 @@
 #include "combat/UnitTile.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
-#include "game/OwnedUnits.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
@@ -40,7 +39,7 @@ BuyUnitDialog::BuyUnitDialog() {
 void BuyUnitDialog::FormActivate() {
   Item = static_cast<word>(Tag);
   // Only "Buy" buys: whatever else closes the dialog leaves nothing bought.
-  Tag = 0;
+  Purchase.reset();
   const int row = MarketSelectedRow;
   const TItem& offer = row >= 1 && row <= CategoryOffers[0].Id ? CategoryOffers[row] : Catalogue[Item <= MaxCatalogue ? Item : 0];
   QuestionLabel.SetCaption(("You want to buy " + offer.Name.Str()).substr(0, 41));
@@ -68,14 +67,13 @@ void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 
 void BuyUnitDialog::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  const byte slot = AddOwnedUnit(Item, 0, 0);
-  // All unit slots in use: nothing joins and nothing is charged.
-  if (slot == 0) ShowMessage(std::string("No room for more units in your ") + AgencyWord);
-  Tag = slot;
+  // The refusal shows over this dialog, before it closes.
+  Purchase = BuyUnit(Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
+  if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }
 
 void BuyUnitDialog::CancelButtonClick() {
-  Tag = 0;
+  Purchase.reset();
   Close();
 }

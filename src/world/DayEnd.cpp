@@ -11,10 +11,12 @@
 #include "game/PoliticalStatus.h"
 #include "game/Rounding.h"
 #include "world/Stations.h"
+#include "state/Money.h"
+#include "state/Codes.h"
 
 namespace {
 
-bool Decided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+bool Decided() { return Game.MissionResult == MissionResult::Won || Game.MissionResult == MissionResult::Lost; }
 
 bool StationIn(int c) { return c >= 1 && c <= MaxCountries && c <= Game.CountryCount && Countries[c].StationIndex != 0; }
 
@@ -51,7 +53,7 @@ void RunAttacksOnPlayer(GameView& v) {
     if (m.To != Game.CurrentCountry || !StillThere(m)) continue;
     if (GroupBattle(v, 44, Game.CurrentCountry, m.Group) == 0) continue;
     if (Decided()) return;
-    if (Game.EncounterOutcome == 101) {
+    if (Game.EncounterOutcome == EncounterOutcome::MustLeave) {
       // The agency was driven out: it must leave the country before it can act here again.
       Game.Welcome = 0;
       v.LeaveStateChanged();
@@ -69,7 +71,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
   MoveEnemyGroups(v, 0);
   // The stations earn for each day that passed; the report only shows it.
   end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();
-  Game.Cash = Saturate32(static_cast<int64_t>(Game.Cash) + end.profit);
+  AddCash(Game, end.profit);
   v.ShowDayReport(end.days);
   CheckMissionEnd(0, 0);
   if (!Decided()) {
@@ -79,7 +81,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
       if (Countries[c].StationType != 0) end.stationAttack = chance.StationAttack(static_cast<uint8_t>(c));
     if (end.stationAttack != 0) v.RunBattle();
     RunStationAttacks(v);
-    if (Game.MissionResult != 1) RunAttacksOnPlayer(v);
+    if (Game.MissionResult != MissionResult::Won) RunAttacksOnPlayer(v);
     CheckMissionEnd(0, 0);
   }
   end.missionDecided = Decided();

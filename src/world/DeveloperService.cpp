@@ -2,6 +2,7 @@
 #include "world/DeveloperService.h"
 
 #include "game/GameState.h"
+#include "state/Codes.h"
 
 DeveloperService* developerService = nullptr;
 
@@ -24,7 +25,9 @@ std::vector<std::string> OriginListing() {
   std::vector<std::string> out;
   for (int id = 1; id <= CatalogueCount(); ++id) {
     const TItem& it = Catalogue[id];
-    if (it.Id == 0 || it.Category == 1 || it.Category == 4 || it.Category == 5 || it.Rank != 0) continue;
+    if (it.Id == 0 || it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Mercenary ||
+        it.Category == ItemCategory::HardMercenary || it.Rank != 0)
+      continue;
     if (it.Origin > Game.CountryCount || it.Origin > MaxCountries) continue;
     out.push_back("UNIT " + it.Name.Str() + " IDE U " + Countries[it.Origin].Name.Str());
   }

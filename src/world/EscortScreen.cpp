@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/Rounding.h"
 #include "game/GameClock.h"
 #include "game/Sounds.h"
@@ -14,6 +15,8 @@
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "state/Codes.h"
+#include "state/Money.h"
 #include "world/MessageDialog.h"
 
 EscortScreen* escortScreen = nullptr;
@@ -33,13 +36,6 @@ int CellY(int k) { return 27 + Pitch * ((k + 1) / 2 - 1); }
 const TEscortEntry* Entry(int e) {
   if (e < 1 || e > EscortListSlots || EscortSlots[e].Item == 0) return nullptr;
   return &EscortSlots[e];
-}
-
-void ClearDialogRequest() {
-  Game.DialogCode = 0;
-  Game.DialogArg1 = 0;
-  Game.DialogArg2 = 0;
-  Game.Reserved3 = 0;
 }
 
 }  // namespace
@@ -216,19 +212,14 @@ void EscortScreen::RepairButtonClick() {
   if (EscortSelectedSlot == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  TAgencyUnit& u = OwnedUnits[slot];
-  const int32_t cost = EscortRepairCost(slot);
-  Game.DialogArg1 = u.Item;
-  Game.DialogArg2 = cost;
-  Game.DialogCode = 20;
+  RepairQuestion(slot);
   messageDialog->ShowModal();
   if (messageDialog->Tag != 1) return;
-  if (Game.Cash < cost) {
-    ShowMessage("NOT ENOUGH MONEY FOR REPAIR");
+  const ActionAnswer done = RepairUnit(slot);
+  if (!done.Done()) {
+    ShowMessage(done.message);
     return;
   }
-  for (int i = 1; i <= 5; ++i) u.Skills[i] = Catalogue[u.Item].Skills[i];
-  Game.Cash -= cost;
   RepairButton.SetEnabled(false);
   DrawEscortUnits();
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -239,47 +230,22 @@ void EscortScreen::SellButtonClick() {
   if (EscortSelected == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  const word item = OwnedUnits[slot].Item;
-  if (item == 0 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
-  if (it.Category == 3 && it.Kind == 2) {
-    int planes = 0;
-    for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0 && OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2) ++planes;
-    int code = 0;
-    if (planes <= 1)
-      code = 16;
-    else if (int64_t(it.CargoCapacity) * 1000 > Game.FreeCargo)
-      code = 15;
-    if (code) {
-      ClearDialogRequest();
-      Game.DialogCode = code;
-      Game.DialogArg1 = item;
-      messageDialog->ShowModal();
-      return;
-    }
-  }
-  const int32_t price = EscortSalePrice(item);
-  ClearDialogRequest();
-  Game.DialogCode = 10;
-  Game.DialogArg1 = item;
-  Game.DialogArg2 = price;
+  const SaleAsk ask = UnitSaleQuestion(slot);
+  if (ask.dialog.code == 0) return;
   messageDialog->ShowModal();
   // Only "YES" sells: a question closed any other way sells nothing.
-  if (messageDialog->Tag != 1) return;
-  Game.Cash = static_cast<int32_t>(std::min<int64_t>(int64_t(Game.Cash) + price, INT32_MAX));
+  if (!ask.question || messageDialog->Tag != 1) return;
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
-  RemoveOwnedUnit(slot);
+  const bool won = SellUnit(slot);
   DrawAgencyPanel(Canvas(), 600, 415);
   ClearEscortSlot(sold);
   TCanvas& c = Canvas();
   c.Brush.Style = bsSolid;
   c.Brush.Color = clBlack;
   c.FillRect(Rect(244, 130, 434, 207));
-  CheckMissionEnd(0, 0);
-  if (Game.MissionResult == 1) Close();
+  if (won) Close();
 }
 
 void EscortScreen::CloseButtonClick() {

@@ -9,6 +9,7 @@
 #include "game/GameClock.h"
 #include "game/GameState.h"
 #include "platform/Paths.h"
+#include "state/Codes.h"
 
 FlightScreen* flightScreen = nullptr;
 
@@ -22,10 +23,10 @@ std::string FlightPictureName(int phase) {
     const TAgencyUnit& u = OwnedUnits[s];
     if (u.Item == 0 || u.Location != 0 || u.Item > MaxCatalogue) continue;
     const TItem& it = Catalogue[u.Item];
-    if (it.Category != 3) continue;
-    if (it.Kind == 2)
+    if (it.Category != ItemCategory::AirForce) continue;
+    if (it.Kind == AirKind::CargoPlane)
       ++cargo;
-    else if (it.Kind != 4)
+    else if (it.Kind != AirKind::AttackHelicopter)
       ++other;
   }
   cargo = std::min(cargo, 5);

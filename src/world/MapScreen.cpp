@@ -35,6 +35,8 @@
 #include "shell/SaveLoad.h"
 #include "shell/MissionEndScreen.h"
 #include "shell/BriefingScreen.h"
+#include "shell/SavedGames.h"
+#include "state/Codes.h"
 #include "world/DayEnd.h"
 #include "world/Travel.h"
 #include "world/TravelDialog.h"
@@ -473,7 +475,7 @@ bool AnyStation() {
   return false;
 }
 
-bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+bool MissionDecided() { return Game.MissionResult == MissionResult::Won || Game.MissionResult == MissionResult::Lost; }
 
 }  // namespace
 
@@ -793,7 +795,7 @@ void MapScreen::MarketButtonClick() {
   PrepareMarket();
   marketScreen->ShowModal();
   RepaintWhole();
-  if (Game.MissionResult == 1) EndMission();
+  if (Game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::StationButtonClick() {
@@ -810,7 +812,6 @@ void MapScreen::StationButtonClick() {
   if (stationPurchaseScreen->Tag == 1) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
-    CheckMissionEnd(0, 0);
   }
 }
 
@@ -827,7 +828,7 @@ void MapScreen::EscortButtonClick() {
   PrepareEscortScreen();
   escortScreen->ShowModal();
   RepaintWhole();
-  if (Game.MissionResult == 1) EndMission();
+  if (Game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::CoupButtonClick() {
@@ -845,7 +846,7 @@ bool ConfirmQuitGame() {
 
 bool MayCloseWindow() {
   // Asked while the map's Exit would ask: a game is on and not yet decided (a decided one has left the map).
-  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == 0;
+  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open;
   return !inPlay || ConfirmQuitGame();
 }
 

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Catalogue.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/Texts.h"
-#include "game/Sounds.h"
 #include "game/OwnedUnits.h"
-#include "game/MissionEnd.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "state/Codes.h"
 
 namespace {
 
@@ -43,7 +43,10 @@ constexpr int StatusCorrection[6] = {0, -35, -20, -40, -30, -50};
 
 int StepPercent(int step) { return step == 7 ? 40 : 5 * step; }
 
-bool OnePieceOnly(byte category, byte kind) { return category == 4 || category == 7 || (category == 5 && kind == 7); }
+bool OnePieceOnly(byte category, byte kind) {
+  return category == ItemCategory::Mercenary || category == ItemCategory::Document ||
+         (category == ItemCategory::HardMercenary && kind == HardMercenaryKind::Agent);
+}
 
 bool ProducedHere(const TItem& it, byte here) {
   for (int p = 1; p <= 5; ++p)
@@ -93,9 +96,17 @@ bool IsOfferedHere(word item) {
   const byte here = Game.CurrentCountry;
   // Nowhere (before a mission places the agency) nothing is on offer.
   if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
-  if (it.Unique && (it.Holder == 10 || it.Holder == 11 || it.Holder == 100)) return false;
-  if (it.Category == 5 && (it.Kind == 2 || it.Kind == 3 || it.Kind == 4 || it.Kind == 8 || it.Kind == 9)) return false;
-  if (it.Category == 5 && (it.Kind == 1 || it.Kind == 5 || it.Kind == 6)) return UnitFitsCountryLevel(item, here);
+  if (it.Unique &&
+      (it.Holder == Holder::Agency || it.Holder == Holder::AgencyFromComputer || it.Holder == Holder::Computer))
+    return false;
+  if (it.Category == ItemCategory::HardMercenary) {
+    const byte k = it.Kind;
+    if (k == HardMercenaryKind::Criminal || k == HardMercenaryKind::Police || k == HardMercenaryKind::SpecialPolice ||
+        k == HardMercenaryKind::CriminalVehicle || k == HardMercenaryKind::PoliceVehicle)
+      return false;
+    if (k == HardMercenaryKind::Bodyguard || k == HardMercenaryKind::Soldier || k == HardMercenaryKind::SpecialSoldier)
+      return UnitFitsCountryLevel(item, here);
+  }
   if (it.Unique && it.Origin == here) return true;
   switch (it.Rank) {
     case 0: return ProducedHere(it, here);
@@ -115,12 +126,10 @@ int32_t LocalPrice(word item, int32_t price, word country, byte category, byte k
   const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
   int64_t p = price;
   if (it.Origin == Game.CurrentCountry && it.Origin == country)
-    p = RoundHalfEven64(static_cast<double>(p) * (category == 7 ? 0.8 : 0.9));
+    p = RoundHalfEven64(static_cast<double>(p) * (category == ItemCategory::Document ? 0.8 : 0.9));
   int64_t x = p + RoundHalfEven64(static_cast<double>(p) * 0.01 * pct);
   int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(c->PriceDrift) * x) * 0.01);
-  if (result > INT32_MAX) result = INT32_MAX;
-  if (result < INT32_MIN) result = INT32_MIN;
-  return static_cast<int32_t>(result);
+  return Saturate32(result);
 }
 
 byte OfferQuantity(word item, byte country) {
@@ -194,7 +203,8 @@ void FillMarketViewList(byte category) {
   for (int i = 1; i <= n; ++i) {
     const TItem& it = MarketOffers[i];
     if (it.Id == 0) continue;
-    const bool in = category == 0 || it.Category == category || (category == 4 && it.Category == 5);
+    const bool in = category == 0 || it.Category == category ||
+                    (category == ItemCategory::Mercenary && it.Category == ItemCategory::HardMercenary);
     if (in) CategoryOffers[++count] = it;
   }
   CategoryOffers[0].Id = static_cast<word>(count);
@@ -203,7 +213,7 @@ void FillMarketViewList(byte category) {
 bool CanAddCargoPlane() {
   int planes = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0 && OwnedUnits[s].Category == 3 && OwnedUnits[s].Kind == 2) ++planes;
+    if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind)) ++planes;
   return planes < MaxCargoPlanes;
 }
 
@@ -226,7 +236,7 @@ std::vector<TSpyReportRow> CollectSpyReportRows(word item, byte category, byte k
     row.Price = LocalPrice(item, catalogue, row.Country, category, kind);
     if (row.Price > 0) {
       const int64_t here = LocalPrice(item, catalogue, Game.CurrentCountry, category, kind);
-      row.Profit = static_cast<int32_t>(std::clamp<int64_t>(row.Price - here, INT32_MIN, INT32_MAX));
+      row.Profit = Saturate32(row.Price - here);
     }
     rows.push_back(row);
   }

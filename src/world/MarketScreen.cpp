@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/Catalogue.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
 #include "game/Texts.h"
@@ -19,12 +20,15 @@
 #include "shell/Tutorial.h"
 #include "shell/ProfitAnimation.h"
 #include "shell/QuickHelp.h"
+#include "state/Money.h"
 #include "world/DeveloperService.h"
 #include "world/MapScreen.h"
+#include "world/Trade.h"
 #include "world/EscortScreen.h"
 #include "world/PriceReport.h"
 #include "world/DeveloperHeadquarters.h"
 #include "world/BuyUnitDialog.h"
+#include "state/Codes.h"
 
 MarketScreen* marketScreen = nullptr;
 byte MarketCategory = 4;
@@ -33,11 +37,6 @@ word MarketSelectedRow = 1;
 namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-byte AddPieces(byte q, int n) { return static_cast<byte>(std::min(255, q + n)); }
-
-bool IsCargoPlaneItem(const TItem& it) { return it.Category == 3 && it.Kind == 2; }
 
 TFont ScaledFont(const std::string& face, int size, TColor colour, TFontStyles style) {
   TFont f;
@@ -77,10 +76,12 @@ constexpr TCardRow CardRows[5] = {{"Army", 3, clGreen, clYellow},
 
 int CardHeaderRow(const TItem& it) {
   switch (it.Category) {
-    case 2: return 0;
-    case 3: return 2;
-    case 4: return (it.Kind == 1 || it.Kind == 2) ? 4 : 3;
-    case 5: return (it.Kind >= 4 && it.Kind <= 6) ? 0 : 1;
+    case Stored(ItemCategory::Army): return 0;
+    case Stored(ItemCategory::AirForce): return 2;
+    case Stored(ItemCategory::Mercenary):
+      return (it.Kind == MercenaryKind::Secretary || it.Kind == MercenaryKind::Escort) ? 4 : 3;
+    case Stored(ItemCategory::HardMercenary):
+      return (it.Kind >= HardMercenaryKind::SpecialPolice && it.Kind <= HardMercenaryKind::SpecialSoldier) ? 0 : 1;
     default: return 3;
   }
 }
@@ -105,8 +106,11 @@ void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSp
 
 void PrepareMarket() {
   if (!marketScreen) return;
-  MarketCategory = 4;
-  marketScreen->FillMarketView(4);
+  // The market opens on the people for hire.
+  MarketCategory = Stored(ItemCategory::Mercenary);
+  marketScreen->FillMarketView(MarketCategory);
+  // The cargo is priced for the country the market opens in, with the day's drift.
+  PriceCargoHere();
   marketScreen->SetUpCargoGrid();
   marketScreen->SetUpOfferGrid();
   marketScreen->EnableCategoryButtons();
@@ -151,7 +155,7 @@ MarketScreen::MarketScreen() {
     if (!quietSelect_) OfferGridSelectCell(row);
   };
   OfferGrid.OnDrawCell = [this](int col, int row, const TRect& r, TGridDrawState state) {
-    if (MarketCategory != 1 || col != 5 || row < 1) return;
+    if (MarketCategory != ItemCategory::SmallArms || col != 5 || row < 1) return;
     TCanvas& c = OfferGrid.Canvas();
     c.Font = OfferGrid.Font();
     c.Font.Size = 7;
@@ -215,8 +219,8 @@ MarketScreen::MarketScreen() {
   };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
-    Game.Cash = Clamp32(int64_t(Game.Cash) + 1000000);
-    Game.StartingCapital = Clamp32(int64_t(Game.StartingCapital) + 1000000);
+    AddCash(Game, 1000000);
+    Game.StartingCapital = Saturate32(int64_t(Game.StartingCapital) + 1000000);
     DrawAgencyPanel(Canvas(), 600, 415);
   };
   ListCargoButton.Setup(this, 352, 4, 32, 18, "LIST");
@@ -232,13 +236,6 @@ MarketScreen::MarketScreen() {
 void MarketScreen::SetUpCargoGrid() {
   static const char* const heads[6] = {"TYPE", "Name", "Rank", "PAID", "Offers", "Qty"};
   SetUpGridColumns(CargoGrid, heads, false);
-  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  // The cargo is priced for the country the market opens in, with the day's drift.
-  for (int r = 1; r <= n; ++r) {
-    TItem& e = CargoItems[r];
-    const TItem& cat = Catalogue[e.Id <= MaxCatalogue ? e.Id : 0];
-    e.OfferPrice = LocalPrice(e.Id, cat.Price, Game.CurrentCountry, e.Category, e.Kind);
-  }
   RefreshCargoGrid();
   SelectCargo(1);
 }
@@ -256,7 +253,8 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
-  OfferGrid.SetCell(5, row, IsCargoPlaneItem(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
+  OfferGrid.SetCell(5, row,
+                    IsCargoPlane(it) ? "Cargo: " + std::to_string(it.CargoCapacity) + " T" : FormatWeight(it.Weight));
   OfferGrid.SetCell(6, row, std::to_string(it.Quantity));
 }
 
@@ -311,12 +309,13 @@ void MarketScreen::FillMarketView(byte category) {
 
 void MarketScreen::EnableCategoryButtons() {
   AllItemsButton.SetEnabled(true);
-  SmallArmsButton.SetEnabled(MarketHasCategory(1));
-  ArmyButton.SetEnabled(MarketHasCategory(2));
-  AirForceButton.SetEnabled(MarketHasCategory(3));
-  HumanButton.SetEnabled(MarketHasCategory(4) || MarketHasCategory(5));
-  MassDestructionButton.SetEnabled(MarketHasCategory(6));
-  DocsAndTechButton.SetEnabled(MarketHasCategory(7));
+  using enum ItemCategory;
+  SmallArmsButton.SetEnabled(MarketHasCategory(Stored(SmallArms)));
+  ArmyButton.SetEnabled(MarketHasCategory(Stored(Army)));
+  AirForceButton.SetEnabled(MarketHasCategory(Stored(AirForce)));
+  HumanButton.SetEnabled(MarketHasCategory(Stored(Mercenary)) || MarketHasCategory(Stored(HardMercenary)));
+  MassDestructionButton.SetEnabled(MarketHasCategory(Stored(MassDestruction)));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(Stored(Document)));
 }
 
 void MarketScreen::OfferGridSelectCell(int row) {
@@ -324,10 +323,13 @@ void MarketScreen::OfferGridSelectCell(int row) {
   MarketSelectedRow = static_cast<word>(row);
   const bool valid = row >= 1 && row <= std::min<int>(CategoryOffers[0].Id, MaxListEntries);
   const TItem& it = valid ? CategoryOffers[row] : CategoryOffers[0];
-  const bool transportAir = it.Category == 3 && (it.Kind == 1 || it.Kind == 2);
+  const bool transportAir = it.Category == ItemCategory::AirForce &&
+                            (it.Kind == AirKind::TransportHelicopter || it.Kind == AirKind::CargoPlane);
   if (valid && it.Quantity > 0) {
-    BuyButton.SetEnabled(!transportAir && it.Category != 4);
-    BuyForForcesButton.SetEnabled(it.Category != 1 && it.Category != 6 && it.Category != 7);
+    BuyButton.SetEnabled(!transportAir && it.Category != ItemCategory::Mercenary);
+    BuyForForcesButton.SetEnabled(it.Category != ItemCategory::SmallArms &&
+                                  it.Category != ItemCategory::MassDestruction &&
+                                  it.Category != ItemCategory::Document);
   } else {
     BuyButton.SetEnabled(false);
     BuyForForcesButton.SetEnabled(false);
@@ -371,178 +373,109 @@ void MarketScreen::CategoryClick(byte category) {
     StationPricesList.Clear();
 }
 
-void MarketScreen::PayForMarketItem(int row, bool forUnits, byte count) {
-  if (row < 1 || row > CategoryOffers[0].Id) return;
+void MarketScreen::ShowOfferLeft(int row, byte left) {
   TItem& offer = CategoryOffers[row];
-  Game.Cash = Clamp32(int64_t(Game.Cash) - int64_t(offer.Price) * count);
-  if (!forUnits) ApplyCargoChange(-1, offer.Id, 0, count, 0);
-  DrawAgencyPanel(Canvas(), 600, 415);
-  offer.Quantity = static_cast<byte>(offer.Quantity > count ? offer.Quantity - count : 0);
+  offer.Quantity = left;
   if (offer.Quantity == 0) {
     BuyButton.SetEnabled(false);
     BuyForForcesButton.SetEnabled(false);
   }
   if (offer.Quantity < 5) BuyFiveButton.SetEnabled(false);
   OfferGrid.SetCell(6, row, std::to_string(offer.Quantity));
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  for (int i = 1; i <= n; ++i)
-    if (MarketOffers[i].Id == offer.Id) {
-      MarketOffers[i].Quantity = static_cast<byte>(MarketOffers[i].Quantity > count ? MarketOffers[i].Quantity - count : 0);
-      break;
-    }
 }
 
-void MarketScreen::BuyToCargo(byte count) {
+void MarketScreen::BuyIntoCargo(byte count) {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
-  const TItem offer = CategoryOffers[row];
-  if (offer.Quantity == 0 || offer.Quantity < count) return;
-  if (int64_t(count) * offer.Price > Game.Cash) {
-    ShowMessage("Not enough money");
-    return;
-  }
-  if (int64_t(count) * offer.Weight > Game.FreeCargo) {
-    ShowMessage("Not enough free cargo space");
-    return;
-  }
-  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  int target = 0;
-  for (int i = 1; i <= n && target == 0; ++i) {
-    const TItem& e = CargoItems[i];
-    if (e.Id == offer.Id && e.Price == offer.Price && e.Quantity > 0) target = i;
-  }
-  // An entry holds at most 255 pieces; more start an entry of their own.
-  if (target && CargoItems[target].Quantity + count > 255) target = 0;
-  if (target == 0 && n >= MaxListEntries) {
-    ShowMessage("Your cargo list is full");
-    return;
-  }
-  if (offer.Category == 7) Catalogue[offer.Id].Holder = 10;
-  PayForMarketItem(row, false, count);
-  if (target) {
-    CargoItems[target].Quantity = AddPieces(CargoItems[target].Quantity, count);
-  } else {
-    target = ++n;
-    CargoItems[target] = offer;
-    CargoItems[target].OfferPrice = offer.Price;
-    CargoItems[target].Quantity = count;
-    CargoItems[0].Id = static_cast<word>(n);
-  }
+  const TradeResult r = BuyToCargo(CategoryOffers[row], count);
+  if (!r.message.empty()) ShowMessage(r.message);
+  if (!r.Done()) return;
+  DrawAgencyPanel(Canvas(), 600, 415);
+  ShowOfferLeft(row, r.offerLeft);
   RefreshCargoGrid();
-  SelectCargo(target);
+  SelectCargo(r.cargoEntry);
 }
 
-void MarketScreen::SellFromCargo(byte count) {
+SaleResult MarketScreen::SellSelectedCargo(byte count) {
   const int k = CargoGrid.Row();
-  if (k < 1 || k > std::min<int>(CargoItems[0].Id, MaxListEntries)) return;
-  TItem& e = CargoItems[k];
-  if (e.Quantity == 0) return;
-  if (e.OfferPrice == 0) {
-    ShowMessage((Countries[Game.CurrentCountry].Name.Str() + " not interested for this item").substr(0, 42));
-    return;
-  }
-  int n = count == 250 ? e.Quantity : std::min<int>(count, e.Quantity);
-  if (e.Category == 7 && e.Id <= MaxCatalogue && Catalogue[e.Id].Holder == 10) Catalogue[e.Id].Holder = 0;
-  Game.Cash = Clamp32(int64_t(Game.Cash) + int64_t(e.OfferPrice) * n);
-  Game.FreeCargo = Clamp32(int64_t(Game.FreeCargo) + int64_t(e.Weight) * n);
+  const SaleResult r = SellFromCargo(static_cast<byte>(std::clamp(k, 0, 255)), count);
+  if (!r.message.empty()) ShowMessage(r.message);
+  if (!r.Done()) return r;
   DrawAgencyPanel(Canvas(), 600, 415);
 
+  // The view follows the sale itself rather than being filled again: a view shows only what it
+  // showed, plus goods new to the market that belong to it.
   int select = 0;
   const int shown = std::min<int>(CategoryOffers[0].Id, MaxListEntries);
   for (int i = 1; i <= shown && select == 0; ++i)
-    if (CategoryOffers[i].Id == e.Id) {
-      CategoryOffers[i].Quantity = AddPieces(CategoryOffers[i].Quantity, n);
+    if (CategoryOffers[i].Id == r.item) {
+      CategoryOffers[i].Quantity = static_cast<byte>(std::min(255, CategoryOffers[i].Quantity + r.sold));
       select = i;
     }
-  const int offered = std::min<int>(MarketOffers[0].Id, MaxListEntries);
-  bool found = false;
-  for (int i = 1; i <= offered && !found; ++i)
-    if (MarketOffers[i].Id == e.Id) {
-      MarketOffers[i].Quantity = AddPieces(MarketOffers[i].Quantity, n);
-      found = true;
-    }
-  // The goods go onto the market at the price just paid; a full list takes no more offers.
-  if (!found && offered < MaxListEntries && e.Id <= MaxCatalogue) {
-    TItem offer = Catalogue[e.Id];
-    offer.Quantity = static_cast<byte>(n);
-    offer.Price = e.OfferPrice;
-    MarketOffers[offered + 1] = offer;
-    MarketOffers[0].Id = static_cast<word>(offered + 1);
+  if (r.change.kind == OfferChange::Added) {
+    const TItem& offer = MarketOffers[r.change.index];
     if ((MarketCategory == 0 || MarketCategory == offer.Category) && shown < MaxListEntries) {
       CategoryOffers[shown + 1] = offer;
       CategoryOffers[0].Id = static_cast<word>(shown + 1);
       select = shown + 1;
     }
   }
-  e.Quantity = static_cast<byte>(e.Quantity - n);
-  const bool removed = e.Quantity == 0;
-  if (removed) RemoveCargoEntry(static_cast<byte>(k));
   RefreshOfferGrid();
   RefreshCargoGrid();
   if (select) SelectOffer(select);
-  SelectCargo(removed ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
+  SelectCargo(r.entryRemoved ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
   OfferGrid.Repaint();
   CargoGrid.Repaint();
+  return r;
 }
 
 void MarketScreen::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  BuyToCargo(1);
+  BuyIntoCargo(1);
 }
 
 void MarketScreen::BuyFiveButtonClick() {
   PlaySoundEffect(ClickSound);
-  BuyToCargo(5);
+  BuyIntoCargo(5);
 }
 
 void MarketScreen::BuyForForcesButtonClick() {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
   const TItem offer = CategoryOffers[row];
-  if (offer.Category == 7) return;
+  if (offer.Category == ItemCategory::Document) return;
   PlaySoundEffect(ClickSound);
-  if (IsCargoPlaneItem(offer) && !CanAddCargoPlane()) {
-    ShowMessage("You already have maximum number of cargo planes");
+  const ActionAnswer allowed = CanBuyUnit(offer);
+  if (!allowed.Done()) {
+    ShowMessage(allowed.message);
     return;
   }
-  if (offer.Price > Game.Cash) {
-    ShowMessage("Not enough money");
-    return;
-  }
-  if (!CargoFits(offer.Id, offer.Weight)) {
-    ShowMessage("Not enough free cargo space");
-    return;
-  }
+  buyUnitDialog->Offer = offer;
   buyUnitDialog->Tag = offer.Id;
   buyUnitDialog->ShowModal();
-  const int slot = buyUnitDialog->Tag;
-  if (slot > 0 && slot <= MaxOwnedUnits && OwnedUnits[slot].Item == offer.Id) {
-    PayForMarketItem(row, true, 1);
-    // The unit is worth what was paid before the strip shows the profit, as the map will.
-    OwnedUnits[slot].Value = offer.Price;
+  if (buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done()) {
+    DrawAgencyPanel(Canvas(), 600, 415);
+    ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
   }
 }
 
 void MarketScreen::SellClick(byte count, const std::string& lead) {
-  const int64_t before = AgencyProfit();
   PlaySoundEffect(ClickSound);
-  SellFromCargo(count);
+  const SaleResult r = SellSelectedCargo(count);
   TCanvas& c = Canvas();
   SetPainterFont(c, "ARIAL", 8, clYellow);
   c.Brush.Style = bsSolid;
   c.Brush.Color = clGreen;
   const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  const int32_t gain = Clamp32(int64_t(AgencyProfit()) - before);
-  profitAnimation->Tag = gain;
-  if (gain > 0) profitAnimation->Show();
-  CheckMissionEnd(0, 0);
-  if (Game.MissionResult == 1) Close();
+  profitAnimation->Tag = r.gain;
+  if (r.gain > 0) profitAnimation->Show();
+  if (r.won) Close();
 }
 
 void MarketScreen::SellButtonClick() { SellClick(1, "  "); }
-void MarketScreen::SellAllButtonClick() { SellClick(250, " "); }
+void MarketScreen::SellAllButtonClick() { SellClick(AllPieces, " "); }
 
 void MarketScreen::CloseButtonClick() {
   PlaySoundEffect(ClickSound);
@@ -670,7 +603,7 @@ void MarketScreen::DrawSelectedItemCard(word item) {
     DrawSegmentBar(638 + s, t + 2, static_cast<byte>(3 - b), 8, 1, count, clYellow, c);
     DrawSegmentBar(639 + s, t + 1, static_cast<byte>(2 - b), 8, 2, count, k == 0 ? clLime : row.Fill, c);
   }
-  if (IsCargoPlaneItem(it)) {
+  if (IsCargoPlane(it)) {
     c.Brush.Style = bsClear;
     SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
     c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");

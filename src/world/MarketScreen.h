@@ -6,6 +6,7 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 #include "world/Market.h"
+#include "world/Trade.h"
 
 // The view shown: 0 all items, 1..7 a category (4 shows categories 4 and 5 together).
 extern byte MarketCategory;
@@ -51,9 +52,10 @@ class MarketScreen : public TForm {
   void DrawSelectedItemCard(word item);
   void ShowReportForSelection();
 
-  void PayForMarketItem(int row, bool forUnits, byte count);
-  void BuyToCargo(byte count);
-  void SellFromCargo(byte count);
+  // The selected offer's row shows the pieces left after a purchase.
+  void ShowOfferLeft(int row, byte left);
+  void BuyIntoCargo(byte count);
+  SaleResult SellSelectedCargo(byte count);
 
   void CategoryClick(byte category);
   void BuyButtonClick();

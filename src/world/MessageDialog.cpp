@@ -8,6 +8,7 @@
 #include "game/Sounds.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
+#include "state/Codes.h"
 
 MessageDialog* messageDialog = nullptr;
 
@@ -28,7 +29,10 @@ std::string StationTypeName(int32_t t) { return t >= 1 && t <= 5 ? StationTypes[
 
 bool OkOnly(int32_t code) {
   switch (code) {
-    case 15: case 16: case 100: case 105: case 110: case 115: case 201: case 202: return true;
+    case Stored(DialogCode::PlaneCargoInUse): case Stored(DialogCode::LastCargoPlane): case Stored(DialogCode::About):
+    case Stored(DialogCode::EnemyRetreated): case Stored(DialogCode::GroupMovesOn): case Stored(DialogCode::TurnLimit):
+    case Stored(DialogCode::Defeat): case Stored(DialogCode::StationLost):
+      return true;
     default: return false;
   }
 }
@@ -76,7 +80,7 @@ MessageDialog::MessageDialog() {
 
 void MessageDialog::FormActivate() {
   const int32_t code = Game.DialogCode;
-  AboutMemo.SetVisible(code == 100);
+  AboutMemo.SetVisible(code == DialogCode::About);
   Tag = 0;
   for (TLabel* l : {&FirstLineLabel, &SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel, &FooterLabel}) l->SetCaption("");
   YesButton.SetCaption("YES");
@@ -97,47 +101,47 @@ void MessageDialog::ComposeDialogText(byte code) {
   const std::string name = ItemName(Game.DialogArg1);
   const std::string money = FormatMoney(Game.DialogArg2);
   switch (code) {
-    case 10:
+    case Stored(DialogCode::UnitSale):
       SecondLineLabel.SetCaption("Do you want to sell");
       ThirdLineLabel.SetCaption(name);
       FourthLineLabel.SetCaption("for  " + money);
       break;
-    case 15:
+    case Stored(DialogCode::PlaneCargoInUse):
       FirstLineLabel.SetCaption("At this moment you can not sell");
       SecondLineLabel.SetCaption(name + " because");
       ThirdLineLabel.SetCaption("there isn`t enough free cargo space");
       FourthLineLabel.SetCaption("in other planes.");
       FifthLineLabel.SetCaption("Try to increase free cargo space.");
       break;
-    case 16:
+    case Stored(DialogCode::LastCargoPlane):
       FirstLineLabel.SetCaption("At this moment you CAN`T sell");
       SecondLineLabel.SetCaption(name + " because");
       ThirdLineLabel.SetCaption("this is your ONLY cargo aircraft.");
       FourthLineLabel.SetCaption("Try to buy additional plane");
       FifthLineLabel.SetCaption("and then sell this one.");
       break;
-    case 20:
+    case Stored(DialogCode::Repair):
       FirstLineLabel.SetCaption("Do you want to repair");
       SecondLineLabel.SetCaption(KindName(Game.DialogArg1) + " " + name);
       FourthLineLabel.SetCaption("for " + money);
       break;
-    case 100:
+    case Stored(DialogCode::About):
       FirstLineLabel.SetCaption("Varrenhold");
       SecondLineLabel.SetCaption("Duskmere Edition");
       ThirdLineLabel.SetCaption("Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() +
                      std::to_string(Settings.Build));
       break;
-    case 105: ThirdLineLabel.SetCaption("Enemy retreated."); break;
-    case 110: ThirdLineLabel.SetCaption("Enemy has left the country."); break;
-    case 115:
+    case Stored(DialogCode::EnemyRetreated): ThirdLineLabel.SetCaption("Enemy retreated."); break;
+    case Stored(DialogCode::GroupMovesOn): ThirdLineLabel.SetCaption("Enemy has left the country."); break;
+    case Stored(DialogCode::TurnLimit):
       SecondLineLabel.SetCaption("End of last turn.");
       ThirdLineLabel.SetCaption("Fight has finished.");
       break;
-    case 201:
+    case Stored(DialogCode::Defeat):
       FirstLineLabel.SetCaption("You are dead.");
       SecondLineLabel.SetCaption("End of Mission.");
       break;
-    case 202:
+    case Stored(DialogCode::StationLost):
       FirstLineLabel.SetCaption("Your " + CountryName(Game.DialogArg1) + " " + StationTypeName(Game.DialogArg2) + " is destroyed");
       break;
     default: break;

@@ -175,16 +175,12 @@ void StationPurchaseScreen::FormMouseDown(TMouseButton, TShiftState, int x, int 
 
 void StationPurchaseScreen::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  // With every station record in use a new station cannot be placed: say so and buy nothing.
-  if (!StationPurchasePossible()) {
-    ShowMessage("You can not have more than " + std::to_string(MaxStations) + " stations");
+  const StationResult r = BuyStation(SelectedStationLevel);
+  if (!r.Done()) {
+    ShowMessage(r.message);
     return;
   }
-  if (Game.Cash < StationCost(SelectedStationLevel)) {
-    ShowMessage("Not enough money");
-    return;
-  }
-  if (BuyStation(SelectedStationLevel) && mapScreen) mapScreen->StationButton.SetEnabled(true);
+  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
   Tag = 1;
   Close();
 }

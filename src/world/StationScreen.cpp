@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "combat/UnitTile.h"
+#include "game/Catalogue.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
-#include "game/MissionEnd.h"
 #include "game/SharedPictures.h"
 #include "game/Panels.h"
 #include "platform/Dialogs.h"
@@ -16,6 +16,8 @@
 #include "shell/Tutorial.h"
 #include "shell/QuickHelp.h"
 #include "world/StationPurchase.h"
+#include "world/Stations.h"
+#include "state/Codes.h"
 
 StationScreen* stationScreen = nullptr;
 byte ScreenStationIndex = 0;
@@ -36,13 +38,6 @@ std::string TypeName(byte t) { return t >= 1 && t <= 5 ? StationTypes[t].Name.St
 void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture(c, x, y, rel, true, clWhite); }
 
 }  // namespace
-
-std::string StationRefusal(word unit, byte t) {
-  const byte c = OwnedUnits[unit].Category;
-  if (t <= 3 && c == 3) return "You can`t have Air unit in " + TypeName(t);
-  if (t == 1 && c == 2) return "You can`t have Army unit in " + TypeName(t);
-  return std::string();
-}
 
 void PrepareStationScreen() {
   if (stationScreen) {
@@ -70,7 +65,7 @@ void PrepareStationScreen() {
   for (int u = 1; u <= MaxOwnedUnits; ++u) {
     const TAgencyUnit& m = OwnedUnits[u];
     if (m.Item == 0) continue;
-    if (m.Location == 0 && !(m.Category == 3 && m.Kind == 2)) {
+    if (m.Location == 0 && !IsCargoPlane(m.Category, m.Kind)) {
       if (e < EscortPanelSlots) EscortSlot(++e).Unit = static_cast<word>(u);
     } else if (m.Location != 0 && m.Location == Game.CurrentCountry) {
       if (s < StationPanelSlots) StationSlot(++s).Unit = static_cast<word>(u);
@@ -320,9 +315,9 @@ void StationScreen::MoveUnitToStation() {
   TTransferSlot& from = EscortSlot(SelectedEscortSlot);
   const word u = from.Unit;
   if (u == 0) return;
-  const std::string refusal = StationRefusal(u, ScreenStationType);
-  if (!refusal.empty()) {
-    ShowMessage(refusal);
+  const ActionAnswer accepted = StationAccepts(u, ScreenStationType);
+  if (!accepted.Done()) {
+    ShowMessage(accepted.message);
     return;
   }
   int free = 0;
@@ -333,8 +328,7 @@ void StationScreen::MoveUnitToStation() {
     return;
   }
   DrawEmptySlot(from.X, from.Y, EscortListImage, false);
-  OwnedUnits[u].Location = Game.CurrentCountry;
-  ApplyCargoChange(+1, OwnedUnits[u].Item, 1, 1, 1);
+  StationUnit(u);
   DrawAgencyPanel(Canvas(), 600, 415);
   TTransferSlot& to = StationSlot(free);
   to.Unit = u;
@@ -357,15 +351,14 @@ void StationScreen::MoveUnitToEscort() {
     return;
   }
   const word item = OwnedUnits[u].Item;
-  if (!CargoFits(item, item <= MaxCatalogue ? Catalogue[item].Weight : 0)) {
-    ShowMessage("No free cargo space");
+  const ActionAnswer joined = UnitJoinsEscort(u);
+  if (!joined.Done()) {
+    ShowMessage(joined.message);
     return;
   }
   TTransferSlot& to = EscortSlot(free);
   to.Unit = u;
   DrawEmptySlot(from.X, from.Y, StationImage, false);
-  OwnedUnits[u].Location = 0;
-  ApplyCargoChange(-1, item, 1, 1, 0);
   DrawAgencyPanel(Canvas(), 600, 415);
   DrawUnitTile(item, static_cast<byte>(std::max<int>(0, OwnedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
   EscortListImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);
@@ -424,7 +417,6 @@ void StationScreen::ImproveStationButtonClick() {
   PrepareStationScreen();
   LayoutStationScreen();
   Repaint();
-  CheckMissionEnd(0, 0);
 }
 
 void StationScreen::TutorialTimerTimer() {

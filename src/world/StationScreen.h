@@ -29,8 +29,6 @@ inline TTransferSlot& StationSlot(int k) { return StationScreenSlots[EscortPanel
 
 // Finds the current country's station and rebuilds the slot table from OwnedUnits.
 void PrepareStationScreen();
-// The refusal for moving unit u (OwnedUnits slot) into a station of type t, "" when it is admitted.
-std::string StationRefusal(word unit, byte type);
 
 class StationScreen : public TForm {
  public:

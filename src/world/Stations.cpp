@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "game/MissionEnd.h"
+#include "game/OwnedUnits.h"
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
+#include "state/Money.h"
 
 namespace {
 
@@ -25,13 +29,48 @@ int32_t StationCost(byte type) {
 
 bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord() != 0; }
 
-bool BuyStation(byte type) {
-  if (!StationPurchasePossible()) return false;
+StationResult BuyStation(byte type) {
+  StationResult r;
+  if (!StationPurchasePossible()) {
+    r.refusal = Refusal::TooManyStations;
+    r.message = "You can not have more than " + std::to_string(MaxStations) + " stations";
+    return r;
+  }
   const int32_t cost = StationCost(type);
-  const int64_t cash = int64_t(Game.Cash) - cost;
-  Game.Cash = static_cast<int32_t>(std::max<int64_t>(cash, INT32_MIN));
+  if (!CanPay(Game, cost)) {
+    r.refusal = Refusal::NotEnoughMoney;
+    r.message = "Not enough money";
+    return r;
+  }
+  Pay(Game, cost);
   EstablishStation(Game.CurrentCountry, type, 0);
-  return true;
+  CheckMissionEnd(0, 0);
+  r.won = Game.MissionResult == MissionResult::Won;
+  return r;
+}
+
+ActionAnswer StationAccepts(word unit, byte t) {
+  const byte c = OwnedUnits[unit].Category;
+  const std::string type = t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string();
+  if (t <= 3 && c == ItemCategory::AirForce)
+    return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Air unit in " + type};
+  if (t == 1 && c == ItemCategory::Army)
+    return ActionAnswer{Refusal::NotAllowedAtStation, "You can`t have Army unit in " + type};
+  return ActionAnswer{};
+}
+
+void StationUnit(word unit) {
+  OwnedUnits[unit].Location = Game.CurrentCountry;
+  ApplyCargoChange(+1, OwnedUnits[unit].Item, 1, 1, 1);
+}
+
+ActionAnswer UnitJoinsEscort(word unit) {
+  const word item = OwnedUnits[unit].Item;
+  if (!CargoFits(item, item <= MaxCatalogue ? Catalogue[item].Weight : 0))
+    return ActionAnswer{Refusal::NoCargoSpace, "No free cargo space"};
+  OwnedUnits[unit].Location = 0;
+  ApplyCargoChange(-1, item, 1, 1, 0);
+  return ActionAnswer{};
 }
 
 int32_t StationsDailyProfit() {

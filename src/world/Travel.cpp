@@ -8,10 +8,11 @@
 #include "game/Rounding.h"
 #include "world/DayEnd.h"
 #include "world/Market.h"
+#include "state/Codes.h"
 
 namespace {
 
-bool MissionDecided() { return Game.MissionResult == 1 || Game.MissionResult == -1; }
+bool MissionDecided() { return Game.MissionResult == MissionResult::Won || Game.MissionResult == MissionResult::Lost; }
 
 void LeaveCountry(GameView& v) {
   Game.Welcome = 0;
@@ -23,17 +24,18 @@ void LeaveCountry(GameView& v) {
 TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   const byte here = Game.CurrentCountry;
   const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
-  Game.EncounterOutcome = 0;
-  const byte code = chance.TravelAttack(50, here, destination);
+  Game.EncounterOutcome = Stored(EncounterOutcome::None);
+  const byte code = chance.TravelAttack(Stored(RollMoment::InFlight), here, destination);
   const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
 
-  int tag = 14;
+  using enum FlightLeg;
+  int tag = Stored(Out);
   word minutes = t;
-  if (code == 52) {
-    tag = 22;
+  if (code == EncounterCode::Interception1) {
+    tag = Stored(InterceptedHalfway);
     minutes = t / 2;
-  } else if (code == 53 || code == 54) {
-    tag = 23;
+  } else if (code == EncounterCode::Interception2 || code == EncounterCode::Interception3) {
+    tag = Stored(InterceptedLate);
     minutes = static_cast<word>(9 * (t / 10));
   }
   AdvanceClock(0, 0, minutes);
@@ -46,15 +48,15 @@ TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   bool lost = false;
   if (code != 0) {
     v.RunBattle();
-    if (Game.MissionResult == -1) {
+    if (Game.MissionResult == MissionResult::Lost) {
       lost = true;
     } else {
-      const bool back = Game.EncounterOutcome == 100;
-      if (code == 52) {
-        tag = back ? 42 : 32;
+      const bool back = Game.EncounterOutcome == EncounterOutcome::TurnedBack;
+      if (code == EncounterCode::Interception1) {
+        tag = Stored(back ? BackFromHalfway : OnAfterHalfway);
         minutes = t / 2;
       } else {
-        tag = back ? 43 : 33;
+        tag = Stored(back ? BackFromLate : OnAfterLate);
         minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
       }
       AdvanceClock(0, 0, minutes);
@@ -65,7 +67,7 @@ TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   if (!lost) {
     v.FlightOver();
 
-    if (Game.EncounterOutcome != 100) ArriveIn(v, chance, destination);
+    if (Game.EncounterOutcome != EncounterOutcome::TurnedBack) ArriveIn(v, chance, destination);
   }
 
   if (MissionDecided()) {
@@ -84,11 +86,11 @@ void ArriveIn(GameView& v, Chance& chance, byte destination) {
   v.Arrived(destination);
   BuildCountryMarket();
   v.CountryShown(destination);
-  const byte code = chance.TravelAttack(234, destination, destination);
+  const byte code = chance.TravelAttack(Stored(RollMoment::OnArrival), destination, destination);
   if (code != 0) {
     v.RunBattle();
-    if (Game.MissionResult == -1) return;
-    if (Game.EncounterOutcome == 101) {
+    if (Game.MissionResult == MissionResult::Lost) return;
+    if (Game.EncounterOutcome == EncounterOutcome::MustLeave) {
       LeaveCountry(v);
       return;
     }
@@ -98,7 +100,7 @@ void ArriveIn(GameView& v, Chance& chance, byte destination) {
     // Only the first group standing in the country is met on this arrival.
     if (SetUpEncounter(44, destination, static_cast<uint8_t>(i)) != 0) {
       v.RunBattle();
-      if (!MissionDecided() && Game.EncounterOutcome == 101) LeaveCountry(v);
+      if (!MissionDecided() && Game.EncounterOutcome == EncounterOutcome::MustLeave) LeaveCountry(v);
     }
     break;
   }
@@ -121,7 +123,7 @@ ActionEnd StartCountryAction(GameView& v, byte code) {
   v.RunBattle();
   v.WorldChanged();
   end.outcome = Game.EncounterOutcome;
-  if (Game.EncounterOutcome == 101 && Game.TutorialMode == 0) LeaveCountry(v);
+  if (Game.EncounterOutcome == EncounterOutcome::MustLeave && Game.TutorialMode == 0) LeaveCountry(v);
   end.missionDecided = MissionDecided();
   if (end.missionDecided) v.EndMission();
   return end;

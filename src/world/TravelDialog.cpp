@@ -70,7 +70,7 @@ void TravelDialog::FormPaint() {
   c.LineTo(W - 10, 35);
 
   if (Tag < 1 || Tag > Game.CountryCount || Tag > MaxCountries) {
-    if (Settings.ReleaseMode == 0) ShowMessage(" U52PUT NEMA DES T ZEMLJU");
+    if (Settings.ReleaseMode == 0) ShowMessage("Trip: no destination country");
     return;
   }
   const byte dest = static_cast<byte>(Tag);
