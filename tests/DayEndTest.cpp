@@ -224,7 +224,7 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
       PutStation(1, 29, 5);
       PutStation(4, 9, 1);
       PutStation(30, 83, 3);
-      daily = StationPrice(29, 5, 1) + StationPrice(9, 1, 1) + StationPrice(83, 3, 1);
+      daily = StationPrice(Live, 29, 5, 1) + StationPrice(Live, 9, 1, 1) + StationPrice(Live, 83, 3, 1);
       ASSERT_GT(daily, 0);
       EXPECT_EQ(StationsDailyProfit(), daily);
     }

@@ -35,7 +35,7 @@ class EncounterRules : public WorldTest {
     Game.Minute = 0;
     Game.CurrentCountry = Here;
     Game.PlayerName = "Player";
-    AddOwnedUnit(1, 100, 0);  // the character
+    AddOwnedUnit(Live, 1, 100, 0);  // the character
     Settings.ReleaseMode = 1;
     Encounter = TEncounter{};
   }
@@ -358,7 +358,7 @@ TEST_F(EncounterRules, ContractMoneyExamples) {
 
   PlaceStation(Here, 4, 3);
   Game.Hour = 7;
-  const int32_t daily = StationPrice(Here, 3, 1);
+  const int32_t daily = StationPrice(Live, Here, 3, 1);
   ASSERT_GT(daily, 1000);
   EXPECT_EQ(ContractMoney(202, Here), daily * 3);
   EXPECT_EQ(ContractMoney(206, Here), daily * 3 + 4900);
@@ -443,9 +443,9 @@ TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
       if (big == 0 || Catalogue[id].CargoCapacity > Catalogue[big].CargoCapacity) big = id;
     }
   ASSERT_LT(Catalogue[small].CargoCapacity, Catalogue[big].CargoCapacity);
-  AddOwnedUnit(static_cast<word>(small), 0, 0);
-  const byte first = AddOwnedUnit(static_cast<word>(big), 0, 0);
-  const byte second = AddOwnedUnit(static_cast<word>(big), 0, 7);  // kept at a station: still counts
+  AddOwnedUnit(Live, static_cast<word>(small), 0, 0);
+  const byte first = AddOwnedUnit(Live, static_cast<word>(big), 0, 0);
+  const byte second = AddOwnedUnit(Live, static_cast<word>(big), 0, 7);  // kept at a station: still counts
   ASSERT_LT(first, second);
   EXPECT_EQ(BestCargoPlane(), first);
   OwnedUnits[first].Skills[5] = 3;

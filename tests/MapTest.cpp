@@ -451,7 +451,7 @@ TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationI
   EXPECT_GT(count(RGBColor(1, 2, 3), x - 60, y + 13, x + 60, y + 26), 20);
   EXPECT_GT(count(RGBColor(4, 5, 6), x - 60, y + 13, x + 60, y + 26), 5);
   // The station icon of its type, 15 x 15 at (x - 7, y - 18).
-  EstablishStation(static_cast<byte>(c), 2, 1);
+  EstablishStation(Live, static_cast<byte>(c), 2, 1);
   compose();
   const TBitmap& icon = StationImages.Image(1);
   int shown = 0, opaque = 0;
@@ -670,7 +670,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   ClearCargoAndStations();
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   pilot.purchaseAnswer = 1;
-  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
   mapScreen->StationButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);

@@ -464,7 +464,7 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   EXPECT_EQ(Game.GoalType, S.GoalType);
   EXPECT_EQ(Game.DeadlineDay, S.Days);
   EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_EQ(AgencyProfit(), 0);
+  EXPECT_EQ(AgencyProfit(Live), 0);
 
   ASSERT_GE(Game.CurrentCountry, 1);
   ASSERT_LE(Game.CurrentCountry, Game.CountryCount);
@@ -617,10 +617,10 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
     if (OwnedUnits[s].Item) sum += Catalogue[OwnedUnits[s].Item].Price;
   EXPECT_GT(sum, Game.Cash);
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (Stations[r].Type) sum += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
   EXPECT_EQ(Game.StartingCapital, sum);
   // The character chosen afterwards is not part of it.
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   ComputeStartingCapital();
   EXPECT_EQ(Game.StartingCapital, sum);
 }
@@ -667,7 +667,7 @@ TEST_F(MissionWorld, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
-  EstablishStation(borderline, 1, 1);
+  EstablishStation(Live, borderline, 1, 1);
   const byte other = StationPlace(201);
   EXPECT_NE(other, borderline);
   EXPECT_EQ(Countries[other].Continent, 1);

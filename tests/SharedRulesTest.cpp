@@ -251,7 +251,7 @@ TEST_F(GameClockTest, AdvanceClockCarriesAndCountsDays) {
     Game.Hour = c.hour;
     Game.Minute = c.minute;
     Game.DaysPassed = 99;
-    AdvanceClock(c.addDays, c.addHours, c.addMinutes);
+    AdvanceClock(Live, c.addDays, c.addHours, c.addMinutes);
     EXPECT_EQ(Game.Day, c.wantDay) << c.day << " " << int(c.hour) << ":" << int(c.minute);
     EXPECT_EQ(Game.Hour, c.wantHour) << c.day << " " << int(c.hour) << ":" << int(c.minute);
     EXPECT_EQ(Game.Minute, c.wantMinute) << c.day << " " << int(c.hour) << ":" << int(c.minute);
@@ -445,29 +445,29 @@ class OwnedUnitsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(OwnedUnitsTest, CargoPlanesSetCapacityAndSpeed) {
-  const byte a = AddOwnedUnit(kBigPlane, 0, 0);
+  const byte a = AddOwnedUnit(Live, kBigPlane, 0, 0);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(Game.MaxCargo, 20000);
   EXPECT_EQ(Game.FreeCargo, 20000);
   EXPECT_EQ(Game.Speed, 500);
 
-  const byte b = AddOwnedUnit(kSmallPlane, 0, 0);
+  const byte b = AddOwnedUnit(Live, kSmallPlane, 0, 0);
   EXPECT_EQ(Game.MaxCargo, 30000);
   EXPECT_EQ(Game.FreeCargo, 30000);
   EXPECT_EQ(Game.Speed, 400);
 
   // A plane kept by a station changes nothing of the totals.
-  AddOwnedUnit(kSmallPlane, 0, 12);
+  AddOwnedUnit(Live, kSmallPlane, 0, 12);
   EXPECT_EQ(Game.MaxCargo, 30000);
   EXPECT_EQ(Game.Speed, 400);
 
-  AddOwnedUnit(kTank, 0, 0);
+  AddOwnedUnit(Live, kTank, 0, 0);
   EXPECT_EQ(Game.FreeCargo, -10000);
 
-  RemoveOwnedUnit(b);
+  RemoveOwnedUnit(Live, b);
   EXPECT_EQ(Game.Speed, 500);
   EXPECT_EQ(Game.MaxCargo, 20000);
-  RemoveOwnedUnit(a);
+  RemoveOwnedUnit(Live, a);
   EXPECT_EQ(Game.Speed, 3000);
   EXPECT_EQ(Game.MaxCargo, 0);
   EXPECT_EQ(Game.FreeCargo, -40000);
@@ -475,31 +475,31 @@ TEST_F(OwnedUnitsTest, CargoPlanesSetCapacityAndSpeed) {
 
 TEST_F(OwnedUnitsTest, EscortUnitsTakeTheirWeight) {
   Game.FreeCargo = 50000;
-  AddOwnedUnit(kFighter, 0, 0);
+  AddOwnedUnit(Live, kFighter, 0, 0);
   EXPECT_EQ(Game.FreeCargo, 50000);  // aircraft fly along
-  AddOwnedUnit(kBomber, 0, 0);
+  AddOwnedUnit(Live, kBomber, 0, 0);
   EXPECT_EQ(Game.FreeCargo, 50000);
-  const byte h = AddOwnedUnit(kHelicopter, 0, 0);
+  const byte h = AddOwnedUnit(Live, kHelicopter, 0, 0);
   EXPECT_EQ(Game.FreeCargo, 45000);
-  const byte s = AddOwnedUnit(kSoldier, 0, 0);
+  const byte s = AddOwnedUnit(Live, kSoldier, 0, 0);
   EXPECT_EQ(Game.FreeCargo, 44900);
-  AddOwnedUnit(kSoldier, 0, 30);  // at a station
+  AddOwnedUnit(Live, kSoldier, 0, 30);  // at a station
   EXPECT_EQ(Game.FreeCargo, 44900);
-  RemoveOwnedUnit(s);
-  RemoveOwnedUnit(h);
+  RemoveOwnedUnit(Live, s);
+  RemoveOwnedUnit(Live, h);
   EXPECT_EQ(Game.FreeCargo, 50000);
   EXPECT_EQ(Game.Speed, 1);  // untouched without a cargo plane
 
   // A cargo purchase of fighters takes their weight: the exemption is for units only.
-  ApplyCargoChange(-1, kFighter, 0, 2, 0);
+  ApplyCargoChange(Live, -1, kFighter, 0, 2, 0);
   EXPECT_EQ(Game.FreeCargo, 20000);
-  ApplyCargoChange(+1, kFighter, 0, 2, 0);
+  ApplyCargoChange(Live, +1, kFighter, 0, 2, 0);
   EXPECT_EQ(Game.FreeCargo, 50000);
 }
 
 TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
   OwnedUnits[1].Item = kSoldier;  // taken
-  const byte slot = AddOwnedUnit(kTank, 0, 9);
+  const byte slot = AddOwnedUnit(Live, kTank, 0, 9);
   ASSERT_EQ(slot, 2);
   const TAgencyUnit& u = OwnedUnits[slot];
   EXPECT_EQ(u.Item, kTank);
@@ -513,54 +513,54 @@ TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
 
   OwnedUnits[slot].Experience = 75;
   OwnedUnits[slot].Converted = 1;
-  RemoveOwnedUnit(slot);
+  RemoveOwnedUnit(Live, slot);
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(OwnedUnits[slot].Experience, 0);
   EXPECT_EQ(OwnedUnits[slot].Converted, 0);
-  EXPECT_EQ(AddOwnedUnit(kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
+  EXPECT_EQ(AddOwnedUnit(Live, kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
   EXPECT_EQ(OwnedUnits[2].CargoCapacity, 20);
 }
 
 TEST_F(OwnedUnitsTest, FullTableRefusesAndKeepsTheCharacter) {
-  AddOwnedUnit(kHero, 100, 0);
-  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(kSoldier, 0, 5), s);
+  AddOwnedUnit(Live, kHero, 100, 0);
+  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(Live, kSoldier, 0, 5), s);
   const int32_t free = Game.FreeCargo;
-  EXPECT_EQ(AddOwnedUnit(kSecretary, 0, 0), 0);
+  EXPECT_EQ(AddOwnedUnit(Live, kSecretary, 0, 0), 0);
   EXPECT_EQ(Game.FreeCargo, free);
   EXPECT_EQ(Catalogue[kSecretary].Holder, 0);  // nothing joined, so nothing is held
   EXPECT_EQ(OwnedUnits[0].Item, kHero);
   EXPECT_EQ(OwnedUnits[240].Item, 0);
-  RemoveOwnedUnit(240);  // never used: nothing to do
-  RemoveOwnedUnit(7);    // a slot frees up again
-  EXPECT_EQ(AddOwnedUnit(kTank, 0, 5), 7);
+  RemoveOwnedUnit(Live, 240);  // never used: nothing to do
+  RemoveOwnedUnit(Live, 7);    // a slot frees up again
+  EXPECT_EQ(AddOwnedUnit(Live, kTank, 0, 5), 7);
 }
 
 TEST_F(OwnedUnitsTest, CharacterSlotAndReplacement) {
   Game.FreeCargo = 1000;
-  EXPECT_EQ(AddOwnedUnit(kHero, 100, 0), 0);
+  EXPECT_EQ(AddOwnedUnit(Live, kHero, 100, 0), 0);
   EXPECT_EQ(OwnedUnits[0].Item, kHero);
   EXPECT_EQ(Catalogue[kHero].Unique, 1);
   EXPECT_EQ(Catalogue[kHero].Holder, 10);
   EXPECT_EQ(Game.FreeCargo, 910);
   // Choosing again replaces the character; only the new one's weight is booked.
-  AddOwnedUnit(kHero2, 100, 0);
+  AddOwnedUnit(Live, kHero2, 100, 0);
   EXPECT_EQ(OwnedUnits[0].Item, kHero2);
   EXPECT_EQ(Game.FreeCargo, 920);
   // The character is not part of the net worth.
-  EXPECT_EQ(AgencyProfit(), 0);
+  EXPECT_EQ(AgencyProfit(Live), 0);
 }
 
 TEST_F(OwnedUnitsTest, UniqueHoldersFollowTheUnit) {
-  const byte s = AddOwnedUnit(kSecretary, 0, 0);
+  const byte s = AddOwnedUnit(Live, kSecretary, 0, 0);
   EXPECT_EQ(Catalogue[kSecretary].Holder, 10);
-  RemoveOwnedUnit(s);
+  RemoveOwnedUnit(Live, s);
   EXPECT_EQ(Catalogue[kSecretary].Holder, 0);
   std::set<int> origins;
   for (int round = 0; round < 40; ++round) {
     clock.Ticks += 7919;
-    const byte again = AddOwnedUnit(kSecretary, 0, 0);
+    const byte again = AddOwnedUnit(Live, kSecretary, 0, 0);
     EXPECT_EQ(Catalogue[kSecretary].Holder, 10);
-    RemoveOwnedUnit(again);
+    RemoveOwnedUnit(Live, again);
     EXPECT_EQ(Catalogue[kSecretary].Holder, 0);
     EXPECT_GE(Catalogue[kSecretary].Origin, 1);
     EXPECT_LE(Catalogue[kSecretary].Origin, 117);
@@ -568,10 +568,10 @@ TEST_F(OwnedUnitsTest, UniqueHoldersFollowTheUnit) {
   }
   EXPECT_GT(origins.size(), 10u);
 
-  const byte l = AddOwnedUnit(kLeader, 0, 0);
+  const byte l = AddOwnedUnit(Live, kLeader, 0, 0);
   EXPECT_EQ(Catalogue[kLeader].Holder, 11);
   Catalogue[kLeader].Origin = 42;
-  RemoveOwnedUnit(l);
+  RemoveOwnedUnit(Live, l);
   EXPECT_EQ(Catalogue[kLeader].Holder, 100);
   EXPECT_EQ(Catalogue[kLeader].Origin, 42);
   EXPECT_TRUE(adapters.dialogs.Messages.empty());  // release mode: no diagnostics
@@ -579,15 +579,15 @@ TEST_F(OwnedUnitsTest, UniqueHoldersFollowTheUnit) {
 
 TEST_F(OwnedUnitsTest, SecondUnitOfAHeldItemAndDiagnostics) {
   Settings.ReleaseMode = 0;
-  AddOwnedUnit(kHero, 100, 0);
-  const byte copy = AddOwnedUnit(kHero, 0, 0);
+  AddOwnedUnit(Live, kHero, 100, 0);
+  const byte copy = AddOwnedUnit(Live, kHero, 0, 0);
   EXPECT_EQ(Catalogue[kHero].Holder, 10);
   ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"OwnedUnits: filling a slot failed"});
-  RemoveOwnedUnit(copy);  // frees the item although the character still carries it
+  RemoveOwnedUnit(Live, copy);  // frees the item although the character still carries it
   EXPECT_EQ(Catalogue[kHero].Holder, 0);
-  const byte again = AddOwnedUnit(kHero, 0, 0);
+  const byte again = AddOwnedUnit(Live, kHero, 0, 0);
   Catalogue[kHero].Holder = 55;
-  RemoveOwnedUnit(again);
+  RemoveOwnedUnit(Live, again);
   EXPECT_EQ(Catalogue[kHero].Holder, 55);
   EXPECT_EQ(adapters.dialogs.Texts().back(), "OwnedUnits: clearing a slot failed");
 }
@@ -595,27 +595,27 @@ TEST_F(OwnedUnitsTest, SecondUnitOfAHeldItemAndDiagnostics) {
 TEST_F(OwnedUnitsTest, CargoDebugMessagesWhenAsked) {
   Game.DebugMessages = 1;
   Game.FreeCargo = 500;
-  AddOwnedUnit(kSoldier, 0, 0);
+  AddOwnedUnit(Live, kSoldier, 0, 0);
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Cargo changed, free cargo now: 400"});
-  AddOwnedUnit(kBigPlane, 0, 0);  // the plane's branch has no message
+  AddOwnedUnit(Live, kBigPlane, 0, 0);  // the plane's branch has no message
   EXPECT_EQ(adapters.dialogs.Texts().size(), 1u);
 }
 
 TEST_F(OwnedUnitsTest, FitsAndSparePlanes) {
   Game.FreeCargo = -100;
-  EXPECT_TRUE(CargoFits(kBomber, 40000));
-  EXPECT_TRUE(CargoFits(kFighter, 1));
-  EXPECT_FALSE(CargoFits(kHelicopter, 5000));
-  EXPECT_FALSE(CargoFits(kSoldier, 0));
+  EXPECT_TRUE(CargoFits(Live, kBomber, 40000));
+  EXPECT_TRUE(CargoFits(Live, kFighter, 1));
+  EXPECT_FALSE(CargoFits(Live, kHelicopter, 5000));
+  EXPECT_FALSE(CargoFits(Live, kSoldier, 0));
   Game.FreeCargo = 100;
-  EXPECT_TRUE(CargoFits(kSoldier, 100));
-  EXPECT_FALSE(CargoFits(kSoldier, 101));
+  EXPECT_TRUE(CargoFits(Live, kSoldier, 100));
+  EXPECT_FALSE(CargoFits(Live, kSoldier, 101));
 
-  EXPECT_FALSE(HasSpareCargoPlane());
-  AddOwnedUnit(kBigPlane, 0, 0);
-  EXPECT_FALSE(HasSpareCargoPlane());
-  AddOwnedUnit(kSmallPlane, 0, 33);  // kept by a station, still counts
-  EXPECT_TRUE(HasSpareCargoPlane());
+  EXPECT_FALSE(HasSpareCargoPlane(Live));
+  AddOwnedUnit(Live, kBigPlane, 0, 0);
+  EXPECT_FALSE(HasSpareCargoPlane(Live));
+  AddOwnedUnit(Live, kSmallPlane, 0, 33);  // kept by a station, still counts
+  EXPECT_TRUE(HasSpareCargoPlane(Live));
 }
 
 TEST_F(OwnedUnitsTest, CountryLevelAdmitsRanks) {
@@ -626,26 +626,26 @@ TEST_F(OwnedUnitsTest, CountryLevelAdmitsRanks) {
   Countries[7].Level = 0;  // not a built country
   for (byte rank = 0; rank <= 3; ++rank) {
     Catalogue[kTank].Rank = rank;
-    EXPECT_EQ(UnitFitsCountryLevel(kTank, 5), rank == 1 || rank == 2) << int(rank);
-    EXPECT_EQ(UnitFitsCountryLevel(kTank, 6), rank >= 1) << int(rank);
+    EXPECT_EQ(UnitFitsCountryLevel(Live, kTank, 5), rank == 1 || rank == 2) << int(rank);
+    EXPECT_EQ(UnitFitsCountryLevel(Live, kTank, 6), rank >= 1) << int(rank);
   }
-  EXPECT_TRUE(UnitFitsCountryLevel(kSecretary, 5));  // hired people fit everywhere, rank 3 or not
-  EXPECT_TRUE(UnitFitsCountryLevel(kSecretary, 1));
-  EXPECT_FALSE(UnitFitsCountryLevel(kTank, 7));
-  EXPECT_FALSE(UnitFitsCountryLevel(kTank, 0));
+  EXPECT_TRUE(UnitFitsCountryLevel(Live, kSecretary, 5));  // hired people fit everywhere, rank 3 or not
+  EXPECT_TRUE(UnitFitsCountryLevel(Live, kSecretary, 1));
+  EXPECT_FALSE(UnitFitsCountryLevel(Live, kTank, 7));
+  EXPECT_FALSE(UnitFitsCountryLevel(Live, kTank, 0));
 }
 
 TEST_F(OwnedUnitsTest, ProfitSumsCashCargoStationsAndUnits) {
   Countries[4].Level = 3;
   Stations[2].Country = 4;
   Stations[2].Type = 2;
-  const int32_t station = StationPrice(4, 2, 0);
+  const int32_t station = StationPrice(Live, 4, 2, 0);
   ASSERT_GT(station, 0);
   Game.Cash = 5000000;
-  const byte t = AddOwnedUnit(kTank, 0, 0);
-  AddOwnedUnit(kHero, 100, 0);
+  const byte t = AddOwnedUnit(Live, kTank, 0, 0);
+  AddOwnedUnit(Live, kHero, 100, 0);
   Game.StartingCapital = 5000000 + 1000000 + station;
-  EXPECT_EQ(AgencyProfit(), 0);
+  EXPECT_EQ(AgencyProfit(Live), 0);
 
   OwnedUnits[t].Value = 1200000;  // the price paid counts, not the catalogue price
   CargoItems[0].Id = 2;
@@ -656,15 +656,15 @@ TEST_F(OwnedUnitsTest, ProfitSumsCashCargoStationsAndUnits) {
   CargoItems[3].Price = 999999;  // beyond the count
   CargoItems[3].Quantity = 9;
   Game.Cash = 100;
-  EXPECT_EQ(AgencyProfit(), 100 + 300000 + 21 + station + 1200000 - Game.StartingCapital);
+  EXPECT_EQ(AgencyProfit(Live), 100 + 300000 + 21 + station + 1200000 - Game.StartingCapital);
 
   // Sums beyond 32 bits stop at the limit instead of turning round.
   Game.Cash = INT32_MAX;
   Game.StartingCapital = 0;
-  EXPECT_EQ(AgencyProfit(), INT32_MAX);
+  EXPECT_EQ(AgencyProfit(Live), INT32_MAX);
   Game.Cash = INT32_MIN;
   Game.StartingCapital = INT32_MAX;
-  EXPECT_EQ(AgencyProfit(), INT32_MIN);
+  EXPECT_EQ(AgencyProfit(Live), INT32_MIN);
 }
 
 TEST_F(OwnedUnitsTest, SoundsByUnitKind) {

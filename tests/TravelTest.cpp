@@ -547,7 +547,7 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   const byte dest = FarCountry();
   ClearCargoAndStations();
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
-  EstablishStation(dest, 1, 1);
+  EstablishStation(Live, dest, 1, 1);
   ASSERT_FALSE(VisitGlyph.Picture() == EstablishGlyph.Picture());
   TripAutopilot pilot;
   // Looked at before anything repaints the map: the arrival itself sets the glyph.

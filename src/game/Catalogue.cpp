@@ -828,7 +828,7 @@ void PickProducerCountries(word id) {
   byte candidates[MaxCountries];
   int count = 0;
   for (int s = 1; s <= countries; ++s)
-    if (s != o && Countries[s].Patron == o && UnitFitsCountryLevel(id, static_cast<byte>(s)))
+    if (s != o && Countries[s].Patron == o && UnitFitsCountryLevel(Live, id, static_cast<byte>(s)))
       candidates[count++] = static_cast<byte>(s);
 
   if (count <= n) {

@@ -24,7 +24,7 @@ void CheckMissionEnd(word lostItem, byte actionKind) {
 
   bool won = false;
   switch (Game.GoalType) {
-    case Stored(GoalType::Profit): won = int64_t(AgencyProfit()) >= int64_t(Game.GoalAmount) * 1000; break;
+    case Stored(GoalType::Profit): won = int64_t(AgencyProfit(Live)) >= int64_t(Game.GoalAmount) * 1000; break;
     case Stored(GoalType::Eliminate): won = lostItem != 0 && lostItem == Game.GoalTarget; break;
     case Stored(GoalType::Stations): won = StationsOfType(Game.GoalTarget) >= Game.GoalAmount; break;
     case Stored(GoalType::RobBank):
@@ -43,5 +43,5 @@ void CheckMissionEnd(word lostItem, byte actionKind) {
   if (Game.GoalType != GoalType::Profit && Game.Day > Game.DeadlineDay)
     Game.MissionResult = Stored(MissionResult::Lost);
   if (lostItem != 0 && lostItem == OwnedUnits[0].Item) Game.MissionResult = Stored(MissionResult::Lost);
-  if (IsCargoPlaneItem(lostItem) && !HasSpareCargoPlane()) Game.MissionResult = Stored(MissionResult::Lost);
+  if (IsCargoPlaneItem(lostItem) && !HasSpareCargoPlane(Live)) Game.MissionResult = Stored(MissionResult::Lost);
 }

@@ -32,7 +32,7 @@ void NewGameReset() {
 
 void ClearCargoAndStations() {
   ClearItemList(CargoItems);
-  for (int r = 1; r <= MaxStations; ++r) ClearStation(static_cast<byte>(r));
+  for (int r = 1; r <= MaxStations; ++r) ClearStation(Live, static_cast<byte>(r));
 }
 
 void ClearMarketList() { ClearItemList(MarketOffers); }

@@ -470,7 +470,7 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
     canvas.Brush.Color = clBlue;
     canvas.TextOut(x + 27, y + 22, (std::string("  ") + AgencyWord).substr(0, 8) + " Escort Units  ");
   }
-  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
+  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
   canvas.Brush.Color = clGreen;
   canvas.Brush.Style = bsSolid;
   canvas.TextOut(x + 577 - canvas.TextWidth(profit), y + 22, profit);

@@ -92,10 +92,10 @@ void StartScenario(byte index) {
 
   // Cargo planes first, so the others find the cargo space they need.
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
   for (int k = 1; k <= 15; ++k)
     if (S.Units[k].Item != 0 && !IsCargoPlaneItem(S.Units[k].Item) && S.Units[k].Station == 0)
-      AddOwnedUnit(S.Units[k].Item, 0, 0);
+      AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioStation& st = S.Stations[k];
@@ -103,14 +103,14 @@ void StartScenario(byte index) {
     byte country = st.Place <= 150 ? static_cast<byte>(st.Place) : StationPlace(st.Place);
     // A place that admits no country, or names none, gets no station: its units travel with the agency.
     if (country == 0 || country > Game.CountryCount) continue;
-    EstablishStation(country, st.Type, 1);
+    EstablishStation(Live, country, st.Type, 1);
   }
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
     if (u.Item == 0 || IsCargoPlaneItem(u.Item) || u.Station == 0) continue;
     byte location = u.Station <= MaxStations ? Stations[u.Station].Country : 0;
-    AddOwnedUnit(u.Item, 0, location);
+    AddOwnedUnit(Live, u.Item, 0, location);
   }
 
   Game.ScenarioName = S.Title;
@@ -136,7 +136,7 @@ void StartScenario(byte index) {
   ComputeStartingCapital();
 }
 
-void JoinCharacter(word item) { AddOwnedUnit(item, 100, 0); }
+void JoinCharacter(word item) { AddOwnedUnit(Live, item, 100, 0); }
 
 void NameAgency(const std::string& player, const std::string& agency) {
   Game.PlayerName = player;
@@ -150,7 +150,7 @@ void ComputeStartingCapital() {
     if (item >= 1 && item <= MaxCatalogue) sum += Catalogue[item].Price;
   }
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (Stations[r].Type != 0) sum += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
   Game.StartingCapital = Saturate32(sum);
 }
 

@@ -90,7 +90,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
 }
 
 bool AdvanceTime(GameView& v, Chance& chance, word minutes) {
-  AdvanceClock(0, static_cast<word>(minutes / 60), static_cast<word>(minutes % 60));
+  AdvanceClock(Live, 0, static_cast<word>(minutes / 60), static_cast<word>(minutes % 60));
   v.ShowClock();
   if (Game.DaysPassed == 0) return false;
   EndOfDay(v, chance);
