@@ -226,16 +226,16 @@ TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
 TEST_F(EncounterRules, MissionLogRecordsComputerLossesAndBanksUpToItsRoom) {
   MissionLog[0].Value = 0;
   Encounter.Country = Here;
-  AddMissionLogEntry(1, 300, 1);  // a player unit: not logged
-  AddMissionLogEntry(1, 300, 2);
-  AddMissionLogEntry(4, Here, 0);
+  AddMissionLogEntry(Live, 1, 300, 1);  // a player unit: not logged
+  AddMissionLogEntry(Live, 1, 300, 2);
+  AddMissionLogEntry(Live, 4, Here, 0);
   ASSERT_EQ(MissionLog[0].Value, 2);
   EXPECT_EQ(MissionLog[1].Kind, 1);
   EXPECT_EQ(MissionLog[1].Value, 300);
   EXPECT_EQ(MissionLog[2].Kind, 4);
   EXPECT_EQ(MissionLog[2].Value, Here);
   MissionLog[0].Value = MaxMissionLog;
-  AddMissionLogEntry(1, 301, 2);
+  AddMissionLogEntry(Live, 1, 301, 2);
   EXPECT_EQ(MissionLog[0].Value, MaxMissionLog);
 }
 

@@ -320,13 +320,13 @@ TEST_F(TextsTest, WeightInKilogramsOrTenthsOfATonne) {
 TEST_F(TextsTest, ClockTimeAndSpaces) {
   Game.Hour = 0;
   Game.Minute = 0;
-  EXPECT_EQ(FormatClockTime(), "00:00");
+  EXPECT_EQ(FormatClockTime(Live), "00:00");
   Game.Hour = 9;
   Game.Minute = 5;
-  EXPECT_EQ(FormatClockTime(), "09:05");
+  EXPECT_EQ(FormatClockTime(Live), "09:05");
   Game.Hour = 23;
   Game.Minute = 59;
-  EXPECT_EQ(FormatClockTime(), "23:59");
+  EXPECT_EQ(FormatClockTime(Live), "23:59");
 
   EXPECT_EQ(Spaces(-5), "");
   EXPECT_EQ(Spaces(0), "");

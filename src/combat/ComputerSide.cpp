@@ -261,7 +261,7 @@ void PlaceComputerUnits() {
       const TFieldPos pos{SideComputer, c, r};
       CurrentBattleView().DrawFieldUnit(pos);
       std::string name, kindName;
-      UnitNameLines(unit.Item, name, kindName);
+      UnitNameLines(Live, unit.Item, name, kindName);
       CurrentBattleView().DrawFieldNameLines(unit.Item, Field(pos).X, Field(pos).Y, name, kindName);
     }
 }

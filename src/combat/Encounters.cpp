@@ -512,18 +512,18 @@ void GrantVictoryRewards(GameView& v) {
   const int type = Encounter.CombatType, cc = Encounter.CombatCode;
   const int c = Game.CurrentCountry;
   if (type == 4 && cc == EncounterCode::BankRobbery) {
-    AddMissionLogEntry(4, static_cast<word>(c), 0);
+    AddMissionLogEntry(Live, 4, static_cast<word>(c), 0);
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     v.Tell("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, Stored(MissionAct::BankRobbed));
+    CheckMissionEnd(Live, 0, Stored(MissionAct::BankRobbed));
   }
   if (type == 4 && cc == EncounterCode::Espionage) {
     StealDocument(v, c);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   if (type == 4 && cc == EncounterCode::Elimination) {
     v.Tell(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
@@ -531,11 +531,11 @@ void GrantVictoryRewards(GameView& v) {
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   if (type == 3 && cc == EncounterCode::Coup) {
     TakeOverGovernment(v, c);
-    CheckMissionEnd(0, Stored(MissionAct::CoupDone));
+    CheckMissionEnd(Live, 0, Stored(MissionAct::CoupDone));
   }
   const int code = Encounter.Code;
   if ((code >= EncounterCode::GroupFirst && code <= EncounterCode::GroupLast) ||

@@ -114,8 +114,8 @@ TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreat
 
   if (result.Outcome == OutcomeDestroyed) {
     const byte ownerSide = d.Owner == OwnerPlayer ? SidePlayer : SideComputer;
-    AddMissionLogEntry(1, d.Item, ownerSide);
-    CheckMissionEnd(d.Item, 0);
+    AddMissionLogEntry(Live, 1, d.Item, ownerSide);
+    CheckMissionEnd(Live, d.Item, 0);
     view.DrawEmptyField(defender);
     if (d.Owner == OwnerPlayer) RemoveOwnedUnit(Live, d.Slot);
     d.Strength = 0;

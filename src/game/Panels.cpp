@@ -208,7 +208,7 @@ void DrawClockBox(int x, int y, byte withFrame, TCanvas& canvas) {
   Arial(canvas, 11, clYellow, fsBold);
   const int i = Game.Day < 10 ? 8 : (Game.Day < 100 ? 4 : 0);
   PaintText(canvas, x + 8 + i, y + 18, std::to_string(Game.Day));
-  PaintText(canvas, x + 37, y + 18, FormatClockTime());
+  PaintText(canvas, x + 37, y + 18, FormatClockTime(Live));
   canvas.Brush = brush;
   canvas.CopyMode = mode;
 }

@@ -92,9 +92,9 @@ void StartScenario(byte index) {
 
   // Cargo planes first, so the others find the cargo space they need.
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && IsCargoPlaneItem(Live, S.Units[k].Item)) AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(S.Units[k].Item) && S.Units[k].Station == 0)
+    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(Live, S.Units[k].Item) && S.Units[k].Station == 0)
       AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
 
   for (int k = 1; k <= 15; ++k) {
@@ -108,7 +108,7 @@ void StartScenario(byte index) {
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
-    if (u.Item == 0 || IsCargoPlaneItem(u.Item) || u.Station == 0) continue;
+    if (u.Item == 0 || IsCargoPlaneItem(Live, u.Item) || u.Station == 0) continue;
     byte location = u.Station <= MaxStations ? Stations[u.Station].Country : 0;
     AddOwnedUnit(Live, u.Item, 0, location);
   }

@@ -73,7 +73,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
   end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();
   AddCash(Game, end.profit);
   v.ShowDayReport(end.days);
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   if (!Decided()) {
     // At most one station falls to a computer agency's attack a day: the first roll that hits.
     const int last = Game.CountryCount <= MaxCountries ? Game.CountryCount : MaxCountries;
@@ -82,7 +82,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
     if (end.stationAttack != 0) v.RunBattle();
     RunStationAttacks(v);
     if (Game.MissionResult != MissionResult::Won) RunAttacksOnPlayer(v);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   end.missionDecided = Decided();
   if (end.missionDecided) v.EndMission();

@@ -87,6 +87,6 @@ SaleAsk UnitSaleQuestion(byte slot) {
 bool SellUnit(byte slot) {
   AddCash(Game, EscortSalePrice(OwnedUnits[slot].Item));
   RemoveOwnedUnit(Live, slot);
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   return Game.MissionResult == MissionResult::Won;
 }

@@ -44,7 +44,7 @@ StationResult BuyStation(byte type) {
   }
   Pay(Game, cost);
   EstablishStation(Live, Game.CurrentCountry, type, 0);
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   r.won = Game.MissionResult == MissionResult::Won;
   return r;
 }

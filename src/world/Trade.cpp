@@ -130,7 +130,7 @@ SaleResult SellFromCargo(byte k, byte count) {
   SellEntry(k, count, r);
   r.gain = Saturate32(int64_t(AgencyProfit(Live)) - before);
   // A deadline may have passed: the test runs on a refused sale too.
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   r.won = Game.MissionResult == MissionResult::Won;
   return r;
 }
