@@ -521,7 +521,7 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
     if (it.Origin >= 151) {
       std::vector<int> first;
       for (int c = 1; c <= 117 && first.size() < 5; ++c)
-        if (InCountryGroup(c, it.Origin)) first.push_back(c);
+        if (InCountryGroup(Live, c, it.Origin)) first.push_back(c);
       EXPECT_EQ(producers, first);
       continue;
     }

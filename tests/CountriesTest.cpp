@@ -168,7 +168,7 @@ TEST_F(CountriesWorld, ResetCountryStatusClearsOnlyTheChangingFields) {
   Countries[5].PriceDrift = -2;
   Countries[5].Relation = -60;
   Game.CountryCount = 0;
-  ResetCountryStatus();
+  ResetCountryStatus(Live);
   EXPECT_EQ(Game.CountryCount, 117);
   const TCountry& k = Countries[5];
   EXPECT_EQ(k.Status, 0);
@@ -206,26 +206,26 @@ TEST_F(CountriesWorld, CountryGroups) {
     for (int c = 0; c < 256; ++c)
       if (CountryGroups[id - 150].Members.test(c)) got.push_back(c);
     EXPECT_EQ(got, members);
-    for (int c : members) { EXPECT_TRUE(InCountryGroup(c, id)); }
+    for (int c : members) { EXPECT_TRUE(InCountryGroup(Live, c, id)); }
   }
   for (int g = 14; g <= 20; ++g) {
     EXPECT_EQ(CountryGroups[g].Id, 0);
     EXPECT_TRUE(CountryGroups[g].Members.none());
   }
-  EXPECT_FALSE(InCountryGroup(6, 164));
-  EXPECT_FALSE(InCountryGroup(6, 200));
-  EXPECT_FALSE(InCountryGroup(6, 6));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 164));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 200));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 6));
   int shared = 0;
-  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(c, 155) && InCountryGroup(c, 160);
+  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(Live, c, 155) && InCountryGroup(Live, c, 160);
   EXPECT_EQ(shared, 6);
 }
 
 TEST_F(CountriesWorld, BankContinentAndAreaNames) {
-  EXPECT_EQ(CentralBankName(3), "Central Bank of Finland");
-  EXPECT_EQ(CentralBankName(10), "Central Bank of Ireland");
-  EXPECT_EQ(CentralBankName(13), "Banca d Italia");
-  EXPECT_EQ(CentralBankName(20), "Schweizerische Nationalbank");
-  EXPECT_EQ(CentralBankName(106), "Central Bank of Nigeria ");
+  EXPECT_EQ(CentralBankName(Live, 3), "Central Bank of Finland");
+  EXPECT_EQ(CentralBankName(Live, 10), "Central Bank of Ireland");
+  EXPECT_EQ(CentralBankName(Live, 13), "Banca d Italia");
+  EXPECT_EQ(CentralBankName(Live, 20), "Schweizerische Nationalbank");
+  EXPECT_EQ(CentralBankName(Live, 106), "Central Bank of Nigeria ");
 
   const std::pair<int, const char*> continents[] = {{0, ""}, {1, "Europe"}, {2, "N.America"}, {3, " S.America"},
                                                     {4, "Middle East"}, {5, "Asia"}, {6, "Africa"}, {7, ""}};
@@ -258,7 +258,7 @@ TEST_F(CountriesWorld, RandomRelationsFollowTheBias) {
     Game.RelationBias = static_cast<sbyte>(bias);
     int lowest = 1000, highest = -1000, atTop = 0;
     for (int round = 0; round < 20; ++round) {
-      RandomizeRelations();
+      RandomizeRelations(Live);
       for (int c = 1; c <= 117; ++c) {
         lowest = std::min<int>(lowest, Countries[c].Relation);
         highest = std::max<int>(highest, Countries[c].Relation);
@@ -295,7 +295,7 @@ TEST_F(CountriesWorld, RelationPresets) {
     SCOPED_TRACE(k.Spec);
     for (int round = 0; round < 10; ++round) {
       for (int c = 0; c <= MaxCountries; ++c) Countries[c].Relation = 127;  // a value no draw gives
-      SetRelationsForSpec(static_cast<byte>(k.Spec), k.Value);
+      SetRelationsForSpec(Live, static_cast<byte>(k.Spec), k.Value);
       for (int c = 0; c <= MaxCountries; ++c) {
         if (k.Changed.count(c)) {
           EXPECT_GE(Countries[c].Relation, k.Lo) << c;
@@ -312,7 +312,7 @@ TEST_F(CountriesWorld, DriftStaysWithinThreePercent) {
   std::set<int> seen;
   for (int round = 0; round < 30; ++round) {
     Game.Minute = static_cast<byte>(round);
-    RandomizeCountryDrift();
+    RandomizeCountryDrift(Live);
     for (int c = 1; c <= 117; ++c) {
       ASSERT_GE(Countries[c].PriceDrift, -3);
       ASSERT_LE(Countries[c].PriceDrift, 3);
@@ -349,7 +349,7 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Area);
     std::set<int> got;
-    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(static_cast<byte>(k.Area), static_cast<word>(salt)));
+    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(Live, static_cast<byte>(k.Area), static_cast<word>(salt)));
     if (k.Allowed.empty()) {
       EXPECT_EQ(got, std::set<int>{0});
     } else {
@@ -361,13 +361,13 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
 
 TEST_F(CountriesWorld, PickRandomCountryEdges) {
   Countries[117].Neighbours = {};
-  EXPECT_EQ(PickRandomCountry(117, 3), 0);  // no neighbours, no pick
+  EXPECT_EQ(PickRandomCountry(Live, 117, 3), 0);  // no neighbours, no pick
 
   // The same millisecond with the same terms gives the same country.
   clock.StepPerRead = 0;
-  byte first = PickRandomCountry(152, 11);
-  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(152, 11), first); }
-  EXPECT_TRUE(InCountryGroup(first, 152));
+  byte first = PickRandomCountry(Live, 152, 11);
+  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(Live, 152, 11), first); }
+  EXPECT_TRUE(InCountryGroup(Live, first, 152));
 }
 
 // ---------------------------------------------------------------- political statuses

@@ -507,7 +507,7 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
   PlaceStation(Here, 4, 2);
   const std::pair<byte, std::pair<std::string, std::string>> cases[] = {
       {21, {"Legal Combat", "Attacker: Lawyers of " + c}},
-      {42, {"Urban Combat", "Defender: " + CentralBankName(Here)}},
+      {42, {"Urban Combat", "Defender: " + CentralBankName(Live, Here)}},
       {37, {"Army Combat - Military Coup", "Defender: Army HQ of " + c}},
       {48, {"Urban Combat - Political Elimination", "Defender: " + c + " Politician"}},
       {54, {"Air Combat", "Attacker: Air Force of " + c}},

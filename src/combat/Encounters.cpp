@@ -304,7 +304,7 @@ void GetCombatTitles(std::string& title, std::string& subtitle) {
     // Each later match overrides an earlier one.
     if (type == 2 && cc == 21) set("Legal Combat", "Attacker: Lawyers of " + country);
     if (type == 3 && cc == 31) set("Army Combat", "Attacker: Army of " + country);
-    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Encounter.Country));
+    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Live, Encounter.Country));
     if (type == 4 && cc == 43) set("Urban Combat", "Attacker: Criminals of " + country);
     if (type == 4 && cc == 45) set("Urban Combat", "Attacker: AntiDrug Team of " + country);
     if (type == 4 && cc == 46) set("Urban Combat", "Attacker: Police of " + country);

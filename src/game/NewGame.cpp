@@ -66,8 +66,8 @@ void ResetWorld() {
   NewGameReset();
   InitItemCatalogue();
   DeriveItemValues();
-  ResetCountryStatus();
-  RandomizeCountryDrift();
+  ResetCountryStatus(Live);
+  RandomizeCountryDrift(Live);
   PlaceUniqueItems();
   ClearCargoAndStations();
   ClearMarketList();

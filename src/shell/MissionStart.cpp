@@ -24,7 +24,7 @@ bool HasStation(byte c) { return c >= 1 && c <= MaxCountries && Countries[c].Sta
 
 bool InArea(byte country, int area) {
   if (area == 0 || area == 250) return true;
-  if (area >= 151 && area <= 200) return InCountryGroup(country, area);
+  if (area >= 151 && area <= 200) return InCountryGroup(Live, country, area);
   if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
   return false;
 }
@@ -43,7 +43,7 @@ byte StationPlace(word area) {
     if (!any) continue;
     for (int i = 0; i < MaxPlaceDraws; ++i) {
       // Each retry salts the draw, so retries within one millisecond still differ.
-      byte c = PickRandomCountry(static_cast<byte>(area), static_cast<word>(i));
+      byte c = PickRandomCountry(Live, static_cast<byte>(area), static_cast<word>(i));
       if (c == 0) break;
       if (fits(c)) return c;
     }
@@ -77,17 +77,17 @@ void StartScenario(byte index) {
 
   Game.CurrentCountry = S.StartPlace;
   if (S.StartPlace > 150) {
-    Game.CurrentCountry = PickRandomCountry(S.StartPlace, 0);
-    if (Game.CurrentCountry == 0) Game.CurrentCountry = PickRandomCountry(250, 0);
+    Game.CurrentCountry = PickRandomCountry(Live, S.StartPlace, 0);
+    if (Game.CurrentCountry == 0) Game.CurrentCountry = PickRandomCountry(Live, 250, 0);
   }
 
   SetStatusQuota(S.WorldCode);
 
   Game.RelationBias = S.RelationBias;
-  RandomizeRelations();
+  RandomizeRelations(Live);
   for (int k = 1; k <= 10; ++k) {
     const TRelationPreset& p = S.Relations[k];
-    if (p.Value != 0 && p.Spec >= 1 && p.Spec <= 255) SetRelationsForSpec(static_cast<byte>(p.Spec), p.Value);
+    if (p.Value != 0 && p.Spec >= 1 && p.Spec <= 255) SetRelationsForSpec(Live, static_cast<byte>(p.Spec), p.Value);
   }
 
   // Cargo planes first, so the others find the cargo space they need.
@@ -172,7 +172,7 @@ std::string GoalText(byte goalType, word target, word amount, word days, byte wi
       time = inDays;
       break;
     case 4:
-      text = "Rob the " + (target >= 1 && target <= MaxCountries ? CentralBankName(static_cast<byte>(target)) : std::string());
+      text = "Rob the " + (target >= 1 && target <= MaxCountries ? CentralBankName(Live, static_cast<byte>(target)) : std::string());
       time = inDays;
       break;
     case 5:

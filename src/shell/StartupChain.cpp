@@ -30,11 +30,11 @@ void RunStartupChain() {
   InitWorldCatalogue();
   InitItemCatalogue();
   DeriveItemValues();
-  InitCountries();
-  ResetCountryStatus();
-  RandomizeCountryDrift();
+  InitCountries(Live);
+  ResetCountryStatus(Live);
+  RandomizeCountryDrift(Live);
   LoadSharedPictures();
-  InitCountryGroups();
+  InitCountryGroups(Live);
   PlaceUniqueItems();
   ClearCargoAndStations();
   ClearMarketList();

@@ -64,7 +64,7 @@ void RunAttacksOnPlayer(GameView& v) {
 
 DayEnd EndOfDay(GameView& v, Chance& chance) {
   DayEnd end;
-  RandomizeCountryDrift();
+  RandomizeCountryDrift(Live);
   end.days = Game.DaysPassed;
   Game.DaysPassed = 0;
   UpdateCountryStatuses();
