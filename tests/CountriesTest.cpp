@@ -27,11 +27,12 @@ class CountriesWorld : public WorldTest {
   }
 
   // Every country back to Normal, as before a mission start.
-  void ClearStatuses() {
+  void ClearStatuses() { ClearStatuses(Live); }
+  static void ClearStatuses(Campaign& w) {
     for (int c = 1; c <= 117; ++c) {
-      Countries[c].Status = 0;
-      Countries[c].Opponent = 0;
-      Countries[c].StatusDay = 0;
+      w.countries[c].Status = 0;
+      w.countries[c].Opponent = 0;
+      w.countries[c].StatusDay = 0;
     }
   }
 };
@@ -385,7 +386,7 @@ TEST_F(CountriesWorld, StartHandOutMeetsTheQuotas) {
   StatusQuota[3] = {2, 0};
   StatusQuota[4] = {3, 3};
   StatusQuota[5] = {12, 0};
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
 
   int count[6] = {};
   for (int c = 1; c <= 117; ++c) {
@@ -422,31 +423,33 @@ TEST_F(CountriesWorld, SanctionsNeverReachTheExemptCountries) {
   for (int c = 1; c <= 117; ++c) EXPECT_EQ(IsSanctionsExempt(static_cast<byte>(c)), exempt.count(c) == 1) << c;
   for (int round = 0; round < 5; ++round) {
     ClearStatuses();
-    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(2, 0), 0); }
+    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(Live, 2, 0), 0); }
     for (int e : exempt) { EXPECT_EQ(Countries[e].Status, 0) << e; }
   }
 }
 
 TEST_F(CountriesWorld, HandOutGivesUpWhenNoCountryQualifies) {
-  ClearStatuses();
+  // A campaign of its own, copied from the built world: the one in play stays as it was.
+  Campaign w = Live;
+  ClearStatuses(w);
   for (int c = 1; c <= 117; ++c)
-    if (Countries[c].Continent == 2) Countries[c].Status = 1;
-  EXPECT_EQ(SetCountryStatus(4, 2), 0);  // every N.American country already has a status
+    if (w.countries[c].Continent == 2) w.countries[c].Status = 1;
+  EXPECT_EQ(SetCountryStatus(w, 4, 2), 0);  // every N.American country already has a status
 
   // A country whose status began today is not picked again the same day.
-  ClearStatuses();
-  for (int c = 1; c <= 117; ++c) Countries[c].StatusDay = Game.Day;
-  Countries[40].StatusDay = 0;
-  EXPECT_EQ(SetCountryStatus(1, 0), 40);
+  ClearStatuses(w);
+  for (int c = 1; c <= 117; ++c) w.countries[c].StatusDay = w.game.Day;
+  w.countries[40].StatusDay = 0;
+  EXPECT_EQ(SetCountryStatus(w, 1, 0), 40);
 
   // Wars need a free neighbour: none left.
-  ClearStatuses();
-  for (int c = 1; c <= 117; ++c) Countries[c].Status = 1;
-  Countries[9].Status = 0;
-  EXPECT_EQ(SetCountryStatus(5, 0), 0);
-  EXPECT_EQ(Countries[9].Status, 0);
-  EXPECT_EQ(SetCountryStatus(7, 0), 0);
-  EXPECT_EQ(PickStatusNeighbour(9), 0);
+  ClearStatuses(w);
+  for (int c = 1; c <= 117; ++c) w.countries[c].Status = 1;
+  w.countries[9].Status = 0;
+  EXPECT_EQ(SetCountryStatus(w, 5, 0), 0);
+  EXPECT_EQ(w.countries[9].Status, 0);
+  EXPECT_EQ(SetCountryStatus(w, 7, 0), 0);
+  EXPECT_EQ(PickStatusNeighbour(w, 9), 0);
 }
 
 TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
@@ -479,7 +482,7 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
     clock.Ticks = TickForRoll(3u * Game.Minute + 5u * c + 10u * k.Status, k.Roll);
     byte oldStatus = 99, newStatus = 99;
     TStatusNews news{7, 7};
-    DailyStatusChange(c, oldStatus, newStatus, news);
+    DailyStatusChange(Live, c, oldStatus, newStatus, news);
     EXPECT_EQ(oldStatus, k.Status);
     EXPECT_EQ(newStatus, k.NewStatus);
     EXPECT_EQ(Countries[c].Status, k.NewStatus);
@@ -497,36 +500,38 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
 }
 
 TEST_F(CountriesWorld, AnEndedWarStartsANewConflictElsewhere) {
-  ClearStatuses();
-  Game.Minute = 0;
-  Countries[5].Status = 5;
-  Countries[5].Opponent = 6;
-  Countries[6].Status = 5;
-  Countries[6].Opponent = 5;
+  // A campaign of its own, copied from the built world: the one in play stays as it was.
+  Campaign w = Live;
+  ClearStatuses(w);
+  w.game.Minute = 0;
+  w.countries[5].Status = 5;
+  w.countries[5].Opponent = 6;
+  w.countries[6].Status = 5;
+  w.countries[6].Opponent = 5;
   // Country 5 is the first rolled: its roll ends the war.
-  clock.Ticks = TickForRoll(3u * Game.Minute + 5u * 5 + 10u * 5, 3);
-  UpdateCountryStatuses();
+  clock.Ticks = TickForRoll(3u * w.game.Minute + 5u * 5 + 10u * 5, 3);
+  UpdateCountryStatuses(w);
 
-  ASSERT_GE(DayNewsCount(), 2);
-  EXPECT_EQ(DayNews[1].Kind, 1);
-  EXPECT_EQ(DayNews[1].Country, 5);
-  EXPECT_EQ(DayNews[1].OldStatus, 5);
-  EXPECT_EQ(DayNews[1].NewStatus, 0);
-  const TDayNewsEntry& fresh = DayNews[2];
+  ASSERT_GE(DayNewsCount(w), 2);
+  EXPECT_EQ(w.dayNews[1].Kind, 1);
+  EXPECT_EQ(w.dayNews[1].Country, 5);
+  EXPECT_EQ(w.dayNews[1].OldStatus, 5);
+  EXPECT_EQ(w.dayNews[1].NewStatus, 0);
+  const TDayNewsEntry& fresh = w.dayNews[2];
   EXPECT_EQ(fresh.Kind, 1);
   EXPECT_EQ(fresh.OldStatus, 0);
   ASSERT_TRUE(fresh.NewStatus == 3 || fresh.NewStatus == 5);
-  EXPECT_EQ(Countries[fresh.Country].StatusDay, Game.Day);
+  EXPECT_EQ(w.countries[fresh.Country].StatusDay, w.game.Day);
   EXPECT_NE(fresh.Country, 5);  // the pair whose war ended today takes no new status today
   EXPECT_NE(fresh.Country, 6);
-  if (DayNewsCount() == 2) {
+  if (DayNewsCount(w) == 2) {
     // (The new partner is not marked as handled and may have rolled a change of its own.)
-    const TCountry& n = Countries[fresh.Country];
+    const TCountry& n = w.countries[fresh.Country];
     EXPECT_EQ(n.Status, fresh.NewStatus);
-    EXPECT_EQ(Countries[n.Opponent].Status, fresh.NewStatus);
-    EXPECT_EQ(Countries[n.Opponent].Opponent, fresh.Country);
+    EXPECT_EQ(w.countries[n.Opponent].Status, fresh.NewStatus);
+    EXPECT_EQ(w.countries[n.Opponent].Opponent, fresh.Country);
     int inConflict = 0;
-    for (int c = 1; c <= 117; ++c) inConflict += Countries[c].Status != 0;
+    for (int c = 1; c <= 117; ++c) inConflict += w.countries[c].Status != 0;
     EXPECT_EQ(inConflict, 2);  // the old pair is at peace, the new pair took its place
   }
 }
@@ -539,13 +544,13 @@ TEST_F(CountriesWorld, DailyChangesKeepTheWorldSound) {
   StatusQuota[3] = {4, 0};
   StatusQuota[4] = {8, 0};
   StatusQuota[5] = {6, 0};
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
   for (int day = 2; day <= 120; ++day) {
     Game.Day = static_cast<word>(day);
     Game.Minute = static_cast<byte>(day % 60);
-    UpdateCountryStatuses();
-    ASSERT_LE(DayNewsCount(), MaxDayNews);
-    for (int i = 1; i <= DayNewsCount(); ++i) {
+    UpdateCountryStatuses(Live);
+    ASSERT_LE(DayNewsCount(Live), MaxDayNews);
+    for (int i = 1; i <= DayNewsCount(Live); ++i) {
       EXPECT_EQ(DayNews[i].Kind, 1);
       EXPECT_NE(DayNews[i].OldStatus, DayNews[i].NewStatus);
     }

@@ -322,7 +322,7 @@ struct DayPilot {
       TReportSeen r;
       r.Tag = dayReport->Tag;
       r.Day = Game.Day;
-      r.News = DayNewsCount();
+      r.News = DayNewsCount(Live);
       for (int i = 1; i <= r.News; ++i)
         if (DayNews[i].OldStatus == DayNews[i].NewStatus) r.NewsChanged = false;
       for (int c = 1; c <= Game.CountryCount; ++c)

@@ -115,7 +115,7 @@ void StartScenario(byte index) {
 
   Game.ScenarioName = S.Title;
   Game.ScenarioIndex = index;
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
   BuildCountryMarket();
   Game.Cash = Saturate32(int64_t(S.StartCash) * 1000);
   Game.GoalType = S.GoalType;

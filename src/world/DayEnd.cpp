@@ -67,7 +67,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
   RandomizeCountryDrift(Live);
   end.days = Game.DaysPassed;
   Game.DaysPassed = 0;
-  UpdateCountryStatuses();
+  UpdateCountryStatuses(Live);
   MoveEnemyGroups(v, 0);
   // The stations earn for each day that passed; the report only shows it.
   end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();

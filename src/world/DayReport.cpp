@@ -166,7 +166,7 @@ void DayReport::FormPaint() {
 
   SetPainterFont(c, "ARIAL", 10, clNavy, fsBold);
   c.TextOut(20, 48, "World News:");
-  const int news = DayNewsCount() <= MaxDayNews ? DayNewsCount() : MaxDayNews;
+  const int news = DayNewsCount(Live) <= MaxDayNews ? DayNewsCount(Live) : MaxDayNews;
   if (news == 0) {
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.TextOut(20, 63, "None");
