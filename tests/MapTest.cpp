@@ -369,7 +369,7 @@ TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   StartScenario(2);
   Game.CurrentCountry = 0;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = 0;
   TBitmap base, comp;
   base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K10.BMP");
@@ -412,7 +412,7 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
 TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationIcon) {
   StartScenario(2);
   Game.CurrentCountry = 0;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   int c = 0;
   for (int i = 1; i <= Game.CountryCount && c == 0; ++i)
@@ -629,7 +629,7 @@ TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTut
 TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
   StartGameOnMap();
   MapAutopilot pilot;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   mapScreen->StationsOverviewButton.Click();
   EXPECT_EQ(pilot.overviewShows, 0);
   adapters.dialogs.Answers.push_back(mrNo);
@@ -667,7 +667,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   StartGameOnMap();
   MapAutopilot pilot;
   const byte here = Game.CurrentCountry;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   pilot.purchaseAnswer = 1;
   pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
@@ -685,7 +685,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
 TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   StartGameOnMap();
   MapAutopilot pilot;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   Game.GoalType = 3;  // one Cell wins
   Game.GoalTarget = 1;

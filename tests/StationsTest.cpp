@@ -286,7 +286,7 @@ TEST_F(StationsWorld, NewGameResetStartsTheClockAfresh) {
   Encounter.Code = 44;
   Encounter.Turn = 7;
   Encounter.Sides[2].Name = "Police";
-  NewGameReset();
+  NewGameReset(Live);
   EXPECT_EQ(Game.Speed, 1);
   EXPECT_EQ(Game.Day, 1);
   EXPECT_EQ(Game.Hour, 0);
@@ -320,12 +320,12 @@ TEST_F(StationsWorld, ClearingTables) {
   MissionLog[0].Value = 1;
   MissionLog[500].Kind = 4;
 
-  ClearCargoAndStations();
-  ClearMarketList();
+  ClearCargoAndStations(Live);
+  ClearMarketList(Live);
   ClearFilteredMarketList();
-  ClearAgencyUnits();
-  ClearEnemyGroups();
-  ClearMissionLog();
+  ClearAgencyUnits(Live);
+  ClearEnemyGroups(Live);
+  ClearMissionLog(Live);
 
   for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {

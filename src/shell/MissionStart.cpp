@@ -124,7 +124,7 @@ void StartScenario(byte index) {
   Game.DeadlineDay = S.Days;
   Game.BriefingVariant = S.BriefingVariant;
 
-  ClearEnemyGroups();
+  ClearEnemyGroups(Live);
   for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b] = S.Groups[b];
   MoveEnemyGroups(PlayView(), 1);
   for (int b = 1; b <= MaxEnemyGroups; ++b)

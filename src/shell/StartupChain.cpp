@@ -26,7 +26,7 @@ void RunStartupChain() {
   Settings.DisplayChecked = 0;
   Settings.GameRunning = 0;
   InitRegionArrows();
-  NewGameReset();
+  NewGameReset(Live);
   InitWorldCatalogue();
   InitItemCatalogue();
   DeriveItemValues();
@@ -36,10 +36,10 @@ void RunStartupChain() {
   LoadSharedPictures();
   InitCountryGroups(Live);
   PlaceUniqueItems();
-  ClearCargoAndStations();
-  ClearMarketList();
+  ClearCargoAndStations(Live);
+  ClearMarketList(Live);
   ClearFilteredMarketList();
-  ClearAgencyUnits();
-  ClearMissionLog();
+  ClearAgencyUnits(Live);
+  ClearMissionLog(Live);
   InitScenarios();
 }
