@@ -2,12 +2,12 @@
 // world for the next game, and the question a close of the window asks.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
 #include "combat/BattleScreen.h"
@@ -42,20 +42,15 @@ const char* const QuitQuestion = "Are you sure you want to quit the game?";
 // fight, a click on the notice; run from an interception; markets, reports and messages closed), and
 // runs the next action of its list whenever the map is up and idle again.
 struct PlayPilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   std::vector<std::function<void()>> actions;
   std::size_t done = 0;
-  bool acting = false, opening = false;
+  bool acting = false;
   int questions = 0, markets = 0;
   std::function<void()> atQuestion;  // runs at each question of an encounter, before the answer
   std::vector<bool> mapGoesOn;       // after each action: the map still shows, modally
   PlayPilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (encounterDialog->Visible()) {
+    pilot.WhenShown(encounterDialog, [this] {
       if (encounterDialog->Briefing()) {
         encounterDialog->BriefingYesButtonClick();
         return;
@@ -69,32 +64,27 @@ struct PlayPilot {
           encounterDialog->OkButtonClick();
       }
       encounterDialog->FormClick();
-    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !opening) {
-      // From a timer of its own, as the screen's timer would: this one goes on ticking in the dialog.
-      opening = true;
-      QTimer::singleShot(0, [this] {
-        opening = false;
-        battleScreen->StartTimerTimer();
-      });
-    } else if (travelDialog->Visible()) {
-      travelDialog->TravelButton.Click();
-    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
-      flightScreen->FlightStartTimerTimer();
-    } else if (dayReport->Visible()) {
-      dayReport->Close();
-    } else if (messageDialog->Visible()) {
-      messageDialog->Close();
-    } else if (marketScreen->Visible()) {
+    });
+    // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
+    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); },
+               [this] { pilot.Later([] { battleScreen->StartTimerTimer(); }); });
+    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
+    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
+    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
+    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
+    pilot.WhenShown(marketScreen, [this] {
       ++markets;
       marketScreen->CloseButton.Click();
-    } else if (!acting && done < actions.size() && mapScreen->Visible() && mapScreen->Enabled()) {
+    });
+    // The next action once the map is idle again; the map waits until the action has returned.
+    pilot.When([this] { return !acting && !pilot.Waiting() && done < actions.size() && mapScreen->Visible() && mapScreen->Enabled(); }, [this] {
       acting = true;
-      QTimer::singleShot(0, [this] {
+      pilot.Later([this] {
         actions[done++]();
         mapGoesOn.push_back(mapScreen->Visible() && mapScreen->Modal());
         acting = false;
       });
-    }
+    });
   }
 };
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleScreen.h"
@@ -31,56 +31,59 @@ namespace {
 // Answers the modal screens a battle opens: the encounter dialog (fight or avoid) and quick help;
 // `onBattle` runs once the battle screen stands with its dialog done.
 struct BattleAutopilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   bool avoid = false;
   bool fight = false;  // once onBattle has run: "FIGHT" until the screen closes
-  bool pending = false;
   bool clickTutorial = false, tutorialUp = false;
   int dialogs = 0, helps = 0, turns = 0;
   std::vector<int> codedDialogs, tutorialSteps;
   std::function<void()> onBattle;
   BattleAutopilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (!tutorialPopup->Visible()) tutorialUp = false;
-    if (encounterDialog->Visible()) {
+    pilot.EachTurn([this] {
+      if (!tutorialPopup->Visible()) tutorialUp = false;
+    });
+    pilot.WhenShown(encounterDialog, [this] {
       if (EncounterDialogPage == 1) {
         ++dialogs;
         if (avoid) encounterDialog->NoButtonClick();
         else encounterDialog->YesButtonClick();
       }
       encounterDialog->FormClick();
-    } else if (messageDialog->Visible()) {
+    });
+    pilot.WhenShown(messageDialog, [this] {
       codedDialogs.push_back(Game.DialogCode);
       messageDialog->Close();
-    } else if (tutorialPopup->Visible()) {
+    });
+    pilot.WhenShown(tutorialPopup, [this] {
       // Each popup once: its first step, then clicks through its sequence (or a plain close).
       if (!tutorialUp) tutorialSteps.push_back(tutorialPopup->TutorialStep);
       tutorialUp = true;
       clickTutorial ? tutorialPopup->FormClick() : tutorialPopup->Close();
-    } else if (quickHelp->Visible()) {
+    });
+    pilot.WhenShown(quickHelp, [this] {
       ++helps;
       quickHelp->Close();
-    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !battleScreen->EncounterDialogShown) {
-      QTimer::singleShot(0, [] { battleScreen->StartTimerTimer(); });
-    } else if (battleScreen->Visible() && battleScreen->Enabled() && onBattle) {
-      // From a timer of its own, so that this one still answers the screens it opens.
-      QTimer::singleShot(0, std::move(onBattle));
+    });
+    pilot.When([] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !battleScreen->EncounterDialogShown; },
+               [this] { pilot.Later([] { battleScreen->StartTimerTimer(); }); });
+    // From a timer of its own, so that the pilot still answers the screens it opens.
+    pilot.When([this] { return battleScreen->Visible() && battleScreen->Enabled() && onBattle && !pilot.Waiting(); }, [this] {
+      pilot.Later(std::move(onBattle));
       onBattle = nullptr;
-    } else if (fight && !pending && battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
-               !battleScreen->CloseRequested() && battleScreen->AttackButton.Visible()) {
-      pending = true;
-      QTimer::singleShot(0, [this] {
-        pending = false;
-        if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
-        // A battle ends after ten turns; one that does not is stopped, and fails its test.
-        if (++turns > 20) battleScreen->EndBattleButton.Click();
-        else battleScreen->AttackButton.Click();
-      });
-    }
+    });
+    pilot.When(
+        [this] {
+          return fight && !pilot.Waiting() && battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
+                 !battleScreen->CloseRequested() && battleScreen->AttackButton.Visible();
+        },
+        [this] {
+          pilot.Later([this] {
+            if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
+            // A battle ends after ten turns; one that does not is stopped, and fails its test.
+            if (++turns > 20) battleScreen->EndBattleButton.Click();
+            else battleScreen->AttackButton.Click();
+          });
+        });
   }
 };
 

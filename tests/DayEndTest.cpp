@@ -1,12 +1,12 @@
 // Tests of the end of day: the order of its steps, where a decided mission stops it, and days passing in play.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <QtTest/QTest>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/MissionEnd.h"
@@ -304,38 +304,35 @@ struct TReportSeen {
 
 // Plays each modal screen of a trip at once: runs the flight, ends battles, reads and clicks the report.
 struct DayPilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   std::vector<TReportSeen> reports;
   int combats = 0;
   DayPilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
-      flightScreen->FlightStartTimerTimer();
-    } else if (battleScreen->Visible()) {
+    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
+    pilot.WhenShown(battleScreen, [this] {
       ++combats;
       battleScreen->Close();
-    } else if (dayReport->Visible() && dayReport->Active()) {
-      TReportSeen r;
-      r.Tag = dayReport->Tag;
-      r.Day = Game.Day;
-      r.News = DayNewsCount(Live);
-      for (int i = 1; i <= r.News; ++i)
-        if (DayNews[i].OldStatus == DayNews[i].NewStatus) r.NewsChanged = false;
-      for (int c = 1; c <= Game.CountryCount; ++c)
-        if (Countries[c].PriceDrift < -3 || Countries[c].PriceDrift > 3) r.DriftInRange = false;
-      r.Moves = EnemyActivityLines();
-      dayReport->Repaint();
-      r.CashAtFirstPaint = Game.Cash;
-      dayReport->Repaint();
-      dayReport->Repaint();
-      r.CashAfterRepaints = Game.Cash;
-      reports.push_back(r);
-      QTest::mouseClick(dayReport->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
-    }
+    });
+    pilot.When([] { return dayReport->Visible() && dayReport->Active(); }, [this] { ReadReport(); });
+  }
+  // What the report shows and pays, read before it is clicked away.
+  void ReadReport() {
+    TReportSeen r;
+    r.Tag = dayReport->Tag;
+    r.Day = Game.Day;
+    r.News = DayNewsCount(Live);
+    for (int i = 1; i <= r.News; ++i)
+      if (DayNews[i].OldStatus == DayNews[i].NewStatus) r.NewsChanged = false;
+    for (int c = 1; c <= Game.CountryCount; ++c)
+      if (Countries[c].PriceDrift < -3 || Countries[c].PriceDrift > 3) r.DriftInRange = false;
+    r.Moves = EnemyActivityLines();
+    dayReport->Repaint();
+    r.CashAtFirstPaint = Game.Cash;
+    dayReport->Repaint();
+    dayReport->Repaint();
+    r.CashAfterRepaints = Game.Cash;
+    reports.push_back(r);
+    QTest::mouseClick(dayReport->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
   }
 };
 

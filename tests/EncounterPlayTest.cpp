@@ -1,11 +1,11 @@
 // Encounters in play: trips, country actions and the end of day open the battle screen with the encounter's dialog.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/Battle.h"
 #include "combat/BattleScreen.h"
@@ -33,20 +33,14 @@ namespace {
 // screen's timer would, and answers it with the first choice (fight, or "OK") or the second
 // (pay, run away, let them go, no).
 struct EncounterAutopilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   bool avoid = true;
   bool yesToBriefing = true;
   int battles = 0, dialogs = 0, turns = 0;
-  bool opening = false;
   std::vector<std::string> firstLines, choices, answers;
   std::vector<int32_t> asked, paid;
   EncounterAutopilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (encounterDialog->Visible()) {
+    pilot.WhenShown(encounterDialog, [this] {
       if (encounterDialog->Briefing()) {
         yesToBriefing ? encounterDialog->BriefingYesButtonClick() : encounterDialog->BriefingNoButtonClick();
         return;
@@ -66,37 +60,35 @@ struct EncounterAutopilot {
         answers.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
       }
       encounterDialog->FormClick();
-    } else if (battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !opening) {
-      // From a timer of its own, as the screen's timer would: this one goes on ticking in the dialog.
-      opening = true;
-      QTimer::singleShot(0, [this] {
-        opening = false;
+    });
+    // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
+    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); }, [this] {
+      pilot.Later([this] {
         ++battles;
         battleScreen->StartTimerTimer();
       });
-    } else if (travelDialog->Visible()) {
-      travelDialog->TravelButton.Click();
-    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
-      flightScreen->FlightStartTimerTimer();
-    } else if (dayReport->Visible()) {
-      dayReport->Close();
-    } else if (messageDialog->Visible()) {
-      messageDialog->Close();
-    } else if (battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown &&
-               !battleScreen->CloseRequested() && !opening) {
-      // The fight: deployment ends with what stands on the board, then "FIGHT" until the end.
-      opening = true;
-      QTimer::singleShot(0, [this] {
-        opening = false;
-        if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
-        if (battleScreen->FinishDeployButton.Visible()) {
-          battleScreen->FinishDeployButton.Click();
-        } else {
-          ++turns;
-          battleScreen->AttackButton.Click();
-        }
-      });
-    }
+    });
+    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
+    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
+    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
+    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
+    // The fight: deployment ends with what stands on the board, then "FIGHT" until the end.
+    pilot.When(
+        [this] {
+          return battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown && !battleScreen->CloseRequested() &&
+                 !pilot.Waiting();
+        },
+        [this] {
+          pilot.Later([this] {
+            if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
+            if (battleScreen->FinishDeployButton.Visible()) {
+              battleScreen->FinishDeployButton.Click();
+            } else {
+              ++turns;
+              battleScreen->AttackButton.Click();
+            }
+          });
+        });
   }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/SharedPictures.h"
@@ -46,7 +47,7 @@ namespace {
 // Answers every modal screen the map opens while a test drives it: closes stand-ins, plays
 // flights at once, and records what was shown.
 struct MapAutopilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   bool travel = false;
   int encounterAnswer = 1;
   int combats = 0, encounterShows = 0, overviewShows = 0, travelShows = 0;
@@ -59,45 +60,40 @@ struct MapAutopilot {
   std::vector<int> battleCodes;  // Encounter.Code of each battle shown
   std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
   MapAutopilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (travelDialog->Visible()) {
+    pilot.WhenShown(travelDialog, [this] {
       ++travelShows;
       travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
-    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
-      flightScreen->FlightStartTimerTimer();
-    } else if (encounterDialog->Visible()) {
+    });
+    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
+    pilot.WhenShown(encounterDialog, [this] {
       ++encounterShows;
       encounterTags.push_back(encounterDialog->Tag);
       encounterDialog->Tag = encounterAnswer;
       encounterDialog->Close();
-    } else if (battleScreen->Visible()) {
+    });
+    pilot.WhenShown(battleScreen, [this] {
       ++combats;
       battleCodes.push_back(Encounter.Code);
       if (onBattle) onBattle();
       battleScreen->Close();
-    } else if (stationsOverview->Visible()) {
+    });
+    pilot.WhenShown(stationsOverview, [this] {
       ++overviewShows;
       stationsOverview->Close();
-    } else {
-      const struct {
-        TForm* form;
-        const char* name;
-      } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
-                    {displayModeScreen, "display"}, {dayReport, "report"}};
-      for (const auto& o : others) {
-        if (!o.form->Visible()) continue;
-        shown.push_back(o.name);
-        shownTags.push_back(o.form->Tag);
-        if (o.form == stationPurchaseScreen) stationPurchaseScreen->Tag = purchaseAnswer;
+    });
+    const struct {
+      TForm* form;
+      const char* name;
+    } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
+                  {displayModeScreen, "display"}, {dayReport, "report"}};
+    for (const auto& o : others)
+      pilot.WhenShown(o.form, [this, form = o.form, name = o.name] {
+        shown.push_back(name);
+        shownTags.push_back(form->Tag);
+        if (form == stationPurchaseScreen) stationPurchaseScreen->Tag = purchaseAnswer;
         if (onScreen) onScreen();
-        o.form->Close();
-        break;
-      }
-    }
+        form->Close();
+      });
   }
 };
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "game/SharedPictures.h"
 #include "game/GameState.h"
@@ -38,28 +38,26 @@ class RecordingPlayer : public ISoundPlayer {
 // Closes the modal screens the menu opens and counts them: the display-mode screen through its
 // own timer, the score tables and the about box by closing them.
 struct MenuPilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   int displayShows = 0, scoreShows = 0, aboutShows = 0, scoreTag = 0, mapShows = 0;
   MenuPilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (displayModeScreen->Visible() && displayModeScreen->Active()) {
+    pilot.When([] { return displayModeScreen->Visible() && displayModeScreen->Active(); }, [this] {
       ++displayShows;
       displayModeScreen->CloseTimerTimer();
-    } else if (scoreTableScreen->Visible()) {
+    });
+    pilot.WhenShown(scoreTableScreen, [this] {
       ++scoreShows;
       scoreTag = scoreTableScreen->Tag;
       scoreTableScreen->Close();
-    } else if (messageDialog->Visible()) {
+    });
+    pilot.WhenShown(messageDialog, [this] {
       ++aboutShows;
       messageDialog->Close();
-    } else if (mapScreen->Visible() && mapScreen->Modal()) {
+    });
+    pilot.When([] { return mapScreen->Visible() && mapScreen->Modal(); }, [this] {
       ++mapShows;
       mapScreen->Close();
-    }
+    });
   }
 };
 

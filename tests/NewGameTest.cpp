@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "game/Countries.h"
 #include "game/Texts.h"
@@ -50,29 +51,24 @@ std::string NameRecord(const std::string& name, int lengthByte = -1) {
 // Answers the modal screens a new game opens: closes the display-mode screen by its timer, runs
 // the briefing's timer and clicks the briefing away, closes the tutorial popup.
 struct NewGamePilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   int briefings = 0, tutorialShows = 0, tutorialTag = 0;
   bool timerPending = false;
   std::function<void()> onBriefing;  // runs while the briefing is up, before it is clicked away
   NewGamePilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (tutorialPopup->Visible()) {
+    pilot.WhenShown(tutorialPopup, [this] {
       ++tutorialShows;
       tutorialTag = tutorialPopup->Tag;
       tutorialPopup->Close();
-    } else if (displayModeScreen->Visible()) {
-      displayModeScreen->CloseTimerTimer();
-    } else if (briefingScreen->Visible() && briefingScreen->Active()) {
+    });
+    pilot.WhenShown(displayModeScreen, [] { displayModeScreen->CloseTimerTimer(); });
+    pilot.When([] { return briefingScreen->Visible() && briefingScreen->Active(); }, [this] {
       // The briefing's timer runs from the event loop, as its ticks do, so the popup it opens can
-      // be answered here meanwhile.
+      // be answered meanwhile; it is not queued again until it has returned.
       if (briefingScreen->TutorialTimer.Enabled()) {
         if (!timerPending) {
           timerPending = true;
-          QTimer::singleShot(0, [this] {
+          pilot.Later([this] {
             briefingScreen->TutorialTimerTimer();
             timerPending = false;
           });
@@ -83,7 +79,7 @@ struct NewGamePilot {
       Application().ProcessMessages();
       if (onBriefing) onBriefing();
       QTest::mouseClick(briefingScreen->ContainerWidget(), Qt::LeftButton, {}, QPoint(300, 300));
-    }
+    });
   }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleScreen.h"
 #include "game/Rounding.h"
@@ -72,35 +73,33 @@ struct TripScreens : ScreenView {
 // Plays each modal screen of a trip at once: presses "TRAVEL" (or cancels), runs flights without
 // their timer, ends battles with the scripted outcome, closes reports.
 struct TripAutopilot {
-  QTimer timer;
+  ScreenAutopilot pilot;
   bool travel = true;
   std::vector<int> flightTags, reportTags;
   std::vector<int> dayAtFlight;
   int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
   TripAutopilot() {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] { Tick(); });
-    timer.start();
-  }
-  void Tick() {
-    if (travelDialog->Visible()) {
+    pilot.WhenShown(travelDialog, [this] {
       ++travelShows;
       travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
-    } else if (flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled()) {
+    });
+    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [this] {
       flightTags.push_back(flightScreen->Tag);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
       flightScreen->FlightStartTimerTimer();
-    } else if (battleScreen->Visible()) {
+    });
+    pilot.WhenShown(battleScreen, [this] {
       ++combats;
       Game.EncounterOutcome = static_cast<byte>(script->combatOutcome);
       Game.MissionResult = static_cast<sbyte>(script->combatResult);
       battleScreen->Close();
-    } else if (dayReport->Visible()) {
+    });
+    pilot.WhenShown(dayReport, [this] {
       reportTags.push_back(dayReport->Tag);
       dayReport->Close();
-    }
+    });
   }
 };
 

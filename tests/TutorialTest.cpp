@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
+#include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "game/Panels.h"
 #include "platform/Paths.h"
@@ -59,19 +59,16 @@ class Tutorial : public ScreenTest {
 
 // Clicks the popup's window whenever it is up, as a player would.
 struct TutorialClicker {
-  QTimer timer;
+  ScreenAutopilot pilot;
   int clicks = 0;
   int limit;
   std::vector<int> stepsClicked;
   explicit TutorialClicker(int maxClicks) : limit(maxClicks) {
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (!tutorialPopup->Visible() || clicks >= limit) return;
+    pilot.When([this] { return tutorialPopup->Visible() && clicks < limit; }, [this] {
       ++clicks;
       stepsClicked.push_back(tutorialPopup->Tag);
       QTest::mouseClick(tutorialPopup->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
     });
-    timer.start();
   }
 };
 
