@@ -59,7 +59,7 @@ struct TFullBoard {
     const word soldier = FirstUnit(5, 5);
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        const byte slot = AddOwnedUnit(soldier, 0, 0);
+        const byte slot = AddOwnedUnit(Live, soldier, 0, 0);
         OwnedUnits[slot].Skills[3] = 8;
         TBattleField& p = BattleFields[SidePlayer][c][r];
         p.Item = soldier;

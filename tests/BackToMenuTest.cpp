@@ -186,11 +186,11 @@ class BackToMenu : public PrivateFolderScreenTest {
     Game.Day = 9;
     Game.Hour = 13;
     Game.Minute = 40;
-    AddOwnedUnit(OwnedUnits[1].Item, 0, 0);
+    AddOwnedUnit(Live, OwnedUnits[1].Item, 0, 0);
     CargoItems[0].Id = 1;
     CargoItems[1] = Catalogue[OwnedUnits[1].Item];
     CargoItems[1].Quantity = 3;
-    EstablishStation(Game.CurrentCountry, 2, 0);
+    EstablishStation(Live, Game.CurrentCountry, 2, 0);
     MissionLog[0].Kind = 1;
     MissionLog[0].Value = 1;
     MissionLog[1].Kind = 2;

@@ -13,7 +13,7 @@ class SaleTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(static_cast<word>(s));
+      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
     Game.Cash = 1000;
   }
   std::vector<std::string> Messages() const {

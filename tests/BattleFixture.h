@@ -92,8 +92,8 @@ inline void PrepareAgencyForBattle(byte here, byte there) {
   Game.GoalType = 1;
   Game.GoalAmount = 60000;
   Game.DeadlineDay = 200;
-  AddOwnedUnit(1, 100, 0);
-  AddOwnedUnit(FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
+  AddOwnedUnit(Live, 1, 100, 0);
+  AddOwnedUnit(Live, FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
   for (byte c : {here, there})
     for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
 }
@@ -117,7 +117,7 @@ class BattleTest : public WorldTest {
 
   // An owned unit travelling with the agency (or at a location), with its strength of the combat type.
   static byte Own(word item, byte location = 0) {
-    const byte slot = AddOwnedUnit(item, 0, location);
+    const byte slot = AddOwnedUnit(Live, item, 0, location);
     EXPECT_NE(slot, 0);
     return slot;
   }

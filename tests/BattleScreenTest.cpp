@@ -112,7 +112,7 @@ class BattleScreenTest : public ScreenTest {
     int given = 0;
     for (int id = 1; id <= MaxCatalogue && given < n; ++id)
       if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) {
-        AddOwnedUnit(static_cast<word>(id), 0, 0);
+        AddOwnedUnit(Live, static_cast<word>(id), 0, 0);
         ++given;
       }
   }

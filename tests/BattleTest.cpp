@@ -51,7 +51,7 @@ class BattleSequence : public WorldTest {
     }
   }
   static byte Strong(byte category, byte kind, byte type, sbyte strength) {
-    const byte slot = AddOwnedUnit(FindItem(category, kind, type), 0, 0);
+    const byte slot = AddOwnedUnit(Live, FindItem(category, kind, type), 0, 0);
     EXPECT_NE(slot, 0);
     OwnedUnits[slot].Skills[type] = strength;
     return slot;

@@ -521,13 +521,13 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
     if (it.Origin >= 151) {
       std::vector<int> first;
       for (int c = 1; c <= 117 && first.size() < 5; ++c)
-        if (InCountryGroup(c, it.Origin)) first.push_back(c);
+        if (InCountryGroup(Live, c, it.Origin)) first.push_back(c);
       EXPECT_EQ(producers, first);
       continue;
     }
     std::vector<int> candidates;
     for (int s = 1; s <= 117; ++s)
-      if (s != it.Origin && Countries[s].Patron == it.Origin && UnitFitsCountryLevel(it.Id, static_cast<byte>(s)))
+      if (s != it.Origin && Countries[s].Patron == it.Origin && UnitFitsCountryLevel(Live, it.Id, static_cast<byte>(s)))
         candidates.push_back(s);
     const size_t n = std::min<size_t>(wanted[it.Rank], candidates.size());
     ASSERT_EQ(producers.size(), n);
@@ -536,7 +536,7 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
     for (int p : producers) {
       EXPECT_NE(p, it.Origin);
       EXPECT_EQ(Countries[p].Patron, it.Origin);
-      EXPECT_TRUE(UnitFitsCountryLevel(it.Id, static_cast<byte>(p)));
+      EXPECT_TRUE(UnitFitsCountryLevel(Live, it.Id, static_cast<byte>(p)));
     }
     if (!candidates.empty()) ++patronModels;
     if (candidates.size() > n) ++drawn;

@@ -27,11 +27,12 @@ class CountriesWorld : public WorldTest {
   }
 
   // Every country back to Normal, as before a mission start.
-  void ClearStatuses() {
+  void ClearStatuses() { ClearStatuses(Live); }
+  static void ClearStatuses(Campaign& w) {
     for (int c = 1; c <= 117; ++c) {
-      Countries[c].Status = 0;
-      Countries[c].Opponent = 0;
-      Countries[c].StatusDay = 0;
+      w.countries[c].Status = 0;
+      w.countries[c].Opponent = 0;
+      w.countries[c].StatusDay = 0;
     }
   }
 };
@@ -168,7 +169,7 @@ TEST_F(CountriesWorld, ResetCountryStatusClearsOnlyTheChangingFields) {
   Countries[5].PriceDrift = -2;
   Countries[5].Relation = -60;
   Game.CountryCount = 0;
-  ResetCountryStatus();
+  ResetCountryStatus(Live);
   EXPECT_EQ(Game.CountryCount, 117);
   const TCountry& k = Countries[5];
   EXPECT_EQ(k.Status, 0);
@@ -206,26 +207,26 @@ TEST_F(CountriesWorld, CountryGroups) {
     for (int c = 0; c < 256; ++c)
       if (CountryGroups[id - 150].Members.test(c)) got.push_back(c);
     EXPECT_EQ(got, members);
-    for (int c : members) { EXPECT_TRUE(InCountryGroup(c, id)); }
+    for (int c : members) { EXPECT_TRUE(InCountryGroup(Live, c, id)); }
   }
   for (int g = 14; g <= 20; ++g) {
     EXPECT_EQ(CountryGroups[g].Id, 0);
     EXPECT_TRUE(CountryGroups[g].Members.none());
   }
-  EXPECT_FALSE(InCountryGroup(6, 164));
-  EXPECT_FALSE(InCountryGroup(6, 200));
-  EXPECT_FALSE(InCountryGroup(6, 6));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 164));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 200));
+  EXPECT_FALSE(InCountryGroup(Live, 6, 6));
   int shared = 0;
-  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(c, 155) && InCountryGroup(c, 160);
+  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(Live, c, 155) && InCountryGroup(Live, c, 160);
   EXPECT_EQ(shared, 6);
 }
 
 TEST_F(CountriesWorld, BankContinentAndAreaNames) {
-  EXPECT_EQ(CentralBankName(3), "Central Bank of Finland");
-  EXPECT_EQ(CentralBankName(10), "Central Bank of Ireland");
-  EXPECT_EQ(CentralBankName(13), "Banca d Italia");
-  EXPECT_EQ(CentralBankName(20), "Schweizerische Nationalbank");
-  EXPECT_EQ(CentralBankName(106), "Central Bank of Nigeria ");
+  EXPECT_EQ(CentralBankName(Live, 3), "Central Bank of Finland");
+  EXPECT_EQ(CentralBankName(Live, 10), "Central Bank of Ireland");
+  EXPECT_EQ(CentralBankName(Live, 13), "Banca d Italia");
+  EXPECT_EQ(CentralBankName(Live, 20), "Schweizerische Nationalbank");
+  EXPECT_EQ(CentralBankName(Live, 106), "Central Bank of Nigeria ");
 
   const std::pair<int, const char*> continents[] = {{0, ""}, {1, "Europe"}, {2, "N.America"}, {3, " S.America"},
                                                     {4, "Middle East"}, {5, "Asia"}, {6, "Africa"}, {7, ""}};
@@ -258,7 +259,7 @@ TEST_F(CountriesWorld, RandomRelationsFollowTheBias) {
     Game.RelationBias = static_cast<sbyte>(bias);
     int lowest = 1000, highest = -1000, atTop = 0;
     for (int round = 0; round < 20; ++round) {
-      RandomizeRelations();
+      RandomizeRelations(Live);
       for (int c = 1; c <= 117; ++c) {
         lowest = std::min<int>(lowest, Countries[c].Relation);
         highest = std::max<int>(highest, Countries[c].Relation);
@@ -295,7 +296,7 @@ TEST_F(CountriesWorld, RelationPresets) {
     SCOPED_TRACE(k.Spec);
     for (int round = 0; round < 10; ++round) {
       for (int c = 0; c <= MaxCountries; ++c) Countries[c].Relation = 127;  // a value no draw gives
-      SetRelationsForSpec(static_cast<byte>(k.Spec), k.Value);
+      SetRelationsForSpec(Live, static_cast<byte>(k.Spec), k.Value);
       for (int c = 0; c <= MaxCountries; ++c) {
         if (k.Changed.count(c)) {
           EXPECT_GE(Countries[c].Relation, k.Lo) << c;
@@ -312,7 +313,7 @@ TEST_F(CountriesWorld, DriftStaysWithinThreePercent) {
   std::set<int> seen;
   for (int round = 0; round < 30; ++round) {
     Game.Minute = static_cast<byte>(round);
-    RandomizeCountryDrift();
+    RandomizeCountryDrift(Live);
     for (int c = 1; c <= 117; ++c) {
       ASSERT_GE(Countries[c].PriceDrift, -3);
       ASSERT_LE(Countries[c].PriceDrift, 3);
@@ -349,7 +350,7 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Area);
     std::set<int> got;
-    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(static_cast<byte>(k.Area), static_cast<word>(salt)));
+    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(Live, static_cast<byte>(k.Area), static_cast<word>(salt)));
     if (k.Allowed.empty()) {
       EXPECT_EQ(got, std::set<int>{0});
     } else {
@@ -361,13 +362,13 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
 
 TEST_F(CountriesWorld, PickRandomCountryEdges) {
   Countries[117].Neighbours = {};
-  EXPECT_EQ(PickRandomCountry(117, 3), 0);  // no neighbours, no pick
+  EXPECT_EQ(PickRandomCountry(Live, 117, 3), 0);  // no neighbours, no pick
 
   // The same millisecond with the same terms gives the same country.
   clock.StepPerRead = 0;
-  byte first = PickRandomCountry(152, 11);
-  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(152, 11), first); }
-  EXPECT_TRUE(InCountryGroup(first, 152));
+  byte first = PickRandomCountry(Live, 152, 11);
+  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(Live, 152, 11), first); }
+  EXPECT_TRUE(InCountryGroup(Live, first, 152));
 }
 
 // ---------------------------------------------------------------- political statuses
@@ -385,7 +386,7 @@ TEST_F(CountriesWorld, StartHandOutMeetsTheQuotas) {
   StatusQuota[3] = {2, 0};
   StatusQuota[4] = {3, 3};
   StatusQuota[5] = {12, 0};
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
 
   int count[6] = {};
   for (int c = 1; c <= 117; ++c) {
@@ -422,31 +423,33 @@ TEST_F(CountriesWorld, SanctionsNeverReachTheExemptCountries) {
   for (int c = 1; c <= 117; ++c) EXPECT_EQ(IsSanctionsExempt(static_cast<byte>(c)), exempt.count(c) == 1) << c;
   for (int round = 0; round < 5; ++round) {
     ClearStatuses();
-    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(2, 0), 0); }
+    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(Live, 2, 0), 0); }
     for (int e : exempt) { EXPECT_EQ(Countries[e].Status, 0) << e; }
   }
 }
 
 TEST_F(CountriesWorld, HandOutGivesUpWhenNoCountryQualifies) {
-  ClearStatuses();
+  // A campaign of its own, copied from the built world: the one in play stays as it was.
+  Campaign w = Live;
+  ClearStatuses(w);
   for (int c = 1; c <= 117; ++c)
-    if (Countries[c].Continent == 2) Countries[c].Status = 1;
-  EXPECT_EQ(SetCountryStatus(4, 2), 0);  // every N.American country already has a status
+    if (w.countries[c].Continent == 2) w.countries[c].Status = 1;
+  EXPECT_EQ(SetCountryStatus(w, 4, 2), 0);  // every N.American country already has a status
 
   // A country whose status began today is not picked again the same day.
-  ClearStatuses();
-  for (int c = 1; c <= 117; ++c) Countries[c].StatusDay = Game.Day;
-  Countries[40].StatusDay = 0;
-  EXPECT_EQ(SetCountryStatus(1, 0), 40);
+  ClearStatuses(w);
+  for (int c = 1; c <= 117; ++c) w.countries[c].StatusDay = w.game.Day;
+  w.countries[40].StatusDay = 0;
+  EXPECT_EQ(SetCountryStatus(w, 1, 0), 40);
 
   // Wars need a free neighbour: none left.
-  ClearStatuses();
-  for (int c = 1; c <= 117; ++c) Countries[c].Status = 1;
-  Countries[9].Status = 0;
-  EXPECT_EQ(SetCountryStatus(5, 0), 0);
-  EXPECT_EQ(Countries[9].Status, 0);
-  EXPECT_EQ(SetCountryStatus(7, 0), 0);
-  EXPECT_EQ(PickStatusNeighbour(9), 0);
+  ClearStatuses(w);
+  for (int c = 1; c <= 117; ++c) w.countries[c].Status = 1;
+  w.countries[9].Status = 0;
+  EXPECT_EQ(SetCountryStatus(w, 5, 0), 0);
+  EXPECT_EQ(w.countries[9].Status, 0);
+  EXPECT_EQ(SetCountryStatus(w, 7, 0), 0);
+  EXPECT_EQ(PickStatusNeighbour(w, 9), 0);
 }
 
 TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
@@ -479,7 +482,7 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
     clock.Ticks = TickForRoll(3u * Game.Minute + 5u * c + 10u * k.Status, k.Roll);
     byte oldStatus = 99, newStatus = 99;
     TStatusNews news{7, 7};
-    DailyStatusChange(c, oldStatus, newStatus, news);
+    DailyStatusChange(Live, c, oldStatus, newStatus, news);
     EXPECT_EQ(oldStatus, k.Status);
     EXPECT_EQ(newStatus, k.NewStatus);
     EXPECT_EQ(Countries[c].Status, k.NewStatus);
@@ -497,36 +500,38 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
 }
 
 TEST_F(CountriesWorld, AnEndedWarStartsANewConflictElsewhere) {
-  ClearStatuses();
-  Game.Minute = 0;
-  Countries[5].Status = 5;
-  Countries[5].Opponent = 6;
-  Countries[6].Status = 5;
-  Countries[6].Opponent = 5;
+  // A campaign of its own, copied from the built world: the one in play stays as it was.
+  Campaign w = Live;
+  ClearStatuses(w);
+  w.game.Minute = 0;
+  w.countries[5].Status = 5;
+  w.countries[5].Opponent = 6;
+  w.countries[6].Status = 5;
+  w.countries[6].Opponent = 5;
   // Country 5 is the first rolled: its roll ends the war.
-  clock.Ticks = TickForRoll(3u * Game.Minute + 5u * 5 + 10u * 5, 3);
-  UpdateCountryStatuses();
+  clock.Ticks = TickForRoll(3u * w.game.Minute + 5u * 5 + 10u * 5, 3);
+  UpdateCountryStatuses(w);
 
-  ASSERT_GE(DayNewsCount(), 2);
-  EXPECT_EQ(DayNews[1].Kind, 1);
-  EXPECT_EQ(DayNews[1].Country, 5);
-  EXPECT_EQ(DayNews[1].OldStatus, 5);
-  EXPECT_EQ(DayNews[1].NewStatus, 0);
-  const TDayNewsEntry& fresh = DayNews[2];
+  ASSERT_GE(DayNewsCount(w), 2);
+  EXPECT_EQ(w.dayNews[1].Kind, 1);
+  EXPECT_EQ(w.dayNews[1].Country, 5);
+  EXPECT_EQ(w.dayNews[1].OldStatus, 5);
+  EXPECT_EQ(w.dayNews[1].NewStatus, 0);
+  const TDayNewsEntry& fresh = w.dayNews[2];
   EXPECT_EQ(fresh.Kind, 1);
   EXPECT_EQ(fresh.OldStatus, 0);
   ASSERT_TRUE(fresh.NewStatus == 3 || fresh.NewStatus == 5);
-  EXPECT_EQ(Countries[fresh.Country].StatusDay, Game.Day);
+  EXPECT_EQ(w.countries[fresh.Country].StatusDay, w.game.Day);
   EXPECT_NE(fresh.Country, 5);  // the pair whose war ended today takes no new status today
   EXPECT_NE(fresh.Country, 6);
-  if (DayNewsCount() == 2) {
+  if (DayNewsCount(w) == 2) {
     // (The new partner is not marked as handled and may have rolled a change of its own.)
-    const TCountry& n = Countries[fresh.Country];
+    const TCountry& n = w.countries[fresh.Country];
     EXPECT_EQ(n.Status, fresh.NewStatus);
-    EXPECT_EQ(Countries[n.Opponent].Status, fresh.NewStatus);
-    EXPECT_EQ(Countries[n.Opponent].Opponent, fresh.Country);
+    EXPECT_EQ(w.countries[n.Opponent].Status, fresh.NewStatus);
+    EXPECT_EQ(w.countries[n.Opponent].Opponent, fresh.Country);
     int inConflict = 0;
-    for (int c = 1; c <= 117; ++c) inConflict += Countries[c].Status != 0;
+    for (int c = 1; c <= 117; ++c) inConflict += w.countries[c].Status != 0;
     EXPECT_EQ(inConflict, 2);  // the old pair is at peace, the new pair took its place
   }
 }
@@ -539,13 +544,13 @@ TEST_F(CountriesWorld, DailyChangesKeepTheWorldSound) {
   StatusQuota[3] = {4, 0};
   StatusQuota[4] = {8, 0};
   StatusQuota[5] = {6, 0};
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
   for (int day = 2; day <= 120; ++day) {
     Game.Day = static_cast<word>(day);
     Game.Minute = static_cast<byte>(day % 60);
-    UpdateCountryStatuses();
-    ASSERT_LE(DayNewsCount(), MaxDayNews);
-    for (int i = 1; i <= DayNewsCount(); ++i) {
+    UpdateCountryStatuses(Live);
+    ASSERT_LE(DayNewsCount(Live), MaxDayNews);
+    for (int i = 1; i <= DayNewsCount(Live); ++i) {
       EXPECT_EQ(DayNews[i].Kind, 1);
       EXPECT_NE(DayNews[i].OldStatus, DayNews[i].NewStatus);
     }

@@ -85,7 +85,7 @@ TEST_F(DamagedPictures, EachScreenReportsAnUnreadablePictureOnceAndDrawsTheRest)
        "SLI/SCR/LOV/REDdolar.BMP", {{215, 299}}},
       {"station screen, a halved photograph", [] { return static_cast<TForm*>(stationScreen); },
        [] {
-         if (Countries[1].StationIndex == 0) EstablishStation(1, 1, 1);
+         if (Countries[1].StationIndex == 0) EstablishStation(Live, 1, 1, 1);
          PrepareStationScreen();
          stationScreen->Show();
        },

@@ -73,7 +73,7 @@ class DataFolderTest : public ::testing::Test {
     InitWorldCatalogue();
     InitItemCatalogue();
     DeriveItemValues();
-    InitCountries();
+    InitCountries(Live);
   }
 };
 

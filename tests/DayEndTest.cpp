@@ -224,7 +224,7 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
       PutStation(1, 29, 5);
       PutStation(4, 9, 1);
       PutStation(30, 83, 3);
-      daily = StationPrice(29, 5, 1) + StationPrice(9, 1, 1) + StationPrice(83, 3, 1);
+      daily = StationPrice(Live, 29, 5, 1) + StationPrice(Live, 9, 1, 1) + StationPrice(Live, 83, 3, 1);
       ASSERT_GT(daily, 0);
       EXPECT_EQ(StationsDailyProfit(), daily);
     }
@@ -320,7 +320,7 @@ struct DayPilot {
     TReportSeen r;
     r.Tag = dayReport->Tag;
     r.Day = Game.Day;
-    r.News = DayNewsCount();
+    r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)
       if (DayNews[i].OldStatus == DayNews[i].NewStatus) r.NewsChanged = false;
     for (int c = 1; c <= Game.CountryCount; ++c)

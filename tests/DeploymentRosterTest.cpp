@@ -12,7 +12,7 @@ class RosterTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(static_cast<word>(s));
+      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
   }
   std::vector<word> RosterSlots() const {
     std::vector<word> listed;
@@ -90,7 +90,7 @@ TEST_F(RosterTest, PlacesAndScrolling) {
   EXPECT_EQ(RosterUnitAt(32, 500), RosterStrip[3].Slot);
   EXPECT_TRUE(CanScrollRosterBack());
 
-  for (int s = 3; s <= 6; ++s) RemoveOwnedUnit(static_cast<word>(s));
+  for (int s = 3; s <= 6; ++s) RemoveOwnedUnit(Live, static_cast<word>(s));
   BuildCombatRoster();
   RosterScroll = 0;
   EXPECT_FALSE(CanScrollRosterOn());

@@ -224,7 +224,7 @@ TEST_F(EncounterDialogTest, BankQuestionNamesTheCentralBank) {
   Open();
   EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "Urban Combat");
   EXPECT_EQ(encounterDialog->SecondLineLabel.Caption(), "Are you ready to rob");
-  EXPECT_EQ(encounterDialog->ThirdLineLabel.Caption(), "the " + CentralBankName(Here) + "?");
+  EXPECT_EQ(encounterDialog->ThirdLineLabel.Caption(), "the " + CentralBankName(Live, Here) + "?");
   EXPECT_EQ(encounterDialog->FourthLineLabel.Caption(), "(Government of " + here + " won`t forget this action!)");
 }
 

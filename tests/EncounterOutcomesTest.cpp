@@ -55,7 +55,7 @@ class EncounterOutcomes : public WorldTest {
     Game.TutorialMode = 0;
     Game.EncounterOutcome = 0;
     Settings.ReleaseMode = 1;
-    AddOwnedUnit(1, 100, 0);
+    AddOwnedUnit(Live, 1, 100, 0);
     MissionLog[0].Value = 0;
     for (int c = 1; c <= MaxCountries; ++c) Countries[c].Level = std::max<byte>(Countries[c].Level, 1);
   }
@@ -117,7 +117,7 @@ TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
 
   dialogsShown.clear();
   Game.MissionResult = 0;
-  const byte s = EstablishStation(Here, 4, 1);
+  const byte s = EstablishStation(Live, Here, 4, 1);
   ASSERT_NE(s, 0);
   Encounter = TEncounter{};
   Encounter.Code = 203;
@@ -266,7 +266,7 @@ TEST_F(EncounterOutcomes, CoupGivesABaseThreeUnitsAndAnAlly) {
     return n;
   };
   // A Complex is raised to a Base; relation 40 becomes 100; a coup mission here is won.
-  EstablishStation(Here, 4, 1);
+  EstablishStation(Live, Here, 4, 1);
   Countries[Here].Relation = 40;
   Game.GoalType = 7;
   Game.GoalTarget = Here;
@@ -366,9 +366,9 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
 }
 
 TEST_F(EncounterOutcomes, HQWriteBackGoesToCharacterPlaneOrStation) {
-  const byte plane = AddOwnedUnit(200, 0, 0);
+  const byte plane = AddOwnedUnit(Live, 200, 0, 0);
   ASSERT_NE(plane, 0);
-  const byte s = EstablishStation(Here, 3, 1);
+  const byte s = EstablishStation(Live, Here, 3, 1);
   const struct {
     word code;
     byte type, atStation;

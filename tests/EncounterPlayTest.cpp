@@ -247,7 +247,7 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
 
 TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   const byte c = Game.CurrentCountry;
-  EstablishStation(c, 2, 1);
+  EstablishStation(Live, c, 2, 1);
   chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
@@ -373,7 +373,7 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
 
 TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
   const byte c = Game.CurrentCountry;
-  EstablishStation(c, 2, 1);
+  EstablishStation(Live, c, 2, 1);
   chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
   Game.DaysPassed = 1;
   const int32_t before = Game.Cash;

@@ -35,7 +35,7 @@ class EncounterRules : public WorldTest {
     Game.Minute = 0;
     Game.CurrentCountry = Here;
     Game.PlayerName = "Player";
-    AddOwnedUnit(1, 100, 0);  // the character
+    AddOwnedUnit(Live, 1, 100, 0);  // the character
     Settings.ReleaseMode = 1;
     Encounter = TEncounter{};
   }
@@ -226,16 +226,16 @@ TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
 TEST_F(EncounterRules, MissionLogRecordsComputerLossesAndBanksUpToItsRoom) {
   MissionLog[0].Value = 0;
   Encounter.Country = Here;
-  AddMissionLogEntry(1, 300, 1);  // a player unit: not logged
-  AddMissionLogEntry(1, 300, 2);
-  AddMissionLogEntry(4, Here, 0);
+  AddMissionLogEntry(Live, 1, 300, 1);  // a player unit: not logged
+  AddMissionLogEntry(Live, 1, 300, 2);
+  AddMissionLogEntry(Live, 4, Here, 0);
   ASSERT_EQ(MissionLog[0].Value, 2);
   EXPECT_EQ(MissionLog[1].Kind, 1);
   EXPECT_EQ(MissionLog[1].Value, 300);
   EXPECT_EQ(MissionLog[2].Kind, 4);
   EXPECT_EQ(MissionLog[2].Value, Here);
   MissionLog[0].Value = MaxMissionLog;
-  AddMissionLogEntry(1, 301, 2);
+  AddMissionLogEntry(Live, 1, 301, 2);
   EXPECT_EQ(MissionLog[0].Value, MaxMissionLog);
 }
 
@@ -358,7 +358,7 @@ TEST_F(EncounterRules, ContractMoneyExamples) {
 
   PlaceStation(Here, 4, 3);
   Game.Hour = 7;
-  const int32_t daily = StationPrice(Here, 3, 1);
+  const int32_t daily = StationPrice(Live, Here, 3, 1);
   ASSERT_GT(daily, 1000);
   EXPECT_EQ(ContractMoney(202, Here), daily * 3);
   EXPECT_EQ(ContractMoney(206, Here), daily * 3 + 4900);
@@ -443,9 +443,9 @@ TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
       if (big == 0 || Catalogue[id].CargoCapacity > Catalogue[big].CargoCapacity) big = id;
     }
   ASSERT_LT(Catalogue[small].CargoCapacity, Catalogue[big].CargoCapacity);
-  AddOwnedUnit(static_cast<word>(small), 0, 0);
-  const byte first = AddOwnedUnit(static_cast<word>(big), 0, 0);
-  const byte second = AddOwnedUnit(static_cast<word>(big), 0, 7);  // kept at a station: still counts
+  AddOwnedUnit(Live, static_cast<word>(small), 0, 0);
+  const byte first = AddOwnedUnit(Live, static_cast<word>(big), 0, 0);
+  const byte second = AddOwnedUnit(Live, static_cast<word>(big), 0, 7);  // kept at a station: still counts
   ASSERT_LT(first, second);
   EXPECT_EQ(BestCargoPlane(), first);
   OwnedUnits[first].Skills[5] = 3;
@@ -507,7 +507,7 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
   PlaceStation(Here, 4, 2);
   const std::pair<byte, std::pair<std::string, std::string>> cases[] = {
       {21, {"Legal Combat", "Attacker: Lawyers of " + c}},
-      {42, {"Urban Combat", "Defender: " + CentralBankName(Here)}},
+      {42, {"Urban Combat", "Defender: " + CentralBankName(Live, Here)}},
       {37, {"Army Combat - Military Coup", "Defender: Army HQ of " + c}},
       {48, {"Urban Combat - Political Elimination", "Defender: " + c + " Politician"}},
       {54, {"Air Combat", "Attacker: Air Force of " + c}},

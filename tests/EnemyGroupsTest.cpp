@@ -29,8 +29,8 @@ class GroupWorld : public ::testing::Test {
     SetClock(&clock);
     ZeroAllTables();
     InitSettingsColours();
-    InitCountries();
-    InitCountryGroups();
+    InitCountries(Live);
+    InitCountryGroups(Live);
     Settings.ReleaseMode = 1;
     for (int id = 900; id <= 920; ++id) {
       Catalogue[id] = EmptyItem();

@@ -47,9 +47,9 @@ class EscortScreenTest : public ScreenTest {
 TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   const word soldier = FindItem(5, 5);
   ASSERT_NE(soldier, 0);
-  AddOwnedUnit(soldier, 0, 0);
-  AddOwnedUnit(soldier, 0, 7);  // kept at a station
-  AddOwnedUnit(soldier, 0, 0);
+  AddOwnedUnit(Live, soldier, 0, 0);
+  AddOwnedUnit(Live, soldier, 0, 7);  // kept at a station
+  AddOwnedUnit(Live, soldier, 0, 0);
   Open();
   EXPECT_EQ(EscortSlots[0].Item, 2);
   EXPECT_EQ(Encounter.UsableUnitCount, 2);
@@ -79,7 +79,7 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   // has lost 3 points: the repair costs 3/10 of the catalogue price, 30,000.
   for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
   Catalogue[tank].Price = 100000;
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   OwnedUnits[slot].Value = 80000;
   OwnedUnits[slot].Skills[3] = 0;
   OwnedUnits[slot].Skills[5] = 1;
@@ -111,7 +111,7 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
 
 TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   const word tank = FindItem(2, 1);
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   const int32_t free = Game.FreeCargo;
   Open();
   PickFirst();
@@ -134,7 +134,7 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
 }
 
 TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen) {
-  const byte slot = AddOwnedUnit(FindItem(2, 1), 0, 0);
+  const byte slot = AddOwnedUnit(Live, FindItem(2, 1), 0, 0);
   OwnedUnits[slot].Value = 0;  // paid nothing for: the sale is all gain
   Open();
   PickFirst();
@@ -149,7 +149,7 @@ TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen
 TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   const word plane = FindItem(3, 2);
   ASSERT_NE(plane, 0);
-  const byte slot = AddOwnedUnit(plane, 0, 0);
+  const byte slot = AddOwnedUnit(Live, plane, 0, 0);
   Open();
   PickFirst();
   Answer([] { messageDialog->OkButton.Click(); });
@@ -157,7 +157,7 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   EXPECT_EQ(Game.DialogCode, 16);
   EXPECT_EQ(OwnedUnits[slot].Item, plane);
 
-  AddOwnedUnit(plane, 0, 0);
+  AddOwnedUnit(Live, plane, 0, 0);
   Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - 1;
   Open();
   PickFirst();
@@ -169,11 +169,11 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
 
 TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
   const word soldier = FindItem(5, 5);
-  for (int n = 0; n < 9; ++n) AddOwnedUnit(soldier, 0, 0);
+  for (int n = 0; n < 9; ++n) AddOwnedUnit(Live, soldier, 0, 0);
   Open();
   escortScreen->DownButton.Click();
   EXPECT_EQ(EscortScrollRow, 0);
-  AddOwnedUnit(soldier, 0, 0);
+  AddOwnedUnit(Live, soldier, 0, 0);
   Open();
   escortScreen->DownButton.Click();
   EXPECT_EQ(EscortScrollRow, 1);
@@ -205,7 +205,7 @@ class EscortRules : public WorldTest {
     const word tank = FindItem(2, 1);
     for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
     Catalogue[tank].Price = 100000;
-    const byte slot = AddOwnedUnit(tank, 0, 0);
+    const byte slot = AddOwnedUnit(Live, tank, 0, 0);
     OwnedUnits[slot].Skills[3] = 0;
     OwnedUnits[slot].Skills[5] = 1;
     return slot;
@@ -276,10 +276,10 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(static_cast<word>(s));
+      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
     byte slot = 0;
     for (int n = 0; n < k.planes; ++n) {
-      const byte b = AddOwnedUnit(plane, 0, 0);
+      const byte b = AddOwnedUnit(Live, plane, 0, 0);
       if (n == 0) slot = b;
     }
     Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - k.freeShort;
@@ -292,7 +292,7 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
     EXPECT_EQ(Game.DialogArg2, k.question ? RoundHalfEven(Catalogue[plane].Price * 0.7) : 0);
     EXPECT_EQ(Game.Reserved3, 0);
   }
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   Record(5, 6, 7, 77);
   const SaleAsk ask = UnitSaleQuestion(slot);
   EXPECT_EQ(ask.dialog.code, 10);
@@ -309,14 +309,14 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
 TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
   const word tank = FindItem(2, 1);
   Catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   const int32_t free = Game.FreeCargo;
   EXPECT_FALSE(SellUnit(slot));
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.Cash, 1000000 + 70001);
   EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
 
-  const byte again = AddOwnedUnit(tank, 0, 0);
+  const byte again = AddOwnedUnit(Live, tank, 0, 0);
   OwnedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
   SetProfitGoalOneDollarAway();
   EXPECT_TRUE(SellUnit(again));
@@ -324,7 +324,7 @@ TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
 }
 
 TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
-  const byte slot = AddOwnedUnit(FindItem(2, 1), 0, 0);
+  const byte slot = AddOwnedUnit(Live, FindItem(2, 1), 0, 0);
   Game.Cash = INT32_MAX - 1;
   SellUnit(slot);
   EXPECT_EQ(Game.Cash, INT32_MAX);

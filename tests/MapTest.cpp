@@ -365,7 +365,7 @@ TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
   StartScenario(2);
   Game.CurrentCountry = 0;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = 0;
   TBitmap base, comp;
   base.LoadFromFile(KORMAK_TEST_DATA "/SLI/SCR/K10.BMP");
@@ -408,7 +408,7 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
 TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationIcon) {
   StartScenario(2);
   Game.CurrentCountry = 0;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   int c = 0;
   for (int i = 1; i <= Game.CountryCount && c == 0; ++i)
@@ -447,7 +447,7 @@ TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationI
   EXPECT_GT(count(RGBColor(1, 2, 3), x - 60, y + 13, x + 60, y + 26), 20);
   EXPECT_GT(count(RGBColor(4, 5, 6), x - 60, y + 13, x + 60, y + 26), 5);
   // The station icon of its type, 15 x 15 at (x - 7, y - 18).
-  EstablishStation(static_cast<byte>(c), 2, 1);
+  EstablishStation(Live, static_cast<byte>(c), 2, 1);
   compose();
   const TBitmap& icon = StationImages.Image(1);
   int shown = 0, opaque = 0;
@@ -625,7 +625,7 @@ TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTut
 TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
   StartGameOnMap();
   MapAutopilot pilot;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   mapScreen->StationsOverviewButton.Click();
   EXPECT_EQ(pilot.overviewShows, 0);
   adapters.dialogs.Answers.push_back(mrNo);
@@ -663,10 +663,10 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   StartGameOnMap();
   MapAutopilot pilot;
   const byte here = Game.CurrentCountry;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   pilot.purchaseAnswer = 1;
-  pilot.onScreen = [here] { EstablishStation(here, 1, 0); };
+  pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
   mapScreen->StationButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
@@ -681,7 +681,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
 TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   StartGameOnMap();
   MapAutopilot pilot;
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   Game.GoalType = 3;  // one Cell wins
   Game.GoalTarget = 1;

@@ -68,7 +68,7 @@ std::vector<char> Fill(const QImage& img, int x, int y, bool eightWay) {
 
 class MapPictures : public ::testing::TestWithParam<int> {
  protected:
-  static void SetUpTestSuite() { InitCountries(); }
+  static void SetUpTestSuite() { InitCountries(Live); }
 };
 
 TEST_P(MapPictures, IsA24BitPictureOfTheMapSize) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Views, MapPictures, ::testing::Values(10, 1, 2, 3, 4, 5
                          [](const ::testing::TestParamInfo<int>& i) { return "K" + std::to_string(i.param); });
 
 TEST(MapContinentPoints, GivenRowsAndSecondPointsAreKept) {
-  InitCountries();
+  InitCountries(Live);
   struct Row {
     int Country, MapX, MapY, LabelX, LabelY;
   };

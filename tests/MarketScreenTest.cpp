@@ -386,7 +386,7 @@ TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
   ASSERT_TRUE(SelectHiredUnit());
   const TItem offer = Selected();
   Game.FreeCargo = INT32_MAX;
-  while (AddOwnedUnit(offer.Id, 0, 0) != 0) {}
+  while (AddOwnedUnit(Live, offer.Id, 0, 0) != 0) {}
   Game.FreeCargo = 200000;
   const int32_t cash = Game.Cash;
   SetDialogs(&watching);
@@ -420,7 +420,7 @@ TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
     return n;
   };
   // Nine planes: the tenth is bought.
-  for (int s = 1; s < 10; ++s) AddOwnedUnit(Selected().Id, 0, 0);
+  for (int s = 1; s < 10; ++s) AddOwnedUnit(Live, Selected().Id, 0, 0);
   ASSERT_EQ(planes(), 9);
   WhenShown([] { buyUnitDialog->BuyButton.Click(); });
   marketScreen->BuyForForcesButton.Click();
@@ -463,9 +463,9 @@ TEST_F(MarketScreenTest, PriceReportListsStationsByDescendingPrice) {
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   const TItem offer = Selected();
   EXPECT_TRUE(CollectSpyReportRows(offer.Id, offer.Category, offer.Kind).empty());
-  EstablishStation(Game.CurrentCountry, 1, 1);
-  EstablishStation(Game.CurrentCountry == 2 ? 3 : 2, 1, 1);
-  EstablishStation(Game.CurrentCountry == 4 ? 5 : 4, 1, 1);
+  EstablishStation(Live, Game.CurrentCountry, 1, 1);
+  EstablishStation(Live, Game.CurrentCountry == 2 ? 3 : 2, 1, 1);
+  EstablishStation(Live, Game.CurrentCountry == 4 ? 5 : 4, 1, 1);
   const auto rows = CollectSpyReportRows(offer.Id, offer.Category, offer.Kind);
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].Price, rows[i].Price);
@@ -490,7 +490,7 @@ TEST_F(MarketScreenTest, PriceReportSaysNotInterestedWhereTheLevelRefusesTheRank
   const byte there = Game.CurrentCountry == 5 ? 6 : 5;
   Countries[there].Level = 1;  // ranks 0 and 1 only
   Countries[Game.CurrentCountry].Level = 3;  // trades it here
-  EstablishStation(there, 1, 1);
+  EstablishStation(Live, there, 1, 1);
   const TItem& it = Catalogue[item];
   const auto rows = CollectSpyReportRows(item, it.Category, it.Kind);
   ASSERT_EQ(rows.size(), 1u);

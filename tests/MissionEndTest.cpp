@@ -74,7 +74,7 @@ TEST_P(MissionEndTable, DecidesAsTheGoalSays) {
   if (t.Goal == 1) {
     ASSERT_TRUE(t.Stations.empty());
   }
-  CheckMissionEnd(static_cast<word>(t.Lost), static_cast<byte>(t.Action));
+  CheckMissionEnd(Live, static_cast<word>(t.Lost), static_cast<byte>(t.Action));
   EXPECT_EQ(Game.MissionResult, t.Expected);
 }
 
@@ -125,7 +125,7 @@ TEST(MissionEndUnits, CharacterItemLostElsewhereStillLoses) {
   Game.GoalType = 6;
   Game.DeadlineDay = 100;
   Game.Day = 3;
-  CheckMissionEnd(1, 0);
+  CheckMissionEnd(Live, 1, 0);
   EXPECT_EQ(Game.MissionResult, -1);
   SetClock(nullptr);
 }

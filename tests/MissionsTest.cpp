@@ -34,7 +34,7 @@ class MissionWorld : public WorldTest {};
 
 bool InAreaCode(int country, int area) {
   if (area >= 1 && area <= 150) return country == area;
-  if (area >= 151 && area <= 200) return InCountryGroup(country, area);
+  if (area >= 151 && area <= 200) return InCountryGroup(Live, country, area);
   if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
   return area == 0 || area == 250;
 }
@@ -464,7 +464,7 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   EXPECT_EQ(Game.GoalType, S.GoalType);
   EXPECT_EQ(Game.DeadlineDay, S.Days);
   EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_EQ(AgencyProfit(), 0);
+  EXPECT_EQ(AgencyProfit(Live), 0);
 
   ASSERT_GE(Game.CurrentCountry, 1);
   ASSERT_LE(Game.CurrentCountry, Game.CountryCount);
@@ -617,10 +617,10 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
     if (OwnedUnits[s].Item) sum += Catalogue[OwnedUnits[s].Item].Price;
   EXPECT_GT(sum, Game.Cash);
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (Stations[r].Type) sum += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
   EXPECT_EQ(Game.StartingCapital, sum);
   // The character chosen afterwards is not part of it.
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   ComputeStartingCapital();
   EXPECT_EQ(Game.StartingCapital, sum);
 }
@@ -648,7 +648,7 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
   s.Units[1].Station = 6;
   StartScenario(29);
-  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Stations[r].Country, 158));
+  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Live, Stations[r].Country, 158));
   EXPECT_EQ(Stations[6].Type, 0);
   for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
 }
@@ -667,7 +667,7 @@ TEST_F(MissionWorld, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
-  EstablishStation(borderline, 1, 1);
+  EstablishStation(Live, borderline, 1, 1);
   const byte other = StationPlace(201);
   EXPECT_NE(other, borderline);
   EXPECT_EQ(Countries[other].Continent, 1);
@@ -685,7 +685,7 @@ TEST_F(MissionWorld, GoalTextsForEveryType) {
       {1, 0, 3300, 0, "Make profit of " + FormatMoney(3300000), "Make profit of " + FormatMoney(3300000) + " as soon as possible."},
       {2, 27, 1, 3, "Eliminate " + leader, "Eliminate " + leader + " in 3 days"},
       {3, 5, 2, 30, "Establish 2 " + StationTypes[5].Name.Str() + "s", "Establish 2 " + StationTypes[5].Name.Str() + "s in 30 days"},
-      {4, 29, 0, 9, "Rob the " + CentralBankName(29), "Rob the " + CentralBankName(29) + " in 9 days"},
+      {4, 29, 0, 9, "Rob the " + CentralBankName(Live, 29), "Rob the " + CentralBankName(Live, 29) + " in 9 days"},
       {5, 361, 0, 8, "Find and rescue " + Catalogue[361].Name.Str(), "Find and rescue " + Catalogue[361].Name.Str() + " in 8 days"},
       {6, 0, 0, 45, "Make maximum profit", "Make maximum profit in 45 days."},
       {7, 26, 0, 12, "Overthrow government in " + Countries[26].Name.Str(),

@@ -527,12 +527,12 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   Game.Speed = 4;
   Encounter.Code = 31;
   Encounter.Turn = 6;
-  AddOwnedUnit(1, 100, 0);
-  AddOwnedUnit(222, 0, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
+  AddOwnedUnit(Live, 222, 0, 0);
   CargoItems[1] = Catalogue[41];
   CargoItems[1].Quantity = 3;
   CargoItems[0].Id = 1;
-  for (int r = 1; r <= MaxStations; ++r) EstablishStation(static_cast<byte>(9 + r), 3, 1);  // every record in use
+  for (int r = 1; r <= MaxStations; ++r) EstablishStation(Live, static_cast<byte>(9 + r), 3, 1);  // every record in use
   Countries[10].Status = 4;
   Countries[10].StatusDay = 9;
   MarketOffers[1] = Catalogue[41];

@@ -308,7 +308,7 @@ TEST_F(PanelsPaint, StatusLegendStandsWhereTheMapViewPutsIt) {
 TEST_F(PanelsPaint, LawyerCardShowsOnlyTheLegalRowBetweenTheOtherRowsLines) {
   const word lawyer = FirstOf(4, 3);
   ASSERT_NE(lawyer, 0);
-  const byte slot = AddOwnedUnit(lawyer, 0, 0);
+  const byte slot = AddOwnedUnit(Live, lawyer, 0, 0);
   const int x = 100, y = 100;
   DrawUnitCard(x, y, 0, slot, C());
   EXPECT_EQ(At(x + 1, y + 1), clWhite);    // Legal header
@@ -339,7 +339,7 @@ TEST_F(PanelsPaint, ConvertRowOfACatalogueSecretaryShiftsItsBars) {
 TEST_F(PanelsPaint, ArmyUnitCardShowsThreeRowsAndNarrowsBarsPastTwelve) {
   const word tank = FirstOf(2, 6);
   ASSERT_NE(tank, 0);
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   const sbyte oldMax = Catalogue[tank].Skills[3];
   const int x = 100, y = 100, top = y + 25;
   OwnedUnits[slot].Skills[3] = 7;
@@ -395,7 +395,7 @@ TEST_F(PanelsPaint, StatsBoxShowsTheItemWhileTheCharactersSlotIsEmpty) {
   EXPECT_EQ(armySegments(), static_cast<std::size_t>(armyMax));
   EXPECT_EQ(At(x + 99, y + 46), clNavy);
 
-  AddOwnedUnit(hero, 100, 0);
+  AddOwnedUnit(Live, hero, 100, 0);
   OwnedUnits[0].Skills[3] = 2;
   Clear();
   DrawUnitStatsBox(x, y, hero, C());
@@ -405,7 +405,7 @@ TEST_F(PanelsPaint, StatsBoxShowsTheItemWhileTheCharactersSlotIsEmpty) {
 // ---------------------------------------------------------------- agency panel
 
 TEST_F(PanelsPaint, LoadBarShowsTheFreeShareOfTheCargoSpace) {
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   const int x = 10, y = 10, px = x + 13, py = y + 20;
   struct {
     int32_t MaxCargo, Free;
@@ -429,7 +429,7 @@ TEST_F(PanelsPaint, LoadBarShowsTheFreeShareOfTheCargoSpace) {
 }
 
 TEST_F(PanelsPaint, AgencyPanelShowsFlagAndRankInsignia) {
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   Game.CurrentCountry = 14;
   const int x = 10, y = 10, px = x + 13, py = y + 20;
   DrawAgencyPanel(C(), x, y);
@@ -448,7 +448,7 @@ TEST_F(PanelsPaint, AgencyPanelShowsFlagAndRankInsignia) {
 }
 
 TEST_F(PanelsPaint, LongNamesEndBeforeTheRankBadge) {
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   const int x = 10, y = 10, px = x + 13, py = y + 20;
   auto besideBadge = [&] {
     TBitmap b(20, 32);
@@ -466,7 +466,7 @@ TEST_F(PanelsPaint, LongNamesEndBeforeTheRankBadge) {
 }
 
 TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitReportsItOnceAndDrawsTheRest) {
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   Game.CurrentCountry = 14;
   const int x = 10, y = 10, px = x + 13, py = y + 20;
   const ShortString<5> old = Catalogue[1].Picture;
@@ -494,8 +494,8 @@ TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitReportsItOnceAndDraws
 TEST_F(PanelsPaint, UnitStripShowsAtMostTwentyEscortsAndFifteenAtAStation) {
   const word tank = FirstOf(2, 6);
   const byte station = 30;
-  for (int i = 0; i < 25; ++i) AddOwnedUnit(tank, 0, 0);
-  for (int i = 0; i < 18; ++i) AddOwnedUnit(tank, 0, station);
+  for (int i = 0; i < 25; ++i) AddOwnedUnit(Live, tank, 0, 0);
+  for (int i = 0; i < 18; ++i) AddOwnedUnit(Live, tank, 0, station);
   // A unit whose portrait is missing shows the blank one.
   const word odd = FirstOf(2, 5);
   const ShortString<5> old = Catalogue[odd].Picture;

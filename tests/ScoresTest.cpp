@@ -187,7 +187,7 @@ TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
   EXPECT_EQ(f.Units, 10000);
   EXPECT_EQ(f.DestroyedCount, 150);
   EXPECT_EQ(f.Destroyed, 141LL * Catalogue[item].Price);
-  EXPECT_EQ(f.Profit, AgencyProfit());
+  EXPECT_EQ(f.Profit, AgencyProfit(Live));
 }
 
 TEST_F(Scores, TitlesAndMissionTimeLines) {
@@ -543,8 +543,8 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   StartScenario(8);
   Game.PlayerName = "Ana";
   Game.AgencyName = "Blue Eagle";
-  AddOwnedUnit(30, 100, 0);
-  for (word id : {40, 60, 80, 100, 120, 140, 160}) AddOwnedUnit(id, 0, 0);
+  AddOwnedUnit(Live, 30, 100, 0);
+  for (word id : {40, 60, 80, 100, 120, 140, 160}) AddOwnedUnit(Live, id, 0, 0);
   Game.Cash += 3000000;
   Game.MissionResult = 1;
   Game.Day = 4;

@@ -73,7 +73,7 @@ word UrbanUnit(int nth) {
 
 TEST_F(ScreenPixels, BattleScreenWithEighteenUnitsAndInDeployment) {
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
-  for (int n = 0; n < 6; ++n) AddOwnedUnit(UrbanUnit(n), 0, 0);
+  for (int n = 0; n < 6; ++n) AddOwnedUnit(Live, UrbanUnit(n), 0, 0);
   Encounter = TEncounter{};
   Encounter.Code = 42;
   Encounter.CombatType = 4;

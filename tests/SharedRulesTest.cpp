@@ -85,7 +85,10 @@ class RestoresGameStateTest : public ::testing::Test {
   void SetUp() override { saved = Game; }
   void TearDown() override { Game = saved; }
 };
-class GameClockTest : public RestoresGameStateTest {};
+class GameClockTest : public RestoresGameStateTest {
+ protected:
+  Campaign c;
+};
 class TextsTest : public RestoresGameStateTest {};
 
 }  // namespace
@@ -246,16 +249,16 @@ TEST_F(GameClockTest, AdvanceClockCarriesAndCountsDays) {
       {1, 23, 0, 0, 1, 0, 2, 0, 0, 1},       // the hours reach midnight
       {1, 22, 0, 0, 30, 0, 3, 4, 0, 2},      // 24 hours or more still leave a valid clock
   };
-  for (const Case& c : cases) {
-    Game.Day = c.day;
-    Game.Hour = c.hour;
-    Game.Minute = c.minute;
-    Game.DaysPassed = 99;
-    AdvanceClock(c.addDays, c.addHours, c.addMinutes);
-    EXPECT_EQ(Game.Day, c.wantDay) << c.day << " " << int(c.hour) << ":" << int(c.minute);
-    EXPECT_EQ(Game.Hour, c.wantHour) << c.day << " " << int(c.hour) << ":" << int(c.minute);
-    EXPECT_EQ(Game.Minute, c.wantMinute) << c.day << " " << int(c.hour) << ":" << int(c.minute);
-    EXPECT_EQ(Game.DaysPassed, c.wantPassed) << c.day << " " << int(c.hour) << ":" << int(c.minute);
+  for (const Case& k : cases) {
+    c.game.Day = k.day;
+    c.game.Hour = k.hour;
+    c.game.Minute = k.minute;
+    c.game.DaysPassed = 99;
+    AdvanceClock(c, k.addDays, k.addHours, k.addMinutes);
+    EXPECT_EQ(c.game.Day, k.wantDay) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(c.game.Hour, k.wantHour) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(c.game.Minute, k.wantMinute) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(c.game.DaysPassed, k.wantPassed) << k.day << " " << int(k.hour) << ":" << int(k.minute);
   }
 }
 
@@ -317,13 +320,13 @@ TEST_F(TextsTest, WeightInKilogramsOrTenthsOfATonne) {
 TEST_F(TextsTest, ClockTimeAndSpaces) {
   Game.Hour = 0;
   Game.Minute = 0;
-  EXPECT_EQ(FormatClockTime(), "00:00");
+  EXPECT_EQ(FormatClockTime(Live), "00:00");
   Game.Hour = 9;
   Game.Minute = 5;
-  EXPECT_EQ(FormatClockTime(), "09:05");
+  EXPECT_EQ(FormatClockTime(Live), "09:05");
   Game.Hour = 23;
   Game.Minute = 59;
-  EXPECT_EQ(FormatClockTime(), "23:59");
+  EXPECT_EQ(FormatClockTime(Live), "23:59");
 
   EXPECT_EQ(Spaces(-5), "");
   EXPECT_EQ(Spaces(0), "");
@@ -398,29 +401,31 @@ class OwnedUnitsTest : public ::testing::Test {
   ScopedScriptedAdapters adapters;
   CountingClock clock;
   RecordingPlayer player;
+  // The campaign these rules work on; the program's own stays untouched.
+  Campaign c;
 
   void SetUp() override {
     ZeroAllTables();
     SetClock(&clock);
     SetSoundPlayer(&player);
     Settings.ReleaseMode = 1;
-    Game.CountryCount = 117;
-    Game.Speed = 1;
+    c.game.CountryCount = 117;
+    c.game.Speed = 1;
     DataFolder = "/nowhere/kormak";
-    Catalogue[0].Id = 200;
+    c.catalogue[0].Id = 200;
     Item(kHero, 5, 7, 90, 250000);
     Item(kHero2, 5, 7, 80, 0);
     Item(kBigPlane, 3, 2, 30000, 8000000).CargoCapacity = 20;
-    Catalogue[kBigPlane].Speed = 500;
+    c.catalogue[kBigPlane].Speed = 500;
     Item(kSmallPlane, 3, 2, 15000, 3000000).CargoCapacity = 10;
-    Catalogue[kSmallPlane].Speed = 400;
+    c.catalogue[kSmallPlane].Speed = 400;
     Item(kFighter, 3, 5, 15000, 20000000);
     Item(kHelicopter, 3, 4, 5000, 4000000);
     Item(kSoldier, 5, 5, 100, 2000);
     Item(kSecretary, 4, 1, 60, 50000).Rank = 3;
-    Catalogue[kSecretary].Unique = 1;
+    c.catalogue[kSecretary].Unique = 1;
     Item(kLeader, 5, 7, 90, 300000).Unique = 1;
-    Catalogue[kLeader].Holder = 100;
+    c.catalogue[kLeader].Holder = 100;
     Item(kBomber, 3, 7, 40000, 30000000);
     Item(kTank, 2, 6, 40000, 1000000);
     Item(kHandGun, 1, 1, 2, 300);
@@ -431,7 +436,7 @@ class OwnedUnitsTest : public ::testing::Test {
     SetSoundPlayer(nullptr);
   }
   TItem& Item(word id, byte cat, byte kind, int32_t weight, int32_t price) {
-    TItem& it = Catalogue[id];
+    TItem& it = c.catalogue[id];
     it.Id = id;
     it.Category = cat;
     it.Kind = kind;
@@ -445,65 +450,65 @@ class OwnedUnitsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(OwnedUnitsTest, CargoPlanesSetCapacityAndSpeed) {
-  const byte a = AddOwnedUnit(kBigPlane, 0, 0);
+  const byte a = AddOwnedUnit(c, kBigPlane, 0, 0);
   EXPECT_EQ(a, 1);
-  EXPECT_EQ(Game.MaxCargo, 20000);
-  EXPECT_EQ(Game.FreeCargo, 20000);
-  EXPECT_EQ(Game.Speed, 500);
+  EXPECT_EQ(c.game.MaxCargo, 20000);
+  EXPECT_EQ(c.game.FreeCargo, 20000);
+  EXPECT_EQ(c.game.Speed, 500);
 
-  const byte b = AddOwnedUnit(kSmallPlane, 0, 0);
-  EXPECT_EQ(Game.MaxCargo, 30000);
-  EXPECT_EQ(Game.FreeCargo, 30000);
-  EXPECT_EQ(Game.Speed, 400);
+  const byte b = AddOwnedUnit(c, kSmallPlane, 0, 0);
+  EXPECT_EQ(c.game.MaxCargo, 30000);
+  EXPECT_EQ(c.game.FreeCargo, 30000);
+  EXPECT_EQ(c.game.Speed, 400);
 
   // A plane kept by a station changes nothing of the totals.
-  AddOwnedUnit(kSmallPlane, 0, 12);
-  EXPECT_EQ(Game.MaxCargo, 30000);
-  EXPECT_EQ(Game.Speed, 400);
+  AddOwnedUnit(c, kSmallPlane, 0, 12);
+  EXPECT_EQ(c.game.MaxCargo, 30000);
+  EXPECT_EQ(c.game.Speed, 400);
 
-  AddOwnedUnit(kTank, 0, 0);
-  EXPECT_EQ(Game.FreeCargo, -10000);
+  AddOwnedUnit(c, kTank, 0, 0);
+  EXPECT_EQ(c.game.FreeCargo, -10000);
 
-  RemoveOwnedUnit(b);
-  EXPECT_EQ(Game.Speed, 500);
-  EXPECT_EQ(Game.MaxCargo, 20000);
-  RemoveOwnedUnit(a);
-  EXPECT_EQ(Game.Speed, 3000);
-  EXPECT_EQ(Game.MaxCargo, 0);
-  EXPECT_EQ(Game.FreeCargo, -40000);
+  RemoveOwnedUnit(c, b);
+  EXPECT_EQ(c.game.Speed, 500);
+  EXPECT_EQ(c.game.MaxCargo, 20000);
+  RemoveOwnedUnit(c, a);
+  EXPECT_EQ(c.game.Speed, 3000);
+  EXPECT_EQ(c.game.MaxCargo, 0);
+  EXPECT_EQ(c.game.FreeCargo, -40000);
 }
 
 TEST_F(OwnedUnitsTest, EscortUnitsTakeTheirWeight) {
-  Game.FreeCargo = 50000;
-  AddOwnedUnit(kFighter, 0, 0);
-  EXPECT_EQ(Game.FreeCargo, 50000);  // aircraft fly along
-  AddOwnedUnit(kBomber, 0, 0);
-  EXPECT_EQ(Game.FreeCargo, 50000);
-  const byte h = AddOwnedUnit(kHelicopter, 0, 0);
-  EXPECT_EQ(Game.FreeCargo, 45000);
-  const byte s = AddOwnedUnit(kSoldier, 0, 0);
-  EXPECT_EQ(Game.FreeCargo, 44900);
-  AddOwnedUnit(kSoldier, 0, 30);  // at a station
-  EXPECT_EQ(Game.FreeCargo, 44900);
-  RemoveOwnedUnit(s);
-  RemoveOwnedUnit(h);
-  EXPECT_EQ(Game.FreeCargo, 50000);
-  EXPECT_EQ(Game.Speed, 1);  // untouched without a cargo plane
+  c.game.FreeCargo = 50000;
+  AddOwnedUnit(c, kFighter, 0, 0);
+  EXPECT_EQ(c.game.FreeCargo, 50000);  // aircraft fly along
+  AddOwnedUnit(c, kBomber, 0, 0);
+  EXPECT_EQ(c.game.FreeCargo, 50000);
+  const byte h = AddOwnedUnit(c, kHelicopter, 0, 0);
+  EXPECT_EQ(c.game.FreeCargo, 45000);
+  const byte s = AddOwnedUnit(c, kSoldier, 0, 0);
+  EXPECT_EQ(c.game.FreeCargo, 44900);
+  AddOwnedUnit(c, kSoldier, 0, 30);  // at a station
+  EXPECT_EQ(c.game.FreeCargo, 44900);
+  RemoveOwnedUnit(c, s);
+  RemoveOwnedUnit(c, h);
+  EXPECT_EQ(c.game.FreeCargo, 50000);
+  EXPECT_EQ(c.game.Speed, 1);  // untouched without a cargo plane
 
   // A cargo purchase of fighters takes their weight: the exemption is for units only.
-  ApplyCargoChange(-1, kFighter, 0, 2, 0);
-  EXPECT_EQ(Game.FreeCargo, 20000);
-  ApplyCargoChange(+1, kFighter, 0, 2, 0);
-  EXPECT_EQ(Game.FreeCargo, 50000);
+  ApplyCargoChange(c, -1, kFighter, 0, 2, 0);
+  EXPECT_EQ(c.game.FreeCargo, 20000);
+  ApplyCargoChange(c, +1, kFighter, 0, 2, 0);
+  EXPECT_EQ(c.game.FreeCargo, 50000);
 }
 
 TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
-  OwnedUnits[1].Item = kSoldier;  // taken
-  const byte slot = AddOwnedUnit(kTank, 0, 9);
+  c.ownedUnits[1].Item = kSoldier;  // taken
+  const byte slot = AddOwnedUnit(c, kTank, 0, 9);
   ASSERT_EQ(slot, 2);
-  const TAgencyUnit& u = OwnedUnits[slot];
+  const TAgencyUnit& u = c.ownedUnits[slot];
   EXPECT_EQ(u.Item, kTank);
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(u.Skills[s], Catalogue[kTank].Skills[s]);
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(u.Skills[s], c.catalogue[kTank].Skills[s]);
   EXPECT_EQ(u.Category, 2);
   EXPECT_EQ(u.Kind, 6);
   EXPECT_EQ(u.Location, 9);
@@ -511,163 +516,164 @@ TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
   EXPECT_EQ(u.Experience, 0);
   EXPECT_EQ(u.Rank, 0);
 
-  OwnedUnits[slot].Experience = 75;
-  OwnedUnits[slot].Converted = 1;
-  RemoveOwnedUnit(slot);
-  EXPECT_EQ(OwnedUnits[slot].Item, 0);
-  EXPECT_EQ(OwnedUnits[slot].Experience, 0);
-  EXPECT_EQ(OwnedUnits[slot].Converted, 0);
-  EXPECT_EQ(AddOwnedUnit(kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
-  EXPECT_EQ(OwnedUnits[2].CargoCapacity, 20);
+  c.ownedUnits[slot].Experience = 75;
+  c.ownedUnits[slot].Converted = 1;
+  RemoveOwnedUnit(c, slot);
+  EXPECT_EQ(c.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(c.ownedUnits[slot].Experience, 0);
+  EXPECT_EQ(c.ownedUnits[slot].Converted, 0);
+  EXPECT_EQ(AddOwnedUnit(c, kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
+  EXPECT_EQ(c.ownedUnits[2].CargoCapacity, 20);
 }
 
 TEST_F(OwnedUnitsTest, FullTableRefusesAndKeepsTheCharacter) {
-  AddOwnedUnit(kHero, 100, 0);
-  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(kSoldier, 0, 5), s);
-  const int32_t free = Game.FreeCargo;
-  EXPECT_EQ(AddOwnedUnit(kSecretary, 0, 0), 0);
-  EXPECT_EQ(Game.FreeCargo, free);
-  EXPECT_EQ(Catalogue[kSecretary].Holder, 0);  // nothing joined, so nothing is held
-  EXPECT_EQ(OwnedUnits[0].Item, kHero);
-  EXPECT_EQ(OwnedUnits[240].Item, 0);
-  RemoveOwnedUnit(240);  // never used: nothing to do
-  RemoveOwnedUnit(7);    // a slot frees up again
-  EXPECT_EQ(AddOwnedUnit(kTank, 0, 5), 7);
+  AddOwnedUnit(c, kHero, 100, 0);
+  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(c, kSoldier, 0, 5), s);
+  const int32_t free = c.game.FreeCargo;
+  EXPECT_EQ(AddOwnedUnit(c, kSecretary, 0, 0), 0);
+  EXPECT_EQ(c.game.FreeCargo, free);
+  EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);  // nothing joined, so nothing is held
+  EXPECT_EQ(c.ownedUnits[0].Item, kHero);
+  EXPECT_EQ(c.ownedUnits[240].Item, 0);
+  RemoveOwnedUnit(c, 240);  // never used: nothing to do
+  RemoveOwnedUnit(c, 7);    // a slot frees up again
+  EXPECT_EQ(AddOwnedUnit(c, kTank, 0, 5), 7);
 }
 
 TEST_F(OwnedUnitsTest, CharacterSlotAndReplacement) {
-  Game.FreeCargo = 1000;
-  EXPECT_EQ(AddOwnedUnit(kHero, 100, 0), 0);
-  EXPECT_EQ(OwnedUnits[0].Item, kHero);
-  EXPECT_EQ(Catalogue[kHero].Unique, 1);
-  EXPECT_EQ(Catalogue[kHero].Holder, 10);
-  EXPECT_EQ(Game.FreeCargo, 910);
+  c.game.FreeCargo = 1000;
+  EXPECT_EQ(AddOwnedUnit(c, kHero, 100, 0), 0);
+  EXPECT_EQ(c.ownedUnits[0].Item, kHero);
+  EXPECT_EQ(c.catalogue[kHero].Unique, 1);
+  EXPECT_EQ(c.catalogue[kHero].Holder, 10);
+  EXPECT_EQ(c.game.FreeCargo, 910);
   // Choosing again replaces the character; only the new one's weight is booked.
-  AddOwnedUnit(kHero2, 100, 0);
-  EXPECT_EQ(OwnedUnits[0].Item, kHero2);
-  EXPECT_EQ(Game.FreeCargo, 920);
+  AddOwnedUnit(c, kHero2, 100, 0);
+  EXPECT_EQ(c.ownedUnits[0].Item, kHero2);
+  EXPECT_EQ(c.game.FreeCargo, 920);
   // The character is not part of the net worth.
-  EXPECT_EQ(AgencyProfit(), 0);
+  EXPECT_EQ(AgencyProfit(c), 0);
 }
 
 TEST_F(OwnedUnitsTest, UniqueHoldersFollowTheUnit) {
-  const byte s = AddOwnedUnit(kSecretary, 0, 0);
-  EXPECT_EQ(Catalogue[kSecretary].Holder, 10);
-  RemoveOwnedUnit(s);
-  EXPECT_EQ(Catalogue[kSecretary].Holder, 0);
+  const byte s = AddOwnedUnit(c, kSecretary, 0, 0);
+  EXPECT_EQ(c.catalogue[kSecretary].Holder, 10);
+  RemoveOwnedUnit(c, s);
+  EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);
   std::set<int> origins;
   for (int round = 0; round < 40; ++round) {
     clock.Ticks += 7919;
-    const byte again = AddOwnedUnit(kSecretary, 0, 0);
-    EXPECT_EQ(Catalogue[kSecretary].Holder, 10);
-    RemoveOwnedUnit(again);
-    EXPECT_EQ(Catalogue[kSecretary].Holder, 0);
-    EXPECT_GE(Catalogue[kSecretary].Origin, 1);
-    EXPECT_LE(Catalogue[kSecretary].Origin, 117);
-    origins.insert(Catalogue[kSecretary].Origin);
+    const byte again = AddOwnedUnit(c, kSecretary, 0, 0);
+    EXPECT_EQ(c.catalogue[kSecretary].Holder, 10);
+    RemoveOwnedUnit(c, again);
+    EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);
+    EXPECT_GE(c.catalogue[kSecretary].Origin, 1);
+    EXPECT_LE(c.catalogue[kSecretary].Origin, 117);
+    origins.insert(c.catalogue[kSecretary].Origin);
   }
   EXPECT_GT(origins.size(), 10u);
 
-  const byte l = AddOwnedUnit(kLeader, 0, 0);
-  EXPECT_EQ(Catalogue[kLeader].Holder, 11);
-  Catalogue[kLeader].Origin = 42;
-  RemoveOwnedUnit(l);
-  EXPECT_EQ(Catalogue[kLeader].Holder, 100);
-  EXPECT_EQ(Catalogue[kLeader].Origin, 42);
+  const byte l = AddOwnedUnit(c, kLeader, 0, 0);
+  EXPECT_EQ(c.catalogue[kLeader].Holder, 11);
+  c.catalogue[kLeader].Origin = 42;
+  RemoveOwnedUnit(c, l);
+  EXPECT_EQ(c.catalogue[kLeader].Holder, 100);
+  EXPECT_EQ(c.catalogue[kLeader].Origin, 42);
   EXPECT_TRUE(adapters.dialogs.Messages.empty());  // release mode: no diagnostics
 }
 
 TEST_F(OwnedUnitsTest, SecondUnitOfAHeldItemAndDiagnostics) {
   Settings.ReleaseMode = 0;
-  AddOwnedUnit(kHero, 100, 0);
-  const byte copy = AddOwnedUnit(kHero, 0, 0);
-  EXPECT_EQ(Catalogue[kHero].Holder, 10);
+  AddOwnedUnit(c, kHero, 100, 0);
+  const byte copy = AddOwnedUnit(c, kHero, 0, 0);
+  EXPECT_EQ(c.catalogue[kHero].Holder, 10);
   ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"OwnedUnits: filling a slot failed"});
-  RemoveOwnedUnit(copy);  // frees the item although the character still carries it
-  EXPECT_EQ(Catalogue[kHero].Holder, 0);
-  const byte again = AddOwnedUnit(kHero, 0, 0);
-  Catalogue[kHero].Holder = 55;
-  RemoveOwnedUnit(again);
-  EXPECT_EQ(Catalogue[kHero].Holder, 55);
+  RemoveOwnedUnit(c, copy);  // frees the item although the character still carries it
+  EXPECT_EQ(c.catalogue[kHero].Holder, 0);
+  const byte again = AddOwnedUnit(c, kHero, 0, 0);
+  c.catalogue[kHero].Holder = 55;
+  RemoveOwnedUnit(c, again);
+  EXPECT_EQ(c.catalogue[kHero].Holder, 55);
   EXPECT_EQ(adapters.dialogs.Texts().back(), "OwnedUnits: clearing a slot failed");
 }
 
 TEST_F(OwnedUnitsTest, CargoDebugMessagesWhenAsked) {
-  Game.DebugMessages = 1;
-  Game.FreeCargo = 500;
-  AddOwnedUnit(kSoldier, 0, 0);
+  c.game.DebugMessages = 1;
+  c.game.FreeCargo = 500;
+  AddOwnedUnit(c, kSoldier, 0, 0);
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Cargo changed, free cargo now: 400"});
-  AddOwnedUnit(kBigPlane, 0, 0);  // the plane's branch has no message
+  AddOwnedUnit(c, kBigPlane, 0, 0);  // the plane's branch has no message
   EXPECT_EQ(adapters.dialogs.Texts().size(), 1u);
 }
 
 TEST_F(OwnedUnitsTest, FitsAndSparePlanes) {
-  Game.FreeCargo = -100;
-  EXPECT_TRUE(CargoFits(kBomber, 40000));
-  EXPECT_TRUE(CargoFits(kFighter, 1));
-  EXPECT_FALSE(CargoFits(kHelicopter, 5000));
-  EXPECT_FALSE(CargoFits(kSoldier, 0));
-  Game.FreeCargo = 100;
-  EXPECT_TRUE(CargoFits(kSoldier, 100));
-  EXPECT_FALSE(CargoFits(kSoldier, 101));
+  c.game.FreeCargo = -100;
+  EXPECT_TRUE(CargoFits(c, kBomber, 40000));
+  EXPECT_TRUE(CargoFits(c, kFighter, 1));
+  EXPECT_FALSE(CargoFits(c, kHelicopter, 5000));
+  EXPECT_FALSE(CargoFits(c, kSoldier, 0));
+  c.game.FreeCargo = 100;
+  EXPECT_TRUE(CargoFits(c, kSoldier, 100));
+  EXPECT_FALSE(CargoFits(c, kSoldier, 101));
 
-  EXPECT_FALSE(HasSpareCargoPlane());
-  AddOwnedUnit(kBigPlane, 0, 0);
-  EXPECT_FALSE(HasSpareCargoPlane());
-  AddOwnedUnit(kSmallPlane, 0, 33);  // kept by a station, still counts
-  EXPECT_TRUE(HasSpareCargoPlane());
+  EXPECT_FALSE(HasSpareCargoPlane(c));
+  AddOwnedUnit(c, kBigPlane, 0, 0);
+  EXPECT_FALSE(HasSpareCargoPlane(c));
+  AddOwnedUnit(c, kSmallPlane, 0, 33);  // kept by a station, still counts
+  EXPECT_TRUE(HasSpareCargoPlane(c));
 }
 
 TEST_F(OwnedUnitsTest, CountryLevelAdmitsRanks) {
   const int ranges[6][2] = {{0, 0}, {0, 1}, {0, 1}, {1, 2}, {1, 2}, {1, 3}};
-  for (int l = 1; l <= 5; ++l) RankRangeByLevel[l] = TRankRange{ranges[l][0], ranges[l][1]};
-  Countries[5].Level = 3;
-  Countries[6].Level = 5;
-  Countries[7].Level = 0;  // not a built country
+  for (int l = 1; l <= 5; ++l) c.rankRangeByLevel[l] = TRankRange{ranges[l][0], ranges[l][1]};
+  c.countries[5].Level = 3;
+  c.countries[6].Level = 5;
+  c.countries[7].Level = 0;  // not a built country
   for (byte rank = 0; rank <= 3; ++rank) {
-    Catalogue[kTank].Rank = rank;
-    EXPECT_EQ(UnitFitsCountryLevel(kTank, 5), rank == 1 || rank == 2) << int(rank);
-    EXPECT_EQ(UnitFitsCountryLevel(kTank, 6), rank >= 1) << int(rank);
+    c.catalogue[kTank].Rank = rank;
+    EXPECT_EQ(UnitFitsCountryLevel(c, kTank, 5), rank == 1 || rank == 2) << int(rank);
+    EXPECT_EQ(UnitFitsCountryLevel(c, kTank, 6), rank >= 1) << int(rank);
   }
-  EXPECT_TRUE(UnitFitsCountryLevel(kSecretary, 5));  // hired people fit everywhere, rank 3 or not
-  EXPECT_TRUE(UnitFitsCountryLevel(kSecretary, 1));
-  EXPECT_FALSE(UnitFitsCountryLevel(kTank, 7));
-  EXPECT_FALSE(UnitFitsCountryLevel(kTank, 0));
+  EXPECT_TRUE(UnitFitsCountryLevel(c, kSecretary, 5));  // hired people fit everywhere, rank 3 or not
+  EXPECT_TRUE(UnitFitsCountryLevel(c, kSecretary, 1));
+  EXPECT_FALSE(UnitFitsCountryLevel(c, kTank, 7));
+  EXPECT_FALSE(UnitFitsCountryLevel(c, kTank, 0));
 }
 
 TEST_F(OwnedUnitsTest, ProfitSumsCashCargoStationsAndUnits) {
-  Countries[4].Level = 3;
-  Stations[2].Country = 4;
-  Stations[2].Type = 2;
-  const int32_t station = StationPrice(4, 2, 0);
+  c.countries[4].Level = 3;
+  c.stations[2].Country = 4;
+  c.stations[2].Type = 2;
+  const int32_t station = StationPrice(c, 4, 2, 0);
   ASSERT_GT(station, 0);
-  Game.Cash = 5000000;
-  const byte t = AddOwnedUnit(kTank, 0, 0);
-  AddOwnedUnit(kHero, 100, 0);
-  Game.StartingCapital = 5000000 + 1000000 + station;
-  EXPECT_EQ(AgencyProfit(), 0);
+  c.game.Cash = 5000000;
+  const byte t = AddOwnedUnit(c, kTank, 0, 0);
+  AddOwnedUnit(c, kHero, 100, 0);
+  c.game.StartingCapital = 5000000 + 1000000 + station;
+  EXPECT_EQ(AgencyProfit(c), 0);
 
-  OwnedUnits[t].Value = 1200000;  // the price paid counts, not the catalogue price
-  CargoItems[0].Id = 2;
-  CargoItems[1].Price = 1500;
-  CargoItems[1].Quantity = 200;
-  CargoItems[2].Price = 7;
-  CargoItems[2].Quantity = 3;
-  CargoItems[3].Price = 999999;  // beyond the count
-  CargoItems[3].Quantity = 9;
-  Game.Cash = 100;
-  EXPECT_EQ(AgencyProfit(), 100 + 300000 + 21 + station + 1200000 - Game.StartingCapital);
+  c.ownedUnits[t].Value = 1200000;  // the price paid counts, not the catalogue price
+  c.cargoItems[0].Id = 2;
+  c.cargoItems[1].Price = 1500;
+  c.cargoItems[1].Quantity = 200;
+  c.cargoItems[2].Price = 7;
+  c.cargoItems[2].Quantity = 3;
+  c.cargoItems[3].Price = 999999;  // beyond the count
+  c.cargoItems[3].Quantity = 9;
+  c.game.Cash = 100;
+  EXPECT_EQ(AgencyProfit(c), 100 + 300000 + 21 + station + 1200000 - c.game.StartingCapital);
 
   // Sums beyond 32 bits stop at the limit instead of turning round.
-  Game.Cash = INT32_MAX;
-  Game.StartingCapital = 0;
-  EXPECT_EQ(AgencyProfit(), INT32_MAX);
-  Game.Cash = INT32_MIN;
-  Game.StartingCapital = INT32_MAX;
-  EXPECT_EQ(AgencyProfit(), INT32_MIN);
+  c.game.Cash = INT32_MAX;
+  c.game.StartingCapital = 0;
+  EXPECT_EQ(AgencyProfit(c), INT32_MAX);
+  c.game.Cash = INT32_MIN;
+  c.game.StartingCapital = INT32_MAX;
+  EXPECT_EQ(AgencyProfit(c), INT32_MIN);
 }
 
 TEST_F(OwnedUnitsTest, SoundsByUnitKind) {
+  Live = c;  // the sounds still read the campaign in play
   PlaySoundEffect(kTank);
   PlaySoundEffect(ClickSound);
   PlaySoundEffect(kHelicopter);

@@ -76,7 +76,7 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
 }
 
 TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
-  EstablishStation(1, 1, 1);
+  EstablishStation(Live, 1, 1, 1);
   Game.GoalType = 3;  // one House wins
   Game.GoalTarget = 2;
   Game.GoalAmount = 1;
@@ -93,17 +93,17 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
 }
 
 TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
-  Game.Cash = StationPrice(1, 1, 0) - 1;
+  Game.Cash = StationPrice(Live, 1, 1, 0) - 1;
   Purchase(1);
   EXPECT_EQ(stationPurchaseScreen->Tag, 0);
   EXPECT_EQ(Countries[1].StationType, 0);
-  Game.Cash = StationPrice(1, 1, 0);
+  Game.Cash = StationPrice(Live, 1, 1, 0);
   Purchase(1);
   EXPECT_EQ(Game.Cash, 0);
   EXPECT_EQ(Countries[1].StationType, 1);
 
   // Thirty stations held: a new one is refused with a message, an improvement still works.
-  for (int c = 2; CountStations() < MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  for (int c = 2; CountStations(Live) < MaxStations; ++c) EstablishStation(Live, static_cast<byte>(c), 1, 1);
   Game.Cash = 100000000;
   Game.CurrentCountry = 40;
   Purchase(1);
@@ -125,22 +125,22 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EXPECT_EQ(StationTypeAt(86, 80), 1);
   EXPECT_EQ(StationTypeAt(87, 50), 0);
   EXPECT_EQ(StationTypeAt(316, 81), 0);
-  EstablishStation(1, 4, 1);
+  EstablishStation(Live, 1, 4, 1);
   stationPurchaseScreen->Hide();
   stationPurchaseScreen->Show();
   EXPECT_EQ(SelectedStationLevel, 5);
   stationPurchaseScreen->FormMouseDown(mbLeft, 0, 40, 40);
   EXPECT_EQ(SelectedStationLevel, 5);
-  EXPECT_EQ(StationCost(5), StationPrice(1, 5, 0) - StationPrice(1, 4, 0));
+  EXPECT_EQ(StationCost(5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 
 TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
-  EstablishStation(1, 2, 1);  // a House holds 4
+  EstablishStation(Live, 1, 2, 1);  // a House holds 4
   const word soldier = FindItem(5, 5), fighter = FindItem(3, 5), tank = FindItem(2, 1);
   ASSERT_TRUE(soldier && fighter && tank);
-  const byte air = AddOwnedUnit(fighter, 0, 0);
-  for (int i = 0; i < 5; ++i) AddOwnedUnit(soldier, 0, 0);
-  AddOwnedUnit(tank, 0, 0);
+  const byte air = AddOwnedUnit(Live, fighter, 0, 0);
+  for (int i = 0; i < 5; ++i) AddOwnedUnit(Live, soldier, 0, 0);
+  AddOwnedUnit(Live, tank, 0, 0);
   OpenStation();
   EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
 
@@ -176,8 +176,8 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
 }
 
 TEST_F(StationScreens, TheTransferCardStaysWithItsSelectionWhenImproveIsCancelled) {
-  EstablishStation(1, 2, 1);
-  AddOwnedUnit(FindItem(5, 5), 0, 0);
+  EstablishStation(Live, 1, 2, 1);
+  AddOwnedUnit(Live, FindItem(5, 5), 0, 0);
   OpenStation();
   stationScreen->EscortListImageMouseDown(EscortSlot(1).X + 1, EscortSlot(1).Y + 1);
   const QImage card = *stationScreen->TransferCardImage.Canvas().Image();
@@ -192,12 +192,12 @@ TEST_F(StationScreens, TheTransferCardStaysWithItsSelectionWhenImproveIsCancelle
 }
 
 TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
-  EstablishStation(1, 1, 1);
+  EstablishStation(Live, 1, 1, 1);
   const word tank = FindItem(2, 1);
-  const byte t = AddOwnedUnit(tank, 0, 1);
+  const byte t = AddOwnedUnit(Live, tank, 0, 1);
   EXPECT_EQ(StationAccepts(t, 1).message, "You can`t have Army unit in Cell");
   // Aircraft only from a Complex up, army units from a House up; every other unit anywhere.
-  const byte fighter = AddOwnedUnit(FindItem(3, 5), 0, 0), soldier = AddOwnedUnit(FindItem(5, 5), 0, 0);
+  const byte fighter = AddOwnedUnit(Live, FindItem(3, 5), 0, 0), soldier = AddOwnedUnit(Live, FindItem(5, 5), 0, 0);
   const char* names[] = {"", "Cell", "House", "Building", "Complex", "Base"};
   for (byte type = 1; type <= 5; ++type) {
     EXPECT_EQ(StationAccepts(t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
@@ -221,15 +221,15 @@ TEST_F(StationScreens, OverviewListsStationsWithTheirProfit) {
   EXPECT_EQ(StationProfitText(9999), "  " + FormatMoney(9999));
   EXPECT_EQ(StationProfitText(840000), FormatMoney(840000));
   EXPECT_EQ(StationProfitText(1000000), "");
-  EstablishStation(1, 2, 1);
-  EstablishStation(5, 1, 1);
-  EstablishStation(3, 5, 1);
-  CloseStation(2);  // a free record between two used ones leaves no gap
+  EstablishStation(Live, 1, 2, 1);
+  EstablishStation(Live, 5, 1, 1);
+  EstablishStation(Live, 3, 5, 1);
+  CloseStation(Live, 2);  // a free record between two used ones leaves no gap
   const auto rows = ListedStationRecords();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(Stations[rows[0]].Country, 1);
   EXPECT_EQ(Stations[rows[1]].Country, 3);
-  for (int c = 10; CountStations() < MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  for (int c = 10; CountStations(Live) < MaxStations; ++c) EstablishStation(Live, static_cast<byte>(c), 1, 1);
   EXPECT_EQ(ListedStationRecords().size(), 22u);
   stationsOverview->Show();
   stationsOverview->Repaint();

@@ -52,8 +52,8 @@ std::vector<int> DefenceOf(int r) {
 // ---------------------------------------------------------------- records
 
 TEST_F(StationsWorld, EstablishLinksRecordAndCountry) {
-  EXPECT_EQ(CountStations(), 0);
-  byte r = EstablishStation(14, 3, 1);
+  EXPECT_EQ(CountStations(Live), 0);
+  byte r = EstablishStation(Live, 14, 3, 1);
   ASSERT_EQ(r, 1);
   EXPECT_EQ(Stations[1].Country, 14);
   EXPECT_EQ(Stations[1].Type, 3);
@@ -61,55 +61,55 @@ TEST_F(StationsWorld, EstablishLinksRecordAndCountry) {
   EXPECT_EQ(Countries[14].StationType, 3);
   EXPECT_EQ(DefenceOf(1), (std::vector<int>{0, 4, 4, 4, 4}));
   for (int t = 1; t <= 5; ++t) { EXPECT_EQ(Stations[1].BaseDefence[t], StationTypes[3].Defence[t]); }
-  EXPECT_EQ(EstablishStation(20, 1, 1), 2);  // the next free record
-  EXPECT_EQ(CountStations(), 2);
+  EXPECT_EQ(EstablishStation(Live, 20, 1, 1), 2);  // the next free record
+  EXPECT_EQ(CountStations(Live), 2);
 }
 
 TEST_F(StationsWorld, UpgradeKeepsTheRecordAndRestoresDefence) {
   Game.CurrentCountry = 51;
-  EstablishStation(7, 1, 1);
-  byte r = EstablishStation(51, 1, 0);
+  EstablishStation(Live, 7, 1, 1);
+  byte r = EstablishStation(Live, 51, 1, 0);
   ASSERT_EQ(r, 2);
   Stations[r].Defence[3] = 0;  // a battle wore it down
   Stations[r].Defence[5] = 1;
-  EXPECT_EQ(EstablishStation(51, 2, 0), r);
+  EXPECT_EQ(EstablishStation(Live, 51, 2, 0), r);
   EXPECT_EQ(Stations[r].Type, 2);
   EXPECT_EQ(Countries[51].StationType, 2);
   EXPECT_EQ(DefenceOf(r), (std::vector<int>{0, 3, 3, 3, 3}));
-  EXPECT_EQ(CountStations(), 2);
+  EXPECT_EQ(CountStations(Live), 2);
 
   // Asking for a new record in a country that already has a station raises that station instead
   // of leaving a second record for the same country behind.
-  EXPECT_EQ(EstablishStation(7, 5, 1), 1);
+  EXPECT_EQ(EstablishStation(Live, 7, 5, 1), 1);
   EXPECT_EQ(Countries[7].StationType, 5);
-  EXPECT_EQ(CountStations(), 2);
+  EXPECT_EQ(CountStations(Live), 2);
 }
 
 TEST_F(StationsWorld, ThirtyStationsAndNoMore) {
-  for (int c = 1; c <= MaxStations; ++c) { ASSERT_EQ(EstablishStation(static_cast<byte>(c), 1, 1), c); }
-  EXPECT_EQ(FindFreeStationRecord(), 0);
-  EXPECT_FALSE(CanEstablishStation(40));
-  EXPECT_TRUE(CanEstablishStation(12));  // a held station can still be raised
+  for (int c = 1; c <= MaxStations; ++c) { ASSERT_EQ(EstablishStation(Live, static_cast<byte>(c), 1, 1), c); }
+  EXPECT_EQ(FindFreeStationRecord(Live), 0);
+  EXPECT_FALSE(CanEstablishStation(Live, 40));
+  EXPECT_TRUE(CanEstablishStation(Live, 12));  // a held station can still be raised
 
   Snapshot before = Take();
   Game.CurrentCountry = 40;
-  EXPECT_EQ(EstablishStation(40, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(40, 4, 0), 0);
+  EXPECT_EQ(EstablishStation(Live, 40, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(Live, 40, 4, 0), 0);
   ExpectSame(before, Take());
 
   Game.CurrentCountry = 12;
-  EXPECT_EQ(EstablishStation(12, 4, 0), 12);
+  EXPECT_EQ(EstablishStation(Live, 12, 4, 0), 12);
   EXPECT_EQ(Countries[12].StationType, 4);
 
-  CloseStation(5);
-  EXPECT_TRUE(CanEstablishStation(40));
-  EXPECT_EQ(EstablishStation(40, 2, 1), 5);
+  CloseStation(Live, 5);
+  EXPECT_TRUE(CanEstablishStation(Live, 40));
+  EXPECT_EQ(EstablishStation(Live, 40, 2, 1), 5);
 }
 
 // ---------------------------------------------------------------- buying a station
 
 TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCash) {
-  for (int c = 1; c <= MaxStations; ++c) EstablishStation(static_cast<byte>(c), 1, 1);
+  for (int c = 1; c <= MaxStations; ++c) EstablishStation(Live, static_cast<byte>(c), 1, 1);
   Game.GoalType = 0;
   Game.CurrentCountry = 40;
   Game.Cash = INT32_MAX;
@@ -162,8 +162,8 @@ TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTw
     return 0;
   };
   Game.MaxCargo = Game.FreeCargo = 1000000;
-  const byte air = AddOwnedUnit(find(3, 5), 0, 0), army = AddOwnedUnit(find(2, 1), 0, 0),
-             hired = AddOwnedUnit(find(5, 5), 0, 0);
+  const byte air = AddOwnedUnit(Live, find(3, 5), 0, 0), army = AddOwnedUnit(Live, find(2, 1), 0, 0),
+             hired = AddOwnedUnit(Live, find(5, 5), 0, 0);
   struct Case {
     byte unit, type;
     const char* refusedIn;  // "" when taken
@@ -192,7 +192,7 @@ TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
   const int32_t w = Catalogue[soldier].Weight;
   Game.CurrentCountry = 7;
   Game.MaxCargo = Game.FreeCargo = 10 * w;
-  const byte u = AddOwnedUnit(soldier, 0, 0);
+  const byte u = AddOwnedUnit(Live, soldier, 0, 0);
   ASSERT_EQ(Game.FreeCargo, 9 * w);
   StationUnit(u);
   EXPECT_EQ(OwnedUnits[u].Location, 7);
@@ -212,17 +212,17 @@ TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
 
 TEST_F(StationsWorld, RefusesWhatIsNoStation) {
   Snapshot before = Take();
-  EXPECT_EQ(EstablishStation(0, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(118, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(5, 0, 1), 0);
-  EXPECT_EQ(EstablishStation(5, 6, 1), 0);
+  EXPECT_EQ(EstablishStation(Live, 0, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(Live, 118, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(Live, 5, 0, 1), 0);
+  EXPECT_EQ(EstablishStation(Live, 5, 6, 1), 0);
   ExpectSame(before, Take());
 }
 
 TEST_F(StationsWorld, CloseStation) {
-  byte r = EstablishStation(33, 4, 1);
-  EstablishStation(34, 2, 1);
-  CloseStation(r);
+  byte r = EstablishStation(Live, 33, 4, 1);
+  EstablishStation(Live, 34, 2, 1);
+  CloseStation(Live, r);
   EXPECT_EQ(Stations[r].Type, 0);
   EXPECT_EQ(Stations[r].Country, 0);
   EXPECT_EQ(DefenceOf(r), (std::vector<int>(5, 0)));
@@ -234,9 +234,9 @@ TEST_F(StationsWorld, CloseStation) {
   Countries[0].StationIndex = 7;
   Countries[0].StationType = 7;
   Snapshot before = Take();
-  CloseStation(r);
-  CloseStation(0);
-  CloseStation(31);
+  CloseStation(Live, r);
+  CloseStation(Live, 0);
+  CloseStation(Live, 31);
   ExpectSame(before, Take());
 }
 
@@ -256,19 +256,19 @@ TEST_F(StationsWorld, StationPriceTable) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "country " << k.Country << " type " << k.Type);
-    EXPECT_EQ(StationPrice(static_cast<byte>(k.Country), static_cast<byte>(k.Type), 0), k.Price);
-    EXPECT_EQ(StationPrice(static_cast<byte>(k.Country), static_cast<byte>(k.Type), 1), k.Daily);
+    EXPECT_EQ(StationPrice(Live, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 0), k.Price);
+    EXPECT_EQ(StationPrice(Live, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 1), k.Daily);
   }
   // Every type in every country: 200 x base x level, and 10 % to 14 % a day.
   for (int c = 1; c <= 117; ++c)
     for (int t = 1; t <= 5; ++t) {
-      int32_t price = StationPrice(static_cast<byte>(c), static_cast<byte>(t), 0);
+      int32_t price = StationPrice(Live, static_cast<byte>(c), static_cast<byte>(t), 0);
       ASSERT_EQ(price, 200 * StationPriceBase[t] * Countries[c].Level) << c << "/" << t;
-      ASSERT_EQ(StationPrice(static_cast<byte>(c), static_cast<byte>(t), 1), price / 100 * (9 + t)) << c << "/" << t;
+      ASSERT_EQ(StationPrice(Live, static_cast<byte>(c), static_cast<byte>(t), 1), price / 100 * (9 + t)) << c << "/" << t;
     }
-  EXPECT_EQ(StationPrice(5, 0, 0), 0);
-  EXPECT_EQ(StationPrice(5, 6, 1), 0);
-  EXPECT_EQ(StationPrice(0, 1, 0), 0);
+  EXPECT_EQ(StationPrice(Live, 5, 0, 0), 0);
+  EXPECT_EQ(StationPrice(Live, 5, 6, 1), 0);
+  EXPECT_EQ(StationPrice(Live, 0, 1, 0), 0);
 }
 
 // ---------------------------------------------------------------- reset and clearing
@@ -286,7 +286,7 @@ TEST_F(StationsWorld, NewGameResetStartsTheClockAfresh) {
   Encounter.Code = 44;
   Encounter.Turn = 7;
   Encounter.Sides[2].Name = "Police";
-  NewGameReset();
+  NewGameReset(Live);
   EXPECT_EQ(Game.Speed, 1);
   EXPECT_EQ(Game.Day, 1);
   EXPECT_EQ(Game.Hour, 0);
@@ -303,7 +303,7 @@ TEST_F(StationsWorld, NewGameResetStartsTheClockAfresh) {
 }
 
 TEST_F(StationsWorld, ClearingTables) {
-  EstablishStation(3, 2, 1);
+  EstablishStation(Live, 3, 2, 1);
   CargoItems[0].Id = 2;
   CargoItems[2].Id = 200;
   CargoItems[2].Rank = 3;
@@ -320,12 +320,12 @@ TEST_F(StationsWorld, ClearingTables) {
   MissionLog[0].Value = 1;
   MissionLog[500].Kind = 4;
 
-  ClearCargoAndStations();
-  ClearMarketList();
+  ClearCargoAndStations(Live);
+  ClearMarketList(Live);
   ClearFilteredMarketList();
-  ClearAgencyUnits();
-  ClearEnemyGroups();
-  ClearMissionLog();
+  ClearAgencyUnits(Live);
+  ClearEnemyGroups(Live);
+  ClearMissionLog(Live);
 
   for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
@@ -333,7 +333,7 @@ TEST_F(StationsWorld, ClearingTables) {
       ASSERT_EQ(list[i].Rank, 1);
       ASSERT_EQ(list[i].Price, 0);
     }
-  EXPECT_EQ(CountStations(), 0);
+  EXPECT_EQ(CountStations(Live), 0);
   EXPECT_EQ(Stations[1].Country, 0);
   EXPECT_EQ(OwnedUnits[0].Item, 0);
   EXPECT_EQ(OwnedUnits[250].Value, 0);
@@ -351,7 +351,7 @@ TEST_F(StationsWorld, StartUpLeavesAnEmptyGame) {
   EXPECT_EQ(Game.Day, 1);
   EXPECT_EQ(Encounter.Turn, 1);
   EXPECT_EQ(Game.CountryCount, 117);
-  EXPECT_EQ(CountStations(), 0);
+  EXPECT_EQ(CountStations(Live), 0);
   EXPECT_EQ(MarketOffers[0].Id, 0);
   EXPECT_EQ(MarketOffers[0].Rank, 1);
   for (int c = 1; c <= 117; ++c) {

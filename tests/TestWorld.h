@@ -76,7 +76,7 @@ inline void SetProfitGoalOneDollarAway() {
   Game.GoalAmount = 1;
   Game.MissionResult = 0;
   Game.StartingCapital = 0;
-  Game.StartingCapital = AgencyProfit() - 999;
+  Game.StartingCapital = AgencyProfit(Live) - 999;
 }
 
 inline std::string ReadFileBytes(const std::string& path) {

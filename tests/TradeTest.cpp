@@ -288,9 +288,9 @@ TEST_F(TradeWorld, AUnitIsRefusedForThePlaneLimitMoneyOrSpace) {
   ASSERT_NE(plane, 0);
   ASSERT_NE(soldier, 0);
   Game.Cash = INT32_MAX;
-  for (int i = 1; i < MaxCargoPlanes; ++i) AddOwnedUnit(plane, 0, 0);
+  for (int i = 1; i < MaxCargoPlanes; ++i) AddOwnedUnit(Live, plane, 0, 0);
   EXPECT_TRUE(CanBuyUnit(Offer(plane, 1000, 1)).Done());
-  AddOwnedUnit(plane, 0, 0);
+  AddOwnedUnit(Live, plane, 0, 0);
   const ActionAnswer planes = CanBuyUnit(Offer(plane, 1000, 1));
   EXPECT_EQ(planes.refusal, Refusal::TooManyPlanes);
   EXPECT_EQ(planes.message, "You already have maximum number of cargo planes");
@@ -323,7 +323,7 @@ TEST_F(TradeWorld, ABoughtUnitJoinsValuedAtThePricePaidOrFindsNoSlot) {
   EXPECT_EQ(CargoItems[0].Id, 0);
 
   Game.FreeCargo = INT32_MAX;
-  while (AddOwnedUnit(soldier, 0, 0) != 0) {
+  while (AddOwnedUnit(Live, soldier, 0, 0) != 0) {
   }
   const int32_t cash = Game.Cash;
   const UnitPurchase none = BuyUnit(MarketOffers[1]);

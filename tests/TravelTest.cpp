@@ -544,9 +544,9 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   StartGameOnMap();
   const byte home = Game.CurrentCountry;
   const byte dest = FarCountry();
-  ClearCargoAndStations();
+  ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
-  EstablishStation(dest, 1, 1);
+  EstablishStation(Live, dest, 1, 1);
   ASSERT_FALSE(VisitGlyph.Picture() == EstablishGlyph.Picture());
   TripAutopilot pilot;
   // Looked at before anything repaints the map: the arrival itself sets the glyph.
@@ -614,7 +614,7 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
 // ---------------------------------------------------------------- flight
 
 TEST_F(TravelWorld, FlightPictureCountsCargoPlanesAndOtherAircraftButNoHelicopters) {
-  ClearAgencyUnits();
+  ClearAgencyUnits(Live);
   EXPECT_EQ(FlightPictureName(1), "AV00.BMP");
   EXPECT_EQ(FlightPictureName(4), "RAV00.BMP");
   auto firstOf = [](int category, int kind) -> word {

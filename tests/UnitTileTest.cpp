@@ -91,8 +91,8 @@ class UnitTile : public WorldTest {
 
 TEST_F(UnitTile, EveryCallersVariantKeepsThePurpleKeySeeThrough) {
   const word tank = FirstOf(2, 6), escort = Converter(), plane = FirstOf(3, 2);
-  const byte owned = AddOwnedUnit(tank, 0, 0);
-  AddOwnedUnit(1, 100, 0);
+  const byte owned = AddOwnedUnit(Live, tank, 0, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   struct {
     const char* Caller;
     word Item;
@@ -177,7 +177,7 @@ TEST_F(UnitTile, StrengthBoxesOutsideABattleFollowTheKind) {
 
 TEST_F(UnitTile, OneDigitStrengthsStandThreePixelsFurtherRight) {
   const word tank = FirstOf(2, 6);
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   auto left = [&](int v) {
     OwnedUnits[slot].Skills[3] = static_cast<sbyte>(v);
     DrawUnitTile(tank, 0, slot, 0, true);
@@ -219,9 +219,9 @@ TEST_F(UnitTile, BattleValueBoxTicksAndPadding) {
 
 TEST_F(UnitTile, RankInsigniaComeFromTheSlotAndTheSide) {
   const word tank = FirstOf(2, 6);
-  AddOwnedUnit(1, 100, 0);
+  AddOwnedUnit(Live, 1, 100, 0);
   OwnedUnits[0].Experience = 45;  // rank 2
-  const byte slot = AddOwnedUnit(tank, 0, 0);
+  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   OwnedUnits[slot].Experience = 150;  // rank 7: beyond the insignia
   struct {
     word Item;

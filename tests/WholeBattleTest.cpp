@@ -40,7 +40,7 @@ class WholeBattle : public WorldTest {
   // An owned unit with the given strength in the combat type (and for Secretaries, Convert).
   static byte Strong(byte category, byte kind, byte type, sbyte strength, byte location = 0) {
     const word item = FindItem(category, kind, type);
-    const byte slot = AddOwnedUnit(item, 0, location);
+    const byte slot = AddOwnedUnit(Live, item, 0, location);
     EXPECT_NE(slot, 0);
     OwnedUnits[slot].Skills[type] = strength;
     return slot;
@@ -95,7 +95,7 @@ TEST_F(WholeBattle, ABattleLostAwayLosesTheMission) {
 }
 
 TEST_F(WholeBattle, ABattleLostAtAStationClosesIt) {
-  const byte record = EstablishStation(There, 1, 0);
+  const byte record = EstablishStation(Live, There, 1, 0);
   ASSERT_NE(record, 0);
   ASSERT_EQ(SetUpEncounter(203, Here, There), 203);
   Encounter.Sides[1].HQ = 3;

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   InitWorldCatalogue();
   InitItemCatalogue();
   DeriveItemValues();
-  InitCountries();
+  InitCountries(Live);
 
   std::string error;
   const std::vector<DataFile> files = FixedDataFiles();

@@ -885,7 +885,7 @@ void WriteContinentNames(QImage& img) {
 }  // namespace
 
 bool DrawMaps(const std::string& outDir, std::string& error) {
-  if (Countries[1].WorldX == 0) InitCountries();
+  if (Countries[1].WorldX == 0) InitCountries(Live);
   if (Countries[1].WorldX == 0 || Countries[117].Continent != 6) {
     error = "the country table is not built";
     return false;

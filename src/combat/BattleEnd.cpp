@@ -48,7 +48,7 @@ bool SellOneUnitAt(byte location, bool onlyFreeing) {
     }
   if (chosen == 0) return false;
   soldItems.push_back(OwnedUnits[chosen].Item);
-  RemoveOwnedUnit(static_cast<word>(chosen));
+  RemoveOwnedUnit(Live, static_cast<word>(chosen));
   return true;
 }
 

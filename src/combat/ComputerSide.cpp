@@ -57,12 +57,12 @@ bool PassesCountryRule(const TItem& it, byte country) {
   byte c = it.Category, k = it.Kind;
   using enum HardMercenaryKind;
   if (c == ItemCategory::Army || c == ItemCategory::AirForce)
-    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(it.Id, country);
+    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(Live, it.Id, country);
   if ((c == ItemCategory::Mercenary && k >= MercenaryKind::Secretary && k <= MercenaryKind::Politician) ||
       (c == ItemCategory::HardMercenary && k == Agent))
     return it.Holder == Holder::Computer;
   if (c == ItemCategory::HardMercenary && (k == Bodyguard || k == Soldier || k == SpecialSoldier))
-    return UnitFitsCountryLevel(it.Id, country);
+    return UnitFitsCountryLevel(Live, it.Id, country);
   if (c == ItemCategory::HardMercenary && k >= Criminal && k <= SpecialPolice)
     return it.Holder != Holder::Computer && CountryInArea(country, it.Origin);
   if (c == ItemCategory::HardMercenary && (k == CriminalVehicle || k == PoliceVehicle)) return true;
@@ -109,7 +109,7 @@ word PickCountryUnit(byte category, byte kind, byte country) {
     for (int id = 1; id <= hi && !c.Full(); ++id) {
       const TItem& it = Catalogue[id];
       if (it.Id == 0 || it.Category != category || it.Kind != kind) continue;
-      if (it.Origin == patron && UnitFitsCountryLevel(it.Id, country)) c.Add(static_cast<word>(id));
+      if (it.Origin == patron && UnitFitsCountryLevel(Live, it.Id, country)) c.Add(static_cast<word>(id));
     }
   }
   if (c.Count == 0) {
@@ -261,7 +261,7 @@ void PlaceComputerUnits() {
       const TFieldPos pos{SideComputer, c, r};
       CurrentBattleView().DrawFieldUnit(pos);
       std::string name, kindName;
-      UnitNameLines(unit.Item, name, kindName);
+      UnitNameLines(Live, unit.Item, name, kindName);
       CurrentBattleView().DrawFieldNameLines(unit.Item, Field(pos).X, Field(pos).Y, name, kindName);
     }
 }

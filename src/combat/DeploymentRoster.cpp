@@ -37,7 +37,7 @@ bool MayFight(word slot) {
     case 4: return it.Skills[4] > 0 || it.Skills[1] > 0;
     case 5:
       if (it.Category != ItemCategory::AirForce || it.Skills[5] <= 0) return false;
-      if (it.Kind == AirKind::CargoPlane) return HasSpareCargoPlane() && slot != BestCargoPlane();
+      if (it.Kind == AirKind::CargoPlane) return HasSpareCargoPlane(Live) && slot != BestCargoPlane();
       return true;
     default: return false;
   }

@@ -103,7 +103,7 @@ int32_t ContractMoney(byte code, byte c) {
     case 202:
     case 206: {
       const byte type = ValidCountry(c) ? Countries[c].StationType : 0;
-      a = static_cast<int64_t>(StationPrice(c, type, 1)) * (Game.Hour % 3 + 2);
+      a = static_cast<int64_t>(StationPrice(Live, c, type, 1)) * (Game.Hour % 3 + 2);
       if (code == 206) a += 700LL * Game.Hour;
       break;
     }
@@ -304,7 +304,7 @@ void GetCombatTitles(std::string& title, std::string& subtitle) {
     // Each later match overrides an earlier one.
     if (type == 2 && cc == 21) set("Legal Combat", "Attacker: Lawyers of " + country);
     if (type == 3 && cc == 31) set("Army Combat", "Attacker: Army of " + country);
-    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Encounter.Country));
+    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Live, Encounter.Country));
     if (type == 4 && cc == 43) set("Urban Combat", "Attacker: Criminals of " + country);
     if (type == 4 && cc == 45) set("Urban Combat", "Attacker: AntiDrug Team of " + country);
     if (type == 4 && cc == 46) set("Urban Combat", "Attacker: Police of " + country);
@@ -448,7 +448,7 @@ void HandleDefeat(GameView& v) {
   const int s = Encounter.Station;
   const int c = ValidStation(s) ? Stations[s].Country : 0;
   ShowCodedDialog(v, Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
-  if (ValidStation(s)) CloseStation(static_cast<byte>(s));
+  if (ValidStation(s)) CloseStation(Live, static_cast<byte>(s));
 }
 
 void ShowEnemyRetreated(GameView& v) { ShowCodedDialog(v, Stored(DialogCode::EnemyRetreated), 0, 0); }
@@ -467,7 +467,7 @@ void StealDocument(GameView& v, int c) {
   }
   const TItem& doc = Catalogue[d];
   const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  if (CargoFits(d, doc.Weight) && n < MaxListEntries) {
+  if (CargoFits(Live, d, doc.Weight) && n < MaxListEntries) {
     TItem& e = CargoItems[n + 1];
     e = doc;
     e.Price = doc.Price;
@@ -489,8 +489,8 @@ void TakeOverGovernment(GameView& v, int c) {
   ChangeRelation(c, 70);
   const int type = ValidCountry(c) ? Countries[c].StationType : 0;
   bool base = type == 5;
-  if (type == 0) base = EstablishStation(static_cast<byte>(c), 5, 1) != 0;
-  else if (type >= 1 && type <= 4) base = EstablishStation(static_cast<byte>(c), 5, 0) != 0;
+  if (type == 0) base = EstablishStation(Live, static_cast<byte>(c), 5, 1) != 0;
+  else if (type >= 1 && type <= 4) base = EstablishStation(Live, static_cast<byte>(c), 5, 0) != 0;
   if (base) {
     v.Tell("Now you have Base and 3 Heavy units in " + CountryName(c));
     v.StationButtonOn();
@@ -502,7 +502,7 @@ void TakeOverGovernment(GameView& v, int c) {
   static const byte units[3][2] = {{2, 5}, {3, 4}, {5, 5}};
   for (const auto& u : units) {
     const word id = PickCountryUnit(u[0], u[1], 1);
-    if (id != 0) AddOwnedUnit(id, 0, location);
+    if (id != 0) AddOwnedUnit(Live, id, 0, location);
   }
 }
 
@@ -512,18 +512,18 @@ void GrantVictoryRewards(GameView& v) {
   const int type = Encounter.CombatType, cc = Encounter.CombatCode;
   const int c = Game.CurrentCountry;
   if (type == 4 && cc == EncounterCode::BankRobbery) {
-    AddMissionLogEntry(4, static_cast<word>(c), 0);
+    AddMissionLogEntry(Live, 4, static_cast<word>(c), 0);
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     v.Tell("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, Stored(MissionAct::BankRobbed));
+    CheckMissionEnd(Live, 0, Stored(MissionAct::BankRobbed));
   }
   if (type == 4 && cc == EncounterCode::Espionage) {
     StealDocument(v, c);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   if (type == 4 && cc == EncounterCode::Elimination) {
     v.Tell(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
@@ -531,11 +531,11 @@ void GrantVictoryRewards(GameView& v) {
     AddCash(Game, Encounter.ContractMoney);
     Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
     ChangeRelation(c, -70);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   if (type == 3 && cc == EncounterCode::Coup) {
     TakeOverGovernment(v, c);
-    CheckMissionEnd(0, Stored(MissionAct::CoupDone));
+    CheckMissionEnd(Live, 0, Stored(MissionAct::CoupDone));
   }
   const int code = Encounter.Code;
   if ((code >= EncounterCode::GroupFirst && code <= EncounterCode::GroupLast) ||

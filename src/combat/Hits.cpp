@@ -114,10 +114,10 @@ TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreat
 
   if (result.Outcome == OutcomeDestroyed) {
     const byte ownerSide = d.Owner == OwnerPlayer ? SidePlayer : SideComputer;
-    AddMissionLogEntry(1, d.Item, ownerSide);
-    CheckMissionEnd(d.Item, 0);
+    AddMissionLogEntry(Live, 1, d.Item, ownerSide);
+    CheckMissionEnd(Live, d.Item, 0);
     view.DrawEmptyField(defender);
-    if (d.Owner == OwnerPlayer) RemoveOwnedUnit(d.Slot);
+    if (d.Owner == OwnerPlayer) RemoveOwnedUnit(Live, d.Slot);
     d.Strength = 0;
     d.Slot = 0;
     d.Item = 0;
@@ -182,7 +182,7 @@ bool RollConversion(byte attackerStrength, sbyte, word attackerExperience, byte 
 bool ApplyConversion(byte newSide, TFieldPos field) {
   TBattleField& f = Field(field);
   if (newSide == SidePlayer) {
-    const byte slot = AddOwnedUnit(f.Item, 0, Encounter.AtStation != 0 ? Encounter.Country : 0);
+    const byte slot = AddOwnedUnit(Live, f.Item, 0, Encounter.AtStation != 0 ? Encounter.Country : 0);
     if (slot == 0) return false;  // no room in the agency: the unit stays with the computer
     TAgencyUnit& u = OwnedUnits[slot];
     if (Encounter.CombatType >= 1 && Encounter.CombatType <= 5)
@@ -194,7 +194,7 @@ bool ApplyConversion(byte newSide, TFieldPos field) {
     f.Owner = OwnerPlayer;
     f.Colour = ColourBlue;
   } else {
-    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(f.Slot);  // never the character in slot 0
+    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(Live, f.Slot);  // never the character in slot 0
     f.Slot = 0;
     f.Owner = OwnerComputer;
     f.Colour = ColourRed;

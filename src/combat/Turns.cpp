@@ -129,7 +129,7 @@ namespace {
 void PlayHalfTurnOf(byte side) {
   if (side == SideComputer) RepositionComputerUnits();
   PlayHalfTurn(side);
-  AdvanceClock(0, 0, HalfTurnMinutes);
+  AdvanceClock(Live, 0, 0, HalfTurnMinutes);
   CurrentBattleView().DrawClockBox(483, 534);
 }
 

@@ -821,14 +821,14 @@ void PickProducerCountries(word id) {
     // A group's producers are its first members, the same in every game.
     int p = 0;
     for (int c = 1; c <= countries && p < 5; ++c)
-      if (InCountryGroup(c, o)) it.Producers[++p] = static_cast<byte>(c);
+      if (InCountryGroup(Live, c, o)) it.Producers[++p] = static_cast<byte>(c);
     return;
   }
 
   byte candidates[MaxCountries];
   int count = 0;
   for (int s = 1; s <= countries; ++s)
-    if (s != o && Countries[s].Patron == o && UnitFitsCountryLevel(id, static_cast<byte>(s)))
+    if (s != o && Countries[s].Patron == o && UnitFitsCountryLevel(Live, id, static_cast<byte>(s)))
       candidates[count++] = static_cast<byte>(s);
 
   if (count <= n) {
@@ -859,7 +859,7 @@ void PlaceUniqueItems() {
   for (int id = 1; id <= last; ++id) {
     TItem& it = Catalogue[id];
     if (IsEmpty(it) || it.Category == ItemCategory::Document || it.Unique != 1 || it.Holder != Holder::Nobody) continue;
-    it.Origin = PickRandomCountry(it.Origin, static_cast<word>(id));
+    it.Origin = PickRandomCountry(Live, it.Origin, static_cast<word>(id));
     MoveSeedTick(20);  // the next draw is seeded from a later tick
   }
   for (int id = 1; id <= last; ++id) {

@@ -7,8 +7,8 @@
 // Cargo planes carry the agency's load and set its speed; they are never bought as cargo.
 inline bool IsCargoPlane(const TItem& it) { return IsCargoPlane(it.Category, it.Kind); }
 // The same by catalogue id; no id outside the catalogue is a plane.
-inline bool IsCargoPlaneItem(word item) {
-  const TItem* it = FindCatalogueItem(item);
+inline bool IsCargoPlaneItem(const Campaign& c, word item) {
+  const TItem* it = FindCatalogueItem(c, item);
   return it && IsCargoPlane(*it);
 }
 

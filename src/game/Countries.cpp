@@ -184,7 +184,7 @@ const TBankRow BankRows[] = {
 
 const char* const ContinentNames[7] = {"", "Europe", "N.America", " S.America", "Middle East", "Asia", "Africa"};
 
-bool ValidCountry(int c) { return c >= 1 && c <= Game.CountryCount && c <= MaxCountries; }
+bool ValidCountry(const Campaign& c, int country) { return country >= 1 && country <= c.game.CountryCount && country <= MaxCountries; }
 
 std::string Cut(std::string s, std::size_t n) {
   if (s.size() > n) s.resize(n);
@@ -195,17 +195,17 @@ std::string Cut(std::string s, std::size_t n) {
 
 // ---- building ----
 
-void InitCountries() {
-  Game.CountryCount = BuiltInCountries;
-  for (int c = 1; c <= BuiltInCountries; ++c) {
-    TCountry& k = Countries[c];
-    const TCountryRow& r = CountryRows[c - 1];
+void InitCountries(Campaign& c) {
+  c.game.CountryCount = BuiltInCountries;
+  for (int country = 1; country <= BuiltInCountries; ++country) {
+    TCountry& k = c.countries[country];
+    const TCountryRow& r = CountryRows[country - 1];
     k.Status = 0;
     k.StatusAllowed = 1;
     k.Opponent = 0;
     k.Name = r.Name;
     k.Continent = r.Continent;
-    const TMapPoint& p = ContinentMapPoints[c];
+    const TMapPoint& p = ContinentMapPoints[country];
     k.MapX = p.MapX;
     k.MapY = p.MapY;
     k.LabelX = p.LabelX;
@@ -220,21 +220,21 @@ void InitCountries() {
   }
 }
 
-void InitCountryGroups() {
-  for (auto& g : CountryGroups) g = TCountryGroup{};
+void InitCountryGroups(Campaign& c) {
+  for (auto& g : c.countryGroups) g = TCountryGroup{};
   for (int g = 1; g <= 13; ++g) {
-    CountryGroups[g].Id = GroupRows[g - 1].Id;
+    c.countryGroups[g].Id = GroupRows[g - 1].Id;
     for (byte m : GroupRows[g - 1].Members) {
       if (m == 0) break;
-      CountryGroups[g].Members.set(m);
+      c.countryGroups[g].Members.set(m);
     }
   }
 }
 
-void ResetCountryStatus() {
-  Game.CountryCount = BuiltInCountries;
-  for (int c = 1; c <= BuiltInCountries; ++c) {
-    TCountry& k = Countries[c];
+void ResetCountryStatus(Campaign& c) {
+  c.game.CountryCount = BuiltInCountries;
+  for (int country = 1; country <= BuiltInCountries; ++country) {
+    TCountry& k = c.countries[country];
     k.Status = 0;
     k.StatusDay = 0;
     k.Opponent = 0;
@@ -244,19 +244,19 @@ void ResetCountryStatus() {
   }
 }
 
-bool InCountryGroup(int country, int area) {
+bool InCountryGroup(const Campaign& c, int country, int area) {
   if (area < AreaGroupFirst || area > AreaGroupLast || country < 0 || country > 255) return false;
   const int record = area - 150;
-  if (record > CountryGroups.High) return false;  // codes past the last record name no group
-  return CountryGroups[record].Id != 0 && CountryGroups[record].Members.test(country);
+  if (record > c.countryGroups.High) return false;  // codes past the last record name no group
+  return c.countryGroups[record].Id != 0 && c.countryGroups[record].Members.test(country);
 }
 
 // ---- texts ----
 
-std::string CentralBankName(byte country) {
+std::string CentralBankName(const Campaign& c, byte country) {
   for (const TBankRow& b : BankRows)
     if (b.Country == country) return b.Name;
-  std::string name = country <= MaxCountries ? Countries[country].Name.Str() : std::string();
+  std::string name = country <= MaxCountries ? c.countries[country].Name.Str() : std::string();
   return Cut("Central Bank of " + name, 50);
 }
 
@@ -280,45 +280,45 @@ int RelationBand(int relation) {
   return 3;
 }
 
-void RandomizeRelations() {
-  for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c) {
-    RandomSeed(SeedTick() + 9u * c);
-    int v = RandomRange(0, 200) + Game.RelationBias - 100;
-    Countries[c].Relation = static_cast<sbyte>(std::clamp(v, -100, 100));
+void RandomizeRelations(Campaign& c) {
+  for (int country = 1; country <= c.game.CountryCount && country <= MaxCountries; ++country) {
+    RandomSeed(SeedTick() + 9u * country);
+    int v = RandomRange(0, 200) + c.game.RelationBias - 100;
+    c.countries[country].Relation = static_cast<sbyte>(std::clamp(v, -100, 100));
   }
 }
 
-void SetRelationsForSpec(byte spec, int value) {
+void SetRelationsForSpec(Campaign& c, byte spec, int value) {
   value = std::clamp(value, -128, 127);  // the preset is a signed byte
   const int lo = std::max(value - 45, -100);
   const int hi = std::min(value + 45, 100);
-  auto draw = [&](int c) {
-    RandomSeed(SeedTick() + 6u * c);
-    Countries[c].Relation = static_cast<sbyte>(RandomRange(lo, hi));
+  auto draw = [&](int country) {
+    RandomSeed(SeedTick() + 6u * country);
+    c.countries[country].Relation = static_cast<sbyte>(RandomRange(lo, hi));
   };
   if (spec < 150) {
     // Only a real country: 0 and the unused numbers past the world have no record to set.
-    if (ValidCountry(spec)) draw(spec);
+    if (ValidCountry(c, spec)) draw(spec);
   } else if (spec >= AreaGroupFirst && spec <= AreaGroupLast) {
-    for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c)
-      if (InCountryGroup(c, spec)) draw(c);
+    for (int country = 1; country <= c.game.CountryCount && country <= MaxCountries; ++country)
+      if (InCountryGroup(c, country, spec)) draw(country);
   } else if (spec >= 201 && spec <= 210) {
-    for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c)
-      if (Countries[c].Continent == spec - 200) draw(c);
+    for (int country = 1; country <= c.game.CountryCount && country <= MaxCountries; ++country)
+      if (c.countries[country].Continent == spec - 200) draw(country);
   }
 }
 
-void RandomizeCountryDrift() {
-  for (int c = 1; c <= Game.CountryCount && c <= MaxCountries; ++c) {
-    RandomSeed(SeedTick() + 5u * c + 3u * Game.Minute);
-    Countries[c].PriceDrift = static_cast<sbyte>(RandomRange(0, 7) - 3);
+void RandomizeCountryDrift(Campaign& c) {
+  for (int country = 1; country <= c.game.CountryCount && country <= MaxCountries; ++country) {
+    RandomSeed(SeedTick() + 5u * country + 3u * c.game.Minute);
+    c.countries[country].PriceDrift = static_cast<sbyte>(RandomRange(0, 7) - 3);
   }
 }
 
 // ---- random country of an area ----
 
-byte PickRandomCountry(byte area, word salt) {
-  const int count = std::min<int>(Game.CountryCount, MaxCountries);
+byte PickRandomCountry(const Campaign& c, byte area, word salt) {
+  const int count = std::min<int>(c.game.CountryCount, MaxCountries);
   if (count == 0) return 0;
   if (area == 0 || area == AreaAnywhere) {
     Randomize();
@@ -329,14 +329,14 @@ byte PickRandomCountry(byte area, word salt) {
   byte candidates[MaxCountries];
   int n = 0;
   if (area >= AreaGroupFirst && area <= AreaGroupLast) {
-    for (int c = 1; c <= count; ++c)
-      if (InCountryGroup(c, area)) candidates[n++] = static_cast<byte>(c);
+    for (int country = 1; country <= count; ++country)
+      if (InCountryGroup(c, country, area)) candidates[n++] = static_cast<byte>(country);
   } else if (area >= AreaContinentFirst && area <= AreaContinentLast) {
-    for (int c = 1; c <= count; ++c)
-      if (Countries[c].Continent == area - 200) candidates[n++] = static_cast<byte>(c);
+    for (int country = 1; country <= count; ++country)
+      if (c.countries[country].Continent == area - 200) candidates[n++] = static_cast<byte>(country);
   } else if (area >= 1 && area <= count) {
     for (int i = 1; i <= 8; ++i)
-      if (Countries[area].Neighbours[i] != 0) candidates[n++] = Countries[area].Neighbours[i];
+      if (c.countries[area].Neighbours[i] != 0) candidates[n++] = c.countries[area].Neighbours[i];
   } else {
     return 0;
   }

@@ -6,10 +6,10 @@
 #include "game/GameState.h"
 
 // ---- world build at start-up (countries) ----
-void InitCountries();        // the 117 countries and Game.CountryCount
-void ResetCountryStatus();
-void RandomizeCountryDrift();
-void InitCountryGroups();
+void InitCountries(Campaign& c);  // the 117 countries and their count
+void ResetCountryStatus(Campaign& c);
+void RandomizeCountryDrift(Campaign& c);
+void InitCountryGroups(Campaign& c);
 
 // ---- countries: area codes, names, relations, drift ----
 constexpr int BuiltInCountries = 117;
@@ -20,18 +20,18 @@ constexpr int RelationEnemyLimit = -34;  // at most this: a state enemy
 constexpr int RelationAllyLimit = 34;    // at least this: an ally
 
 // True when country c is a member of the country group with area code `area` (record area - 150).
-bool InCountryGroup(int country, int area);
+bool InCountryGroup(const Campaign& c, int country, int area);
 // 1 State Enemy, 3 Neutral, 5 Ally (bands 2 and 4 are not used).
 int RelationBand(int relation);
 inline bool IsEnemyRelation(int relation) { return relation <= RelationEnemyLimit; }
 inline bool IsAllyRelation(int relation) { return relation >= RelationAllyLimit; }
 
-std::string CentralBankName(byte country);  // at most 50 characters
+std::string CentralBankName(const Campaign& c, byte country);  // at most 50 characters
 std::string ContinentName(byte continent);  // at most 15 characters; empty for any other number
 std::string AreaName(byte code);            // at most 30 characters
 
-void RandomizeRelations();                      // every country, around Game.RelationBias
-void SetRelationsForSpec(byte spec, int value);  // a country, group or continent near value
+void RandomizeRelations(Campaign& c);  // every country, around the mission's relation bias
+void SetRelationsForSpec(Campaign& c, byte spec, int value);  // a country, group or continent near value
 
 // A random country of an area code: a group member, a continent's country, a neighbour, or any; 0 = none.
-byte PickRandomCountry(byte area, word salt);
+byte PickRandomCountry(const Campaign& c, byte area, word salt);

@@ -64,13 +64,13 @@ byte PlaceAnywhere(int b, byte resolveAreas) {
 // station; an area that names no country places the group anywhere.
 byte ResolveArea(int area, int b) {
   for (int attempt = 0; attempt < MaxDraws; ++attempt) {
-    const byte c = PickRandomCountry(static_cast<byte>(area), static_cast<word>(attempt));
+    const byte c = PickRandomCountry(Live, static_cast<byte>(area), static_cast<word>(attempt));
     if (!IsCountry(c)) break;
     if (!StationIn(c)) return c;
   }
   const byte c = FirstCountry([area](byte k) {
     if (StationIn(k)) return false;
-    if (area >= AreaGroupFirst && area <= AreaGroupLast) return InCountryGroup(k, area);
+    if (area >= AreaGroupFirst && area <= AreaGroupLast) return InCountryGroup(Live, k, area);
     if (area >= AreaContinentFirst && area <= AreaContinentLast) return Countries[k].Continent == area - 200;
     return false;
   });
@@ -81,7 +81,7 @@ byte ResolveArea(int area, int b) {
 // the area offers none.
 byte DrawOtherCountry(int area, int c) {
   for (int attempt = 0; attempt < MaxDraws; ++attempt) {
-    const byte to = PickRandomCountry(static_cast<byte>(area), static_cast<word>(attempt));
+    const byte to = PickRandomCountry(Live, static_cast<byte>(area), static_cast<word>(attempt));
     if (to == 0) return 0;
     if (to != c && IsCountry(to)) return to;
   }
@@ -180,7 +180,7 @@ void RelocateFreeUnits(GameView& v) {
     const int from = item.Origin;
     byte to = 0;
     if (s <= 40) {
-      to = IsCountry(from) ? PickRandomCountry(static_cast<byte>(from), 0) : 0;
+      to = IsCountry(from) ? PickRandomCountry(Live, static_cast<byte>(from), 0) : 0;
     } else if (s <= 70) {
       if (IsCountry(from)) to = DrawOtherCountry(200 + Countries[from].Continent, from);
     } else {

@@ -26,9 +26,9 @@ void Delay(int32_t ms) {
   }
 }
 
-void AdvanceClock(word days, word hours, word minutes) {
-  const word d0 = Game.Day;
-  int32_t day = Game.Day;
+void AdvanceClock(Campaign& c, word days, word hours, word minutes) {
+  const word d0 = c.game.Day;
+  int32_t day = c.game.Day;
   int32_t h = hours;
   int32_t m = minutes;
   if (m >= 1440) {
@@ -39,8 +39,8 @@ void AdvanceClock(word days, word hours, word minutes) {
     h += m / 60;
     m %= 60;
   }
-  int32_t minute = Game.Minute + m;
-  int32_t hour = Game.Hour;
+  int32_t minute = c.game.Minute + m;
+  int32_t hour = c.game.Hour;
   if (minute >= 60) {
     minute -= 60;
     hour += 1;
@@ -52,10 +52,10 @@ void AdvanceClock(word days, word hours, word minutes) {
     hour %= 24;
   }
   day += days;
-  Game.Minute = static_cast<byte>(minute);
-  Game.Hour = static_cast<byte>(hour);
-  Game.Day = static_cast<word>(day);
-  Game.DaysPassed = static_cast<byte>((Game.Day & 0xFF) - (d0 & 0xFF));
+  c.game.Minute = static_cast<byte>(minute);
+  c.game.Hour = static_cast<byte>(hour);
+  c.game.Day = static_cast<word>(day);
+  c.game.DaysPassed = static_cast<byte>((c.game.Day & 0xFF) - (d0 & 0xFF));
 }
 
 void TravelTime(word miles, word speed, byte& days, byte& hours, byte& minutes) {

@@ -36,7 +36,7 @@ extern TSettings Settings;
 extern TItem CategoryOffers[MaxListEntries + 1];
 
 // The catalogue record of an item id, or nullptr outside the catalogue's range.
-inline const TItem* FindCatalogueItem(int item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+inline const TItem* FindCatalogueItem(int item) { return FindCatalogueItem(Live, item); }
 // Every field 0 but Rank 1: what a cleared list entry holds.
 TItem EmptyItem();
 

@@ -9,39 +9,39 @@
 
 namespace {
 
-int StationsOfType(word type) {
+int StationsOfType(const Campaign& c, word type) {
   int n = 0;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0 && Stations[r].Type == type) ++n;
+    if (c.stations[r].Type != 0 && c.stations[r].Type == type) ++n;
   return n;
 }
 
 }  // namespace
 
-void CheckMissionEnd(word lostItem, byte actionKind) {
+void CheckMissionEnd(Campaign& c, word lostItem, byte actionKind) {
   // A decided mission stays decided: a loss is never turned into a win afterwards.
-  if (Game.MissionResult != MissionResult::Open) return;
+  if (c.game.MissionResult != MissionResult::Open) return;
 
   bool won = false;
-  switch (Game.GoalType) {
-    case Stored(GoalType::Profit): won = int64_t(AgencyProfit()) >= int64_t(Game.GoalAmount) * 1000; break;
-    case Stored(GoalType::Eliminate): won = lostItem != 0 && lostItem == Game.GoalTarget; break;
-    case Stored(GoalType::Stations): won = StationsOfType(Game.GoalTarget) >= Game.GoalAmount; break;
+  switch (c.game.GoalType) {
+    case Stored(GoalType::Profit): won = int64_t(AgencyProfit(c)) >= int64_t(c.game.GoalAmount) * 1000; break;
+    case Stored(GoalType::Eliminate): won = lostItem != 0 && lostItem == c.game.GoalTarget; break;
+    case Stored(GoalType::Stations): won = StationsOfType(c, c.game.GoalTarget) >= c.game.GoalAmount; break;
     case Stored(GoalType::RobBank):
-      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::BankRobbed;
+      won = c.game.GoalTarget == c.game.CurrentCountry && actionKind == MissionAct::BankRobbed;
       break;
-    case Stored(GoalType::Deadline): won = Game.Day > Game.DeadlineDay; break;
+    case Stored(GoalType::Deadline): won = c.game.Day > c.game.DeadlineDay; break;
     case Stored(GoalType::Coup):
-      won = Game.GoalTarget == Game.CurrentCountry && actionKind == MissionAct::CoupDone;
+      won = c.game.GoalTarget == c.game.CurrentCountry && actionKind == MissionAct::CoupDone;
       break;
     default: break;
   }
   if (won) {
-    Game.MissionResult = Stored(MissionResult::Won);
+    c.game.MissionResult = Stored(MissionResult::Won);
     return;
   }
-  if (Game.GoalType != GoalType::Profit && Game.Day > Game.DeadlineDay)
-    Game.MissionResult = Stored(MissionResult::Lost);
-  if (lostItem != 0 && lostItem == OwnedUnits[0].Item) Game.MissionResult = Stored(MissionResult::Lost);
-  if (IsCargoPlaneItem(lostItem) && !HasSpareCargoPlane()) Game.MissionResult = Stored(MissionResult::Lost);
+  if (c.game.GoalType != GoalType::Profit && c.game.Day > c.game.DeadlineDay)
+    c.game.MissionResult = Stored(MissionResult::Lost);
+  if (lostItem != 0 && lostItem == c.ownedUnits[0].Item) c.game.MissionResult = Stored(MissionResult::Lost);
+  if (IsCargoPlaneItem(c, lostItem) && !HasSpareCargoPlane(c)) c.game.MissionResult = Stored(MissionResult::Lost);
 }

@@ -5,4 +5,4 @@
 
 // Decides Game.MissionResult (1 won, -1 lost) after lostItem (a destroyed unit's catalogue id, or 0)
 // or a successful action (1 bank robbery, 2 coup); a decided result is never changed.
-void CheckMissionEnd(word lostItem, byte actionKind);
+void CheckMissionEnd(Campaign& c, word lostItem, byte actionKind);

@@ -3,14 +3,14 @@
 
 #include "platform/Dialogs.h"
 
-void AddMissionLogEntry(byte kind, word id, byte side) {
+void AddMissionLogEntry(Campaign& c, byte kind, word id, byte side) {
   if (kind == 1 && side == 1) return;
   if (Settings.ReleaseMode == 0) ShowMessage("Mission log: a computer unit lost");
-  const int n = MissionLog[0].Value;
+  const int n = c.missionLog[0].Value;
   // A full log keeps what it has: the end-of-mission statistics sum what fits.
   if (n >= MaxMissionLog) return;
-  MissionLog[0].Value = static_cast<word>(n + 1);
-  TMissionLogEntry& e = MissionLog[n + 1];
+  c.missionLog[0].Value = static_cast<word>(n + 1);
+  TMissionLogEntry& e = c.missionLog[n + 1];
   if (kind == 1 && side == 2) e = TMissionLogEntry{1, id};
-  else if (kind == 4) e = TMissionLogEntry{4, Encounter.Country};
+  else if (kind == 4) e = TMissionLogEntry{4, c.encounter.Country};
 }

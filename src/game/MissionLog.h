@@ -5,4 +5,4 @@
 
 // Logs a computer unit destroyed (kind 1, side 2, its catalogue id) or a bank robbed (kind 4).
 // The log keeps at most MaxMissionLog entries.
-void AddMissionLogEntry(byte kind, word id, byte side);
+void AddMissionLogEntry(Campaign& c, byte kind, word id, byte side);

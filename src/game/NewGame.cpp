@@ -21,30 +21,30 @@ void ClearItemList(TItem (&list)[MaxListEntries + 1]) {
 
 }  // namespace
 
-void NewGameReset() {
-  Game = GameTemplate();
-  Encounter = TEncounter{};  // all zero but Turn 1
-  Game.Speed = 1;
-  Game.Day = 1;
-  Game.Hour = 0;
-  Game.Minute = 0;
+void NewGameReset(Campaign& c) {
+  c.game = GameTemplate();
+  c.encounter = TEncounter{};  // all zero but Turn 1
+  c.game.Speed = 1;
+  c.game.Day = 1;
+  c.game.Hour = 0;
+  c.game.Minute = 0;
 }
 
-void ClearCargoAndStations() {
-  ClearItemList(CargoItems);
-  for (int r = 1; r <= MaxStations; ++r) ClearStation(static_cast<byte>(r));
+void ClearCargoAndStations(Campaign& c) {
+  ClearItemList(c.cargoItems);
+  for (int r = 1; r <= MaxStations; ++r) ClearStation(c, static_cast<byte>(r));
 }
 
-void ClearMarketList() { ClearItemList(MarketOffers); }
+void ClearMarketList(Campaign& c) { ClearItemList(c.marketOffers); }
 
 void ClearFilteredMarketList() { ClearItemList(CategoryOffers); }
 
-void ClearAgencyUnits() {
-  for (auto& u : OwnedUnits) u = TAgencyUnit{};
+void ClearAgencyUnits(Campaign& c) {
+  for (auto& u : c.ownedUnits) u = TAgencyUnit{};
 }
 
-void ClearEnemyGroups() {
-  for (auto& g : EnemyGroups) {
+void ClearEnemyGroups(Campaign& c) {
+  for (auto& g : c.enemyGroups) {
     g.Code = 0;
     g.Leader = 0;
     g.Country = 0;
@@ -54,8 +54,8 @@ void ClearEnemyGroups() {
   }
 }
 
-void ClearMissionLog() {
-  for (auto& e : MissionLog) {
+void ClearMissionLog(Campaign& c) {
+  for (auto& e : c.missionLog) {
     e.Kind = 0;
     e.Value = 0;
   }
@@ -63,16 +63,16 @@ void ClearMissionLog() {
 
 void ResetWorld() {
   Settings.GameRunning = 0;
-  NewGameReset();
+  NewGameReset(Live);
   InitItemCatalogue();
   DeriveItemValues();
-  ResetCountryStatus();
-  RandomizeCountryDrift();
+  ResetCountryStatus(Live);
+  RandomizeCountryDrift(Live);
   PlaceUniqueItems();
-  ClearCargoAndStations();
-  ClearMarketList();
+  ClearCargoAndStations(Live);
+  ClearMarketList(Live);
   ClearFilteredMarketList();
-  ClearAgencyUnits();
-  ClearEnemyGroups();
-  ClearMissionLog();
+  ClearAgencyUnits(Live);
+  ClearEnemyGroups(Live);
+  ClearMissionLog(Live);
 }

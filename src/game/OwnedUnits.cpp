@@ -20,19 +20,19 @@ void DeveloperMessage(const std::string& text) { ShowMessage(text); }
 
 // ---- owned units, cargo load and net worth ----
 
-byte AddOwnedUnit(word item, byte mode, byte location) {
-  const TItem* it = FindCatalogueItem(item);
+byte AddOwnedUnit(Campaign& c, word item, byte mode, byte location) {
+  const TItem* it = FindCatalogueItem(c, item);
   if (!it) return 0;
   int slot = 0;
   if (mode == 100) {
     // A character chosen again replaces the first one: give its load back before overwriting it.
-    if (OwnedUnits[0].Item != 0 && OwnedUnits[0].Location == 0) ApplyCargoChange(+1, OwnedUnits[0].Item, 1, 1, 1);
+    if (c.ownedUnits[0].Item != 0 && c.ownedUnits[0].Location == 0) ApplyCargoChange(c, +1, c.ownedUnits[0].Item, 1, 1, 1);
   } else {
     for (int s = 1; s <= MaxOwnedUnits && slot == 0; ++s)
-      if (OwnedUnits[s].Item == 0) slot = s;
+      if (c.ownedUnits[s].Item == 0) slot = s;
     if (slot == 0) return 0;  // all slots in use: nothing joins, slot 0 keeps the character
   }
-  TAgencyUnit& u = OwnedUnits[slot];
+  TAgencyUnit& u = c.ownedUnits[slot];
   u = TAgencyUnit{};
   u.Item = item;
   for (int s = 1; s <= 5; ++s) u.Skills[s] = it->Skills[s];
@@ -44,9 +44,9 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   u.Rank = 0;
   u.Value = it->Price;
 
-  if (location == 0) ApplyCargoChange(IsCargoPlane(it->Category, it->Kind) ? +1 : -1, item, 1, 1, 0);
+  if (location == 0) ApplyCargoChange(c, IsCargoPlane(it->Category, it->Kind) ? +1 : -1, item, 1, 1, 0);
 
-  TItem& cat = Catalogue[item];
+  TItem& cat = c.catalogue[item];
   if (mode == 100) {
     cat.Unique = 1;
     cat.Holder = Stored(Holder::Agency);
@@ -59,20 +59,20 @@ byte AddOwnedUnit(word item, byte mode, byte location) {
   return static_cast<byte>(slot);
 }
 
-void RemoveOwnedUnit(word slot) {
+void RemoveOwnedUnit(Campaign& c, word slot) {
   if (slot > MaxOwnedUnits) return;
-  const word item = OwnedUnits[slot].Item;
-  const byte location = OwnedUnits[slot].Location;
+  const word item = c.ownedUnits[slot].Item;
+  const byte location = c.ownedUnits[slot].Location;
   if (item == 0) return;  // a free slot holds nothing to give back
-  OwnedUnits[slot] = TAgencyUnit{};
-  if (location == 0) ApplyCargoChange(+1, item, 1, 1, 1);
+  c.ownedUnits[slot] = TAgencyUnit{};
+  if (location == 0) ApplyCargoChange(c, +1, item, 1, 1, 1);
 
-  TItem* cat = item <= MaxCatalogue ? &Catalogue[item] : nullptr;
+  TItem* cat = item <= MaxCatalogue ? &c.catalogue[item] : nullptr;
   if (!cat || cat->Unique != 1) return;
   if (cat->Holder == Holder::Agency) {
     cat->Holder = Stored(Holder::Nobody);
     RandomSeed(Clock().TickCount() + item);
-    cat->Origin = static_cast<byte>(RandomRange(1, Game.CountryCount + 1));
+    cat->Origin = static_cast<byte>(RandomRange(1, c.game.CountryCount + 1));
   } else if (cat->Holder == Holder::AgencyFromComputer) {
     cat->Holder = Stored(Holder::Computer);
   } else if (!Settings.ReleaseMode) {
@@ -80,29 +80,29 @@ void RemoveOwnedUnit(word slot) {
   }
 }
 
-void ApplyCargoChange(sbyte sign, word item, byte aircraftExempt, byte count, byte remove) {
-  const TItem* it = FindCatalogueItem(item);
+void ApplyCargoChange(Campaign& c, sbyte sign, word item, byte aircraftExempt, byte count, byte remove) {
+  const TItem* it = FindCatalogueItem(c, item);
   if (!it) return;
   if (IsCargoPlane(it->Category, it->Kind)) {
     const int64_t d = 1000 * static_cast<int64_t>(it->CargoCapacity) * (remove ? -1 : 1);
-    Game.MaxCargo = Saturate32(Game.MaxCargo + d);
-    Game.FreeCargo = Saturate32(Game.FreeCargo + d);
-    Game.Speed = SlowestPlaneSpeed();
+    c.game.MaxCargo = Saturate32(c.game.MaxCargo + d);
+    c.game.FreeCargo = Saturate32(c.game.FreeCargo + d);
+    c.game.Speed = SlowestPlaneSpeed(c);
     return;
   }
   const bool exempt =
       aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
-  if (!exempt) Game.FreeCargo = Saturate32(Game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
-  if (Game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(Game.FreeCargo));
+  if (!exempt) c.game.FreeCargo = Saturate32(c.game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
+  if (c.game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(c.game.FreeCargo));
 }
 
-word SlowestPlaneSpeed() {
+word SlowestPlaneSpeed(const Campaign& c) {
   word slowest = 0;
   bool found = false;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    const TAgencyUnit& u = OwnedUnits[s];
+    const TAgencyUnit& u = c.ownedUnits[s];
     if (u.Item == 0 || u.Location != 0 || !IsCargoPlane(u.Category, u.Kind)) continue;
-    const TItem* it = FindCatalogueItem(u.Item);
+    const TItem* it = FindCatalogueItem(c, u.Item);
     if (!it) continue;
     if (!found || it->Speed < slowest) slowest = it->Speed;
     found = true;
@@ -110,37 +110,37 @@ word SlowestPlaneSpeed() {
   return found ? slowest : 3000;
 }
 
-bool CargoFits(word item, int32_t weight) {
-  const TItem* it = FindCatalogueItem(item);
+bool CargoFits(const Campaign& c, word item, int32_t weight) {
+  const TItem* it = FindCatalogueItem(c, item);
   if (it && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter) return true;
-  return weight <= Game.FreeCargo;
+  return weight <= c.game.FreeCargo;
 }
 
-bool HasSpareCargoPlane() {
+bool HasSpareCargoPlane(const Campaign& c) {
   int planes = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind) && ++planes >= 2) return true;
+    if (c.ownedUnits[s].Item != 0 && IsCargoPlane(c.ownedUnits[s].Category, c.ownedUnits[s].Kind) && ++planes >= 2) return true;
   return false;
 }
 
-bool UnitFitsCountryLevel(word item, byte country) {
-  const TItem* it = FindCatalogueItem(item);
+bool UnitFitsCountryLevel(const Campaign& c, word item, byte country) {
+  const TItem* it = FindCatalogueItem(c, item);
   if (!it) return false;
   if (it->Category == ItemCategory::Mercenary) return true;
   if (country < 1 || country > MaxCountries) return false;
-  const int level = Countries[country].Level;
+  const int level = c.countries[country].Level;
   if (level < 1 || level > 5) return false;
-  return RankRangeByLevel[level].MinRank <= it->Rank && it->Rank <= RankRangeByLevel[level].MaxRank;
+  return c.rankRangeByLevel[level].MinRank <= it->Rank && it->Rank <= c.rankRangeByLevel[level].MaxRank;
 }
 
-int32_t AgencyProfit() {
-  int64_t sum = Game.Cash;
-  const int count = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  for (int i = 1; i <= count; ++i) sum += static_cast<int64_t>(CargoItems[i].Price) * CargoItems[i].Quantity;
+int32_t AgencyProfit(const Campaign& c) {
+  int64_t sum = c.game.Cash;
+  const int count = std::min<int>(c.cargoItems[0].Id, MaxListEntries);
+  for (int i = 1; i <= count; ++i) sum += static_cast<int64_t>(c.cargoItems[i].Price) * c.cargoItems[i].Quantity;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (c.stations[r].Type != 0) sum += StationPrice(c, c.stations[r].Country, c.stations[r].Type, 0);
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0) sum += OwnedUnits[s].Value;
-  sum -= Game.StartingCapital;
+    if (c.ownedUnits[s].Item != 0) sum += c.ownedUnits[s].Value;
+  sum -= c.game.StartingCapital;
   return Saturate32(sum);
 }

@@ -23,64 +23,64 @@ namespace {
 // Random draws before the search falls back to a scan; the built-in world never needs it.
 constexpr int MaxStatusDraws = 5000;
 
-int CountryCount() { return std::min<int>(Game.CountryCount, MaxCountries); }
+int CountryCount(const Campaign& c) { return std::min<int>(c.game.CountryCount, MaxCountries); }
 
-bool ValidCountry(int c) { return c >= 1 && c <= CountryCount(); }
+bool ValidCountry(const Campaign& c, int country) { return country >= 1 && country <= CountryCount(c); }
 
 bool PairedStatus(int s) { return s == csColdWar || s == csWar; }
 
-bool MayReceive(int c) { return Countries[c].StatusAllowed != 0 && Countries[c].Status == csNormal; }
+bool MayReceive(const Campaign& c, int country) { return c.countries[country].StatusAllowed != 0 && c.countries[country].Status == csNormal; }
 
-bool Qualifies(int c, byte s, byte continent) {
-  if (!ValidCountry(c)) return false;
-  const TCountry& k = Countries[c];
+bool Qualifies(const Campaign& c, int country, byte s, byte continent) {
+  if (!ValidCountry(c, country)) return false;
+  const TCountry& k = c.countries[country];
   if (continent != 0 && k.Continent != continent) return false;
-  if (!MayReceive(c)) return false;
-  if (s == csSanctions && IsSanctionsExempt(static_cast<byte>(c))) return false;
-  if (k.StatusDay == Game.Day) return false;
+  if (!MayReceive(c, country)) return false;
+  if (s == csSanctions && IsSanctionsExempt(static_cast<byte>(country))) return false;
+  if (k.StatusDay == c.game.Day) return false;
   return true;
 }
 
 // The free neighbours in list order.
-int StatusNeighbours(byte c, byte (&out)[8]) {
+int StatusNeighbours(const Campaign& c, byte country, byte (&out)[8]) {
   int n = 0;
   for (int i = 1; i <= 8; ++i) {
-    byte m = Countries[c].Neighbours[i];
-    if (m != 0 && ValidCountry(m) && MayReceive(m)) out[n++] = m;
+    byte m = c.countries[country].Neighbours[i];
+    if (m != 0 && ValidCountry(c, m) && MayReceive(c, m)) out[n++] = m;
   }
   return n;
 }
 
 // Steps 3 and 4 of the hand-out for a country that qualified; false when a pair finds no partner.
-bool Apply(byte c, byte s) {
-  TCountry& k = Countries[c];
+bool Apply(Campaign& c, byte country, byte s) {
+  TCountry& k = c.countries[country];
   if (!PairedStatus(s)) {
     k.Status = s;
-    k.StatusDay = Game.Day;
+    k.StatusDay = c.game.Day;
     if (s == csSanctions) {
       MoveSeedTick(1);
-      RandomSeed(SeedTick() + 300u * c);
+      RandomSeed(SeedTick() + 300u * country);
       k.Opponent = SanctioningPowers[std::clamp(RandomRange(0, 4), 0, 3)];
     }
     return true;
   }
-  byte n = PickStatusNeighbour(c);
+  byte n = PickStatusNeighbour(c, country);
   if (n == 0) return false;
-  for (byte x : {c, n}) {
-    Countries[x].Status = s;
-    Countries[x].StatusDay = Game.Day;
+  for (byte x : {country, n}) {
+    c.countries[x].Status = s;
+    c.countries[x].StatusDay = c.game.Day;
   }
   k.Opponent = n;
-  Countries[n].Opponent = c;
+  c.countries[n].Opponent = country;
   return true;
 }
 
-void AddDayNews(byte country, byte oldStatus, byte newStatus) {
-  int count = DayNews[0].OldStatus;
+void AddDayNews(Campaign& c, byte country, byte oldStatus, byte newStatus) {
+  int count = c.dayNews[0].OldStatus;
   if (count >= MaxDayNews) return;  // the list is full: the entry is dropped
   ++count;
-  DayNews[count] = TDayNewsEntry{1, country, oldStatus, newStatus};
-  DayNews[0].OldStatus = static_cast<byte>(count);
+  c.dayNews[count] = TDayNewsEntry{1, country, oldStatus, newStatus};
+  c.dayNews[0].OldStatus = static_cast<byte>(count);
 }
 
 }  // namespace
@@ -103,81 +103,81 @@ std::string CountryStatusText(int value, byte relationMode) {
   }
 }
 
-void GenerateCountryStatuses() {
+void GenerateCountryStatuses(Campaign& c) {
   for (int s = 1; s <= 5; ++s) {
-    for (int i = 0; i < StatusQuota[s].Count; ++i) {
+    for (int i = 0; i < c.statusQuota[s].Count; ++i) {
       MoveSeedTick(2);  // the next draw gets a new tick count
-      SetCountryStatus(static_cast<byte>(s), StatusQuota[s].Continent);
+      SetCountryStatus(c, static_cast<byte>(s), c.statusQuota[s].Continent);
     }
   }
 }
 
-byte SetCountryStatus(byte status, byte continent) {
+byte SetCountryStatus(Campaign& c, byte status, byte continent) {
   if (status < 1 || status > 5) return 0;
   for (int attempt = 0; attempt < MaxStatusDraws; ++attempt) {
     Randomize();
     uint32_t salt = static_cast<uint32_t>(Random(1000) + 1);
     RandomSeed(SeedTick() + salt);
-    int c = RandomRange(0, CountryCount() + 1);
-    if (!Qualifies(c, status, continent)) continue;
-    if (Apply(static_cast<byte>(c), status)) return static_cast<byte>(c);
+    int country = RandomRange(0, CountryCount(c) + 1);
+    if (!Qualifies(c, country, status, continent)) continue;
+    if (Apply(c, static_cast<byte>(country), status)) return static_cast<byte>(country);
   }
   // Unlucky or impossible: take the first country that can take the status, if any.
-  for (int c = 1; c <= CountryCount(); ++c)
-    if (Qualifies(c, status, continent) && Apply(static_cast<byte>(c), status)) return static_cast<byte>(c);
+  for (int country = 1; country <= CountryCount(c); ++country)
+    if (Qualifies(c, country, status, continent) && Apply(c, static_cast<byte>(country), status)) return static_cast<byte>(country);
   return 0;
 }
 
-byte PickStatusNeighbour(byte country) {
-  if (!ValidCountry(country)) return 0;
+byte PickStatusNeighbour(const Campaign& c, byte country) {
+  if (!ValidCountry(c, country)) return 0;
   byte candidates[8];
-  int n = StatusNeighbours(country, candidates);
+  int n = StatusNeighbours(c, country, candidates);
   if (n == 0) return 0;
   Randomize();
   return candidates[std::clamp(Random(n), 0, n - 1)];
 }
 
-void DailyStatusChange(byte country, byte& oldStatus, byte& newStatus, TStatusNews& news) {
+void DailyStatusChange(Campaign& c, byte country, byte& oldStatus, byte& newStatus, TStatusNews& news) {
   news = TStatusNews{};
-  oldStatus = newStatus = ValidCountry(country) ? Countries[country].Status : 0;
+  oldStatus = newStatus = ValidCountry(c, country) ? c.countries[country].Status : 0;
   const byte s = oldStatus;
   if (s < 1 || s > 5) return;
-  RandomSeed(SeedTick() + 3u * Game.Minute + 5u * country + 10u * s);
+  RandomSeed(SeedTick() + 3u * c.game.Minute + 5u * country + 10u * s);
   const int r = RandomRange(1, 101);
   const TStatusChange& row = StatusChangeTable[s];
   if (r > row.Ends + row.Changes) return;
   if (r <= row.Ends) {
     newStatus = csNormal;
-    news = PairedStatus(s) ? TStatusNews{120, Countries[country].Opponent} : TStatusNews{100, 0};
+    news = PairedStatus(s) ? TStatusNews{120, c.countries[country].Opponent} : TStatusNews{100, 0};
   } else {
     newStatus = row.ChangesTo;
   }
-  Countries[country].Status = newStatus;
-  if (PairedStatus(s) && ValidCountry(Countries[country].Opponent))
-    Countries[Countries[country].Opponent].Status = newStatus;
+  c.countries[country].Status = newStatus;
+  if (PairedStatus(s) && ValidCountry(c, c.countries[country].Opponent))
+    c.countries[c.countries[country].Opponent].Status = newStatus;
   // The day a status ends counts as its day: no new status may start there today.
   if (newStatus == csNormal) {
-    Countries[country].StatusDay = Game.Day;
-    if (PairedStatus(s) && ValidCountry(Countries[country].Opponent)) Countries[Countries[country].Opponent].StatusDay = Game.Day;
+    c.countries[country].StatusDay = c.game.Day;
+    if (PairedStatus(s) && ValidCountry(c, c.countries[country].Opponent)) c.countries[c.countries[country].Opponent].StatusDay = c.game.Day;
   }
 }
 
-void UpdateCountryStatuses() {
-  for (auto& d : DayNews) d = TDayNewsEntry{};
+void UpdateCountryStatuses(Campaign& c) {
+  for (auto& d : c.dayNews) d = TDayNewsEntry{};
   std::bitset<256> handled;
-  for (int c = 1; c <= CountryCount(); ++c) {
-    if (handled.test(c) || Countries[c].Status == csNormal) continue;
+  for (int country = 1; country <= CountryCount(c); ++country) {
+    if (handled.test(country) || c.countries[country].Status == csNormal) continue;
     byte oldStatus = 0, newStatus = 0;
     TStatusNews news;
-    DailyStatusChange(static_cast<byte>(c), oldStatus, newStatus, news);
+    DailyStatusChange(c, static_cast<byte>(country), oldStatus, newStatus, news);
     if (oldStatus != newStatus) {
-      AddDayNews(static_cast<byte>(c), oldStatus, newStatus);
-      handled.set(c);
+      AddDayNews(c, static_cast<byte>(country), oldStatus, newStatus);
+      handled.set(country);
       if (news.Code == 120 && news.Partner >= 0 && news.Partner <= 255) handled.set(news.Partner);
     }
     if (news.Code >= 100) {
       // A conflict that ends starts another one somewhere, so the world keeps its unrest.
-      RandomSeed(SeedTick() + 5u * c + 10u * Game.Minute + 5u * Game.Hour);
+      RandomSeed(SeedTick() + 5u * country + 10u * c.game.Minute + 5u * c.game.Hour);
       const int r = RandomRange(1, 101);
       byte next;
       if (news.Code == 120) {
@@ -186,13 +186,13 @@ void UpdateCountryStatuses() {
         static const byte byRest[3] = {csDisorder, csSanctions, csCivilWar};
         next = byRest[r % 3];
       }
-      byte n = SetCountryStatus(next, 0);
+      byte n = SetCountryStatus(c, next, 0);
       if (n != 0) {
         handled.set(n);
-        AddDayNews(n, csNormal, next);
+        AddDayNews(c, n, csNormal, next);
       }
     }
   }
 }
 
-int DayNewsCount() { return DayNews[0].OldStatus; }
+int DayNewsCount(const Campaign& c) { return c.dayNews[0].OldStatus; }

@@ -34,15 +34,15 @@ struct TStatusNews {
 std::string CountryStatusText(int value, byte relationMode);
 
 // Hands out StatusQuota: Count countries of each status 1..5 from its continent (0 any).
-void GenerateCountryStatuses();
+void GenerateCountryStatuses(Campaign& c);
 // Gives one suitable country the status and returns it; a cold war or war binds it with a
 // neighbour. 0 when no country can take the status.
-byte SetCountryStatus(byte status, byte continent);
+byte SetCountryStatus(Campaign& c, byte status, byte continent);
 // A random neighbour of c that may receive a status, or 0.
-byte PickStatusNeighbour(byte country);
-void DailyStatusChange(byte country, byte& oldStatus, byte& newStatus, TStatusNews& news);
+byte PickStatusNeighbour(const Campaign& c, byte country);
+void DailyStatusChange(Campaign& c, byte country, byte& oldStatus, byte& newStatus, TStatusNews& news);
 // The day's changes, logged to DayNews.
-void UpdateCountryStatuses();
+void UpdateCountryStatuses(Campaign& c);
 
 // DayNews: the count kept in the header's third byte.
-int DayNewsCount();
+int DayNewsCount(const Campaign& c);

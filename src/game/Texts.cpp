@@ -77,9 +77,9 @@ std::string FormatWeight(int32_t kg) {
   return text.substr(0, 9);
 }
 
-std::string FormatClockTime() {
+std::string FormatClockTime(const Campaign& c) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", Game.Hour % 100, Game.Minute % 100);
+  std::snprintf(buf, sizeof buf, "%02d:%02d", c.game.Hour % 100, c.game.Minute % 100);
   return std::string(buf).substr(0, 5);
 }
 
@@ -88,10 +88,10 @@ std::string Spaces(int n) {
   return std::string(static_cast<std::size_t>(std::min(n, 51)), ' ');
 }
 
-void UnitNameLines(word item, std::string& name, std::string& kindName) {
-  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+void UnitNameLines(const Campaign& c, word item, std::string& name, std::string& kindName) {
+  const TItem& it = c.catalogue[item <= MaxCatalogue ? item : 0];
   name = it.Name.Str().substr(0, 25);
   kindName.clear();
   if (it.Category >= 1 && it.Category <= 10 && it.Kind >= 1 && it.Kind <= 10)
-    kindName = ItemCategories[it.Category].Kinds[it.Kind].Name.Str().substr(0, 25);
+    kindName = c.itemCategories[it.Category].Kinds[it.Kind].Name.Str().substr(0, 25);
 }

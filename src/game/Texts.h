@@ -13,7 +13,7 @@ void SetNumberSeparators(char thousands, char decimal);
 
 std::string FormatMoney(int32_t value);  // "1,500,000$", at most 14 characters
 std::string FormatWeight(int32_t kg);    // "350 kg", "1.5 T", at most 9 characters
-std::string FormatClockTime();           // Game.Hour:Game.Minute as "09:05"
+std::string FormatClockTime(const Campaign& c);  // the clock as "09:05"
 std::string Spaces(int n);               // n blanks, 0..51
 // The unit's name and the name of its kind, each cut to 25 characters.
-void UnitNameLines(word item, std::string& name, std::string& kindName);
+void UnitNameLines(const Campaign& c, word item, std::string& name, std::string& kindName);

@@ -615,7 +615,7 @@ void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
   const TStrengthColours& hk = home == 1 ? ConvertBox : StrengthColours[home];
   PaintBox(c, x + 1, y + 1, x + 84, y + 12, hk.Fill);
   std::string name, kindName;
-  UnitNameLines(f.Item, name, kindName);
+  UnitNameLines(Live, f.Item, name, kindName);
   SetPainterFont(c, "ARIAL", 8, hk.Text);
   PaintText(c, x + 2, y - 1, kindName);
   SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);

@@ -147,7 +147,7 @@ void DayReportScreen::FormPaint() {
     c.TextOut(335, y, st.Type <= 5 ? StationTypes[st.Type].Name.Str() : std::string());
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.TextOut(380, y, CountryName(st.Country));
-    const int32_t p = StationPrice(st.Country, st.Type, 1);
+    const int32_t p = StationPrice(Live, st.Country, st.Type, 1);
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
     RightText(c, 505, y, FormatMoney(p));
     total += p;
@@ -166,7 +166,7 @@ void DayReportScreen::FormPaint() {
 
   SetPainterFont(c, "ARIAL", 10, clNavy, fsBold);
   c.TextOut(20, 48, "World News:");
-  const int news = DayNewsCount() <= MaxDayNews ? DayNewsCount() : MaxDayNews;
+  const int news = DayNewsCount(Live) <= MaxDayNews ? DayNewsCount(Live) : MaxDayNews;
   if (news == 0) {
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.TextOut(20, 63, "None");

@@ -249,7 +249,7 @@ void EncounterDialog::ComposeEncounterQuestion() {
       break;
     case 42:
       L[2] = "Are you ready to rob";
-      L[3] = "the " + CentralBankName(Encounter.Country) + "?";
+      L[3] = "the " + CentralBankName(Live, Encounter.Country) + "?";
       L[4] = unforgiving;
       buttons("YES", "NO");
       break;

@@ -604,7 +604,7 @@ MapScreen::MapScreen() {
        }},
       {&UpdateStatusesButton, "stanjaZM",
        [this] {
-         UpdateCountryStatuses();
+         UpdateCountryStatuses(Live);
          Invalidate();
        }},
       {&AdvanceTimeButton, "POVvREME", [this] { AdvanceTimeButtonClick(); }},

@@ -467,7 +467,7 @@ void MarketScreen::SellClick(byte count, const std::string& lead) {
   SetPainterFont(c, "ARIAL", 8, clYellow);
   c.Brush.Style = bsSolid;
   c.Brush.Color = clGreen;
-  const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
+  const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
   profitAnimation->Tag = r.gain;
   if (r.gain > 0) profitAnimation->Show();

@@ -208,7 +208,7 @@ void DrawClockBox(int x, int y, byte withFrame, TCanvas& canvas) {
   Arial(canvas, 11, clYellow, fsBold);
   const int i = Game.Day < 10 ? 8 : (Game.Day < 100 ? 4 : 0);
   PaintText(canvas, x + 8 + i, y + 18, std::to_string(Game.Day));
-  PaintText(canvas, x + 37, y + 18, FormatClockTime());
+  PaintText(canvas, x + 37, y + 18, FormatClockTime(Live));
   canvas.Brush = brush;
   canvas.CopyMode = mode;
 }
@@ -470,7 +470,7 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
     canvas.Brush.Color = clBlue;
     canvas.TextOut(x + 27, y + 22, (std::string("  ") + AgencyWord).substr(0, 8) + " Escort Units  ");
   }
-  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit()) + " ";
+  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
   canvas.Brush.Color = clGreen;
   canvas.Brush.Style = bsSolid;
   canvas.TextOut(x + 577 - canvas.TextWidth(profit), y + 22, profit);

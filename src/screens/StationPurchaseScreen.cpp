@@ -156,7 +156,7 @@ void StationPurchaseScreen::DrawInfoBlock(byte t) {
   BlueLine(c, 275);
   text(50, 280, 8, "Profit per day:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
-  RightText(c, 210, 280, FormatMoney(StationPrice(Game.CurrentCountry, t, 1)));
+  RightText(c, 210, 280, FormatMoney(StationPrice(Live, Game.CurrentCountry, t, 1)));
   DrawDataPicture(c, 215, 276, "\\SLI\\SCR\\LOV\\GREENdolar.BMP");
   text(50, 299, 8, "PRICE:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);

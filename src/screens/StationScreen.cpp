@@ -177,7 +177,7 @@ void StationScreen::DrawStationInfo() {
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(10, 105, "Profit per day:");
-  const std::string profit = FormatMoney(StationPrice(Game.CurrentCountry, ScreenStationType, 1));
+  const std::string profit = FormatMoney(StationPrice(Live, Game.CurrentCountry, ScreenStationType, 1));
   c.Font.Color = clBlack;
   c.TextOut(151, 106, profit);
   c.Font.Color = clLime;

@@ -48,7 +48,7 @@ void StationsOverviewScreen::FormPaint() {
 
 void StationsOverviewScreen::DrawStationList() {
   TCanvas& c = Canvas();
-  const int h = StationListRowHeight(CountStations());
+  const int h = StationListRowHeight(CountStations(Live));
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(5, 5, std::string(AgencyWord) + " " + StationWord + "s" + " Worldwide");
@@ -86,7 +86,7 @@ void StationsOverviewScreen::DrawStationList() {
       c.TextOut(130, y, k.Name.Str());
     }
     c.Font.Name = "COURIER NEW";
-    c.TextOut(215, y, StationProfitText(StationPrice(s.Country, s.Type, 1)));
+    c.TextOut(215, y, StationProfitText(StationPrice(Live, s.Country, s.Type, 1)));
     const TStationType& st = StationTypes[s.Type >= 1 && s.Type <= 5 ? s.Type : 1];
     for (const auto& b : bars) DrawSegmentBar(b.x, y + 9, 4, 3, 2, st.Defence[b.defence], b.colour, c);
     for (const auto& b : bars) DrawSegmentBar(b.x, y + 4, 4, 8, 2, s.Defence[b.defence], b.colour, c);

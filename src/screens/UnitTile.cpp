@@ -228,7 +228,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
 
   if (!noNames) {
     std::string name, kindName;
-    UnitNameLines(item, name, kindName);
+    UnitNameLines(Live, item, name, kindName);
     SetPainterFont(c, "arial", 8, clYellow);
     // A long name or kind ends in "..." inside the tile rather than being cut off at its edge.
     name = c.FitText(name, TileWidth - 2);

@@ -28,10 +28,10 @@ TMissionFigures ComputeMissionFigures() {
   const int cargo = std::clamp<int>(CargoItems[0].Id, 0, MaxListEntries);
   for (int i = 1; i <= cargo; ++i) f.Cargo += static_cast<int64_t>(CargoItems[i].Price) * CargoItems[i].Quantity;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) f.Stations += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (Stations[r].Type != 0) f.Stations += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
   for (int s = 1; s <= MaxOwnedUnits; ++s)
     if (OwnedUnits[s].Item != 0) f.Units += OwnedUnits[s].Value;
-  f.Profit = AgencyProfit();
+  f.Profit = AgencyProfit(Live);
   for (int e = 1, n = LogCount(); e <= n; ++e) {
     if (MissionLog[e].Kind != LogDestroyedUnit) continue;
     ++f.DestroyedCount;

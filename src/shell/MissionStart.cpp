@@ -24,7 +24,7 @@ bool HasStation(byte c) { return c >= 1 && c <= MaxCountries && Countries[c].Sta
 
 bool InArea(byte country, int area) {
   if (area == 0 || area == 250) return true;
-  if (area >= 151 && area <= 200) return InCountryGroup(country, area);
+  if (area >= 151 && area <= 200) return InCountryGroup(Live, country, area);
   if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
   return false;
 }
@@ -43,7 +43,7 @@ byte StationPlace(word area) {
     if (!any) continue;
     for (int i = 0; i < MaxPlaceDraws; ++i) {
       // Each retry salts the draw, so retries within one millisecond still differ.
-      byte c = PickRandomCountry(static_cast<byte>(area), static_cast<word>(i));
+      byte c = PickRandomCountry(Live, static_cast<byte>(area), static_cast<word>(i));
       if (c == 0) break;
       if (fits(c)) return c;
     }
@@ -77,25 +77,25 @@ void StartScenario(byte index) {
 
   Game.CurrentCountry = S.StartPlace;
   if (S.StartPlace > 150) {
-    Game.CurrentCountry = PickRandomCountry(S.StartPlace, 0);
-    if (Game.CurrentCountry == 0) Game.CurrentCountry = PickRandomCountry(250, 0);
+    Game.CurrentCountry = PickRandomCountry(Live, S.StartPlace, 0);
+    if (Game.CurrentCountry == 0) Game.CurrentCountry = PickRandomCountry(Live, 250, 0);
   }
 
   SetStatusQuota(S.WorldCode);
 
   Game.RelationBias = S.RelationBias;
-  RandomizeRelations();
+  RandomizeRelations(Live);
   for (int k = 1; k <= 10; ++k) {
     const TRelationPreset& p = S.Relations[k];
-    if (p.Value != 0 && p.Spec >= 1 && p.Spec <= 255) SetRelationsForSpec(static_cast<byte>(p.Spec), p.Value);
+    if (p.Value != 0 && p.Spec >= 1 && p.Spec <= 255) SetRelationsForSpec(Live, static_cast<byte>(p.Spec), p.Value);
   }
 
   // Cargo planes first, so the others find the cargo space they need.
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && IsCargoPlaneItem(S.Units[k].Item)) AddOwnedUnit(S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && IsCargoPlaneItem(Live, S.Units[k].Item)) AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
   for (int k = 1; k <= 15; ++k)
-    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(S.Units[k].Item) && S.Units[k].Station == 0)
-      AddOwnedUnit(S.Units[k].Item, 0, 0);
+    if (S.Units[k].Item != 0 && !IsCargoPlaneItem(Live, S.Units[k].Item) && S.Units[k].Station == 0)
+      AddOwnedUnit(Live, S.Units[k].Item, 0, 0);
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioStation& st = S.Stations[k];
@@ -103,19 +103,19 @@ void StartScenario(byte index) {
     byte country = st.Place <= 150 ? static_cast<byte>(st.Place) : StationPlace(st.Place);
     // A place that admits no country, or names none, gets no station: its units travel with the agency.
     if (country == 0 || country > Game.CountryCount) continue;
-    EstablishStation(country, st.Type, 1);
+    EstablishStation(Live, country, st.Type, 1);
   }
 
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
-    if (u.Item == 0 || IsCargoPlaneItem(u.Item) || u.Station == 0) continue;
+    if (u.Item == 0 || IsCargoPlaneItem(Live, u.Item) || u.Station == 0) continue;
     byte location = u.Station <= MaxStations ? Stations[u.Station].Country : 0;
-    AddOwnedUnit(u.Item, 0, location);
+    AddOwnedUnit(Live, u.Item, 0, location);
   }
 
   Game.ScenarioName = S.Title;
   Game.ScenarioIndex = index;
-  GenerateCountryStatuses();
+  GenerateCountryStatuses(Live);
   BuildCountryMarket();
   Game.Cash = Saturate32(int64_t(S.StartCash) * 1000);
   Game.GoalType = S.GoalType;
@@ -124,7 +124,7 @@ void StartScenario(byte index) {
   Game.DeadlineDay = S.Days;
   Game.BriefingVariant = S.BriefingVariant;
 
-  ClearEnemyGroups();
+  ClearEnemyGroups(Live);
   for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b] = S.Groups[b];
   MoveEnemyGroups(PlayView(), 1);
   for (int b = 1; b <= MaxEnemyGroups; ++b)
@@ -136,7 +136,7 @@ void StartScenario(byte index) {
   ComputeStartingCapital();
 }
 
-void JoinCharacter(word item) { AddOwnedUnit(item, 100, 0); }
+void JoinCharacter(word item) { AddOwnedUnit(Live, item, 100, 0); }
 
 void NameAgency(const std::string& player, const std::string& agency) {
   Game.PlayerName = player;
@@ -150,7 +150,7 @@ void ComputeStartingCapital() {
     if (item >= 1 && item <= MaxCatalogue) sum += Catalogue[item].Price;
   }
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) sum += StationPrice(Stations[r].Country, Stations[r].Type, 0);
+    if (Stations[r].Type != 0) sum += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
   Game.StartingCapital = Saturate32(sum);
 }
 
@@ -172,7 +172,7 @@ std::string GoalText(byte goalType, word target, word amount, word days, byte wi
       time = inDays;
       break;
     case 4:
-      text = "Rob the " + (target >= 1 && target <= MaxCountries ? CentralBankName(static_cast<byte>(target)) : std::string());
+      text = "Rob the " + (target >= 1 && target <= MaxCountries ? CentralBankName(Live, static_cast<byte>(target)) : std::string());
       time = inDays;
       break;
     case 5:

@@ -27,3 +27,8 @@ struct Campaign {
   int scenarioCount = 0;  // set by the mission table: 34
   int heroCount = 0;      // set by the catalogue builders: 13
 };
+
+// The catalogue record of an item id, or nullptr outside the catalogue's range.
+inline const TItem* FindCatalogueItem(const Campaign& c, int item) {
+  return item >= 1 && item <= MaxCatalogue ? &c.catalogue[item] : nullptr;
+}

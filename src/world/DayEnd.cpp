@@ -64,16 +64,16 @@ void RunAttacksOnPlayer(GameView& v) {
 
 DayEnd EndOfDay(GameView& v, Chance& chance) {
   DayEnd end;
-  RandomizeCountryDrift();
+  RandomizeCountryDrift(Live);
   end.days = Game.DaysPassed;
   Game.DaysPassed = 0;
-  UpdateCountryStatuses();
+  UpdateCountryStatuses(Live);
   MoveEnemyGroups(v, 0);
   // The stations earn for each day that passed; the report only shows it.
   end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();
   AddCash(Game, end.profit);
   v.ShowDayReport(end.days);
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   if (!Decided()) {
     // At most one station falls to a computer agency's attack a day: the first roll that hits.
     const int last = Game.CountryCount <= MaxCountries ? Game.CountryCount : MaxCountries;
@@ -82,7 +82,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
     if (end.stationAttack != 0) v.RunBattle();
     RunStationAttacks(v);
     if (Game.MissionResult != MissionResult::Won) RunAttacksOnPlayer(v);
-    CheckMissionEnd(0, 0);
+    CheckMissionEnd(Live, 0, 0);
   }
   end.missionDecided = Decided();
   if (end.missionDecided) v.EndMission();
@@ -90,7 +90,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
 }
 
 bool AdvanceTime(GameView& v, Chance& chance, word minutes) {
-  AdvanceClock(0, static_cast<word>(minutes / 60), static_cast<word>(minutes % 60));
+  AdvanceClock(Live, 0, static_cast<word>(minutes / 60), static_cast<word>(minutes % 60));
   v.ShowClock();
   if (Game.DaysPassed == 0) return false;
   EndOfDay(v, chance);

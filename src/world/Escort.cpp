@@ -86,7 +86,7 @@ SaleAsk UnitSaleQuestion(byte slot) {
 
 bool SellUnit(byte slot) {
   AddCash(Game, EscortSalePrice(OwnedUnits[slot].Item));
-  RemoveOwnedUnit(slot);
-  CheckMissionEnd(0, 0);
+  RemoveOwnedUnit(Live, slot);
+  CheckMissionEnd(Live, 0, 0);
   return Game.MissionResult == MissionResult::Won;
 }

@@ -105,7 +105,7 @@ bool IsOfferedHere(word item) {
         k == HardMercenaryKind::CriminalVehicle || k == HardMercenaryKind::PoliceVehicle)
       return false;
     if (k == HardMercenaryKind::Bodyguard || k == HardMercenaryKind::Soldier || k == HardMercenaryKind::SpecialSoldier)
-      return UnitFitsCountryLevel(item, here);
+      return UnitFitsCountryLevel(Live, item, here);
   }
   if (it.Unique && it.Origin == here) return true;
   switch (it.Rank) {
@@ -122,7 +122,7 @@ int32_t LocalPrice(word item, int32_t price, word country, byte category, byte k
   const TCountry* c = CountryOf(country);
   if (!c) return 0;
   const TItem& it = Catalogue[item];
-  if (!it.Unique && !UnitFitsCountryLevel(item, static_cast<byte>(country))) return 0;
+  if (!it.Unique && !UnitFitsCountryLevel(Live, item, static_cast<byte>(country))) return 0;
   const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
   int64_t p = price;
   if (it.Origin == Game.CurrentCountry && it.Origin == country)

@@ -23,11 +23,11 @@ byte CurrentStationType() {
 int32_t StationCost(byte type) {
   const byte c = Game.CurrentCountry;
   const byte s = CurrentStationType();
-  const int64_t cost = int64_t(StationPrice(c, type, 0)) - (s ? StationPrice(c, s, 0) : 0);
+  const int64_t cost = int64_t(StationPrice(Live, c, type, 0)) - (s ? StationPrice(Live, c, s, 0) : 0);
   return static_cast<int32_t>(cost);
 }
 
-bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord() != 0; }
+bool StationPurchasePossible() { return CurrentStationType() != 0 || FindFreeStationRecord(Live) != 0; }
 
 StationResult BuyStation(byte type) {
   StationResult r;
@@ -43,8 +43,8 @@ StationResult BuyStation(byte type) {
     return r;
   }
   Pay(Game, cost);
-  EstablishStation(Game.CurrentCountry, type, 0);
-  CheckMissionEnd(0, 0);
+  EstablishStation(Live, Game.CurrentCountry, type, 0);
+  CheckMissionEnd(Live, 0, 0);
   r.won = Game.MissionResult == MissionResult::Won;
   return r;
 }
@@ -61,21 +61,21 @@ ActionAnswer StationAccepts(word unit, byte t) {
 
 void StationUnit(word unit) {
   OwnedUnits[unit].Location = Game.CurrentCountry;
-  ApplyCargoChange(+1, OwnedUnits[unit].Item, 1, 1, 1);
+  ApplyCargoChange(Live, +1, OwnedUnits[unit].Item, 1, 1, 1);
 }
 
 ActionAnswer UnitJoinsEscort(word unit) {
   const word item = OwnedUnits[unit].Item;
-  if (!CargoFits(item, item <= MaxCatalogue ? Catalogue[item].Weight : 0))
+  if (!CargoFits(Live, item, item <= MaxCatalogue ? Catalogue[item].Weight : 0))
     return ActionAnswer{Refusal::NoCargoSpace, "No free cargo space"};
   OwnedUnits[unit].Location = 0;
-  ApplyCargoChange(-1, item, 1, 1, 0);
+  ApplyCargoChange(Live, -1, item, 1, 1, 0);
   return ActionAnswer{};
 }
 
 int32_t StationsDailyProfit() {
   int64_t total = 0;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) total += StationPrice(Stations[r].Country, Stations[r].Type, 1);
+    if (Stations[r].Type != 0) total += StationPrice(Live, Stations[r].Country, Stations[r].Type, 1);
   return Saturate32(total);
 }

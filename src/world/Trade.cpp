@@ -63,7 +63,7 @@ TradeResult BuyToCargo(const TItem& offer, byte count) {
   // A document is unique: while the agency carries it, no market offers it.
   if (offer.Category == ItemCategory::Document) Catalogue[offer.Id].Holder = Stored(Holder::Agency);
   Pay(Game, int64_t(offer.Price) * count);
-  ApplyCargoChange(-1, offer.Id, 0, count, 0);
+  ApplyCargoChange(Live, -1, offer.Id, 0, count, 0);
   r.offerLeft = TakePieces(offer.Quantity, count);
   TakeFromMarket(offer.Id, count);
   if (target) {
@@ -125,12 +125,12 @@ void SellEntry(byte k, byte count, SaleResult& r) {
 }  // namespace
 
 SaleResult SellFromCargo(byte k, byte count) {
-  const int64_t before = AgencyProfit();
+  const int64_t before = AgencyProfit(Live);
   SaleResult r;
   SellEntry(k, count, r);
-  r.gain = Saturate32(int64_t(AgencyProfit()) - before);
+  r.gain = Saturate32(int64_t(AgencyProfit(Live)) - before);
   // A deadline may have passed: the test runs on a refused sale too.
-  CheckMissionEnd(0, 0);
+  CheckMissionEnd(Live, 0, 0);
   r.won = Game.MissionResult == MissionResult::Won;
   return r;
 }
@@ -148,13 +148,13 @@ ActionAnswer CanBuyUnit(const TItem& offer) {
   if (IsCargoPlane(offer) && !CanAddCargoPlane())
     return Refused(Refusal::TooManyPlanes, "You already have maximum number of cargo planes");
   if (!CanPay(Game, offer.Price)) return Refused(Refusal::NotEnoughMoney, "Not enough money");
-  if (!CargoFits(offer.Id, offer.Weight)) return Refused(Refusal::NoCargoSpace, "Not enough free cargo space");
+  if (!CargoFits(Live, offer.Id, offer.Weight)) return Refused(Refusal::NoCargoSpace, "Not enough free cargo space");
   return ActionAnswer{};
 }
 
 UnitPurchase BuyUnit(const TItem& offer) {
   UnitPurchase p;
-  p.slot = AddOwnedUnit(offer.Id, 0, 0);
+  p.slot = AddOwnedUnit(Live, offer.Id, 0, 0);
   // All unit slots in use: nothing joins and nothing is charged.
   if (p.slot == 0) {
     p.refusal = Refusal::NoUnitSlot;

@@ -38,7 +38,7 @@ TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
     tag = Stored(InterceptedLate);
     minutes = static_cast<word>(9 * (t / 10));
   }
-  AdvanceClock(0, 0, minutes);
+  AdvanceClock(Live, 0, 0, minutes);
   // Taking off ends the state in which the agency must leave, also for a trip that turns back.
   Game.Welcome = 1;
   v.LeaveStateChanged();
@@ -59,7 +59,7 @@ TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
         tag = Stored(back ? BackFromLate : OnAfterLate);
         minutes = back ? static_cast<word>(9 * (t / 10)) : static_cast<word>(t / 10);
       }
-      AdvanceClock(0, 0, minutes);
+      AdvanceClock(Live, 0, 0, minutes);
       v.ShowFlight(tag);
     }
   }
