@@ -86,7 +86,7 @@ class DayEndOrder : public ::testing::Test {
       Note("Report" + std::to_string(view.calls.back().code));
       daysPassedAtReport = Game.DaysPassed;
       const byte at[3] = {0, 5, AgencyCountry};
-      for (int i = 1; i <= EnemyMoveCount(); ++i) {
+      for (int i = 1; i <= EnemyMoveCount(Live); ++i) {
         const int g = EnemyMoves[i].Group;
         EnemyMoves[i].To = at[g];
         EnemyGroups[g].Country = at[g];

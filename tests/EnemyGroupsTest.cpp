@@ -74,8 +74,8 @@ TEST_F(GroupWorld, MissionStartPlacesGroupsAnywhereButWhereTheAgencyHasStations)
   const std::set<int> stations = StationCountries();
   for (int round = 0; round < 10; ++round) {
     for (int b = 1; b <= MaxEnemyGroups; ++b) PutGroup(b, b % 2 ? 0 : AreaAnywhere);
-    MoveEnemyGroups(view, 1);
-    EXPECT_EQ(EnemyMoveCount(), 0) << "a placement is not a move";
+    MoveEnemyGroups(Live, view, 1);
+    EXPECT_EQ(EnemyMoveCount(Live), 0) << "a placement is not a move";
     for (int b = 1; b <= MaxEnemyGroups; ++b) {
       const int c = EnemyGroups[b].Country;
       ASSERT_GE(c, 1);
@@ -97,8 +97,8 @@ TEST_F(GroupWorld, MissionStartResolvesAnAreaAvoidingStationsThenMoves) {
   ASSERT_EQ(free.size(), 2u);
   for (int round = 0; round < 5; ++round) {
     PutGroup(1, 201);
-    MoveEnemyGroups(view, 1);
-    ASSERT_EQ(EnemyMoveCount(), 1);
+    MoveEnemyGroups(Live, view, 1);
+    ASSERT_EQ(EnemyMoveCount(Live), 1);
     const TEnemyMove& m = EnemyMoves[1];
     EXPECT_TRUE(m.From == free[0] || m.From == free[1]) << int(m.From);
     EXPECT_NE(m.To, m.From);
@@ -110,7 +110,7 @@ TEST_F(GroupWorld, AnAreaThatNamesNoCountryStillGivesAPlace) {
   // Group 170 has no members and 207 is no continent: such a group goes anywhere instead of nowhere.
   for (int area : {170, 207, 209}) {
     PutGroup(1, area);
-    MoveEnemyGroups(view, 1);
+    MoveEnemyGroups(Live, view, 1);
     EXPECT_GE(EnemyGroups[1].Country, 1) << area;
     EXPECT_LE(EnemyGroups[1].Country, Game.CountryCount) << area;
   }
@@ -122,8 +122,8 @@ TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
   PutGroup(7, 83);
   EnemyGroups[7].Leader = 0;  // beaten: stays out of the day
   EnemyGroups[7].Country = 83;
-  MoveEnemyGroups(view, 0);
-  ASSERT_EQ(EnemyMoveCount(), 2);
+  MoveEnemyGroups(Live, view, 0);
+  ASSERT_EQ(EnemyMoveCount(Live), 2);
   EXPECT_EQ(EnemyMoves[1].Group, 2);
   EXPECT_EQ(EnemyMoves[1].From, 9);
   EXPECT_EQ(EnemyMoves[2].Group, 5);
@@ -135,8 +135,8 @@ TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
   EXPECT_EQ(EnemyGroups[7].Country, 83);
   // The next day's log replaces this one.
   EnemyGroups[5].Leader = 0;
-  MoveEnemyGroups(view, 0);
-  EXPECT_EQ(EnemyMoveCount(), 1);
+  MoveEnemyGroups(Live, view, 0);
+  EXPECT_EQ(EnemyMoveCount(Live), 1);
   EXPECT_EQ(EnemyMoves[2].Group, 0);
 }
 
@@ -145,8 +145,8 @@ TEST_F(GroupWorld, EachMoveIsANewsLineNamingTheLeaderAndBothCountries) {
   PutGroup(2, 9);
   PutGroup(5, 29);
   PutGroup(6, 0);  // placed, not moved
-  MoveEnemyGroups(view, 0);
-  ASSERT_EQ(EnemyMoveCount(), 2);
+  MoveEnemyGroups(Live, view, 0);
+  ASSERT_EQ(EnemyMoveCount(Live), 2);
   std::vector<std::string> lines;
   for (const ViewCall& c : view.Of(ViewCall::News)) lines.push_back(c.text);
   auto name = [](int c) { return Countries[c].Name.Str(); };
@@ -157,7 +157,7 @@ TEST_F(GroupWorld, EachMoveIsANewsLineNamingTheLeaderAndBothCountries) {
   Settings.ReleaseMode = 0;
   PutGroup(6, 0);
   view.calls.clear();
-  MoveEnemyGroups(view, 0);
+  MoveEnemyGroups(Live, view, 0);
   ASSERT_EQ(view.Of(ViewCall::Developer).size(), 1u);
   EXPECT_EQ(view.Of(ViewCall::Developer)[0].text.rfind("Group placed at start: Leader906 ", 0), 0u);
 }
@@ -167,7 +167,7 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
   for (byte home : {byte(1), byte(0)}) {
     PutGroup(1, 6, home);
     for (int day = 0; day < 300; ++day) {
-      MoveEnemyGroups(view, 0);
+      MoveEnemyGroups(Live, view, 0);
       const TEnemyMove& m = EnemyMoves[1];
       const bool near = IsNeighbour(m.From, m.To) || Countries[m.From].Continent == Countries[m.To].Continent;
       if (home) EXPECT_TRUE(near) << Countries[m.From].Name.Str() << " -> " << Countries[m.To].Name.Str();
@@ -202,7 +202,7 @@ TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
     for (uint32_t t : ticks) {
       PutGroup(1, from);
       clock.Ticks = t;
-      const byte to = ChooseNextCountry(1, 0);
+      const byte to = ChooseNextCountry(Live, 1, 0);
       EXPECT_NE(to, from) << r;
       seen.neighbours += IsNeighbour(from, to);
       seen.sameContinent += Countries[to].Continent == Countries[from].Continent;
@@ -224,7 +224,7 @@ TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   for (int start : {3, 6, 26, 29, 83}) {
     PutGroup(1, start);
     for (int i = 0; i < 100; ++i) {
-      const byte to = ChooseNextCountry(1, 1);
+      const byte to = ChooseNextCountry(Live, 1, 1);
       ASSERT_GE(to, 1);
       ASSERT_NE(to, start);
       EXPECT_EQ(stations.count(to), 0u) << int(to);
@@ -234,7 +234,7 @@ TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   PutGroup(1, 6);
   bool entered = false;
   for (int day = 0; day < 300 && !entered; ++day) {
-    MoveEnemyGroups(view, 0);
+    MoveEnemyGroups(Live, view, 0);
     entered = stations.count(EnemyMoves[1].To) != 0;
   }
   EXPECT_TRUE(entered);
@@ -262,7 +262,7 @@ TEST_P(GroupCover, LogsWhoSawTheMove) {
   if (t.ToStation) PutStation(2, to, t.ToStation);
   if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
   int32_t cover = -1, reporter = -1;
-  FindStationCover(static_cast<byte>(from), static_cast<byte>(to), cover, reporter);
+  FindStationCover(Live, static_cast<byte>(from), static_cast<byte>(to), cover, reporter);
   EXPECT_EQ(cover, t.Cover);
   const int expected[] = {0, from, to, toNeighbour};
   EXPECT_EQ(reporter, expected[t.Reporter]);
@@ -286,10 +286,10 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
   // A group leaving a country next to a Base is seen leaving, wherever it goes.
   for (int day = 0; day < 20; ++day) {
     PutGroup(1, next);
-    MoveEnemyGroups(view, 0);
+    MoveEnemyGroups(Live, view, 0);
     const TEnemyMove& m = EnemyMoves[1];
     int32_t cover = 0, reporter = 0;
-    FindStationCover(m.From, m.To, cover, reporter);
+    FindStationCover(Live, m.From, m.To, cover, reporter);
     EXPECT_EQ(m.Cover, cover);
     EXPECT_EQ(m.Reporter, reporter);
     EXPECT_TRUE(m.Cover == 1 || m.Cover == 3) << int(m.Cover);
@@ -435,7 +435,7 @@ TEST_F(GroupWorld, FreeUniqueUnitsWanderAndHeldOnesStay) {
     Catalogue[id].Holder = id % 2 ? 1 : 0;
   }
   Catalogue[920].Origin = 26;  // not unique
-  for (int round = 0; round < 5; ++round) RelocateFreeUnits(view);
+  for (int round = 0; round < 5; ++round) RelocateFreeUnits(Live, view);
   int moved = 0;
   for (int id = 900; id <= 919; ++id) {
     if (Catalogue[id].Holder != 0) EXPECT_EQ(Catalogue[id].Origin, 26);

@@ -210,7 +210,7 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
   EnemyGroups[4].HomeArea = 0;
   const int before = newsWindow->MovesList.Count();
   ScreenView screens;
-  MoveEnemyGroups(screens, 0);
+  MoveEnemyGroups(Live, screens, 0);
   const byte to = EnemyGroups[4].Country;
   ASSERT_NE(to, 9);
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);

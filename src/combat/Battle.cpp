@@ -65,7 +65,7 @@ YieldResult YieldEncounter(GameView& v) {
     // With no country to go to the group stands nowhere, as at mission start, until the next
     // day's move places it: it has left, as the dialog says.
     r.groupLeft = true;
-    r.groupMovedTo = ChooseNextCountry(static_cast<byte>(g), 1);
+    r.groupMovedTo = ChooseNextCountry(Live, static_cast<byte>(g), 1);
     EnemyGroups[g].Country = r.groupMovedTo;
   }
   switch (code) {

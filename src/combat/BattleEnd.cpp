@@ -108,7 +108,7 @@ void ApplyTurnLimit() {
     Game.DialogCode = Stored(DialogCode::GroupMovesOn);
     view.ShowCodedDialog(Game.DialogCode);
     // With no country to go to the group stands nowhere until the next day's move places it.
-    EnemyGroups[g].Country = ChooseNextCountry(static_cast<byte>(g), 1);
+    EnemyGroups[g].Country = ChooseNextCountry(Live, static_cast<byte>(g), 1);
   }
   SellOverCapacityUnits();
   StoreHQStrength();

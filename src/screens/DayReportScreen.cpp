@@ -63,7 +63,7 @@ std::string DayNewsLine(const TDayNewsEntry& e) {
 
 std::vector<std::string> EnemyActivityLines() {
   std::vector<std::string> lines;
-  const int count = EnemyMoveCount();
+  const int count = EnemyMoveCount(Live);
   for (int i = 1; i <= count; ++i) {
     const TEnemyMove& m = EnemyMoves[i];
     if (m.Cover == 0) continue;
@@ -182,7 +182,7 @@ void DayReportScreen::FormPaint() {
   SetPainterFont(c, "ARIAL", 10, clNavy, fsBold);
   c.Brush.Style = bsClear;
   c.TextOut(20, 255, "Enemy Activity:");
-  if (EnemyMoveCount() == 0) {
+  if (EnemyMoveCount(Live) == 0) {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(20, 255 + r, "None");
     return;

@@ -614,8 +614,8 @@ MapScreen::MapScreen() {
          SetUpEncounter(100, 0, 0);
          battleScreen->ShowModal();
        }},
-      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(PlayView()); }},
-      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(PlayView(), 0); }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(Live, PlayView(), 0); }},
       {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},

@@ -126,7 +126,7 @@ void StartScenario(byte index) {
 
   ClearEnemyGroups(Live);
   for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b] = S.Groups[b];
-  MoveEnemyGroups(PlayView(), 1);
+  MoveEnemyGroups(Live, PlayView(), 1);
   for (int b = 1; b <= MaxEnemyGroups; ++b)
     for (int r = 1; r <= 3; ++r) {
       TEnemyGroupRow& row = EnemyGroups[b].Rows[r];

@@ -38,7 +38,7 @@ uint8_t GroupBattle(GameView& v, uint8_t code, uint8_t dep, uint8_t arr) {
 }  // namespace
 
 void RunStationAttacks(GameView& v) {
-  const int count = EnemyMoveCount();
+  const int count = EnemyMoveCount(Live);
   for (int i = 1; i <= count; ++i) {
     const TEnemyMove m = EnemyMoves[i];
     if (!StationIn(m.To) || !StillThere(m)) continue;
@@ -47,7 +47,7 @@ void RunStationAttacks(GameView& v) {
 }
 
 void RunAttacksOnPlayer(GameView& v) {
-  const int count = EnemyMoveCount();
+  const int count = EnemyMoveCount(Live);
   for (int i = 1; i <= count; ++i) {
     const TEnemyMove m = EnemyMoves[i];
     if (m.To != Game.CurrentCountry || !StillThere(m)) continue;
@@ -68,7 +68,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
   end.days = Game.DaysPassed;
   Game.DaysPassed = 0;
   UpdateCountryStatuses(Live);
-  MoveEnemyGroups(v, 0);
+  MoveEnemyGroups(Live, v, 0);
   // The stations earn for each day that passed; the report only shows it.
   end.profit = static_cast<int64_t>(end.days) * StationsDailyProfit();
   AddCash(Game, end.profit);
