@@ -317,12 +317,12 @@ TEST_F(MissionWorld, MissionsKeepTheItemsTheyPickedAtStartAfterAGameEnds) {
 }
 
 TEST_F(MissionWorld, FindByNameTakesTheLowestIdAndExactSpelling) {
-  EXPECT_EQ(FindOrPickItem("Corporal", 0, 0, 0, 0, 0, 0, 0), 342);
-  EXPECT_EQ(FindOrPickItem("Lieutenant", 0, 0, 0, 0, 0, 0, 0), 1);
-  EXPECT_EQ(FindOrPickItem("corporal", 0, 0, 0, 0, 0, 0, 0), 0);  // no rule for category 0
+  EXPECT_EQ(FindOrPickItem(Live, "Corporal", 0, 0, 0, 0, 0, 0, 0), 342);
+  EXPECT_EQ(FindOrPickItem(Live, "Lieutenant", 0, 0, 0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(FindOrPickItem(Live, "corporal", 0, 0, 0, 0, 0, 0, 0), 0);  // no rule for category 0
   // A name longer than 25 characters is cut before the search.
   std::string longName = Catalogue[342].Name.Str() + std::string(30, 'x');
-  EXPECT_EQ(FindOrPickItem(longName, 0, 0, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem(Live, longName, 0, 0, 0, 0, 0, 0, 0), 0);
 }
 
 // A small catalogue of our own for the pick rules.
@@ -351,7 +351,7 @@ class PickCatalogue : public ::testing::Test {
     std::set<word> seen;
     for (int i = 0; i < n; ++i) {
       clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
-      seen.insert(FindOrPickItem("", cat, kind, country, lo, hi, capLo, capHi));
+      seen.insert(FindOrPickItem(Live, "", cat, kind, country, lo, hi, capLo, capHi));
     }
     return seen;
   }
@@ -388,8 +388,8 @@ TEST_F(PickCatalogue, OnlyTheFirstFifteenFreeCandidatesAreDrawn) {
 TEST_F(PickCatalogue, KindsWithoutARuleGiveNothing) {
   Put(70, 1, 1, 1, 29);
   Put(71, 4, 4, 1, 0);  // a politician
-  EXPECT_EQ(FindOrPickItem("", 1, 1, 29, 0, 3, 0, 0), 0);
-  EXPECT_EQ(FindOrPickItem("", 4, 4, 0, 0, 3, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem(Live, "", 1, 1, 29, 0, 3, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem(Live, "", 4, 4, 0, 0, 3, 0, 0), 0);
 }
 
 // ---- the computer's pickers ----

@@ -41,5 +41,5 @@ void RunStartupChain() {
   ClearFilteredMarketList();
   ClearAgencyUnits(Live);
   ClearMissionLog(Live);
-  InitScenarios();
+  InitScenarios(Live);
 }

@@ -12,9 +12,9 @@ constexpr int EnemyGroupTemplateCount = 30;
 extern Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
 
 // The 34 built-in missions; they pick catalogue items, so they are built last.
-void InitScenarios();
-void CopyEnemyGroupTemplate(byte scenario, byte slot, byte templ);
+void InitScenarios(Campaign& c);
+void CopyEnemyGroupTemplate(Campaign& c, byte scenario, byte slot, byte templ);
 // The catalogue item of that exact name (first id wins); otherwise a random item of the category
 // and kind by its pick rule. 0 when nothing can be picked at all.
-word FindOrPickItem(std::string_view name, byte category, byte kind, byte country, byte minRank, byte maxRank,
-                    byte capMin, byte capMax);
+word FindOrPickItem(const Campaign& c, std::string_view name, byte category, byte kind, byte country, byte minRank,
+                    byte maxRank, byte capMin, byte capMax);

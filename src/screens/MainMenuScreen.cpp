@@ -108,7 +108,7 @@ void MainMenuScreen::FormPaint() {
 void MainMenuScreen::DrawMenuPortraitGrid(word x0, word y0) {
   TCanvas& c = Canvas();
   for (int k = 1; k <= 9; ++k) {
-    const word id = FindOrPickItem(MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
+    const word id = FindOrPickItem(Live, MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
     const int x = x0 + 53 * ((k - 1) / 3);
     const int y = y0 + 53 * ((k - 1) % 3);
     DrawOrReportPicture([&] {
