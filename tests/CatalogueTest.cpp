@@ -22,8 +22,8 @@ class CatalogueWorld : public WorldTest {
  protected:
   // The catalogue as built, before the per-game draws.
   static std::vector<TItem> FreshCatalogue() {
-    InitItemCatalogue();
-    DeriveItemValues();
+    InitItemCatalogue(Live);
+    DeriveItemValues(Live);
     return std::vector<TItem>(Catalogue, Catalogue + MaxCatalogue + 1);
   }
 };
@@ -160,7 +160,7 @@ TEST_F(CatalogueWorld, StationTypesRankRangesAndTenders) {
     EXPECT_EQ(RankRangeByLevel[l].MaxRank, hi[l - 1]);
   }
   Tenders[4] = TTender{33, 12, 150};
-  InitWorldCatalogue();
+  InitWorldCatalogue(Live);
   for (const TTender& t : Tenders) {
     EXPECT_EQ(t.Item, 0);
     EXPECT_EQ(t.Country, 0);
@@ -455,10 +455,10 @@ TEST_F(CatalogueWorld, DerivationRules) {
     if (Catalogue[id].PricePercent == 0) { EXPECT_EQ(Catalogue[id].Price, ItemCategories[7].Kinds[Catalogue[id].Kind].Prices[Catalogue[id].Rank]); }
   }
   // A price already set is kept, a weight already set is kept, empty records stay untouched.
-  InitItemCatalogue();
+  InitItemCatalogue(Live);
   Catalogue[41].Price = 12345;
   Catalogue[14].Category = 1;  // still empty: Id 0
-  DeriveItemValues();
+  DeriveItemValues(Live);
   EXPECT_EQ(Catalogue[41].Price, 12345);
   EXPECT_EQ(Catalogue[14].Weight, 0);
   EXPECT_EQ(Catalogue[14].Price, 0);
@@ -466,7 +466,7 @@ TEST_F(CatalogueWorld, DerivationRules) {
 }
 
 TEST_F(CatalogueWorld, CargoPlanePriceIsCutToHundreds) {
-  InitItemCatalogue();
+  InitItemCatalogue(Live);
   // 207 mph, 1 t, rank 3, origin 26: 269,100 x 0.8 = 215,280, cut (not rounded) to 215,200.
   Catalogue[193].Rank = 3;
   Catalogue[193].Speed = 207;
@@ -474,7 +474,7 @@ TEST_F(CatalogueWorld, CargoPlanePriceIsCutToHundreds) {
   // The kind's price and a percentage play no part.
   Catalogue[166].PricePercent = 200;
   Catalogue[166].Price = 999;
-  DeriveItemValues();
+  DeriveItemValues(Live);
   EXPECT_EQ(Catalogue[193].Price, 215200);
   EXPECT_EQ(Catalogue[166].Price, 200000);
 }
@@ -483,7 +483,7 @@ TEST_F(CatalogueWorld, CargoPlanePriceIsCutToHundreds) {
 
 TEST_F(CatalogueWorld, FreePersonsArePlacedInTheirArea) {
   std::vector<TItem> before = FreshCatalogue();
-  PlaceUniqueItems();
+  PlaceUniqueItems(Live);
   int placed = 0;
   for (int id = 1; id <= 597; ++id) {
     const TItem& was = before[id];
@@ -553,7 +553,7 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
 TEST_F(CatalogueWorld, ProducersByRankInTheMakersBloc) {
   // A rank-0 small arm of country 29: four countries of its bloc at level 1 or 2.
   Catalogue[57].Origin = 29;
-  PickProducerCountries(57);
+  PickProducerCountries(Live, 57);
   std::set<int> seen;
   for (int p = 1; p <= 4; ++p) {
     const int c = Catalogue[57].Producers[p];
@@ -571,18 +571,18 @@ TEST_F(CatalogueWorld, ProducersByRankInTheMakersBloc) {
   EXPECT_GE(Countries[c].Level, 3);
   EXPECT_EQ(Catalogue[78].Producers[2], 0);
   // A rank-3 model asked directly still gets none.
-  PickProducerCountries(256);
+  PickProducerCountries(Live, 256);
   EXPECT_EQ(Catalogue[256].Producers[1], 0);
   // Drawing again replaces the old producers, it never adds to them.
   Catalogue[78].Producers[3] = 44;
-  PickProducerCountries(78);
+  PickProducerCountries(Live, 78);
   EXPECT_EQ(Catalogue[78].Producers[3], 0);
 }
 
 TEST_F(CatalogueWorld, ProducerDrawEndsOnAFrozenClock) {
   clock.StepPerRead = 0;  // every reseed sees the same tick
   Catalogue[57].Origin = 29;
-  PickProducerCountries(57);
+  PickProducerCountries(Live, 57);
   std::set<int> seen;
   for (int p = 1; p <= 4; ++p) seen.insert(Catalogue[57].Producers[p]);
   EXPECT_EQ(seen.size(), 4u);

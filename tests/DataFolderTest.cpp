@@ -70,9 +70,9 @@ QRgb KeyColour(DataTransparency t) { return t == DataTransparency::Magenta ? 0xF
 class DataFolderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    InitWorldCatalogue();
-    InitItemCatalogue();
-    DeriveItemValues();
+    InitWorldCatalogue(Live);
+    InitItemCatalogue(Live);
+    DeriveItemValues(Live);
     InitCountries(Live);
   }
 };

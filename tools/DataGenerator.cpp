@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[1];
 
   // Flags follow the country table and portraits the catalogue.
-  InitWorldCatalogue();
-  InitItemCatalogue();
-  DeriveItemValues();
+  InitWorldCatalogue(Live);
+  InitItemCatalogue(Live);
+  DeriveItemValues(Live);
   InitCountries(Live);
 
   std::string error;

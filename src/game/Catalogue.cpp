@@ -706,23 +706,23 @@ bool IsEmpty(const TItem& it) { return it.Id == 0; }
 
 }  // namespace
 
-void InitWorldCatalogue() {
-  for (int level = 1; level <= 5; ++level) RankRangeByLevel[level] = RankRanges[level - 1];
+void InitWorldCatalogue(Campaign& c) {
+  for (int level = 1; level <= 5; ++level) c.rankRangeByLevel[level] = RankRanges[level - 1];
 
-  for (auto& cat : ItemCategories) {
+  for (auto& cat : c.itemCategories) {
     cat = TItemCategory{};
   }
 
   for (int t = 1; t <= 5; ++t) {
     const StationRow& r = StationRows[t - 1];
-    StationTypes[t].Name = r.Name;
-    StationTypes[t].Capacity = r.Capacity;
-    for (int s = 1; s <= 5; ++s) StationTypes[t].Defence[s] = r.Defence[s - 1];
+    c.stationTypes[t].Name = r.Name;
+    c.stationTypes[t].Capacity = r.Capacity;
+    for (int s = 1; s <= 5; ++s) c.stationTypes[t].Defence[s] = r.Defence[s - 1];
   }
 
-  for (int c = 1; c <= 7; ++c) ItemCategories[c].Name = CategoryNames[c - 1];
+  for (int cat = 1; cat <= 7; ++cat) c.itemCategories[cat].Name = CategoryNames[cat - 1];
   for (const KindRow& r : KindRows) {
-    TItemKind& k = ItemCategories[r.Category].Kinds[r.Kind];
+    TItemKind& k = c.itemCategories[r.Category].Kinds[r.Kind];
     k.Name = r.Name;
     k.Weight = r.Weight;
     for (int s = 1; s <= 5; ++s)
@@ -731,12 +731,12 @@ void InitWorldCatalogue() {
   }
 
   // Rank prices follow from the base price; hired people (category 5) spread less.
-  for (int c = 1; c <= 7; ++c) {
+  for (int cat = 1; cat <= 7; ++cat) {
     for (int kind = 1; kind <= 10; ++kind) {
-      TItemKind& k = ItemCategories[c].Kinds[kind];
+      TItemKind& k = c.itemCategories[cat].Kinds[kind];
       const int32_t b = k.Prices[1];
       if (b <= 0) continue;
-      const bool hired = c == ItemCategory::HardMercenary;
+      const bool hired = cat == ItemCategory::HardMercenary;
       k.Prices[0] = RoundHalfEven(b * (hired ? 0.85 : 0.8));
       k.Prices[1] = b;
       k.Prices[2] = RoundHalfEven(k.Prices[1] * (hired ? 1.12 : 1.15));
@@ -744,13 +744,13 @@ void InitWorldCatalogue() {
     }
   }
 
-  for (auto& t : Tenders) t = TTender{};
+  for (auto& t : c.tenders) t = TTender{};
 }
 
-void InitItemCatalogue() {
-  for (int i = 1; i <= MaxCatalogue; ++i) Catalogue[i] = EmptyItem();
+void InitItemCatalogue(Campaign& c) {
+  for (int i = 1; i <= MaxCatalogue; ++i) c.catalogue[i] = EmptyItem();
   for (const ItemRow& r : ItemRows) {
-    TItem& it = Catalogue[r.Id];
+    TItem& it = c.catalogue[r.Id];
     it.Id = r.Id;
     it.Category = r.Category;
     it.Kind = r.Kind;
@@ -767,21 +767,21 @@ void InitItemCatalogue() {
     it.CargoCapacity = r.CargoCapacity;
     it.Speed = r.Speed;
   }
-  HeroCount = 13;
-  Catalogue[0].Id = LastCatalogueId;
+  c.heroCount = 13;
+  c.catalogue[0].Id = LastCatalogueId;
 }
 
-void DeriveItemValues() {
-  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+void DeriveItemValues(Campaign& c) {
+  const int last = std::min<int>(c.catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id) {
-    TItem& it = Catalogue[id];
+    TItem& it = c.catalogue[id];
     if (IsEmpty(it)) continue;
-    const int c = it.Category, k = it.Kind;
-    if (c < 1 || c > 10 || k < 1 || k > 10) continue;  // no kind to derive from
+    const int cat = it.Category, k = it.Kind;
+    if (cat < 1 || cat > 10 || k < 1 || k > 10) continue;  // no kind to derive from
     const int r = std::min<int>(it.Rank, 3);
-    const TItemKind& kind = ItemCategories[c].Kinds[k];
+    const TItemKind& kind = c.itemCategories[cat].Kinds[k];
 
-    if (c != ItemCategory::Document)
+    if (cat != ItemCategory::Document)
       for (int s = 1; s <= 5; ++s) it.Skills[s] = static_cast<sbyte>(it.Skills[s] + kind.SkillBonus[s][r]);
 
     if (it.Price == 0) {
@@ -790,7 +790,7 @@ void DeriveItemValues() {
     }
 
     // A cargo plane is priced by what it carries how fast, whatever its kind's price says.
-    if (IsCargoPlane(static_cast<byte>(c), static_cast<byte>(k))) {
+    if (IsCargoPlane(static_cast<byte>(cat), static_cast<byte>(k))) {
       const double work = static_cast<double>(it.Speed) * 1000.0 * it.CargoCapacity;
       int64_t price = RoundHalfEven64((1 + 0.1 * r) * work);
       if (it.Origin == 26) price = RoundHalfEven64(price * 0.8);
@@ -806,29 +806,29 @@ void DeriveItemValues() {
   }
 }
 
-void PickProducerCountries(word id) {
-  if (id < 1 || id > std::min<int>(Catalogue[0].Id, MaxCatalogue)) return;
-  TItem& it = Catalogue[id];
+void PickProducerCountries(Campaign& c, word id) {
+  if (id < 1 || id > std::min<int>(c.catalogue[0].Id, MaxCatalogue)) return;
+  TItem& it = c.catalogue[id];
   if (IsEmpty(it)) return;
   for (int p = 1; p <= 5; ++p) it.Producers[p] = 0;
 
   const int n = it.Rank == 0 ? 4 : it.Rank == 1 ? 2 : it.Rank == 2 ? 1 : 0;
   const int o = it.Origin;
   if (n == 0 || o == 0 || o == 150 || o >= 201) return;
-  const int countries = std::min<int>(Game.CountryCount, MaxCountries);
+  const int countries = std::min<int>(c.game.CountryCount, MaxCountries);
 
   if (o >= AreaGroupFirst) {
     // A group's producers are its first members, the same in every game.
     int p = 0;
-    for (int c = 1; c <= countries && p < 5; ++c)
-      if (InCountryGroup(Live, c, o)) it.Producers[++p] = static_cast<byte>(c);
+    for (int country = 1; country <= countries && p < 5; ++country)
+      if (InCountryGroup(c, country, o)) it.Producers[++p] = static_cast<byte>(country);
     return;
   }
 
   byte candidates[MaxCountries];
   int count = 0;
   for (int s = 1; s <= countries; ++s)
-    if (s != o && Countries[s].Patron == o && UnitFitsCountryLevel(Live, id, static_cast<byte>(s)))
+    if (s != o && c.countries[s].Patron == o && UnitFitsCountryLevel(c, id, static_cast<byte>(s)))
       candidates[count++] = static_cast<byte>(s);
 
   if (count <= n) {
@@ -854,19 +854,19 @@ void PickProducerCountries(word id) {
   }
 }
 
-void PlaceUniqueItems() {
-  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+void PlaceUniqueItems(Campaign& c) {
+  const int last = std::min<int>(c.catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id) {
-    TItem& it = Catalogue[id];
+    TItem& it = c.catalogue[id];
     if (IsEmpty(it) || it.Category == ItemCategory::Document || it.Unique != 1 || it.Holder != Holder::Nobody) continue;
-    it.Origin = PickRandomCountry(Live, it.Origin, static_cast<word>(id));
+    it.Origin = PickRandomCountry(c, it.Origin, static_cast<word>(id));
     MoveSeedTick(20);  // the next draw is seeded from a later tick
   }
   for (int id = 1; id <= last; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = c.catalogue[id];
     if (IsEmpty(it) || it.Unique != 0 || it.Rank == 3) continue;
     if (it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Army ||
         it.Category == ItemCategory::AirForce || it.Category == ItemCategory::MassDestruction)
-      PickProducerCountries(static_cast<word>(id));
+      PickProducerCountries(c, static_cast<word>(id));
   }
 }

@@ -12,8 +12,8 @@ inline bool IsCargoPlaneItem(const Campaign& c, word item) {
   return it && IsCargoPlane(*it);
 }
 
-void InitWorldCatalogue();  // categories, kinds, station types, rank ranges, tenders cleared
-void InitItemCatalogue();   // the catalogue items and HeroCount
-void DeriveItemValues();    // strengths, prices and weights from the kinds
-void PlaceUniqueItems();    // unique items placed in countries, producer countries drawn
-void PickProducerCountries(word id);  // up to five producer countries of one mass item
+void InitWorldCatalogue(Campaign& c);  // categories, kinds, station types, rank ranges, tenders cleared
+void InitItemCatalogue(Campaign& c);   // the catalogue items and HeroCount
+void DeriveItemValues(Campaign& c);    // strengths, prices and weights from the kinds
+void PlaceUniqueItems(Campaign& c);    // unique items placed in countries, producer countries drawn
+void PickProducerCountries(Campaign& c, word id);  // up to five producer countries of one mass item

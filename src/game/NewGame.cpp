@@ -64,11 +64,11 @@ void ClearMissionLog(Campaign& c) {
 void ResetWorld() {
   Settings.GameRunning = 0;
   NewGameReset(Live);
-  InitItemCatalogue();
-  DeriveItemValues();
+  InitItemCatalogue(Live);
+  DeriveItemValues(Live);
   ResetCountryStatus(Live);
   RandomizeCountryDrift(Live);
-  PlaceUniqueItems();
+  PlaceUniqueItems(Live);
   ClearCargoAndStations(Live);
   ClearMarketList(Live);
   ClearFilteredMarketList();
