@@ -51,7 +51,8 @@ int StatusNeighbours(const Campaign& c, byte country, byte (&out)[8]) {
   return n;
 }
 
-// Steps 3 and 4 of the hand-out for a country that qualified; false when a pair finds no partner.
+// Gives a qualifying country the status; a paired status needs a free neighbour as the other side, so
+// both name each other as opponent. False when no neighbour is free, leaving the country as it was.
 bool Apply(Campaign& c, byte country, byte s) {
   TCountry& k = c.countries[country];
   if (!PairedStatus(s)) {
