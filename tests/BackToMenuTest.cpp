@@ -209,7 +209,7 @@ class BackToMenu : public PrivateFolderScreenTest {
 TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   StartScenario(2);
   const int unitsOfAFreshStart = UnitsOwned();
-  ResetWorld();
+  ResetWorld(Live);
   GameUnderWay();
   const std::string file = (data / "under way.sav").string();
   std::string error;
@@ -218,7 +218,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   ASSERT_NE(to, 0);
 
   // At the menu, as after start-up.
-  ResetWorld();
+  ResetWorld(Live);
   mainMenu->Show();
   Application().ProcessMessages();
   adapters.dialogs.FileAnswers.push_back(file);

@@ -564,7 +564,7 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   Game.Welcome = 0;
   UpdateLeaveState();
   mapScreen->Hide();
-  ResetWorld();
+  ResetWorld(Live);
   StartGameOnMap();
   EXPECT_TRUE(mapScreen->MarketButton.Enabled());
   EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());

@@ -309,7 +309,7 @@ TEST_F(MissionWorld, MissionsKeepTheItemsTheyPickedAtStartAfterAGameEnds) {
   Scenarios[3].Units[1].Item = 597;
   Scenarios[20].Groups[1].Rows[1].Item = 596;
   const TScenario before = Scenarios[20];
-  ResetWorld();
+  ResetWorld(Live);
   EXPECT_EQ(Scenarios[3].Units[1].Item, 597);
   EXPECT_EQ(Scenarios[20].Groups[1].Rows[1].Item, 596);
   EXPECT_EQ(Scenarios[20].Title.Str(), before.Title.Str());

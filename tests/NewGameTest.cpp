@@ -479,13 +479,13 @@ TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
   EXPECT_EQ(l[6], "Mission time is very short: 3 days;");
   EXPECT_EQ(l[9], "");
 
-  ResetWorld();
+  ResetWorld(Live);
   StartScenario(12);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 202);
   l = BriefingLines(202);
   EXPECT_EQ(l[3], Catalogue[Game.GoalTarget].Name.Str() + " can be in every country in the world;");
 
-  ResetWorld();
+  ResetWorld(Live);
   StartScenario(2);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 101);
   l = BriefingLines(101);
@@ -547,7 +547,7 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   MissionLog[1] = TMissionLogEntry{1, 222};
   MissionLog[0].Value = 1;
 
-  ResetWorld();
+  ResetWorld(Live);
 
   EXPECT_EQ(Settings.GameRunning, 0);
   EXPECT_EQ(Game.Cash, 0);

@@ -221,7 +221,7 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
   const int before = newsWindow->MovesList.Count();
   NewsScreen::AddLine("Hawk Panama->Cuba");
-  ResetWorld();
+  ResetWorld(Live);
   NewsScreen::AddLine("Hawk Cuba->Mexico");
   ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
   EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");

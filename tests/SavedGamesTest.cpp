@@ -231,7 +231,7 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   const std::string file = SaveToFile("game.sav");
 
   // The menu's world: reset after the last game, with values the file does not hold.
-  ResetWorld();
+  ResetWorld(Live);
   Game.Score = 4242;
   Game.TutorialMode = 1;
   OwnedUnits[0].Converted = 0;
@@ -410,7 +410,7 @@ TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   std::string damaged = ReadAll(dir / "game.sav");
   SetNumber(damaged, 0, 1, 0);  // no country: refused
   WriteAll(dir / "damaged.sav", damaged);
-  ResetWorld();
+  ResetWorld(Live);
   MarketOffers[0].Id = 1;
   MarketOffers[1].Id = 7;
   MarketOffers[1].Price = 1;
@@ -506,7 +506,7 @@ TEST_F(SavedGames, FileWrittenWithoutTheLongTitleOrVariantStillLoads) {
   // A file longer than the game is read up to the game's end.
   f += std::string(500, '\x7F');
   WriteAll(dir / "plain.sav", f);
-  ResetWorld();
+  ResetWorld(Live);
   std::string error;
   ASSERT_TRUE(ReadSavedGame((dir / "plain.sav").string(), error)) << error;
   EXPECT_EQ(Game.ScenarioName.Str(), std::string(LongTitle).substr(0, 18));
@@ -528,7 +528,7 @@ TEST_F(SavedGames, CountsBeyondTheSavedEntriesAreCutToWhatTheFileHolds) {
   SetNumber(g, CargoRecord(0), 0, 250);
   SetNumber(g, LogRecord(0), 1, 500);
   WriteAll(dir / "counts.sav", g);
-  ResetWorld();
+  ResetWorld(Live);
   std::string error;
   ASSERT_TRUE(ReadSavedGame((dir / "counts.sav").string(), error)) << error;
   EXPECT_EQ(CargoItems[0].Id, 243);
@@ -604,7 +604,7 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
       {"group row unit beyond the catalogue", patched(GroupRecord(1), 7, 2000), LoadRefusal::Damaged, GroupRecord(1)},
   };
 
-  ResetWorld();
+  ResetWorld(Live);
   Game.Score = 77;
   const std::string state = EncodeSavedGame();
   const std::string title = Game.ScenarioName.Str();
@@ -728,7 +728,7 @@ TEST_F(SavedGames, SaveAndLoadThroughTheirDialogs) {
   SaveGame();
   EXPECT_EQ(d.SaveRequests.back().FileName, "Garc\xC3\xAD" "a-Lorca T100");
 
-  ResetWorld();
+  ResetWorld(Live);
   const std::string menuState = EncodeSavedGame();
   d.Messages.clear();
 

@@ -61,18 +61,18 @@ void ClearMissionLog(Campaign& c) {
   }
 }
 
-void ResetWorld() {
+void ResetWorld(Campaign& c) {
   Settings.GameRunning = 0;
-  NewGameReset(Live);
-  InitItemCatalogue(Live);
-  DeriveItemValues(Live);
-  ResetCountryStatus(Live);
-  RandomizeCountryDrift(Live);
-  PlaceUniqueItems(Live);
-  ClearCargoAndStations(Live);
-  ClearMarketList(Live);
+  NewGameReset(c);
+  InitItemCatalogue(c);
+  DeriveItemValues(c);
+  ResetCountryStatus(c);
+  RandomizeCountryDrift(c);
+  PlaceUniqueItems(c);
+  ClearCargoAndStations(c);
+  ClearMarketList(c);
   ClearFilteredMarketList();
-  ClearAgencyUnits(Live);
-  ClearEnemyGroups(Live);
-  ClearMissionLog(Live);
+  ClearAgencyUnits(c);
+  ClearEnemyGroups(c);
+  ClearMissionLog(c);
 }

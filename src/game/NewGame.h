@@ -12,4 +12,4 @@ void ClearAgencyUnits(Campaign& c);       // every unit slot, the character's to
 void ClearEnemyGroups(Campaign& c);       // keeps each record's HomeArea
 void ClearMissionLog(Campaign& c);
 // Rebuilds what a game changes, for the next game.
-void ResetWorld();
+void ResetWorld(Campaign& c);

@@ -162,7 +162,7 @@ void MainMenuScreen::LoadGameButtonClick() {
   mapScreen->ShowModal();
   // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
   // other way): the next game must not find this one's world.
-  if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld();
+  if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld(Live);
 }
 
 void MainMenuScreen::ScoreTablesButtonClick() {

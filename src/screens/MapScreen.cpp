@@ -852,7 +852,7 @@ bool MayCloseWindow() {
 
 void MapScreen::ExitButtonClick() {
   if (!ConfirmQuitGame()) return;
-  ResetWorld();
+  ResetWorld(Live);
   Hide();
   Close();
   Application().ProcessMessages();

@@ -100,7 +100,7 @@ void MissionEndScreen::FormClose() {
     scoreTableScreen->Show();
     return;
   }
-  ResetWorld();
+  ResetWorld(Live);
   Hide();  // before pending input is delivered
   mainMenu->Hide();
   Application().ProcessMessages();

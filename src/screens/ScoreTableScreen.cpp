@@ -104,7 +104,7 @@ void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void ScoreTableScreen::FormClose() {
-  ResetWorld();
+  ResetWorld(Live);
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
   mainMenu->Hide();

@@ -546,7 +546,7 @@ void TutorialDialog::EndTutorial() {
   FlushScreen();
   Game.TutorialMode = 0;
   Close();
-  ResetWorld();
+  ResetWorld(Live);
   if (mapScreen) {
     mapScreen->Hide();
     mapScreen->Close();
