@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ResidentMemory.h"
 #include "screens/BattleScreen.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
@@ -295,19 +296,6 @@ void BM_MenuPaint(benchmark::State& state) {
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The resident memory of this process in kB.
-static long ResidentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string word;
-  while (in >> word)
-    if (word == "VmRSS:") {
-      long kb = 0;
-      in >> kb;
-      return kb;
-    }
-  return 0;
-}
 
 int RunGameToFirstMenuPaint() {
   Application().AfterPaint = [](TForm& form) {

@@ -517,9 +517,7 @@ TEST_F(BattleScreenTest, AFieldThatTurnsColourIsFramedInItsNewColourFromTheNextP
 TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
   Encounter.Sides[1].PictureKind = 2;  // a station, found whatever the case of its folder
   Encounter.Sides[1].PictureId = 20;
-  word unit = 0;
-  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
-    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  const word unit = FirstItemOfCategory(5);
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = unit;
   Open();
@@ -534,9 +532,7 @@ TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
 }
 
 TEST_F(BattleScreenTest, AnUnreadablePortraitIsReportedOnceAndTheRestIsDrawn) {
-  word unit = 0;
-  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
-    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  const word unit = FirstItemOfCategory(5);
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = unit;
   Open();

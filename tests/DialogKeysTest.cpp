@@ -72,9 +72,7 @@ TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
 }
 
 TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
-  word unit = 0;
-  for (int id = 1; id <= MaxCatalogue && !unit; ++id)
-    if (Catalogue[id].Category == 5) unit = static_cast<word>(id);
+  const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
   Open(*buyUnitDialog, unit);
   Press(*buyUnitDialog, Qt::Key_Escape);

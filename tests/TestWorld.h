@@ -69,6 +69,13 @@ inline void SaveScreenshot(const QImage& shot, const std::string& name) {
 }
 inline void SaveScreenshot(const TBitmap& shot, const std::string& name) { SaveScreenshot(shot.Picture(), name); }
 
+// The first catalogue item of a category (0 when there is none).
+inline word FirstItemOfCategory(byte category) {
+  for (int id = 1; id <= MaxCatalogue; ++id)
+    if (Catalogue[id].Category == category) return static_cast<word>(id);
+  return 0;
+}
+
 // A quick-profit mission one dollar short of its goal: any gain wins it, and only the mission-end test
 // that follows the gain can see that.
 inline void SetProfitGoalOneDollarAway() {

@@ -10,19 +10,9 @@
 #include <fstream>
 #include <string>
 
-namespace {
+#include "../ResidentMemory.h"
 
-long ResidentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string word;
-  while (in >> word)
-    if (word == "VmRSS:") {
-      long kb = 0;
-      in >> kb;
-      return kb;
-    }
-  return 0;
-}
+namespace {
 
 class Window : public QWidget {
  public:

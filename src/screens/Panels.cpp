@@ -30,12 +30,6 @@ namespace {
 
 void Arial(TCanvas& c, int size, TColor colour, TFontStyles style = 0) { SetPainterFont(c, "ARIAL", size, colour, style); }
 
-// A picture read from the data folder for one paint; one that cannot be read is reported once and
-// the panel is drawn without it.
-void DrawFile(TCanvas& c, int x, int y, const std::string& rel, bool transparent, TColor key) {
-  DrawDataPicture(c, x, y, rel, transparent, key);
-}
-
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 
 const TItem& CatalogueItem(int item) { return Catalogue[(item >= 0 && item <= MaxCatalogue) ? item : 0]; }
@@ -200,7 +194,7 @@ void DrawClockBox(int x, int y, byte withFrame, TCanvas& canvas) {
     x = 715;
     y = 490;
   }
-  if (withFrame) DrawFile(canvas, x, y, "\\SLI\\SCR\\TRAM.bmp", false, clNone);
+  if (withFrame) DrawDataPicture(canvas, x, y, "\\SLI\\SCR\\TRAM.bmp", false, clNone);
   const TBrush brush = canvas.Brush;
   const TCopyMode mode = canvas.CopyMode;
   canvas.CopyMode = cmSrcCopy;
@@ -397,7 +391,7 @@ void DrawUnitStatsBox(int x, int y, word item, TCanvas& canvas) {
 
 void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   const int px = x + 13, py = y + 20;
-  DrawFile(canvas, x, y, "\\SLI\\SCR\\LABEL\\RAMme.BMP", true, clNone);
+  DrawDataPicture(canvas, x, y, "\\SLI\\SCR\\LABEL\\RAMme.BMP", true, clNone);
   PaintBox(canvas, px, py, px + 200, py + 180, clGray);
   PaintBox(canvas, px + 133, py + 1, px + 183, py + 51, clBlack);
   // No portrait while the agency has no character yet.
@@ -460,7 +454,7 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
 
 void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
   const bool escort = location == 0;
-  if (escort) DrawFile(canvas, x, y - 15, "\\SLI\\SCR\\LABEL\\labESC.BMP", true, clWhite);
+  if (escort) DrawDataPicture(canvas, x, y - 15, "\\SLI\\SCR\\LABEL\\labESC.BMP", true, clWhite);
   const TBrush brush = canvas.Brush;
   const TColor pen = canvas.Pen.Color;
 
