@@ -51,7 +51,7 @@ class BoardRecorder : public BattleView {
     Calls.push_back("hq hit " + std::to_string(side) + " set " + std::to_string(set) + " " + std::to_string(ms) +
                     " ms " + std::to_string(endMs) + " ms");
   }
-  void ShowMessage(const std::string& text) override { Calls.push_back("message " + text); }
+  void Tell(const std::string& text) override { Calls.push_back("message " + text); }
   void ShowCodedDialog(int code) override { Calls.push_back("dialog " + std::to_string(code)); }
   void CloseBattle() override { Calls.push_back("close"); }
   GameView& Outer() override { return outer; }

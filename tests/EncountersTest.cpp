@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScriptedPlay.h"
 #include "TestWorld.h"
 #include "combat/ComputerForces.h"
 #include "combat/Encounters.h"
@@ -28,6 +29,9 @@ constexpr byte Group = 3;   // an enemy group record
 
 class EncounterRules : public WorldTest {
  protected:
+  // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
+  ScreenView screens;
+  PlayWith showing{&screens, nullptr};
   void SetUp() override {
     WorldTest::SetUp();
     Game.Day = 1;

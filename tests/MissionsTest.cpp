@@ -24,6 +24,7 @@
 #include "shell/MissionStart.h"
 #include "screens/MapScreen.h"
 #include "screens/StationPurchaseScreen.h"
+#include "ScriptedPlay.h"
 #include "TestWorld.h"
 #include "screens/MainMenuScreen.h"
 
@@ -330,6 +331,9 @@ class PickCatalogue : public ::testing::Test {
  protected:
   FakeClock clock;
   ScopedScriptedAdapters adapters;
+  // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
+  ScreenView screens;
+  PlayWith showing{&screens, nullptr};
   void SetUp() override {
     SetClock(&clock);
     ZeroAllTables();

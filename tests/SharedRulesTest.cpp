@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedPlay.h"
 #include "game/Random.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
@@ -399,6 +400,9 @@ enum : word {
 class OwnedUnitsTest : public ::testing::Test {
  protected:
   ScopedScriptedAdapters adapters;
+  // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
+  ScreenView screens;
+  PlayWith showing{&screens, nullptr};
   CountingClock clock;
   RecordingPlayer player;
   // The campaign these rules work on; the program's own stays untouched.

@@ -26,7 +26,7 @@ bool GroupAggressive() {
 class HeadlessBoard : public BattleView {
  public:
   explicit HeadlessBoard(GameView& v) : v_(v) {}
-  void ShowMessage(const std::string& text) override { v_.Tell(text); }
+  void Tell(const std::string& text) override { v_.Tell(text); }
   void ShowCodedDialog(int code) override { v_.ShowCoded(code); }
   void CloseBattle() override { closed = true; }
   GameView& Outer() override { return v_; }

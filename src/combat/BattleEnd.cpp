@@ -63,7 +63,7 @@ void SellOverCapacityUnits() {
         if (!SellOneUnitAt(country)) break;
       for (word item : soldItems) {
         const TItem& it = Catalogue[item];
-        view.ShowMessage(Cut("No free capacity for:" + it.Name.Str(), 46) + LineBreak + "in " +
+        view.Tell(Cut("No free capacity for:" + it.Name.Str(), 46) + LineBreak + "in " +
                          Countries[country].Name.Str() + " " + StationTypes[type].Name.Str() + LineBreak +
                          "Unit sold for " + FormatMoney(it.Price));
         AddCash(Game, it.Price);
@@ -75,7 +75,7 @@ void SellOverCapacityUnits() {
       if (!SellOneUnitAt(0, true)) break;
     for (word item : soldItems) {
       const TItem& it = Catalogue[item];
-      view.ShowMessage("No free capacity for:" + it.Name.Str() + LineBreak + "Unit sold for " + FormatMoney(it.Price));
+      view.Tell("No free capacity for:" + it.Name.Str() + LineBreak + "Unit sold for " + FormatMoney(it.Price));
       AddCash(Game, it.Price);
     }
   }
@@ -93,7 +93,7 @@ void EndBattleWithResult() {
   const byte result = Encounter.Result;
   FinishEncounter(CurrentBattleView().Outer(), Stored(FinishMode::Fought), result);
   if (!Settings.ReleaseMode)
-    CurrentBattleView().ShowMessage("END OF BATTLE. G.Combat Result:" + std::to_string(result));
+    CurrentBattleView().Tell("END OF BATTLE. G.Combat Result:" + std::to_string(result));
   CurrentBattleView().CloseBattle();
 }
 

@@ -59,7 +59,7 @@ class BattleView {
   virtual void HQHitEffect(byte /*hitSide*/, int /*set*/, int /*frameMs*/, int /*endMs*/) {}
 
   // ---- questions, messages, log ----
-  virtual void ShowMessage(const std::string& /*text*/) {}  // a plain message box, OK
+  virtual void Tell(const std::string& /*text*/) {}  // a plain message box, OK
   virtual void ShowCodedDialog(int /*code*/) {}             // the coded dialog for Game.DialogCode (set already)
   virtual void ClearRepositioningLog() {}
   virtual void LogRepositioning(const std::string& /*line*/) {}

@@ -1,5 +1,6 @@
 // The computer side's force: how many units it fields, its attack templates, and the mission log of its losses.
 #include "combat/ComputerForces.h"
+#include "game/GameView.h"
 
 #include <string>
 
@@ -7,7 +8,6 @@
 #include "game/Random.h"
 #include "game/Rounding.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 
 // By class, then by total; within a total in the order the draw counts them.
 const TAttackTemplate AttackTemplates[AttackTemplateCount] = {
@@ -128,7 +128,7 @@ byte ComputerUnitCount(byte code) {
     case 48: base = f2 + f3 + 1; break;
     case 52: case 53: case 54: case 205: base = (f1 + f2 - 1) / 2; break;
     default:
-      ShowMessage("Def. No. of pc units-comb3: no No. of PC unit for this attack type:" + std::to_string(code));
+      PlayView().Developer("Def. No. of pc units-comb3: no No. of PC unit for this attack type:" + std::to_string(code));
       break;
   }
   SeedForForce();

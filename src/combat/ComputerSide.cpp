@@ -1,5 +1,6 @@
 // The computer side: its catalogue pickers, the area test, and its units' placement and moves on the board.
 #include "combat/ComputerSide.h"
+#include "game/GameView.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include "game/Random.h"
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "state/Codes.h"
 
 namespace {
@@ -75,7 +75,7 @@ std::string KindName(byte category, byte kind) {
 }
 
 void DeveloperNotice(const std::string& text) {
-  if (Settings.ReleaseMode == 0) ShowMessage(text);
+  if (Settings.ReleaseMode == 0) PlayView().Developer(text);
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void InitFormations() {
 }
 
 byte ComputerUnitExperience(word item, byte country, byte n) {
-  if (country == 0) CurrentBattleView().ShowMessage("Computer unit experience: no country given");
+  if (country == 0) CurrentBattleView().Tell("Computer unit experience: no country given");
   const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
   int base;
   switch (Encounter.Code) {

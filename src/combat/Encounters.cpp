@@ -1,5 +1,6 @@
 // Encounters: their set-up, the battle titles, the computer agencies' attack rolls and the outcomes.
 #include "combat/Encounters.h"
+#include "game/GameView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include "game/StationRecords.h"
 #include "game/Texts.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "state/Money.h"
 #include "state/Codes.h"
 
@@ -180,8 +180,8 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
 uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
   // A group beaten earlier the same day is no longer there to be met.
   if ((code == 44 || code == 101) && !ActiveGroup(arr)) return 0;
-  if (dep == 0) ShowMessage("Encounter set-up: no departure country");
-  if (arr == 0) ShowMessage("Encounter set-up: no arrival country");
+  if (dep == 0) PlayView().Developer("Encounter set-up: no departure country");
+  if (arr == 0) PlayView().Developer("Encounter set-up: no arrival country");
   Encounter = TEncounter{};
   Encounter.Code = code;
   FillEncounterRow(code, dep, arr);
@@ -193,7 +193,7 @@ uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
   if (code == 100) return 0;
   ChooseComputerForce(Encounter.Code);
   SetUpCombatSides();
-  if (Encounter.Country == 0) ShowMessage("Encounter set-up: no country to meet in");
+  if (Encounter.Country == 0) PlayView().Developer("Encounter set-up: no country to meet in");
   return code;
 }
 
@@ -391,14 +391,14 @@ byte StationAttackFor(byte k, int f) {
 }
 
 uint8_t RollTravelAttack(uint8_t when, uint8_t dep, uint8_t arr) {
-  if (dep == 0) ShowMessage("Attack roll: no departure country");
-  if (arr == 0) ShowMessage("Attack roll: no arrival country");
+  if (dep == 0) PlayView().Developer("Attack roll: no departure country");
+  if (arr == 0) PlayView().Developer("Attack roll: no arrival country");
   RandomSeed(Clock().TickCount() + 5u * arr + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
   const int f = RandomRange(1, 101);
   const byte code = TravelAttackFor(when, arr, f);
   if (code == 0) return 0;
-  if (dep == 0) ShowMessage("Attack rolled: no departure country");
-  if (arr == 0) ShowMessage("Attack rolled: no arrival country");
+  if (dep == 0) PlayView().Developer("Attack rolled: no departure country");
+  if (arr == 0) PlayView().Developer("Attack rolled: no arrival country");
   SetUpEncounter(code, dep, arr);
   return code;
 }

@@ -1,5 +1,6 @@
 // The agency's own units, cargo load and net worth.
 #include "game/OwnedUnits.h"
+#include "game/GameView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,14 +10,7 @@
 #include "game/Rounding.h"
 #include "game/StationRecords.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "state/Codes.h"
-
-namespace {
-
-void DeveloperMessage(const std::string& text) { ShowMessage(text); }
-
-}  // namespace
 
 // ---- owned units, cargo load and net worth ----
 
@@ -54,7 +48,7 @@ byte AddOwnedUnit(Campaign& c, word item, byte mode, byte location) {
     const byte was = cat.Holder;
     if (was == Holder::Nobody) cat.Holder = Stored(Holder::Agency);
     else if (was == Holder::Computer) cat.Holder = Stored(Holder::AgencyFromComputer);
-    else if (!Settings.ReleaseMode) DeveloperMessage("OwnedUnits: filling a slot failed");
+    else if (!Settings.ReleaseMode) PlayView().Developer("OwnedUnits: filling a slot failed");
   }
   return static_cast<byte>(slot);
 }
@@ -76,7 +70,7 @@ void RemoveOwnedUnit(Campaign& c, word slot) {
   } else if (cat->Holder == Holder::AgencyFromComputer) {
     cat->Holder = Stored(Holder::Computer);
   } else if (!Settings.ReleaseMode) {
-    DeveloperMessage("OwnedUnits: clearing a slot failed");
+    PlayView().Developer("OwnedUnits: clearing a slot failed");
   }
 }
 
@@ -93,7 +87,7 @@ void ApplyCargoChange(Campaign& c, sbyte sign, word item, byte aircraftExempt, b
   const bool exempt =
       aircraftExempt != 0 && it->Category == ItemCategory::AirForce && it->Kind != AirKind::AttackHelicopter;
   if (!exempt) c.game.FreeCargo = Saturate32(c.game.FreeCargo + static_cast<int64_t>(it->Weight) * sign * count);
-  if (c.game.DebugMessages) DeveloperMessage("Cargo changed, free cargo now: " + std::to_string(c.game.FreeCargo));
+  if (c.game.DebugMessages) PlayView().Developer("Cargo changed, free cargo now: " + std::to_string(c.game.FreeCargo));
 }
 
 word SlowestPlaneSpeed(const Campaign& c) {

@@ -918,7 +918,7 @@ void BattleScreenView::HQHitEffect(byte hitSide, int set, int frameMs, int endMs
   Delay(endMs);
 }
 
-void BattleScreenView::ShowMessage(const std::string& text) { ::ShowMessage(text); }
+void BattleScreenView::Tell(const std::string& text) { ::ShowMessage(text); }
 
 void BattleScreenView::ShowCodedDialog(int) {
   if (messageDialog) messageDialog->ShowModal();

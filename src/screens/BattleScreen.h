@@ -40,7 +40,7 @@ class BattleScreenView : public BattleView {
   void ConversionEffect(TFieldPos target, int frameMs) override;
   void HQHitEffect(byte hitSide, int set, int frameMs, int endMs) override;
 
-  void ShowMessage(const std::string& text) override;
+  void Tell(const std::string& text) override;
   void ShowCodedDialog(int code) override;
   void ClearRepositioningLog() override;
   void LogRepositioning(const std::string& line) override;

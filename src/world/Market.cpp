@@ -1,5 +1,6 @@
 // The market: each country's offer of goods, its local prices and quantities, and the views of it.
 #include "world/Market.h"
+#include "game/GameView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include "game/Texts.h"
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "state/Codes.h"
 
 namespace {
@@ -164,13 +164,13 @@ void BuildCountryMarket() {
     const TItem& it = Catalogue[id];
     if (it.Id == 0 || !IsOfferedHere(static_cast<word>(id))) continue;
     if (it.Price <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("MarketOffers[n].Price=0");
+      if (Settings.ReleaseMode == 0) PlayView().Developer("MarketOffers[n].Price=0");
       continue;
     }
     const int32_t local = LocalPrice(static_cast<word>(id), it.Price, Game.CurrentCountry, it.Category, it.Kind);
     // An offer the country would price at nothing is no offer: it would be free goods.
     if (local <= 0) {
-      if (Settings.ReleaseMode == 0) ShowMessage("LocalPrice: MarketOffers[n].Price=0");
+      if (Settings.ReleaseMode == 0) PlayView().Developer("LocalPrice: MarketOffers[n].Price=0");
       continue;
     }
     ++count;
