@@ -227,8 +227,9 @@ TEST(Layering, RulesIncludeNoScreenAndNoQtWidget) {
   const std::vector<TSourceFile>& files = ReadSources();
   const std::set<std::string> screens = ScreenHeaders(files);
   ASSERT_GT(screens.size(), 25u);
-  // The program's main module creates every screen, and the screens' view shows play on them; no rules.
-  const std::set<std::string> mainModules{"Main.cpp", "app/Application.cpp", "app/ScreenView.cpp"};
+  // The program's main module and its set of screens create every screen, and the screens' view shows play on
+  // them; no rules.
+  const std::set<std::string> mainModules{"Main.cpp", "app/Application.cpp", "app/ScreenSet.cpp", "app/ScreenView.cpp"};
   // Qt value types a rule may use (texts, numbers in the system's locale).
   const std::set<std::string> qtValues{"QString", "QLocale", "QByteArray"};
   int rulesFiles = 0;

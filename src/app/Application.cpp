@@ -41,6 +41,7 @@
 #include "screens/DeveloperHeadquartersScreen.h"
 #include "screens/DayReportScreen.h"
 #include "screens/BuyUnitDialog.h"
+#include "app/ScreenSet.h"
 #include "app/ScreenView.h"
 #include "app/StartupChain.h"
 
@@ -84,6 +85,7 @@ void CreateAllScreens() {
   briefingScreen = new BriefingScreen;
   tutorialPopup = new TutorialDialog;
   InstallScreenView();
+  SetNavigator(&TheScreens());
   // Closing the window during a game asks first, as the map's "Exit" does.
   Application().CloseQuery = MayCloseWindow;
 }

@@ -1,0 +1,192 @@
+// The program's set of screens: it creates them and carries out the navigator's calls on them.
+#include "app/ScreenSet.h"
+
+#include "screens/BattleScreen.h"
+#include "screens/BriefingScreen.h"
+#include "screens/BuyUnitDialog.h"
+#include "screens/CharacterScreen.h"
+#include "screens/DayReportScreen.h"
+#include "screens/DeveloperHeadquartersScreen.h"
+#include "screens/DeveloperServiceScreen.h"
+#include "screens/DeveloperUnitListScreen.h"
+#include "screens/DisplayModeScreen.h"
+#include "screens/EncounterDialog.h"
+#include "screens/EscortScreen.h"
+#include "screens/FlightScreen.h"
+#include "screens/IntroSlidesScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/MapScreen.h"
+#include "screens/MarketScreen.h"
+#include "screens/MessageDialog.h"
+#include "screens/MissionChoiceScreen.h"
+#include "screens/MissionEndScreen.h"
+#include "screens/NewsScreen.h"
+#include "screens/NoticeDialog.h"
+#include "screens/PriceReportScreen.h"
+#include "screens/ProfitAnimationScreen.h"
+#include "screens/QuickHelpScreen.h"
+#include "screens/ScoreMailScreen.h"
+#include "screens/ScoreTableScreen.h"
+#include "screens/StationPurchaseScreen.h"
+#include "screens/StationScreen.h"
+#include "screens/StationsOverviewScreen.h"
+#include "screens/TravelDialog.h"
+#include "screens/TutorialDialog.h"
+
+ScreenSet& TheScreens() {
+  static ScreenSet set;
+  return set;
+}
+
+void ScreenSet::ShowMainMenu() {
+  if (mainMenu) mainMenu->Show();
+}
+void ScreenSet::HideMainMenu() {
+  if (mainMenu) mainMenu->Hide();
+}
+void ScreenSet::ShowMissionChoice() { missionChoice->Show(); }
+void ScreenSet::ShowCharacterScreen() { characterScreen->Show(); }
+void ScreenSet::ShowBriefing() { briefingScreen->ShowModal(); }
+void ScreenSet::ShowDisplayMode() {
+  if (displayModeScreen) displayModeScreen->ShowModal();
+}
+void ScreenSet::ShowScoreTable(ScoreTableFrom from) {
+  scoreTableScreen->Tag = static_cast<int>(from);
+  scoreTableScreen->ShowModal();
+}
+void ScreenSet::ShowScoreTableModeless(ScoreTableFrom from) {
+  scoreTableScreen->Tag = static_cast<int>(from);
+  scoreTableScreen->Show();
+}
+void ScreenSet::ShowScoreMail() { scoreMailScreen->ShowModal(); }
+void ScreenSet::ShowMissionEnd(MissionEndPage page) {
+  missionEndScreen->Tag = static_cast<int>(page);
+  missionEndScreen->ShowModal();
+}
+void ScreenSet::ShowMissionEndModeless(MissionEndPage page) {
+  missionEndScreen->Tag = static_cast<int>(page);
+  missionEndScreen->Show();
+}
+
+void ScreenSet::ShowMap() {
+  if (mapScreen) mapScreen->Show();
+}
+void ScreenSet::ShowMapModal() { mapScreen->ShowModal(); }
+void ScreenSet::HideMap() {
+  if (mapScreen) mapScreen->Hide();
+}
+void ScreenSet::CloseMap() {
+  if (mapScreen) mapScreen->Close();
+}
+bool ScreenSet::MapShowing() { return mapScreen && mapScreen->Visible(); }
+void ScreenSet::RepaintMap() {
+  if (mapScreen) mapScreen->RepaintWhole();
+}
+void ScreenSet::MapStationButtonOn() {
+  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
+}
+void ScreenSet::UpdateLeaveState() { ::UpdateLeaveState(); }
+
+void ScreenSet::ShowMarket() { marketScreen->ShowModal(); }
+void ScreenSet::ShowEscort() { escortScreen->ShowModal(); }
+void ScreenSet::ShowStation() { stationScreen->ShowModal(); }
+bool ScreenSet::BuyStationOnScreen() {
+  stationPurchaseScreen->Tag = 0;
+  stationPurchaseScreen->ShowModal();
+  return stationPurchaseScreen->Tag == 1;
+}
+void ScreenSet::ShowStationsOverview() { stationsOverview->ShowModal(); }
+void ScreenSet::ShowNews() { newsWindow->ShowModal(); }
+void ScreenSet::ShowBattle() { battleScreen->ShowModal(); }
+bool ScreenSet::AskTravel(byte country) {
+  travelDialog->Tag = country;
+  travelDialog->ShowModal();
+  return travelDialog->Tag <= 0;
+}
+bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible(); }
+
+bool ScreenSet::AskUnitPurchase(const TItem& offer) {
+  buyUnitDialog->Offer = offer;
+  buyUnitDialog->Tag = offer.Id;
+  buyUnitDialog->ShowModal();
+  return buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done();
+}
+void ScreenSet::ShowPriceReport() { priceReport->ShowModal(); }
+// The animation keeps the last gain even when there is nothing to show for it.
+void ScreenSet::ShowProfit(int gain) {
+  profitAnimation->Tag = gain;
+  if (gain > 0) profitAnimation->Show();
+}
+void ScreenSet::CloseProfit() {
+  if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
+}
+
+int ScreenSet::ShowCodedMessage() {
+  if (!messageDialog) return 0;
+  messageDialog->ShowModal();
+  return messageDialog->Tag;
+}
+EncounterAnswer ScreenSet::ShowEncounter() {
+  encounterDialog->Tag = 1;
+  encounterDialog->ShowModal();
+  return static_cast<EncounterAnswer>(encounterDialog->Tag);
+}
+void ScreenSet::ShowQuickHelp(HelpPage page) {
+  quickHelp->Tag = static_cast<int>(page);
+  quickHelp->ShowModal();
+}
+void ScreenSet::ShowTutorial(int page) {
+  tutorialPopup->Tag = page;
+  tutorialPopup->ShowModal();
+}
+void ScreenSet::ShowTutorialAgain() { tutorialPopup->ShowModal(); }
+int ScreenSet::TutorialPage() { return tutorialPopup ? tutorialPopup->Tag : 0; }
+bool ScreenSet::TutorialShowing() { return tutorialPopup && tutorialPopup->Visible(); }
+void ScreenSet::StartTutorialTimers() {
+  if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
+  if (stationScreen) stationScreen->TutorialTimer.SetEnabled(true);
+  if (marketScreen) marketScreen->TutorialTimer.SetEnabled(true);
+  if (briefingScreen) briefingScreen->TutorialTimer.SetEnabled(true);
+}
+void ScreenSet::StartMapTutorialTimer() {
+  if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
+}
+
+void ScreenSet::ShowHeadquarters(HeadquartersPage page) {
+  developerHeadquarters->Tag = static_cast<int>(page);
+  developerHeadquarters->ShowModal();
+}
+void ScreenSet::ShowDeveloperService() { developerService->ShowModal(); }
+void ScreenSet::ShowDeveloperUnitList() { developerUnitList->ShowModal(); }
+
+BattleScreen* ScreenSet::Battle() const { return battleScreen; }
+BriefingScreen* ScreenSet::Briefing() const { return briefingScreen; }
+BuyUnitDialog* ScreenSet::BuyUnit() const { return buyUnitDialog; }
+CharacterScreen* ScreenSet::Character() const { return characterScreen; }
+DayReportScreen* ScreenSet::DayReport() const { return dayReport; }
+DeveloperHeadquartersScreen* ScreenSet::Headquarters() const { return developerHeadquarters; }
+DeveloperServiceScreen* ScreenSet::DeveloperService() const { return developerService; }
+DeveloperUnitListScreen* ScreenSet::DeveloperUnitList() const { return developerUnitList; }
+DisplayModeScreen* ScreenSet::DisplayMode() const { return displayModeScreen; }
+EncounterDialog* ScreenSet::Encounter() const { return encounterDialog; }
+EscortScreen* ScreenSet::Escort() const { return escortScreen; }
+FlightScreen* ScreenSet::Flight() const { return flightScreen; }
+IntroSlidesScreen* ScreenSet::IntroSlides() const { return introSlides; }
+MainMenuScreen* ScreenSet::MainMenu() const { return mainMenu; }
+MapScreen* ScreenSet::Map() const { return mapScreen; }
+MarketScreen* ScreenSet::Market() const { return marketScreen; }
+MessageDialog* ScreenSet::Message() const { return messageDialog; }
+MissionChoiceScreen* ScreenSet::MissionChoice() const { return missionChoice; }
+MissionEndScreen* ScreenSet::MissionEnd() const { return missionEndScreen; }
+NewsScreen* ScreenSet::News() const { return newsWindow; }
+NoticeDialog* ScreenSet::Notice() const { return noticeDialog; }
+PriceReportScreen* ScreenSet::PriceReport() const { return priceReport; }
+ProfitAnimationScreen* ScreenSet::Profit() const { return profitAnimation; }
+QuickHelpScreen* ScreenSet::QuickHelp() const { return quickHelp; }
+ScoreMailScreen* ScreenSet::ScoreMail() const { return scoreMailScreen; }
+ScoreTableScreen* ScreenSet::ScoreTable() const { return scoreTableScreen; }
+StationPurchaseScreen* ScreenSet::StationPurchase() const { return stationPurchaseScreen; }
+StationScreen* ScreenSet::Station() const { return stationScreen; }
+StationsOverviewScreen* ScreenSet::StationsOverview() const { return stationsOverview; }
+TravelDialog* ScreenSet::Travel() const { return travelDialog; }
+TutorialDialog* ScreenSet::Tutorial() const { return tutorialPopup; }

@@ -1,0 +1,125 @@
+// The program's set of screens: it creates them and carries out the navigator's calls on them.
+#pragma once
+
+#include "screens/Screens.h"
+
+class BattleScreen;
+class BriefingScreen;
+class BuyUnitDialog;
+class CharacterScreen;
+class DayReportScreen;
+class DeveloperHeadquartersScreen;
+class DeveloperServiceScreen;
+class DeveloperUnitListScreen;
+class DisplayModeScreen;
+class EncounterDialog;
+class EscortScreen;
+class FlightScreen;
+class IntroSlidesScreen;
+class MainMenuScreen;
+class MapScreen;
+class MarketScreen;
+class MessageDialog;
+class MissionChoiceScreen;
+class MissionEndScreen;
+class NewsScreen;
+class NoticeDialog;
+class PriceReportScreen;
+class ProfitAnimationScreen;
+class QuickHelpScreen;
+class ScoreMailScreen;
+class ScoreTableScreen;
+class StationPurchaseScreen;
+class StationScreen;
+class StationsOverviewScreen;
+class TravelDialog;
+class TutorialDialog;
+
+class ScreenSet : public Screens {
+ public:
+  void ShowMainMenu() override;
+  void HideMainMenu() override;
+  void ShowMissionChoice() override;
+  void ShowCharacterScreen() override;
+  void ShowBriefing() override;
+  void ShowDisplayMode() override;
+  void ShowScoreTable(ScoreTableFrom from) override;
+  void ShowScoreTableModeless(ScoreTableFrom from) override;
+  void ShowScoreMail() override;
+  void ShowMissionEnd(MissionEndPage page) override;
+  void ShowMissionEndModeless(MissionEndPage page) override;
+
+  void ShowMap() override;
+  void ShowMapModal() override;
+  void HideMap() override;
+  void CloseMap() override;
+  bool MapShowing() override;
+  void RepaintMap() override;
+  void MapStationButtonOn() override;
+  void UpdateLeaveState() override;
+
+  void ShowMarket() override;
+  void ShowEscort() override;
+  void ShowStation() override;
+  bool BuyStationOnScreen() override;
+  void ShowStationsOverview() override;
+  void ShowNews() override;
+  void ShowBattle() override;
+  bool AskTravel(byte country) override;
+  bool FlightShowing() override;
+
+  bool AskUnitPurchase(const TItem& offer) override;
+  void ShowPriceReport() override;
+  void ShowProfit(int gain) override;
+  void CloseProfit() override;
+
+  int ShowCodedMessage() override;
+  EncounterAnswer ShowEncounter() override;
+  void ShowQuickHelp(HelpPage page) override;
+  void ShowTutorial(int page) override;
+  void ShowTutorialAgain() override;
+  int TutorialPage() override;
+  bool TutorialShowing() override;
+  void StartTutorialTimers() override;
+  void StartMapTutorialTimer() override;
+
+  void ShowHeadquarters(HeadquartersPage page) override;
+  void ShowDeveloperService() override;
+  void ShowDeveloperUnitList() override;
+
+  // The screens themselves, for the program's frame and the screen tests.
+  BattleScreen* Battle() const;
+  BriefingScreen* Briefing() const;
+  BuyUnitDialog* BuyUnit() const;
+  CharacterScreen* Character() const;
+  DayReportScreen* DayReport() const;
+  DeveloperHeadquartersScreen* Headquarters() const;
+  DeveloperServiceScreen* DeveloperService() const;
+  DeveloperUnitListScreen* DeveloperUnitList() const;
+  DisplayModeScreen* DisplayMode() const;
+  EncounterDialog* Encounter() const;
+  EscortScreen* Escort() const;
+  FlightScreen* Flight() const;
+  IntroSlidesScreen* IntroSlides() const;
+  MainMenuScreen* MainMenu() const;
+  MapScreen* Map() const;
+  MarketScreen* Market() const;
+  MessageDialog* Message() const;
+  MissionChoiceScreen* MissionChoice() const;
+  MissionEndScreen* MissionEnd() const;
+  NewsScreen* News() const;
+  NoticeDialog* Notice() const;
+  PriceReportScreen* PriceReport() const;
+  ProfitAnimationScreen* Profit() const;
+  QuickHelpScreen* QuickHelp() const;
+  ScoreMailScreen* ScoreMail() const;
+  ScoreTableScreen* ScoreTable() const;
+  StationPurchaseScreen* StationPurchase() const;
+  StationScreen* Station() const;
+  StationsOverviewScreen* StationsOverview() const;
+  TravelDialog* Travel() const;
+  TutorialDialog* Tutorial() const;
+};
+
+// The one set of the program (and of the screen tests).
+ScreenSet& TheScreens();
