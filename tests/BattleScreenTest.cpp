@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BankRobbery.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleBoard.h"
@@ -96,33 +97,12 @@ class BattleScreenTest : public ScreenTest {
     Game.TutorialMode = 0;
     Settings.ReleaseMode = 1;
     for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
-    // A bank robbery with no defenders on the board, so that the tests place what they need.
-    Encounter = TEncounter{};
-    Encounter.Code = 42;
-    Encounter.CombatType = 4;
-    Encounter.CombatCode = 42;
-    Encounter.Country = Game.CurrentCountry;
-    Encounter.Sides[1].Name = "Agency";
-    Encounter.Sides[1].HQ = 9;
-    Encounter.Sides[2].Name = "Bank";
-    Encounter.Sides[2].HQ = 12;
+    SetUpBankRobbery();
   }
 
   // Owned units that fight in an urban battle, travelling with the agency.
   void GiveUrbanUnits(int n) {
-    int given = 0;
-    for (int id = 1; id <= MaxCatalogue && given < n; ++id)
-      if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) {
-        AddOwnedUnit(Live, static_cast<word>(id), 0, 0);
-        ++given;
-      }
-  }
-  // Shows the screen modelessly, with its dialog already done, as a turn of the game finds it.
-  void Open() {
-    TheScreens().Battle()->Show();
-    TheScreens().Battle()->StartTimer.SetEnabled(false);
-    TheScreens().Battle()->EncounterDialogShown = true;
-    Application().ProcessMessages();
+    for (int given = 0; given < n && UrbanUnit(given) != 0; ++given) AddOwnedUnit(Live, UrbanUnit(given), 0, 0);
   }
   static QWidget* W() { return TheScreens().Battle()->ContainerWidget(); }
   static void Drag(QPoint from, QPoint to) {
@@ -136,11 +116,7 @@ class BattleScreenTest : public ScreenTest {
   std::vector<std::string> Messages() const { return adapters.dialogs.Texts(); }
   static void PutComputerUnit(TFieldPos p) {
     TBattleField& f = Field(p);
-    for (int id = 1; id <= MaxCatalogue; ++id)
-      if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) {
-        f.Item = static_cast<word>(id);
-        break;
-      }
+    f.Item = UrbanUnit(0);
     f.Strength = 5;
     f.Owner = OwnerComputer;
     f.Slot = 240;
@@ -291,7 +267,7 @@ TEST_F(BattleScreenTest, DestroyingTheMissionsTargetOnTheBoardWinsTheMission) {
 TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
   for (byte release : {byte(1), byte(0)}) {
     Settings.ReleaseMode = release;
-    Open();
+    OpenBattleScreen();
     EXPECT_EQ(TheScreens().Battle()->EndBattleButton.Visible(), release == 0);
     TheScreens().Battle()->Hide();
   }
@@ -301,7 +277,7 @@ TEST_F(BattleScreenTest, EndButtonOnlyInDeveloperBuilds) {
 
 TEST_F(BattleScreenTest, RefusesDropsOnABorderOnTheOpponentsHalfAndOnAFullField) {
   GiveUrbanUnits(3);
-  Open();
+  OpenBattleScreen();
   ASSERT_EQ(Game.CombatPhase, 1010);
   const TBattleField& front = Field(P(1, 0, 1));
   struct Case {
@@ -340,7 +316,7 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
   for (int units : {2, 6}) {
     for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
     GiveUrbanUnits(units);
-    Open();
+    OpenBattleScreen();
     ASSERT_EQ(RosterCount, units);
     for (int i = 0; i < 3; ++i) TheScreens().Battle()->ScrollRightButton.Click();
     EXPECT_EQ(RosterScroll, units == 2 ? 0 : 2) << units;
@@ -365,7 +341,7 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
 
 TEST_F(BattleScreenTest, AnEmptyRosterPlaceStartsNoDrag) {
   GiveUrbanUnits(2);
-  Open();
+  OpenBattleScreen();
   QTest::mousePress(W(), Qt::LeftButton, {}, RosterPlace(3));
   EXPECT_FALSE(TheScreens().Battle()->Dragging);
   QTest::mouseRelease(W(), Qt::LeftButton, {}, Centre(P(1, 0, 1)));
@@ -379,7 +355,7 @@ TEST_F(BattleScreenTest, AnEmptyRosterPlaceStartsNoDrag) {
 
 TEST_F(BattleScreenTest, FightingSwapsAndMovesOwnUnitsOnBlueFieldsOnly) {
   GiveUrbanUnits(2);
-  Open();
+  OpenBattleScreen();
   Drag(RosterPlace(1), Centre(P(1, 0, 1)));
   Drag(RosterPlace(2), Centre(P(1, 0, 2)));
   PutComputerUnit(P(2, 0, 3));
@@ -414,7 +390,7 @@ TEST_F(BattleScreenTest, FightingSwapsAndMovesOwnUnitsOnBlueFieldsOnly) {
 
 TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
   GiveUrbanUnits(1);
-  Open();
+  OpenBattleScreen();
   Drag(RosterPlace(1), Centre(P(1, 0, 1)));
   PutComputerUnit(P(2, 1, 2));
   const TBattleField& own = Field(P(1, 0, 1));
@@ -436,7 +412,7 @@ TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
 // ---------------------------------------------------------------- the battle's view
 
 TEST_F(BattleScreenTest, EffectsTakeTheirPaceAndAConversionEndsOnThePlainTile) {
-  Open();
+  OpenBattleScreen();
   TheScreens().Battle()->Repaint();
   PutComputerUnit(P(2, 0, 2));
   TheScreens().Battle()->DrawFieldUnit(P(2, 0, 2));
@@ -484,7 +460,7 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
   GiveUrbanUnits(1);
   for (const auto& t : types) {
     Encounter.CombatType = t.type;
-    Open();
+    OpenBattleScreen();
     TheScreens().Battle()->Repaint();
     const TCanvas& c = TheScreens().Battle()->Canvas();
     for (byte s = 1; s <= 2; ++s)
@@ -502,7 +478,7 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
 
 
 TEST_F(BattleScreenTest, AFieldThatTurnsColourIsFramedInItsNewColourFromTheNextPaint) {
-  Open();
+  OpenBattleScreen();
   TheScreens().Battle()->Repaint();
   const TBattleField& f = Field(P(1, 0, 1));
   EXPECT_EQ(TheScreens().Battle()->Canvas().Pixel(f.X - 1, f.Y + 30), clBlue);
@@ -521,7 +497,7 @@ TEST_F(BattleScreenTest, SidePanelsShowAPortraitOrAStationPicture) {
   const word unit = FirstItemOfCategory(5);
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = unit;
-  Open();
+  OpenBattleScreen();
   TheScreens().Battle()->Repaint();
   const TCanvas& c = TheScreens().Battle()->Canvas();
   for (int x : {5, 743}) {
@@ -536,13 +512,13 @@ TEST_F(BattleScreenTest, AnUnreadablePortraitIsReportedOnceAndTheRestIsDrawn) {
   const word unit = FirstItemOfCategory(5);
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = unit;
-  Open();
+  OpenBattleScreen();
   TheScreens().Battle()->Repaint();
   const TRect band = Rect(0, 448, 800, 600);
   const QImage drawn = TheScreens().Battle()->GrabScreen(band).Picture().copy();
   TheScreens().Battle()->Hide();
 
-  Open();
+  OpenBattleScreen();
   Catalogue[unit].Picture = "Zqx";
   for (int n = 0; n < 2; ++n) {
     // Blacked out first, so that only a paint that goes on past the panel brings the band back.
@@ -595,7 +571,7 @@ TEST_F(BattleScreenTest, SidePanelLabelsStayInTheirBoxesWhateverTheirLength) {
       {"Agency", "", "Wing", "Command"},
       {"HQ Central African Republic", "Transport", "HQ Yugoslavia", ""},
   };
-  Open();
+  OpenBattleScreen();
   Encounter.Sides[1].Name = "";
   Encounter.Sides[2].Name = "";
   TheScreens().Battle()->Repaint();

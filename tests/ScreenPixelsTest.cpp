@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "BankRobbery.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "combat/BattleBoard.h"
@@ -66,33 +67,16 @@ class ScreenPixels : public ScreenTest {
   }
 };
 
-word UrbanUnit(int nth) {
-  for (int id = 1; id <= MaxCatalogue; ++id)
-    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0 && nth-- == 0) return static_cast<word>(id);
-  return 0;
-}
-
 TEST_F(ScreenPixels, BattleScreenWithEighteenUnitsAndInDeployment) {
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
   for (int n = 0; n < 6; ++n) AddOwnedUnit(Live, UrbanUnit(n), 0, 0);
-  Encounter = TEncounter{};
-  Encounter.Code = 42;
-  Encounter.CombatType = 4;
-  Encounter.CombatCode = 42;
-  Encounter.Country = Game.CurrentCountry;
-  Encounter.Sides[1].Name = "Agency";
-  Encounter.Sides[1].HQ = 9;
+  SetUpBankRobbery();
   Encounter.Sides[1].PictureKind = 2;  // a station's picture, from a folder whose case differs on disk
   Encounter.Sides[1].PictureId = 20;
-  Encounter.Sides[2].Name = "Bank";
-  Encounter.Sides[2].HQ = 12;
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = UrbanUnit(2);
   ClearBattleBoard();
-  TheScreens().Battle()->Show();
-  TheScreens().Battle()->StartTimer.SetEnabled(false);
-  TheScreens().Battle()->EncounterDialogShown = true;
-  Application().ProcessMessages();
+  OpenBattleScreen();
 
   Game.CombatPhase = 1010;  // deployment: the roster strip shows the agency's units
   ExpectPicture(*TheScreens().Battle(), "battle_deployment", 0x803ea054f587b70aull);
