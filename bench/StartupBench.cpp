@@ -238,7 +238,7 @@ void BM_StartupChain(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupChain)->Unit(benchmark::kMillisecond);
 
-// The 31 screens in their order of creation, made and freed again (the globals stay as they are).
+// The 31 screens in their order of creation, made and freed again (the set of screens keeps its own).
 void BM_CreateAllScreens(benchmark::State& state) {
   App();
   BuildWorld();
