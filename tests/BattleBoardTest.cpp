@@ -18,49 +18,49 @@ TEST_F(BattleTest, GeometryPutsEachFieldInItsPlace) {
                {{1, 2, 3}, 56, 281},  {{2, 0, 1}, 446, 31}, {{2, 0, 2}, 420, 156}, {{2, 2, 2}, 642, 156},
                {{2, 2, 3}, 668, 281}};
   for (const auto& row : table) {
-    EXPECT_EQ(Field(row.f).X, row.x) << BoardRecorder::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Y, row.y) << BoardRecorder::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Owner, OwnerNone);
-    EXPECT_EQ(Field(row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
+    EXPECT_EQ(Field(Live, row.f).X, row.x) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(Live, row.f).Y, row.y) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(Live, row.f).Owner, OwnerNone);
+    EXPECT_EQ(Field(Live, row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
   }
 }
 
 TEST_F(BattleTest, FieldAtLeavesOutTheBorders) {
-  EXPECT_EQ(FieldAt(57, 32), (TFieldPos{1, 2, 1}));
-  EXPECT_EQ(FieldAt(56 + 73, 31 + 73), (TFieldPos{1, 2, 1}));
-  EXPECT_EQ(FieldAt(56, 40), TFieldPos{});
-  EXPECT_EQ(FieldAt(56 + 74, 40), TFieldPos{});
-  EXPECT_EQ(FieldAt(669, 282), (TFieldPos{2, 2, 3}));
-  EXPECT_EQ(FieldAt(400, 300), TFieldPos{});
+  EXPECT_EQ(FieldAt(Live, 57, 32), (TFieldPos{1, 2, 1}));
+  EXPECT_EQ(FieldAt(Live, 56 + 73, 31 + 73), (TFieldPos{1, 2, 1}));
+  EXPECT_EQ(FieldAt(Live, 56, 40), TFieldPos{});
+  EXPECT_EQ(FieldAt(Live, 56 + 74, 40), TFieldPos{});
+  EXPECT_EQ(FieldAt(Live, 669, 282), (TFieldPos{2, 2, 3}));
+  EXPECT_EQ(FieldAt(Live, 400, 300), TFieldPos{});
 }
 
 TEST_F(BattleTest, MovesAndSwapsCarryTheirData) {
   const word soldier = FindItem(5, 5, 3);
   Put({1, 0, 1}, soldier, 4, OwnerPlayer, 7);
-  MoveFieldUnit({1, 0, 1}, {2, 0, 1});  // onto a red field: both become the mover's colour
-  EXPECT_EQ(Field({2, 0, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 0, 1}).Slot, 7);
-  EXPECT_EQ(Field({2, 0, 1}).Colour, ColourBlue);
-  EXPECT_EQ(Field({1, 0, 1}).Owner, OwnerNone);
-  EXPECT_EQ(Field({1, 0, 1}).Colour, ColourBlue);
+  MoveFieldUnit(Live, {1, 0, 1}, {2, 0, 1});  // onto a red field: both become the mover's colour
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Item, soldier);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Slot, 7);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Colour, ColourBlue);
+  EXPECT_EQ(Field(Live, {1, 0, 1}).Owner, OwnerNone);
+  EXPECT_EQ(Field(Live, {1, 0, 1}).Colour, ColourBlue);
 
-  AnimateFieldMove({2, 0, 1}, {2, 1, 1});  // colours stay
-  EXPECT_EQ(Field({2, 1, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 1, 1}).Colour, ColourRed);
-  EXPECT_EQ(Field({2, 0, 1}).Colour, ColourBlue);
-  EXPECT_EQ(Field({2, 0, 1}).Item, 0);
+  AnimateFieldMove(Live, {2, 0, 1}, {2, 1, 1});  // colours stay
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Item, soldier);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Colour, ColourRed);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Colour, ColourBlue);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Item, 0);
 
-  AnimateFieldMove({2, 1, 1}, TFieldPos{});  // leaving the board changes nothing
-  EXPECT_EQ(Field({2, 1, 1}).Item, soldier);
+  AnimateFieldMove(Live, {2, 1, 1}, TFieldPos{});  // leaving the board changes nothing
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Item, soldier);
   EXPECT_EQ(view.Calls.back(), "move 211 800,31 step 40");
 
   Put({1, 1, 3}, soldier, 2, OwnerComputer);
-  Field({1, 1, 3}).Colour = ColourRed;
-  SwapFieldUnits({2, 1, 1}, {1, 1, 3});
-  EXPECT_EQ(Field({1, 1, 3}).Slot, 7);
-  EXPECT_EQ(Field({1, 1, 3}).Colour, ColourRed);
-  EXPECT_EQ(Field({2, 1, 1}).Owner, OwnerComputer);
-  EXPECT_EQ(Field({2, 1, 1}).Colour, ColourRed);
+  Field(Live, {1, 1, 3}).Colour = ColourRed;
+  SwapFieldUnits(Live, {2, 1, 1}, {1, 1, 3});
+  EXPECT_EQ(Field(Live, {1, 1, 3}).Slot, 7);
+  EXPECT_EQ(Field(Live, {1, 1, 3}).Colour, ColourRed);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Owner, OwnerComputer);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Colour, ColourRed);
   EXPECT_EQ(view.Calls.back(), "swap 211 113");
 }
 
@@ -72,7 +72,7 @@ TEST_F(BattleTest, EachSideWalksItsWayToTheOpponentsHQ) {
   } table[] = {{{1, 2, 1}, 1, 1, 1}, {{1, 0, 1}, 1, 2, 0}, {{2, 2, 1}, 1, 2, HQColumn},
                {{2, 2, 1}, 2, 2, 1}, {{2, 0, 1}, 2, 1, 0}, {{1, 1, 1}, 2, 1, 2}, {{1, 2, 1}, 2, 1, HQColumn}};
   for (const auto& row : table) {
-    const TNextField n = NextFieldOf(row.from.Side, row.from.Column, row.from.Row, row.acting);
+    const TNextField n = NextFieldOf(Live, row.from.Side, row.from.Column, row.from.Row, row.acting);
     EXPECT_EQ(n.Side, row.side) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_EQ(n.Column, row.column) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_FALSE(n.Occupied);
@@ -81,10 +81,10 @@ TEST_F(BattleTest, EachSideWalksItsWayToTheOpponentsHQ) {
   Put({1, 2, 2}, soldier, 3, OwnerPlayer);
   Put({2, 1, 2}, soldier, 3, OwnerPlayer);
   Put({2, 2, 2}, soldier, 3, OwnerComputer);
-  EXPECT_EQ(FindRowAttacker(2, SidePlayer), (TFieldPos{2, 1, 2}));
-  EXPECT_EQ(FindRowAttacker(2, SideComputer), (TFieldPos{2, 2, 2}));
-  EXPECT_EQ(FindRowAttacker(1, SidePlayer), TFieldPos{});
-  EXPECT_TRUE(NextFieldOf(2, 1, 2, SidePlayer).Occupied);
+  EXPECT_EQ(FindRowAttacker(Live, 2, SidePlayer), (TFieldPos{2, 1, 2}));
+  EXPECT_EQ(FindRowAttacker(Live, 2, SideComputer), (TFieldPos{2, 2, 2}));
+  EXPECT_EQ(FindRowAttacker(Live, 1, SidePlayer), TFieldPos{});
+  EXPECT_TRUE(NextFieldOf(Live, 2, 1, 2, SidePlayer).Occupied);
 }
 
 TEST_F(BattleTest, ALoneUnitWalksFiveHalfTurnsAndHitsTheHQInTheSixth) {
@@ -93,14 +93,14 @@ TEST_F(BattleTest, ALoneUnitWalksFiveHalfTurnsAndHitsTheHQInTheSixth) {
   Put({1, 2, 1}, soldier, 3, OwnerPlayer, slot);
   Encounter.Sides[1].HQ = 50;
   Encounter.Sides[2].HQ = 50;
-  for (int h = 1; h <= 5; ++h) PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 2, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 2, 1}).Colour, ColourBlue);
+  for (int h = 1; h <= 5; ++h) PlayHalfTurn(Live, SidePlayer);
+  EXPECT_EQ(Field(Live, {2, 2, 1}).Item, soldier);
+  EXPECT_EQ(Field(Live, {2, 2, 1}).Colour, ColourBlue);
   view.Calls.clear();
   OwnedUnits[slot].Experience = 39;
   OwnedUnits[slot].Rank = 1;
-  PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 2, 1}).Item, soldier);  // it stays on its field
+  PlayHalfTurn(Live, SidePlayer);
+  EXPECT_EQ(Field(Live, {2, 2, 1}).Item, soldier);  // it stays on its field
   EXPECT_EQ(OwnedUnits[slot].Experience, 40);
   EXPECT_EQ(OwnedUnits[slot].Rank, 1);  // an HQ hit leaves the rank as it was
   const std::vector<std::string> expected = {"approach 221 667,160", "sound " + std::to_string(soldier),
@@ -118,7 +118,7 @@ TEST_F(BattleTest, AHitWithRetreatAConversionAndAnHQHitShowInOrder) {
   Put({2, 2, 3}, soldier, 5, OwnerPlayer, s1);  // row 3: HQ hit
   Encounter.Sides[1].HQ = 50;
   Encounter.Sides[2].HQ = 50;
-  PlayHalfTurn(SidePlayer);
+  PlayHalfTurn(Live, SidePlayer);
   const std::string t = std::to_string(target), s = std::to_string(soldier), c = std::to_string(secretary);
   const std::vector<std::string> expected = {
       "approach 101 372,31", "sound " + s, "hit 201 set 3 100 ms", "tile 201", "move 201 557,31 step 25",
@@ -129,10 +129,10 @@ TEST_F(BattleTest, AHitWithRetreatAConversionAndAnHQHitShowInOrder) {
   for (const auto& call : view.Calls)
     if (call.rfind("tile 202", 0) != 0) seen.push_back(call);  // a successful conversion redraws the target
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(Field({2, 1, 1}).Item, target);
-  EXPECT_EQ(Field({2, 1, 1}).Strength, 1);
-  EXPECT_EQ(Field({2, 0, 1}).Item, soldier);
-  EXPECT_EQ(Field({1, 0, 2}).Item, secretary);  // the Secretary stays where it stood
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Item, target);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Strength, 1);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Item, soldier);
+  EXPECT_EQ(Field(Live, {1, 0, 2}).Item, secretary);  // the Secretary stays where it stood
 }
 
 TEST_F(BattleTest, ComputerHitsOnPlayerUnitsReachTheOwnedUnit) {
@@ -144,12 +144,12 @@ TEST_F(BattleTest, ComputerHitsOnPlayerUnitsReachTheOwnedUnit) {
   Encounter.Sides[1].HQ = 50;
   Encounter.Sides[2].HQ = 50;
   TicksForRuntimeDraw(100, [](int v) { return v == 50; });  // diff 0: a loss of 1
-  PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 0, 1}).Strength, 9);
+  PlayHalfTurn(Live, SidePlayer);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Strength, 9);
   EXPECT_EQ(OwnedUnits[slot].Skills[3], 10);  // the player's attack takes nothing from the attacker
   TicksForRuntimeDraw(100, [](int v) { return v == 0; });  // 9 against 10: a loss of 1
-  PlayHalfTurn(SideComputer);
-  EXPECT_EQ(Field({1, 0, 1}).Strength, 9);
+  PlayHalfTurn(Live, SideComputer);
+  EXPECT_EQ(Field(Live, {1, 0, 1}).Strength, 9);
   EXPECT_EQ(OwnedUnits[slot].Skills[3], 9);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TurnTest, AFirstHalfThatDecidesSkipsTheSecondAndTheCount) {
   Encounter.Sides[1].HQ = 1;
   Put({1, 2, 1}, soldier, 40, OwnerComputer);  // at the player's back: hits the HQ
   const int before = Minutes();
-  PlayTurn();
+  PlayTurn(Live);
   EXPECT_EQ(Encounter.Sides[1].HQ, 0);
   EXPECT_EQ(Encounter.Result, 200);
   EXPECT_EQ(Minutes() - before, 5);  // the player's half was not played
@@ -192,7 +192,7 @@ TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
   EnemyGroups[1].Leader = soldier;
   const byte slot = Own(soldier);
   Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
-  PlayTurn();
+  PlayTurn(Live);
   EXPECT_EQ(Encounter.Result, 210);
   EXPECT_EQ(Encounter.Turn, 11);
   EXPECT_EQ(view.Count("dialog"), 0);
@@ -205,7 +205,7 @@ TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
   Put({1, 0, 3}, soldier, 9, OwnerPlayer, slot);
   Put({2, 1, 1}, soldier, 7, OwnerComputer);
   Put({2, 2, 2}, soldier, 5, OwnerComputer);
-  PlayTurn();
+  PlayTurn(Live);
   ASSERT_FALSE(view.Calls.empty());
   // The strongest unit is drawn to the row of the player's unit before anything else happens.
   EXPECT_EQ(view.Calls.front(), "move 211 446,281 step 25");
@@ -213,10 +213,10 @@ TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
 
 TEST_F(TurnTest, TenTurnsThenTheLimit) {
   const int before = Minutes();
-  for (int t = 1; t <= 9; ++t) PlayTurn();
+  for (int t = 1; t <= 9; ++t) PlayTurn(Live);
   EXPECT_EQ(Encounter.Turn, 10);
   EXPECT_EQ(view.Count("close"), 0);
-  PlayTurn();
+  PlayTurn(Live);
   EXPECT_EQ(Encounter.Turn, 11);
   EXPECT_EQ(Minutes() - before, 100);
   const std::vector<std::string> tail(view.Calls.end() - 2, view.Calls.end());
@@ -230,7 +230,7 @@ TEST_F(TurnTest, AtTheLimitADefensiveGroupMovesOn) {
   EnemyGroups[1].Aggressive = 0;
   EnemyGroups[1].Country = Encounter.Country;
   Encounter.Turn = 10;
-  PlayTurn();
+  PlayTurn(Live);
   std::vector<std::string> dialogs;
   for (const auto& c : view.Calls)
     if (c.rfind("dialog", 0) == 0 || c == "close") dialogs.push_back(c);
@@ -240,7 +240,7 @@ TEST_F(TurnTest, AtTheLimitADefensiveGroupMovesOn) {
 TEST_F(TurnTest, TheLimitWithTheHQGoneIsALostBattle) {
   Encounter.Turn = 10;
   Encounter.Sides[1].HQ = 0;
-  PlayTurn();
+  PlayTurn(Live);
   EXPECT_EQ(Encounter.Result, 200);
   EXPECT_TRUE(view.Saw("dialog 115"));
   EXPECT_EQ(view.Calls.back(), "close");
@@ -253,7 +253,7 @@ TEST_F(TurnTest, APlayerHQHitRepelsAnAttackEvenWhenItWins) {
   Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
   Put({2, 0, 3}, soldier, 1, OwnerComputer);
   Put({2, 1, 3}, soldier, 1, OwnerComputer);
-  PlayTurn();
+  PlayTurn(Live);
   EXPECT_EQ(Encounter.Sides[2].HQ, 0);
   EXPECT_EQ(Encounter.Result, 220);
   // Both computer units leave the board, wherever they stand by then.

@@ -35,7 +35,7 @@ TEST_F(SaleTest, ACellSellsTheConvertedUnitItHasNoRoomFor) {
   OwnedUnits[converted].Converted = 1;
   Encounter.AtStation = 1;
   Encounter.Country = country;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[converted].Item, 0);
   EXPECT_EQ(OwnedUnits[1].Item, soldier);
   EXPECT_EQ(OwnedUnits[2].Item, soldier);
@@ -56,7 +56,7 @@ TEST_F(SaleTest, ASaleForWantOfRoomStopsAtTheHighestCash) {
   Encounter.AtStation = 1;
   Encounter.Country = country;
   Game.Cash = INT32_MAX - 1;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
@@ -71,7 +71,7 @@ TEST_F(SaleTest, TwoConvertedUnitsWithNoRoomAreBothSoldInSlotOrder) {
   OwnedUnits[b].Converted = 1;
   Encounter.AtStation = 1;
   Encounter.Country = country;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[a].Item, 0);
   EXPECT_EQ(OwnedUnits[b].Item, 0);
   const std::vector<std::string> m = Messages();
@@ -85,7 +85,7 @@ TEST_F(SaleTest, AwayTheConvertedUnitGoesFirstAndMarksAreCleared) {
   const byte keep = Own(tank), converted = Own(soldier);
   OwnedUnits[converted].Converted = 1;
   Game.FreeCargo = -10;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[converted].Item, 0);
   EXPECT_EQ(OwnedUnits[keep].Item, tank);
   EXPECT_EQ(Messages().size(), 1u);
@@ -102,9 +102,9 @@ TEST_F(SaleTest, TheSaleRunsWhenABattleEndsAndWhenItReachesTheTurnLimit) {
     view.Calls.clear();
     if (way == 0) {
       Encounter.Result = 0;
-      EndBattleWithResult();
+      EndBattleWithResult(Live);
     } else {
-      ApplyTurnLimit();
+      ApplyTurnLimit(Live);
     }
     EXPECT_EQ(OwnedUnits[converted].Item, 0) << way;
     EXPECT_EQ(Messages().size(), 1u) << way;
@@ -117,7 +117,7 @@ TEST_F(SaleTest, RoomEnoughSellsNothingAndKeepsTheConvertedUnit) {
   const byte converted = Own(soldier);
   OwnedUnits[converted].Converted = 1;
   Game.FreeCargo = 0;  // the hold exactly full
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[converted].Item, soldier);
   EXPECT_EQ(OwnedUnits[converted].Converted, 0);
   EXPECT_TRUE(Messages().empty());
@@ -129,7 +129,7 @@ TEST_F(SaleTest, RoomEnoughSellsNothingAndKeepsTheConvertedUnit) {
   OwnedUnits[second].Converted = 1;
   Encounter.AtStation = 1;
   Encounter.Country = country;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[second].Item, soldier);
   EXPECT_TRUE(Messages().empty());
 }
@@ -140,7 +140,7 @@ TEST_F(SaleTest, AwayOnlyUnitsThatFreeRoomAreSoldAndTheSaleEnds) {
   const word fighter = FindItem(3, 5, 5), plane = FindItem(3, 2, 5), soldier = FindItem(5, 5, 3);
   const byte f = Own(fighter), p1 = Own(plane), p2 = Own(plane), s = Own(soldier);
   Game.FreeCargo = -1000000;
-  SellOverCapacityUnits();
+  SellOverCapacityUnits(Live);
   EXPECT_EQ(OwnedUnits[f].Item, fighter);
   EXPECT_EQ(OwnedUnits[p1].Item, plane);
   EXPECT_EQ(OwnedUnits[p2].Item, plane);
@@ -166,7 +166,7 @@ TEST_F(TurnLimitTest, ADefensiveGroupWithNowhereToGoLeavesForNowhereNotStays) {
     Stations[10 + c].Country = c;
     Stations[10 + c].Type = 1;
   }
-  ApplyTurnLimit();
+  ApplyTurnLimit(Live);
   EXPECT_TRUE(view.Saw("dialog 110"));
   EXPECT_EQ(EnemyGroups[g].Country, 0);
 }

@@ -108,7 +108,7 @@ class BattleTest : public WorldTest {
     Encounter = TEncounter{};
     Encounter.CombatType = 3;
     Encounter.Country = 1;
-    ClearBattleBoard();
+    ClearBattleBoard(Live);
   }
   void TearDown() override {
     SetBattleView(nullptr);
@@ -123,7 +123,7 @@ class BattleTest : public WorldTest {
   }
 
   static TBattleField& Put(TFieldPos f, word item, byte strength, byte owner, word slot = 0, word experience = 0) {
-    TBattleField& b = Field(f);
+    TBattleField& b = Field(Live, f);
     b.Item = item;
     b.Strength = strength;
     b.Owner = owner;

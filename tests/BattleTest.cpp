@@ -98,7 +98,7 @@ TEST_F(BattleSequence, AYieldPaysMovesTheGroupOnAndWritesTheOutcomeOfEachEncount
     Game.EncounterOutcome = 77;  // whatever an earlier encounter left
     Prepare(t.code, t.aggressive);
     view.calls.clear();
-    const YieldResult r = YieldEncounter(view);
+    const YieldResult r = YieldEncounter(Live, view);
     EXPECT_EQ(Encounter.Result, 20);
     EXPECT_EQ(Game.Cash, t.pays ? -4000 : 1000) << "a payment may leave the cash below zero";
     EXPECT_EQ(r.paid, t.pays ? 5000 : 0);
@@ -125,7 +125,7 @@ TEST_F(BattleSequence, AGroupLetGoWithNowhereToGoLeavesForNowhere) {
     Stations[10 + c].Type = 1;
   }
   Prepare(304, 0);
-  const YieldResult r = YieldEncounter(view);
+  const YieldResult r = YieldEncounter(Live, view);
   EXPECT_TRUE(r.groupLeft);
   EXPECT_EQ(r.groupMovedTo, 0);
   EXPECT_EQ(EnemyGroups[Group].Country, 0);
@@ -136,30 +136,30 @@ TEST_F(BattleSequence, AGroupLetGoWithNowhereToGoLeavesForNowhere) {
 
 TEST_F(BattleSequence, StartBattleLeavesTheBoardReadyForTheDeployment) {
   for (int i = 0; i < 3; ++i) Strong(5, 5, 4, 40);
-  ASSERT_EQ(SetUpEncounter(42, Here, Here), 42);
-  RosterScroll = 3;
-  BattleFields[1][0][1].Item = 77;  // left from an earlier battle
-  StartBattle();
+  ASSERT_EQ(SetUpEncounter(Live, 42, Here, Here), 42);
+  Live.rosterScroll = 3;
+  Live.battleFields[1][0][1].Item = 77;  // left from an earlier battle
+  StartBattle(Live);
   EXPECT_EQ(Game.CombatPhase, 1010);
-  EXPECT_EQ(RosterScroll, 0);
-  EXPECT_EQ(BattleFields[1][0][1].Item, 0);
+  EXPECT_EQ(Live.rosterScroll, 0);
+  EXPECT_EQ(Live.battleFields[1][0][1].Item, 0);
   int computer = 0;
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
-      for (byte r = 1; r <= 3; ++r) computer += BattleFields[s][c][r].Owner == OwnerComputer;
+      for (byte r = 1; r <= 3; ++r) computer += Live.battleFields[s][c][r].Owner == OwnerComputer;
   EXPECT_GE(computer, 1);
-  EXPECT_EQ(RosterCount, 3);  // the three fighters, not the character or the cargo plane
+  EXPECT_EQ(Live.rosterCount, 3);  // the three fighters, not the character or the cargo plane
   EXPECT_EQ(Encounter.UsableUnitCount, 3);
 }
 
 TEST_F(BattleSequence, AWholeBankRobberyWonPaysTheLootAndClearsTheEncounter) {
   for (int i = 0; i < 6; ++i) Strong(5, 5, 4, 40);
-  ASSERT_EQ(SetUpEncounter(42, Here, Here), 42);
+  ASSERT_EQ(SetUpEncounter(Live, 42, Here, Here), 42);
   const int32_t loot = Encounter.ContractMoney;
   const int32_t cash = Game.Cash;
   ASSERT_GT(loot, 0);
   BattleView* before = &CurrentBattleView();
-  const BattleOutcome out = AutoBattle(view, BattleScript{false, 6});
+  const BattleOutcome out = AutoBattle(Live, view, BattleScript{false, 6});
   EXPECT_EQ(out.result, 210);
   EXPECT_EQ(out.outcome, 101);
   EXPECT_GE(out.turns, 1);
@@ -171,19 +171,19 @@ TEST_F(BattleSequence, AWholeBankRobberyWonPaysTheLootAndClearsTheEncounter) {
 }
 
 TEST_F(BattleSequence, AWholeBattleLostAwayLosesTheMissionWithItsDialog) {
-  ASSERT_EQ(SetUpEncounter(31, Here, Here), 31);
+  ASSERT_EQ(SetUpEncounter(Live, 31, Here, Here), 31);
   Encounter.Sides[1].HQ = 3;
-  const BattleOutcome out = AutoBattle(view, BattleScript{false, 0});
+  const BattleOutcome out = AutoBattle(Live, view, BattleScript{false, 0});
   EXPECT_EQ(out.result, 200);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(Coded(), std::vector<int>{201});
 }
 
 TEST_F(BattleSequence, AYieldedBattleIsSettledWithoutATurn) {
-  ASSERT_EQ(SetUpEncounter(21, Here, There), 21);
+  ASSERT_EQ(SetUpEncounter(Live, 21, Here, There), 21);
   const int32_t tax = Encounter.ContractMoney;
   const int32_t cash = Game.Cash;
-  const BattleOutcome out = AutoBattle(view, BattleScript{true, 0});
+  const BattleOutcome out = AutoBattle(Live, view, BattleScript{true, 0});
   EXPECT_EQ(out.result, 20);
   EXPECT_EQ(out.turns, 0);
   EXPECT_EQ(out.yield.paid, tax);

@@ -14,7 +14,7 @@ class PlacementTest : public BattleTest {
   int UnitsOnSide(byte side) const {
     int n = 0;
     for (byte c = 0; c <= 2; ++c)
-      for (byte r = 1; r <= 3; ++r) n += BattleFields[side][c][r].Owner == OwnerComputer;
+      for (byte r = 1; r <= 3; ++r) n += Live.battleFields[side][c][r].Owner == OwnerComputer;
     return n;
   }
   void Force(word item, byte count, int row = 1) {
@@ -23,9 +23,8 @@ class PlacementTest : public BattleTest {
 };
 
 TEST_F(PlacementTest, EveryFormationOptionPlacesItsUnitCount) {
-  InitFormations();
   for (int i = 1; i <= 9; ++i) {
-    const TFormation& f = Formations[i];
+    const TFormation& f = Formations()[i];
     EXPECT_EQ(f.Units, i);
     for (int o = 1; o <= 9; ++o) {
       if (f.Options[o][0] == 0) continue;
@@ -38,7 +37,7 @@ TEST_F(PlacementTest, EveryFormationOptionPlacesItsUnitCount) {
       EXPECT_EQ(count, i) << "record " << i << " option " << o;
     }
   }
-  EXPECT_EQ(Formations[10].Units, 0);
+  EXPECT_EQ(Formations()[10].Units, 0);
   // The options of each unit count: the row masks of the front, middle and back column (a digit per
   // row, 1 = a unit there), options separated by a slash.
   const char* const options[10] = {
@@ -56,11 +55,11 @@ TEST_F(PlacementTest, EveryFormationOptionPlacesItsUnitCount) {
   for (int i = 1; i <= 9; ++i) {
     std::string got;
     for (int o = 1; o <= 9; ++o) {
-      if (Formations[i].Options[o][0] == 0) continue;
+      if (Formations()[i].Options[o][0] == 0) continue;
       if (!got.empty()) got += " / ";
       char mask[32];
-      std::snprintf(mask, sizeof mask, "%03d %03d %03d", Formations[i].Options[o][0], Formations[i].Options[o][1],
-                    Formations[i].Options[o][2]);
+      std::snprintf(mask, sizeof mask, "%03d %03d %03d", Formations()[i].Options[o][0], Formations()[i].Options[o][1],
+                    Formations()[i].Options[o][2]);
       got += mask;
     }
     EXPECT_EQ(got, options[i]) << i << " units";
@@ -72,12 +71,12 @@ TEST_F(PlacementTest, NineUnitsFillTheHalfFirstRowInFront) {
   Force(a, 3, 1);
   Force(b, 3, 2);
   Force(a, 3, 3);
-  PlaceComputerSide();
-  EXPECT_EQ(ComputerForce.Count, 9);
+  PlaceComputerSide(Live);
+  EXPECT_EQ(Live.computerForce.Count, 9);
   EXPECT_EQ(UnitsOnSide(2), 9);
   for (byte r = 1; r <= 3; ++r) {
-    EXPECT_EQ(BattleFields[2][0][r].Item, a);
-    EXPECT_EQ(BattleFields[2][1][r].Item, b);
+    EXPECT_EQ(Live.battleFields[2][0][r].Item, a);
+    EXPECT_EQ(Live.battleFields[2][1][r].Item, b);
   }
   EXPECT_EQ(view.Count("tile 2"), 9);
 }
@@ -87,42 +86,42 @@ TEST_F(PlacementTest, TwoUnitsStandInTheFrontColumn) {
   Force(soldier, 2);
   bool rows13 = false, rows12 = false;
   for (int i = 0; i < 40 && !(rows13 && rows12); ++i) {
-    ClearBattleBoard();
+    ClearBattleBoard(Live);
     clock.Ticks += 997;
-    PlaceComputerSide();
+    PlaceComputerSide(Live);
     ASSERT_EQ(UnitsOnSide(2), 2);
-    ASSERT_EQ(BattleFields[2][0][1].Item, soldier);
-    rows13 |= BattleFields[2][0][3].Item == soldier;
-    rows12 |= BattleFields[2][0][2].Item == soldier;
+    ASSERT_EQ(Live.battleFields[2][0][1].Item, soldier);
+    rows13 |= Live.battleFields[2][0][3].Item == soldier;
+    rows12 |= Live.battleFields[2][0][2].Item == soldier;
   }
   EXPECT_TRUE(rows13);
   EXPECT_TRUE(rows12);
 }
 
 TEST_F(PlacementTest, AnEmptyForcePlacesNothingAndALargeOneItsFirstNine) {
-  PlaceComputerSide();
+  PlaceComputerSide(Live);
   EXPECT_EQ(UnitsOnSide(2), 0);
   const word soldier = FindItem(5, 5, 3);
   Force(soldier, 5, 1);
   Force(soldier, 5, 2);
   Force(soldier, 2, 3);
-  PlaceComputerSide();
-  EXPECT_EQ(ComputerForce.Count, 9);
+  PlaceComputerSide(Live);
+  EXPECT_EQ(Live.computerForce.Count, 9);
   EXPECT_EQ(UnitsOnSide(2), 9);
 }
 
 TEST_F(PlacementTest, AComputerUnitsFieldTakesStrengthExperienceAndRank) {
   const word secretary = FindItem(4, 1, 1), soldier = FindItem(5, 5, 3);
   Encounter.CombatType = 4;
-  PlaceComputerUnit(secretary, 45, 2, 0, 1);
-  const TBattleField& f = BattleFields[2][0][1];
+  PlaceComputerUnit(Live, secretary, 45, 2, 0, 1);
+  const TBattleField& f = Live.battleFields[2][0][1];
   EXPECT_EQ(f.Strength, Catalogue[secretary].Skills[1]);  // its Convert strength
   EXPECT_EQ(f.Experience, 45);
   EXPECT_EQ(f.Rank, 2);
   EXPECT_EQ(f.Slot, 242);
   EXPECT_EQ(f.Owner, OwnerComputer);
-  PlaceComputerUnit(soldier, 0, 2, 1, 1);
-  EXPECT_EQ(BattleFields[2][1][1].Strength, Catalogue[soldier].Skills[4]);
+  PlaceComputerUnit(Live, soldier, 0, 2, 1, 1);
+  EXPECT_EQ(Live.battleFields[2][1][1].Strength, Catalogue[soldier].Skills[4]);
 }
 
 TEST_F(PlacementTest, ExperienceByCountryLevels) {
@@ -144,7 +143,7 @@ TEST_F(PlacementTest, ExperienceByCountryLevels) {
     Encounter.Code = row.code;
     Game.Day = static_cast<word>(row.day);
     TicksForOwnDraw(101u * row.n + 2u * soldier, 1, 51, [&](int v) { return v - 25 == row.draw; });
-    EXPECT_EQ(ComputerUnitExperience(soldier, 1, static_cast<byte>(row.n)), row.experience) << row.code;
+    EXPECT_EQ(ComputerUnitExperience(Live, soldier, 1, static_cast<byte>(row.n)), row.experience) << row.code;
   }
 }
 
@@ -165,25 +164,25 @@ TEST_F(RepositioningTest, OnePlayerUnitDrawsOneComputerUnit) {
   Player({1, 0, 3}, 9);
   Computer({2, 1, 1}, 7);
   Computer({2, 2, 2}, 5);
-  RepositionComputerUnits();
+  RepositionComputerUnits(Live);
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"move 211 446,281 step 25"}));
-  EXPECT_EQ(Field({2, 0, 3}).Strength, 7);
-  EXPECT_EQ(Field({2, 0, 3}).Moved, 1);
-  EXPECT_EQ(Field({2, 2, 2}).Strength, 5);
+  EXPECT_EQ(Field(Live, {2, 0, 3}).Strength, 7);
+  EXPECT_EQ(Field(Live, {2, 0, 3}).Moved, 1);
+  EXPECT_EQ(Field(Live, {2, 2, 2}).Strength, 5);
 }
 
 TEST_F(RepositioningTest, PowersCloserThanTwoStayWhereTheyAre) {
   Player({1, 0, 2}, 9);
   Computer({2, 1, 1}, 7);
   Computer({2, 0, 2}, 6);
-  RepositionComputerUnits();
+  RepositionComputerUnits(Live);
   EXPECT_TRUE(view.Calls.empty());
-  Field({2, 0, 2}).Strength = 5;
-  RepositionComputerUnits();
+  Field(Live, {2, 0, 2}).Strength = 5;
+  RepositionComputerUnits(Live);
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"swap 211 202"}));
-  EXPECT_EQ(Field({2, 0, 2}).Strength, 7);
-  EXPECT_EQ(Field({2, 0, 2}).Moved, 1);
-  EXPECT_EQ(Field({2, 1, 1}).Moved, 1);
+  EXPECT_EQ(Field(Live, {2, 0, 2}).Strength, 7);
+  EXPECT_EQ(Field(Live, {2, 0, 2}).Moved, 1);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Moved, 1);
 }
 
 // The sources are where the units stood before the first move: after an exchange the strongest unit
@@ -193,11 +192,11 @@ TEST_F(RepositioningTest, AUnitMayMoveTwice) {
   Player({1, 0, 2}, 8);
   Computer({2, 0, 1}, 5);
   Computer({2, 1, 1}, 12);
-  RepositionComputerUnits();
+  RepositionComputerUnits(Live);
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"swap 211 201", "move 201 420,156 step 25"}));
-  EXPECT_EQ(Field({2, 0, 2}).Strength, 12);
-  EXPECT_EQ(Field({2, 0, 1}).Item, 0);
-  EXPECT_EQ(Field({2, 1, 1}).Strength, 5);
+  EXPECT_EQ(Field(Live, {2, 0, 2}).Strength, 12);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Item, 0);
+  EXPECT_EQ(Field(Live, {2, 1, 1}).Strength, 5);
 }
 
 }  // namespace

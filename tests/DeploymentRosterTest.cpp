@@ -16,7 +16,7 @@ class RosterTest : public BattleTest {
   }
   std::vector<word> RosterSlots() const {
     std::vector<word> listed;
-    for (int k = 1; k <= RosterCount; ++k) listed.push_back(RosterStrip[k].Slot);
+    for (int k = 1; k <= Live.rosterCount; ++k) listed.push_back(Live.rosterStrip[k].Slot);
     return listed;
   }
 };
@@ -31,7 +31,7 @@ TEST_F(RosterTest, EligibilityByCombatType) {
                {5, {fighter}}};
   for (const auto& row : table) {
     Encounter.CombatType = row.type;
-    BuildCombatRoster();
+    BuildCombatRoster(Live);
     EXPECT_EQ(RosterSlots(), row.listed) << "combat type " << int(row.type);
     EXPECT_EQ(Encounter.UsableUnitCount, row.listed.size());
   }
@@ -44,7 +44,7 @@ TEST_F(RosterTest, AStationBattleTakesTheUnitsKeptThere) {
   Own(soldier, 8);
   Encounter.AtStation = 1;
   Encounter.Country = 7;
-  BuildCombatRoster();
+  BuildCombatRoster(Live);
   EXPECT_EQ(RosterSlots(), std::vector<word>{kept});
 }
 
@@ -52,50 +52,50 @@ TEST_F(RosterTest, AnAirBattleTakesACargoPlaneOnlyWhenItIsASpare) {
   Encounter.CombatType = 5;
   const word plane = FindItem(3, 2, 5);
   const byte first = Own(plane);
-  BuildCombatRoster();
-  EXPECT_EQ(RosterCount, 0);
+  BuildCombatRoster(Live);
+  EXPECT_EQ(Live.rosterCount, 0);
   const byte second = Own(plane);
-  BuildCombatRoster();
-  ASSERT_EQ(RosterCount, 1);
-  EXPECT_EQ(RosterStrip[1].Slot, first == BestCargoPlane() ? second : first);
+  BuildCombatRoster(Live);
+  ASSERT_EQ(Live.rosterCount, 1);
+  EXPECT_EQ(Live.rosterStrip[1].Slot, first == BestCargoPlane(Live) ? second : first);
 }
 
 TEST_F(RosterTest, TheStripHoldsSixtyUnits) {
   Encounter.CombatType = 5;
   const word fighter = FindItem(3, 5, 5);
   for (int i = 0; i < 70; ++i) Own(fighter);
-  BuildCombatRoster();
-  EXPECT_EQ(RosterCount, MaxRosterEntries);
+  BuildCombatRoster(Live);
+  EXPECT_EQ(Live.rosterCount, MaxRosterEntries);
   EXPECT_EQ(Encounter.UsableUnitCount, MaxRosterEntries);
-  EXPECT_EQ(RosterStrip[60].Slot, 60);
+  EXPECT_EQ(Live.rosterStrip[60].Slot, 60);
 }
 
 TEST_F(RosterTest, PlacesAndScrolling) {
   const word soldier = FindItem(5, 5, 3);
   for (int i = 0; i < 6; ++i) Own(soldier);
-  BuildCombatRoster();
-  RosterScroll = 0;
+  BuildCombatRoster(Live);
+  Live.rosterScroll = 0;
   EXPECT_EQ(RosterSlotX(1), 15);
   EXPECT_EQ(RosterSlotX(3), 223);
-  EXPECT_EQ(RosterUnitAt(32, 478), RosterStrip[1].Slot);
-  EXPECT_EQ(RosterUnitAt(32 + 74, 478 + 74), RosterStrip[1].Slot);  // both edges belong to the place
-  EXPECT_EQ(RosterUnitAt(32 + 75, 500), 0);
-  EXPECT_EQ(RosterUnitAt(32 + 104, 500), RosterStrip[2].Slot);
+  EXPECT_EQ(RosterUnitAt(Live, 32, 478), Live.rosterStrip[1].Slot);
+  EXPECT_EQ(RosterUnitAt(Live, 32 + 74, 478 + 74), Live.rosterStrip[1].Slot);  // both edges belong to the place
+  EXPECT_EQ(RosterUnitAt(Live, 32 + 75, 500), 0);
+  EXPECT_EQ(RosterUnitAt(Live, 32 + 104, 500), Live.rosterStrip[2].Slot);
   int steps = 0;
-  while (CanScrollRosterOn()) {
-    ++RosterScroll;
+  while (CanScrollRosterOn(Live)) {
+    ++Live.rosterScroll;
     ASSERT_LE(++steps, 10) << "the roster scrolls on without end";
   }
   EXPECT_EQ(steps, 2);
-  EXPECT_EQ(RosterUnitAt(32, 500), RosterStrip[3].Slot);
-  EXPECT_TRUE(CanScrollRosterBack());
+  EXPECT_EQ(RosterUnitAt(Live, 32, 500), Live.rosterStrip[3].Slot);
+  EXPECT_TRUE(CanScrollRosterBack(Live));
 
   for (int s = 3; s <= 6; ++s) RemoveOwnedUnit(Live, static_cast<word>(s));
-  BuildCombatRoster();
-  RosterScroll = 0;
-  EXPECT_FALSE(CanScrollRosterOn());
-  EXPECT_FALSE(CanScrollRosterBack());
-  EXPECT_EQ(RosterUnitAt(32 + 2 * 104, 500), 0);  // an empty place starts no drag
+  BuildCombatRoster(Live);
+  Live.rosterScroll = 0;
+  EXPECT_FALSE(CanScrollRosterOn(Live));
+  EXPECT_FALSE(CanScrollRosterBack(Live));
+  EXPECT_EQ(RosterUnitAt(Live, 32 + 2 * 104, 500), 0);  // an empty place starts no drag
 }
 
 TEST_F(RosterTest, ADeployedUnitBringsItsRankAndItsCurrentStrength) {
@@ -106,24 +106,24 @@ TEST_F(RosterTest, ADeployedUnitBringsItsRankAndItsCurrentStrength) {
   OwnedUnits[s].Skills[3] = 1;  // weakened in an earlier battle; the roster follows the catalogue
   OwnedUnits[e].Skills[1] = 6;
   Encounter.CombatType = 3;
-  BuildCombatRoster();
+  BuildCombatRoster(Live);
   ASSERT_EQ(RosterSlots(), std::vector<word>{s});
-  DeployRosterUnit(s, 0, 2);
-  const TBattleField& f = Field({1, 0, 2});
+  DeployRosterUnit(Live, s, 0, 2);
+  const TBattleField& f = Field(Live, {1, 0, 2});
   EXPECT_EQ(f.Item, soldier);
   EXPECT_EQ(f.Strength, 1);
   EXPECT_EQ(f.Rank, 2);
   EXPECT_EQ(f.Experience, 0);
   EXPECT_EQ(f.Owner, OwnerPlayer);
   EXPECT_EQ(f.Slot, s);
-  EXPECT_EQ(RosterStrip[1].Slot, 0);
+  EXPECT_EQ(Live.rosterStrip[1].Slot, 0);
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"tile 102"}));
   Encounter.CombatType = 4;
-  DeployRosterUnit(e, 1, 1);
-  EXPECT_EQ(Field({1, 1, 1}).Strength, 6);  // a Secretary fights with its Convert strength
+  DeployRosterUnit(Live, e, 1, 1);
+  EXPECT_EQ(Field(Live, {1, 1, 1}).Strength, 6);  // a Secretary fights with its Convert strength
   OwnedUnits[s].Skills[4] = -2;
-  EXPECT_EQ(FieldStrengthOf(s), 0);  // a negative strength counts as none
-  FinishDeployment();
+  EXPECT_EQ(FieldStrengthOf(Live, s), 0);  // a negative strength counts as none
+  FinishDeployment(Live);
   EXPECT_EQ(Game.CombatPhase, 1020);
 }
 

@@ -65,7 +65,7 @@ class EncounterOutcomes : public WorldTest {
     Encounter.CombatType = type;
     Encounter.CombatCode = combatCode;
     Encounter.Country = Here;
-    FinishEncounter(view, 3, 210);
+    FinishEncounter(Live, view, 3, 210);
   }
   int CargoCount() const { return CargoItems[0].Id; }
   std::vector<std::string> Messages() const {
@@ -89,12 +89,12 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
     Encounter.Code = c.code;
     Encounter.EnemyGroup = c.code > 100 && c.code != 37 ? Group : 0;
     EnemyGroups[Group].Aggressive = static_cast<byte>(c.aggressive);
-    EXPECT_EQ(AvoidedEncounterOutcome(), c.outcome) << c.code;
+    EXPECT_EQ(AvoidedEncounterOutcome(Live), c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(view, 4, 0);
+    FinishEncounter(Live, view, 4, 0);
     EXPECT_EQ(Game.EncounterOutcome, c.outcome) << c.code;
     Game.EncounterOutcome = 77;
-    FinishEncounter(view, 1, 0);
+    FinishEncounter(Live, view, 1, 0);
     EXPECT_EQ(Game.EncounterOutcome, 0);
   }
 }
@@ -102,17 +102,17 @@ TEST_F(EncounterOutcomes, AvoidedEncountersTellTheCallerWhereTheAgencyGoes) {
 TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter = TEncounter{};
   Encounter.Code = 46;
-  FinishEncounter(view, 3, 200);
+  FinishEncounter(Live, view, 3, 200);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{201});
   // In the tutorial the death is shown but the mission goes on; a mission won in the battle stays won.
   Game.MissionResult = 0;
   Game.TutorialMode = 1;
-  FinishEncounter(view, 3, 200);
+  FinishEncounter(Live, view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 0);
   Game.TutorialMode = 0;
   Game.MissionResult = 1;
-  FinishEncounter(view, 3, 200);
+  FinishEncounter(Live, view, 3, 200);
   EXPECT_EQ(Game.MissionResult, 1);
 
   dialogsShown.clear();
@@ -123,7 +123,7 @@ TEST_F(EncounterOutcomes, DefeatAwayLosesTheMissionAtAStationTheStation) {
   Encounter.Code = 203;
   Encounter.AtStation = 1;
   Encounter.Station = s;
-  FinishEncounter(view, 3, 200);
+  FinishEncounter(Live, view, 3, 200);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{202});
   EXPECT_EQ(Game.DialogArg1, Here);
   EXPECT_EQ(Game.DialogArg2, 4);
@@ -137,11 +137,11 @@ TEST_F(EncounterOutcomes, ARepelledAttackSaysSoWithClearedArguments) {
   Game.DialogArg2 = 6;
   Encounter = TEncounter{};
   Encounter.Code = 54;
-  FinishEncounter(view, 3, 220);
+  FinishEncounter(Live, view, 3, 220);
   EXPECT_EQ(dialogsShown, std::vector<int32_t>{105});
   EXPECT_EQ(Game.DialogArg1, 0);
   EXPECT_EQ(Game.DialogArg2, 0);
-  FinishEncounter(view, 3, 20);  // no result of a battle: nothing
+  FinishEncounter(Live, view, 3, 20);  // no result of a battle: nothing
   EXPECT_EQ(dialogsShown.size(), 1u);
 }
 
@@ -155,7 +155,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 42;
   Encounter.Country = Here;
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(Game.Cash, 410000);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -100);
@@ -166,7 +166,7 @@ TEST_F(EncounterOutcomes, BankRobberyPaysLogsAndSendsTheAgencyAway) {
   EXPECT_EQ(Messages().back(), "You`ve robbed the bank for " + FormatMoney(400000));
   // The loot saturates at the top of the cash.
   Game.Cash = INT32_MAX - 5;
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
@@ -177,7 +177,7 @@ TEST_F(EncounterOutcomes, PoliticalEliminationPaysTheFee) {
   Encounter.CombatType = 4;
   Encounter.CombatCode = 48;
   Encounter.Code = 48;
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(Game.Cash, 133400);
   EXPECT_EQ(Game.EncounterOutcome, 101);
   EXPECT_EQ(Countries[Here].Relation, -50);
@@ -346,7 +346,7 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Encounter.CombatType = 3;
   Encounter.CombatCode = 31;
   Encounter.EnemyGroup = Group;
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
   EXPECT_EQ(EnemyGroups[Group].Code, 0);
   EXPECT_EQ(EnemyGroups[Group].Country, 0);
@@ -355,12 +355,12 @@ TEST_F(EncounterOutcomes, ABeatenGroupIsRemovedAndMayWinTheMission) {
   Game.GoalTarget = 28;
   place();
   Encounter.Code = 103;
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(Game.MissionResult, 1);
   // A mission lost during the battle stays lost.
   Game.MissionResult = -1;
   place();
-  FinishEncounter(view, 3, 210);
+  FinishEncounter(Live, view, 3, 210);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_EQ(EnemyGroups[Group].Leader, 0);
 }
@@ -390,7 +390,7 @@ TEST_F(EncounterOutcomes, HQWriteBackGoesToCharacterPlaneOrStation) {
     Encounter.Country = Here;
     Encounter.Sides[1].HQ = 4;
     Encounter.Sides[1].PlaneSlot = plane;
-    StoreHQStrength();
+    StoreHQStrength(Live);
     const std::string w = c.where;
     EXPECT_EQ(OwnedUnits[0].Skills[c.type], w == "c" ? 4 : 9) << c.code;
     EXPECT_EQ(OwnedUnits[plane].Skills[c.type], w == "p" ? 4 : 9) << c.code;

@@ -187,7 +187,7 @@ TEST_F(EncounterRules, ComputerUnitCountByCodeWithScriptedDraw) {
     Encounter.Country = Here;
     Levels(Here, c.f1, c.f2, c.f3);
     ScriptOwnDraw(ClockTerms(), 0, 3, c.m + 1);
-    EXPECT_EQ(ComputerUnitCount(c.code), c.expected) << int(c.code) << " m " << c.m;
+    EXPECT_EQ(ComputerUnitCount(Live, c.code), c.expected) << int(c.code) << " m " << c.m;
   }
   EXPECT_EQ(adapters.dialogs.Texts().back(), "Def. No. of pc units-comb3: no No. of PC unit for this attack type:99");
 }
@@ -199,9 +199,9 @@ TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
     Encounter.Country = Here;
     Encounter.Code = code;
     ScriptOwnDraw(ClockTerms(), 0, 3, 1);  // m = 0
-    const int n = ComputerUnitCount(static_cast<byte>(code));
+    const int n = ComputerUnitCount(Live, static_cast<byte>(code));
     ScriptOwnDraw(ClockTerms(), 0, 3, 1);
-    ChooseComputerForce(code);
+    ChooseComputerForce(Live, code);
     const byte cls = TemplateClass(code);
     EXPECT_TRUE(ForceUnits() == n || (cls == 50 && n == 3 && ForceUnits() == 2)) << code;
     for (int r = 1; r <= 3; ++r) {
@@ -220,7 +220,7 @@ TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
   PlaceGroup(31, Here, 1);
   Encounter = TEncounter{};
   Encounter.EnemyGroup = Group;
-  ChooseComputerForce(303);
+  ChooseComputerForce(Live, 303);
   EXPECT_EQ(Encounter.ForceRows[1].Count, 3);
   EXPECT_EQ(Encounter.ForceRows[1].Item, 222);
   EXPECT_EQ(Encounter.ForceRows[2].Item, 5);
@@ -283,7 +283,7 @@ TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   };
   for (const SetUpCase& c : cases) {
     PlaceGroup(31, Here, 1);
-    EXPECT_EQ(SetUpEncounter(c.code, c.dep, c.arr), c.code);
+    EXPECT_EQ(SetUpEncounter(Live, c.code, c.dep, c.arr), c.code);
     const TEncounter& e = Encounter;
     EXPECT_EQ(e.Code, c.held) << int(c.code);
     EXPECT_EQ(e.CombatType, c.type) << int(c.code);
@@ -303,22 +303,22 @@ TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   }
   // A defensive group acts second, an aggressive one first.
   PlaceGroup(21, Here, 0);
-  EXPECT_EQ(SetUpEncounter(44, Here, Group), 44);
+  EXPECT_EQ(SetUpEncounter(Live, 44, Here, Group), 44);
   EXPECT_EQ(Encounter.Code, 302);
   EXPECT_EQ(Encounter.EnemyFirst, 0);
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 
 TEST_F(EncounterRules, NoEncounterForCode100OrAnInactiveGroup) {
-  EXPECT_EQ(SetUpEncounter(100, 0, 0), 0);
+  EXPECT_EQ(SetUpEncounter(Live, 100, 0, 0), 0);
   EXPECT_EQ(Encounter.Code, 100);
   EXPECT_EQ(ForceUnits(), 0);
   PlaceGroup(31, Here, 1);
   EnemyGroups[Group].Leader = 0;  // beaten earlier the same day
   Encounter = TEncounter{};
   const std::size_t before = adapters.dialogs.Texts().size();
-  EXPECT_EQ(SetUpEncounter(44, Here, Group), 0);
-  EXPECT_EQ(SetUpEncounter(101, Here, Group), 0);
+  EXPECT_EQ(SetUpEncounter(Live, 44, Here, Group), 0);
+  EXPECT_EQ(SetUpEncounter(Live, 101, Here, Group), 0);
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(adapters.dialogs.Texts().size(), before);
 }
@@ -329,14 +329,14 @@ TEST_F(EncounterRules, ContractMoneyExamples) {
   Levels(Here, 3, 3, 3);
   CargoItems[0].Id = 0;
   Game.Cash = 25000;
-  EXPECT_EQ(ContractMoney(21, Here), 2500);
+  EXPECT_EQ(ContractMoney(Live, 21, Here), 2500);
   Game.Cash = 25005;
-  EXPECT_EQ(ContractMoney(21, Here), 2500);  // 2500.5 rounds to even
+  EXPECT_EQ(ContractMoney(Live, 21, Here), 2500);  // 2500.5 rounds to even
   Game.Cash = 25015;
-  EXPECT_EQ(ContractMoney(21, Here), 2502);  // 2501.5 too
+  EXPECT_EQ(ContractMoney(Live, 21, Here), 2502);  // 2501.5 too
   for (int32_t cash : {5000, 0, -800}) {
     Game.Cash = cash;
-    const int32_t a = ContractMoney(21, Here);
+    const int32_t a = ContractMoney(Live, 21, Here);
     EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << cash << ": " << a;
   }
   // Customs on the cargo: a tenth of what it cost.
@@ -345,28 +345,28 @@ TEST_F(EncounterRules, ContractMoneyExamples) {
   CargoItems[1].Price = 10001;
   CargoItems[2].Quantity = 1;
   CargoItems[2].Price = 5;
-  EXPECT_EQ(ContractMoney(21, Here), 3001);  // Round(3000.8)
+  EXPECT_EQ(ContractMoney(Live, 21, Here), 3001);  // Round(3000.8)
   CargoItems[0].Id = 0;
 
   Game.Cash = 120000;
-  EXPECT_EQ(ContractMoney(43, Here), 60000);
+  EXPECT_EQ(ContractMoney(Live, 43, Here), 60000);
   Game.Cash = 300;
-  int32_t a = ContractMoney(43, Here);
+  int32_t a = ContractMoney(Live, 43, Here);
   EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << a;
   // A rich agency: ten twelfths of 200 000 000 need more than 32 bits on the way.
   Levels(Here, 1, 1, 1);
   Game.Cash = 200000000;
-  EXPECT_EQ(ContractMoney(43, Here), 166666667);
+  EXPECT_EQ(ContractMoney(Live, 43, Here), 166666667);
   Game.Cash = INT32_MAX;
-  EXPECT_EQ(ContractMoney(43, Here), RoundHalfEven(10.0 * INT32_MAX / 12));
+  EXPECT_EQ(ContractMoney(Live, 43, Here), RoundHalfEven(10.0 * INT32_MAX / 12));
 
   PlaceStation(Here, 4, 3);
   Game.Hour = 7;
   const int32_t daily = StationPrice(Live, Here, 3, 1);
   ASSERT_GT(daily, 1000);
-  EXPECT_EQ(ContractMoney(202, Here), daily * 3);
-  EXPECT_EQ(ContractMoney(206, Here), daily * 3 + 4900);
-  EXPECT_EQ(ContractMoney(31, Here) % 2000, 0);  // others: only the fallback
+  EXPECT_EQ(ContractMoney(Live, 202, Here), daily * 3);
+  EXPECT_EQ(ContractMoney(Live, 206, Here), daily * 3 + 4900);
+  EXPECT_EQ(ContractMoney(Live, 31, Here) % 2000, 0);  // others: only the fallback
 }
 
 TEST_F(EncounterRules, BankMoneyLiesAroundTheCountrysWealth) {
@@ -375,7 +375,7 @@ TEST_F(EncounterRules, BankMoneyLiesAroundTheCountrysWealth) {
   std::set<int32_t> seen;
   for (int i = 0; i < 200; ++i) {
     clock.Ticks += 7919;
-    SetUpEncounter(42, Here, Here);
+    SetUpEncounter(Live, 42, Here, Here);
     const int32_t m = Encounter.ContractMoney;
     EXPECT_GE(m, 352800);
     EXPECT_LE(m, 650200);
@@ -391,7 +391,7 @@ TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
   Levels(Here, 2, 3, 4);
   // A group met in the country: its leader against the character.
   PlaceGroup(21, Here, 1);
-  SetUpEncounter(44, Here, Group);
+  SetUpEncounter(Live, 44, Here, Group);
   EXPECT_EQ(Encounter.Sides[2].Name.Str(), Catalogue[21].Name.Str());
   EXPECT_EQ(Encounter.Sides[2].PictureId, 21);
   EXPECT_EQ(Encounter.Sides[2].HQ, std::max<int>(0, Catalogue[21].Skills[2]));
@@ -400,13 +400,13 @@ TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
   // The same group at a station: the station's current defence.
   PlaceStation(Here, 4, 3);
   PlaceGroup(41, Here, 1);
-  SetUpEncounter(101, Here, Group);
+  SetUpEncounter(Live, 101, Here, Group);
   EXPECT_EQ(Encounter.Sides[1].Name.Str(), StationTypes[3].Name.Str());
   EXPECT_EQ(Encounter.Sides[1].PictureKind, 2);
   EXPECT_EQ(Encounter.Sides[1].PictureId, 3);
   EXPECT_EQ(Encounter.Sides[1].HQ, 14);
   // Police raiding the station: a police unit of the country pictures them.
-  SetUpEncounter(204, Here, Here);
+  SetUpEncounter(Live, 204, Here, Here);
   EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Police");
   EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Chief");
   const word pic = Encounter.Sides[2].PictureId;
@@ -414,29 +414,29 @@ TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
   EXPECT_EQ(Catalogue[pic].Kind, 3);
   EXPECT_EQ(Encounter.Sides[2].HQ, Catalogue[pic].Skills[4]);
   // Customs and the bank take their HQ from the country's levels.
-  SetUpEncounter(21, Here, Here);
+  SetUpEncounter(Live, 21, Here, Here);
   EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Lawyer ");
   EXPECT_EQ(Encounter.Sides[2].HQ, 3);
-  SetUpEncounter(42, Here, Here);
+  SetUpEncounter(Live, 42, Here, Here);
   EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Bank of");
   EXPECT_EQ(Encounter.Sides[2].Title.Str(), Countries[Here].Name.Str());
   EXPECT_EQ(Encounter.Sides[2].PictureKind, 2);
   EXPECT_EQ(Encounter.Sides[2].PictureId, 20);
   EXPECT_EQ(Encounter.Sides[2].HQ, 3 / 2 + 4);
-  SetUpEncounter(31, Here, Here);
+  SetUpEncounter(Live, 31, Here, Here);
   EXPECT_EQ(Encounter.Sides[2].Name.Str(), "HQ " + Countries[Here].Name.Str());
   // A negative strength counts as none: the byte HQ never wraps round to 255.
   PlaceGroup(21, Here, 1);
   Catalogue[21].Skills[2] = -1;
   OwnedUnits[0].Skills[2] = -2;
-  SetUpEncounter(44, Here, Group);
+  SetUpEncounter(Live, 44, Here, Group);
   EXPECT_EQ(Encounter.Sides[2].HQ, 0);
   EXPECT_EQ(Encounter.Sides[1].HQ, 0);
 }
 
 TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
   // No plane: the character stands in with its Air strength.
-  SetUpEncounter(54, Here, Here);
+  SetUpEncounter(Live, 54, Here, Here);
   EXPECT_EQ(Encounter.Sides[1].PlaneSlot, 0);
   EXPECT_EQ(Encounter.Sides[1].PictureId, OwnedUnits[0].Item);
   EXPECT_EQ(Encounter.Sides[1].HQ, std::max<int>(0, OwnedUnits[0].Skills[5]));
@@ -451,9 +451,9 @@ TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
   const byte first = AddOwnedUnit(Live, static_cast<word>(big), 0, 0);
   const byte second = AddOwnedUnit(Live, static_cast<word>(big), 0, 7);  // kept at a station: still counts
   ASSERT_LT(first, second);
-  EXPECT_EQ(BestCargoPlane(), first);
+  EXPECT_EQ(BestCargoPlane(Live), first);
   OwnedUnits[first].Skills[5] = 3;
-  SetUpEncounter(54, Here, Here);
+  SetUpEncounter(Live, 54, Here, Here);
   EXPECT_EQ(Encounter.Sides[1].PlaneSlot, first);
   EXPECT_EQ(Encounter.Sides[1].Name.Str(), Catalogue[big].Name.Str());
   EXPECT_EQ(Encounter.Sides[1].HQ, 3);
@@ -500,12 +500,12 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
   std::string title, subtitle;
   Levels(Here, 3, 3, 3);
   PlaceGroup(21, Here, 1);
-  SetUpEncounter(44, Here, Group);
-  GetCombatTitles(title, subtitle);
+  SetUpEncounter(Live, 44, Here, Group);
+  GetCombatTitles(Live, title, subtitle);
   EXPECT_EQ(title, "Legal Combat");
   EXPECT_EQ(subtitle, "Attacker:" + Catalogue[21].Name.Str());
   EnemyGroups[Group].Aggressive = 0;
-  GetCombatTitles(title, subtitle);
+  GetCombatTitles(Live, title, subtitle);
   EXPECT_EQ(subtitle, "Defender:" + Catalogue[21].Name.Str());
   const std::string c = Countries[Here].Name.Str();
   PlaceStation(Here, 4, 2);
@@ -519,8 +519,8 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
       {205, {"Air Combat", "Attacker: Air Force of " + c}},
   };
   for (const auto& [code, want] : cases) {
-    SetUpEncounter(code, Here, Here);
-    GetCombatTitles(title, subtitle);
+    SetUpEncounter(Live, code, Here, Here);
+    GetCombatTitles(Live, title, subtitle);
     EXPECT_EQ(title, want.first) << int(code);
     EXPECT_EQ(subtitle, want.second) << int(code);
   }
@@ -573,8 +573,8 @@ TEST_F(EncounterRules, TravelRollsByThreshold) {
     CargoItems[1].Category = 6;
     for (const auto& r : c.ranges)
       for (int f = r.from; r.to != 0 && f <= r.to; ++f)
-        EXPECT_EQ(TravelAttackFor(c.when, Here, f), r.code) << c.what << " f " << f;
-    EXPECT_EQ(TravelAttackFor(77, Here, 1), 0);
+        EXPECT_EQ(TravelAttackFor(Live, c.when, Here, f), r.code) << c.what << " f " << f;
+    EXPECT_EQ(TravelAttackFor(Live, 77, Here, 1), 0);
   }
 }
 
@@ -606,13 +606,13 @@ TEST_F(EncounterRules, StationRollsByThreshold) {
     Countries[Here].ForceLevels[2] = c.f2;
     for (const auto& r : c.ranges)
       for (int f = r.from; r.to != 0 && f <= r.to; ++f)
-        EXPECT_EQ(StationAttackFor(Here, f), r.code) << c.what << " f " << f;
+        EXPECT_EQ(StationAttackFor(Live, Here, f), r.code) << c.what << " f " << f;
   }
   // A Base where the air force is strongest: every third army attack comes from the air.
   Countries[Here].StationType = 5;
   Countries[Here].ForceLevels[2] = 5;
-  for (int f = 10; f <= 15; ++f) EXPECT_EQ(StationAttackFor(Here, f), f % 3 == 0 ? 205 : 203) << f;
-  EXPECT_EQ(StationAttackFor(Here, 9), 202);
+  for (int f = 10; f <= 15; ++f) EXPECT_EQ(StationAttackFor(Live, Here, f), f % 3 == 0 ? 205 : 203) << f;
+  EXPECT_EQ(StationAttackFor(Live, Here, 9), 202);
 }
 
 TEST_F(EncounterRules, ARollThatHitsSetsTheEncounterUp) {
@@ -620,23 +620,23 @@ TEST_F(EncounterRules, ARollThatHitsSetsTheEncounterUp) {
   Countries[Here].Status = 0;
   Levels(Here, 3, 3, 3);
   ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 20);
-  EXPECT_EQ(RollTravelAttack(50, Other, Here), 54);
+  EXPECT_EQ(RollTravelAttack(Live, 50, Other, Here), 54);
   EXPECT_EQ(Encounter.Code, 54);
   EXPECT_EQ(Encounter.Country, Here);
   EXPECT_GT(ForceUnits(), 0);
   ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 40);
   Encounter = TEncounter{};
-  EXPECT_EQ(RollTravelAttack(50, Other, Here), 0);
+  EXPECT_EQ(RollTravelAttack(Live, 50, Other, Here), 0);
   EXPECT_EQ(Encounter.Code, 0);
 
   PlaceStation(Here, 4, 2);
   Countries[Here].Level = 5;
   ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 5);
-  EXPECT_EQ(RollStationAttack(Here), 204);
+  EXPECT_EQ(RollStationAttack(Live, Here), 204);
   EXPECT_EQ(Encounter.Code, 204);
   EXPECT_EQ(Encounter.Station, 4);
   ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 60);
-  EXPECT_EQ(RollStationAttack(Here), 0);
+  EXPECT_EQ(RollStationAttack(Live, Here), 0);
 }
 
 }  // namespace

@@ -93,17 +93,17 @@ TEST_P(AttackOutcome, FollowsTheDefendersColumn) {
   Put(a, soldier, 20, OwnerPlayer, 0);
   Put(d, soldier, c.strength, OwnerComputer);
   const word logged = MissionLog[0].Value;
-  const TAttackResult r = ResolveAttack(a, d, c.retreatFree);
+  const TAttackResult r = ResolveAttack(Live, a, d, c.retreatFree);
   EXPECT_EQ(r.Outcome, c.outcome);
   EXPECT_GE(r.Damage, 5);
   if (c.outcome == OutcomeDestroyed) {
-    EXPECT_EQ(Field(d).Item, 0);
-    EXPECT_EQ(Field(d).Owner, OwnerNone);
+    EXPECT_EQ(Field(Live, d).Item, 0);
+    EXPECT_EQ(Field(Live, d).Owner, OwnerNone);
     EXPECT_EQ(MissionLog[0].Value, logged + 1);
     EXPECT_EQ(MissionLog[logged + 1].Value, soldier);
     EXPECT_TRUE(view.Saw("empty " + BoardRecorder::Pos(d)));
   } else {
-    EXPECT_EQ(Field(d).Strength, c.left);
+    EXPECT_EQ(Field(Live, d).Strength, c.left);
     EXPECT_EQ(MissionLog[0].Value, logged);
     EXPECT_TRUE(view.Saw("tile " + BoardRecorder::Pos(d)));
   }
@@ -119,10 +119,10 @@ TEST_F(BattleTest, AStrongDefenderSurvivesWithWhatIsLeft) {
   Put({1, 0, 1}, soldier, 10, OwnerPlayer);
   Put({2, 0, 1}, soldier, 10, OwnerComputer);
   TicksForRuntimeDraw(100, [](int v) { return v == 50; });  // diff 0: a loss of 1
-  const TAttackResult r = ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  const TAttackResult r = ResolveAttack(Live, {1, 0, 1}, {2, 0, 1}, true);
   EXPECT_EQ(r.Outcome, OutcomeSurvived);
   EXPECT_EQ(r.Damage, 1);
-  EXPECT_EQ(Field({2, 0, 1}).Strength, 9);
+  EXPECT_EQ(Field(Live, {2, 0, 1}).Strength, 9);
   EXPECT_EQ(view.Calls.front(), "sound " + std::to_string(soldier));
   EXPECT_EQ(view.Calls[1], "hit 201 set 3 100 ms");
 }
@@ -133,7 +133,7 @@ TEST_F(BattleTest, APlayerUnitDestroyedLeavesTheAgencyAfterTheMissionTest) {
   Put({1, 2, 1}, soldier, 1, OwnerPlayer, slot);
   Put({2, 0, 1}, soldier, 20, OwnerComputer);
   const word logged = MissionLog[0].Value;
-  const TAttackResult r = ResolveAttack({2, 0, 1}, {1, 2, 1}, true);
+  const TAttackResult r = ResolveAttack(Live, {2, 0, 1}, {1, 2, 1}, true);
   EXPECT_EQ(r.Outcome, OutcomeDestroyed);
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(MissionLog[0].Value, logged);  // the player's losses are not logged
@@ -150,7 +150,7 @@ TEST_F(BattleTest, LosingASpareCargoPlaneIsTestedBeforeItLeaves) {
   const byte spare = Own(plane);
   Put({1, 2, 1}, plane, 1, OwnerPlayer, spare);
   Put({2, 0, 1}, fighter, 30, OwnerComputer);
-  EXPECT_EQ(ResolveAttack({2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
+  EXPECT_EQ(ResolveAttack(Live, {2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
   EXPECT_EQ(OwnedUnits[spare].Item, 0);
   EXPECT_EQ(Game.MissionResult, 0);
 }
@@ -159,7 +159,7 @@ TEST_F(BattleTest, ALawyersHitWaitsLongerPerFrame) {
   const word lawyer = FindItem(4, 3, 2);
   Put({1, 0, 1}, lawyer, 5, OwnerPlayer);
   Put({2, 0, 1}, lawyer, 5, OwnerComputer);
-  ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  ResolveAttack(Live, {1, 0, 1}, {2, 0, 1}, true);
   EXPECT_EQ(view.Calls[1], "hit 201 set 1 141 ms");
 }
 
@@ -176,20 +176,20 @@ TEST_F(BattleTest, ExperienceByResult) {
                {{OutcomeRetreated, 2}, 2}, {{OutcomeSurvived, 6}, 2}};
   int player = 38, computer = 19;
   for (const auto& row : table) {
-    GainExperience({1, 0, 1}, row.r);
-    GainExperience({2, 0, 1}, row.r);
+    GainExperience(Live, {1, 0, 1}, row.r);
+    GainExperience(Live, {2, 0, 1}, row.r);
     player += row.points;
     computer += row.points;
     EXPECT_EQ(OwnedUnits[slot].Experience, player);
     EXPECT_EQ(OwnedUnits[slot].Rank, player / 20);
-    EXPECT_EQ(Field({1, 0, 1}).Rank, player / 20);
-    EXPECT_EQ(Field({1, 0, 1}).Experience, 0);
-    EXPECT_EQ(Field({2, 0, 1}).Experience, computer);
-    EXPECT_EQ(Field({2, 0, 1}).Rank, computer / 20);
+    EXPECT_EQ(Field(Live, {1, 0, 1}).Rank, player / 20);
+    EXPECT_EQ(Field(Live, {1, 0, 1}).Experience, 0);
+    EXPECT_EQ(Field(Live, {2, 0, 1}).Experience, computer);
+    EXPECT_EQ(Field(Live, {2, 0, 1}).Rank, computer / 20);
   }
   // An empty field (a destroyed defender) credits nobody, the character in slot 0 least of all.
   const word character = OwnedUnits[0].Experience;
-  GainExperience({2, 2, 3}, TAttackResult{OutcomeDestroyed, 3});
+  GainExperience(Live, {2, 2, 3}, TAttackResult{OutcomeDestroyed, 3});
   EXPECT_EQ(OwnedUnits[0].Experience, character);
 }
 
@@ -200,8 +200,8 @@ TEST_F(BattleTest, WriteBackGoesToConvertForSecretariesAndToTheCombatTypeOtherwi
   Encounter.CombatType = 4;
   Put({1, 0, 1}, escort, 1, OwnerPlayer, e);
   Put({1, 0, 2}, soldier, 2, OwnerPlayer, s);
-  WriteBackStrength({1, 0, 1});
-  WriteBackStrength({1, 0, 2});
+  WriteBackStrength(Live, {1, 0, 1});
+  WriteBackStrength(Live, {1, 0, 2});
   EXPECT_EQ(OwnedUnits[e].Skills[1], 1);
   for (int k = 2; k <= 5; ++k) EXPECT_EQ(OwnedUnits[e].Skills[k], escortBefore.Skills[k]);
   EXPECT_EQ(OwnedUnits[s].Skills[4], 2);
@@ -219,20 +219,20 @@ TEST_F(BattleTest, ConversionSucceedsBelowTheChance) {
   const word soldier = FindItem(5, 5, 3);
   const uint32_t extra = Game.Day + Game.Hour + 7u * Game.Minute;
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 22; });
-  EXPECT_TRUE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  EXPECT_TRUE(RollConversion(Live, 10, 0, 0, 10, 0, 0, soldier));
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 23; });
-  EXPECT_FALSE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  EXPECT_FALSE(RollConversion(Live, 10, 0, 0, 10, 0, 0, soldier));
   // An aircraft is never converted, whatever the draw.
   const word fighter = FindItem(3, 5);
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 1; });
-  EXPECT_FALSE(RollConversion(100, 0, 0, 1, 0, 0, fighter));
+  EXPECT_FALSE(RollConversion(Live, 100, 0, 0, 1, 0, 0, fighter));
 }
 
 TEST_F(BattleTest, AConvertedUnitJoinsTheAgencyMarked) {
   const word soldier = FindItem(5, 5, 3);
   TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer, 0, 45);
   f.Rank = 2;
-  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  ASSERT_TRUE(ApplyConversion(Live, SidePlayer, {2, 0, 2}));
   const word slot = f.Slot;
   ASSERT_GE(slot, 1);
   EXPECT_EQ(OwnedUnits[slot].Item, soldier);
@@ -246,8 +246,8 @@ TEST_F(BattleTest, AConvertedUnitJoinsTheAgencyMarked) {
   EXPECT_EQ(OwnedUnits[slot].Location, 0);
   Encounter.AtStation = 1;
   Put({2, 0, 3}, soldier, 4, OwnerComputer);
-  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 3}));
-  EXPECT_EQ(OwnedUnits[Field({2, 0, 3}).Slot].Location, Encounter.Country);
+  ASSERT_TRUE(ApplyConversion(Live, SidePlayer, {2, 0, 3}));
+  EXPECT_EQ(OwnedUnits[Field(Live, {2, 0, 3}).Slot].Location, Encounter.Country);
 }
 
 TEST_F(BattleTest, AUnitTheComputerConvertsAtAStationLeavesTheAgency) {
@@ -256,7 +256,7 @@ TEST_F(BattleTest, AUnitTheComputerConvertsAtAStationLeavesTheAgency) {
   const byte slot = Own(soldier, Encounter.Country);
   const int32_t free = Game.FreeCargo;
   TBattleField& f = Put({1, 0, 2}, soldier, 4, OwnerPlayer, slot);
-  ASSERT_TRUE(ApplyConversion(SideComputer, {1, 0, 2}));
+  ASSERT_TRUE(ApplyConversion(Live, SideComputer, {1, 0, 2}));
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(OwnedUnits[slot].Location, 0);
   EXPECT_EQ(Game.FreeCargo, free);  // it never was in the cargo
@@ -271,7 +271,7 @@ TEST_F(BattleTest, AConversionWithEveryOwnedSlotTakenFailsAndKeepsTheCharacter) 
     if (OwnedUnits[s].Item == 0) Own(soldier, 5);
   const TAgencyUnit character = OwnedUnits[0];
   TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer);
-  EXPECT_FALSE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  EXPECT_FALSE(ApplyConversion(Live, SidePlayer, {2, 0, 2}));
   EXPECT_EQ(f.Owner, OwnerComputer);
   EXPECT_EQ(f.Slot, 240);
   EXPECT_EQ(OwnedUnits[0].Item, character.Item);

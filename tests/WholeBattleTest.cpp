@@ -49,17 +49,17 @@ class WholeBattle : public WorldTest {
   // The battle screen's opening, the player's drops in roster order (column 0, then 1), "Finish
   // Deploy" and "FIGHT" until the screen closes. Returns the turns played.
   int Fight(int drops) {
-    ClearBattleBoard();
-    PlaceComputerSide();
+    ClearBattleBoard(Live);
+    PlaceComputerSide(Live);
     Game.CombatPhase = 1010;
-    RosterScroll = 0;
-    BuildCombatRoster();
-    for (int k = 1; k <= drops && k <= RosterCount; ++k)
-      DeployRosterUnit(RosterStrip[k].Slot, static_cast<byte>((k - 1) / 3), static_cast<byte>((k - 1) % 3 + 1));
-    FinishDeployment();
+    Live.rosterScroll = 0;
+    BuildCombatRoster(Live);
+    for (int k = 1; k <= drops && k <= Live.rosterCount; ++k)
+      DeployRosterUnit(Live, Live.rosterStrip[k].Slot, static_cast<byte>((k - 1) / 3), static_cast<byte>((k - 1) % 3 + 1));
+    FinishDeployment(Live);
     int turns = 0;
     while (view.Count("close") == 0 && turns < 12) {
-      PlayTurn();
+      PlayTurn(Live);
       ++turns;
     }
     EXPECT_EQ(view.Count("close"), 1);
@@ -70,7 +70,7 @@ class WholeBattle : public WorldTest {
 
 TEST_F(WholeBattle, ABankRobberyWonPaysTheLoot) {
   for (int i = 0; i < 6; ++i) Strong(5, 5, 4, 40);
-  ASSERT_EQ(SetUpEncounter(42, Here, Here), 42);
+  ASSERT_EQ(SetUpEncounter(Live, 42, Here, Here), 42);
   const int32_t loot = Encounter.ContractMoney;
   const int32_t cash = Game.Cash;
   ASSERT_GT(loot, 0);
@@ -86,7 +86,7 @@ TEST_F(WholeBattle, ABankRobberyWonPaysTheLoot) {
 }
 
 TEST_F(WholeBattle, ABattleLostAwayLosesTheMission) {
-  ASSERT_EQ(SetUpEncounter(31, Here, Here), 31);
+  ASSERT_EQ(SetUpEncounter(Live, 31, Here, Here), 31);
   Encounter.Sides[1].HQ = 3;
   Fight(0);
   EXPECT_EQ(Encounter.Result, 200);
@@ -97,7 +97,7 @@ TEST_F(WholeBattle, ABattleLostAwayLosesTheMission) {
 TEST_F(WholeBattle, ABattleLostAtAStationClosesIt) {
   const byte record = EstablishStation(Live, There, 1, 0);
   ASSERT_NE(record, 0);
-  ASSERT_EQ(SetUpEncounter(203, Here, There), 203);
+  ASSERT_EQ(SetUpEncounter(Live, 203, Here, There), 203);
   Encounter.Sides[1].HQ = 3;
   Fight(0);
   EXPECT_EQ(Encounter.Result, 200);
@@ -111,7 +111,7 @@ TEST_F(WholeBattle, AnInterceptionRepelledSendsTheComputerUnitsAway) {
   for (int i = 0; i < 3; ++i) Strong(3, 5, 5, 5);  // too weak to beat the air force, free to pass it
   Countries[There].Opponent = Here;
   for (int f = 1; f <= 3; ++f) Countries[Here].ForceLevels[f] = 1;
-  ASSERT_EQ(SetUpEncounter(52, Here, There), 52);
+  ASSERT_EQ(SetUpEncounter(Live, 52, Here, There), 52);
   Encounter.Sides[1].HQ = 60;  // the HQ plane holds out until a fighter gets through
   // One aircraft of the air force's first row: it can bar one row, not three.
   const TForceRow first = Encounter.ForceRows[1];
@@ -126,7 +126,7 @@ TEST_F(WholeBattle, AnInterceptionRepelledSendsTheComputerUnitsAway) {
   int left = 0;
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
-      for (byte r = 1; r <= 3; ++r) left += BattleFields[s][c][r].Owner == OwnerComputer;
+      for (byte r = 1; r <= 3; ++r) left += Live.battleFields[s][c][r].Owner == OwnerComputer;
   EXPECT_GT(left, 0);
   EXPECT_EQ(leaving, left);
   EXPECT_EQ(CodedDialogs(), std::vector<int>{105});
@@ -140,7 +140,7 @@ TEST_F(WholeBattle, AtTheTurnLimitTheHQIsWrittenBackAndADefensiveGroupMovesOn) {
   EnemyGroups[g].Country = Here;
   EnemyGroups[g].Aggressive = 0;
   EnemyGroups[g].Rows[1] = TEnemyGroupRow{1, 5, 5, 0, FindItem(5, 5, 3)};
-  ASSERT_EQ(SetUpEncounter(44, Here, g), 44);
+  ASSERT_EQ(SetUpEncounter(Live, 44, Here, g), 44);
   ASSERT_EQ(Encounter.Code, 303);
   // An HQ far too strong for the group's soldier to dent: the limit comes first.
   Encounter.Sides[1].HQ = 97;
@@ -165,7 +165,7 @@ std::string BattleState() {
   for (byte side = 1; side <= 2; ++side)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        const TBattleField& f = BattleFields[side][c][r];
+        const TBattleField& f = Live.battleFields[side][c][r];
         for (long v : {long(f.Item), long(f.Strength), long(f.Rank), long(f.Experience), long(f.Owner), long(f.Slot),
                        long(f.Colour)})
           add(v);
@@ -204,7 +204,7 @@ TEST_F(WholeBattle, TheSameClockGivesTheSameBattle) {
     std::copy(log.begin(), log.end(), MissionLog);
     clock.Ticks = ticks;
     view.Calls.clear();
-    SetUpEncounter(42, Here, Here);
+    SetUpEncounter(Live, 42, Here, Here);
     Fight(6);
     return std::make_pair(BattleState(), view.Calls);
   };

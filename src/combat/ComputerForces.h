@@ -27,6 +27,6 @@ byte TemplateClass(word code);
 TSlotKind ClassSlotKind(byte templateClass, int slot);
 
 // How many units (1..9) the computer fields for the code, by the levels of Encounter.Country.
-byte ComputerUnitCount(byte code);
+byte ComputerUnitCount(const Campaign& camp, byte code);
 // Fills Encounter.ForceRows: the enemy group's own rows, or a template of the code's class.
-void ChooseComputerForce(word code);
+void ChooseComputerForce(Campaign& camp, word code);
