@@ -73,7 +73,8 @@ YieldResult YieldEncounter(Campaign& camp, GameView& v) {
       FinishEncounter(camp, v, Stored(FinishMode::PaidOrCancelled), 0);
       break;
     default:
-      FinishEncounter(camp, v, Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
+      FinishEncounter(camp, v,
+                      Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
       break;
   }
   r.outcome = camp.game.EncounterOutcome;
@@ -106,7 +107,8 @@ BattleOutcome AutoBattle(Campaign& camp, GameView& v, const BattleScript& script
   } else {
     // The player's half has three columns of three fields.
     for (int k = 1; k <= script.drops && k <= camp.rosterCount && k <= 9; ++k)
-      DeployRosterUnit(camp, camp.rosterStrip[k].Slot, static_cast<byte>((k - 1) / 3), static_cast<byte>((k - 1) % 3 + 1));
+      DeployRosterUnit(camp, camp.rosterStrip[k].Slot, static_cast<byte>((k - 1) / 3),
+                       static_cast<byte>((k - 1) % 3 + 1));
     FinishDeployment(camp);
     // The turn limit closes every battle; the bound only guards against a board that never does.
     while (!board.closed && out.turns <= 4 * BattleTurns) {

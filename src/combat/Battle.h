@@ -14,7 +14,7 @@ struct YieldResult {
   byte outcome = 0;       // as Game.EncounterOutcome: 0, 100 turned back, 101 must leave the country
 };
 
-// The player answers "no" to the encounter in Encounter: the tax or ransom is paid, a defensive group
+// The player answers "no" to the campaign's encounter: the tax or ransom is paid, a defensive group
 // moves on, and the encounter finishes as paid, cancelled or avoided. Runs once per encounter.
 YieldResult YieldEncounter(Campaign& camp, GameView& v);
 
@@ -40,6 +40,6 @@ struct BattleOutcome {
   YieldResult yield;
 };
 
-// A whole battle of the encounter in Encounter, on no screen: what it shows goes to v; then the
+// A whole battle of the campaign's encounter, on no screen: what it shows goes to v; then the
 // encounter is cleared as the battle screen's closing does.
 BattleOutcome AutoBattle(Campaign& camp, GameView& v, const BattleScript& script);

@@ -12,9 +12,11 @@ constexpr int MoveStep = 25;       // pixels per step of a tile moving on the bo
 constexpr int LeaveStep = 40;      // pixels per step of a tile leaving the board
 constexpr int OffBoardX = 800;     // where a unit leaving the board goes
 
-// Field(camp, f): the field f of the campaign's board (side 1..2, column 0..2, row 1..3).
+// A field of the campaign's board.
 inline TBattleField& Field(Campaign& camp, TFieldPos f) { return camp.battleFields[f.Side][f.Column][f.Row]; }
-inline const TBattleField& Field(const Campaign& camp, TFieldPos f) { return camp.battleFields[f.Side][f.Column][f.Row]; }
+inline const TBattleField& Field(const Campaign& camp, TFieldPos f) {
+  return camp.battleFields[f.Side][f.Column][f.Row];
+}
 inline bool IsBoardField(TFieldPos f) { return f.Side >= 1 && f.Side <= 2 && f.Column <= 2 && f.Row >= 1 && f.Row <= 3; }
 
 // The empty template: all zero, BackgroundNo 100 and Owner 100.

@@ -14,7 +14,9 @@ Chance* inUse = nullptr;
 
 }  // namespace
 
-byte Chance::TravelAttack(Campaign& camp, byte when, byte dep, byte arr) { return RollTravelAttack(camp, when, dep, arr); }
+byte Chance::TravelAttack(Campaign& camp, byte when, byte dep, byte arr) {
+  return RollTravelAttack(camp, when, dep, arr);
+}
 
 byte Chance::StationAttack(Campaign& camp, byte country) { return RollStationAttack(camp, country); }
 

@@ -168,6 +168,7 @@ void ChooseComputerForce(Campaign& camp, word code) {
   for (int s = 1; s <= 6 && row <= 3; ++s) {
     if (t.Counts[s - 1] == 0) continue;
     const TSlotKind k = ClassSlotKind(cls, s);
-    camp.encounter.ForceRows[row++] = TForceRow{k.Category, t.Counts[s - 1], PickCountryUnit(camp, k.Category, k.Kind, camp.encounter.Country)};
+    const word unit = PickCountryUnit(camp, k.Category, k.Kind, camp.encounter.Country);
+    camp.encounter.ForceRows[row++] = TForceRow{k.Category, t.Counts[s - 1], unit};
   }
 }

@@ -121,10 +121,14 @@ word PickCountryUnit(const Campaign& camp, byte category, byte kind, byte countr
   }
   // Last resort, so the search always ends: any unit of the kind, the computer's own range first.
   if (c.Count == 0) {
+    auto ofKind = [&](int id) {
+      const TItem& it = camp.catalogue[id];
+      return it.Id != 0 && it.Category == category && it.Kind == kind;
+    };
     for (int id = 41; id <= hi && !c.Full(); ++id)
-      if (camp.catalogue[id].Id != 0 && camp.catalogue[id].Category == category && camp.catalogue[id].Kind == kind) c.Add(static_cast<word>(id));
+      if (ofKind(id)) c.Add(static_cast<word>(id));
     for (int id = 1; id <= 40 && id <= hi && !c.Full(); ++id)
-      if (camp.catalogue[id].Id != 0 && camp.catalogue[id].Category == category && camp.catalogue[id].Kind == kind) c.Add(static_cast<word>(id));
+      if (ofKind(id)) c.Add(static_cast<word>(id));
   }
   return DrawCandidate(c);
 }
@@ -149,7 +153,9 @@ word PickCategoryItem(const Campaign& camp, byte category, byte kindA, byte kind
 
 namespace {
 
-const TItem* BoardItem(const Campaign& camp, word item) { return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr; }
+const TItem* BoardItem(const Campaign& camp, word item) {
+  return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr;
+}
 
 byte ForceLevel(const Campaign& camp, byte country, int i) { return camp.countries[country].ForceLevels[i]; }
 
@@ -297,7 +303,7 @@ void RepositionComputerUnits(Campaign& camp) {
       }
     }
     for (int i = 5; i >= 0; --i)
-      if (camp.battleFields[walk[i][0]][walk[i][1]][r].Colour == ColourRed) rec.Front = TFieldPos{walk[i][0], walk[i][1], r};
+      if (Field(camp, TFieldPos{walk[i][0], walk[i][1], r}).Colour == ColourRed) rec.Front = TFieldPos{walk[i][0], walk[i][1], r};
   }
   for (int i = 1; i <= 2; ++i)
     for (int j = i; j <= 3; ++j)

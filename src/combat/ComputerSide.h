@@ -24,14 +24,14 @@ struct TFormation {
 };
 // The placements by number of units (records 1..9; 10 is empty), built once.
 const Arr<TFormation, 1, 10>& Formations();
-// ComputerForce from Encounter.ForceRows (at most MaxComputerUnits units).
+// The campaign's computer force from the encounter's ForceRows (at most MaxComputerUnits units).
 void FillComputerForce(Campaign& camp);
 // A computer unit's experience (0..121) by the encounter and the country's force levels.
 byte ComputerUnitExperience(const Campaign& camp, word item, byte country, byte n);
-// Chooses a formation option and places ComputerForce on side 2.
+// Chooses a formation option and places the computer force on side 2.
 void PlaceComputerUnits(Campaign& camp);
 void PlaceComputerUnit(Campaign& camp, word item, byte experience, byte side, byte column, byte row);
-// At the opening of the battle screen: formations, the force list and its placement.
+// At the opening of the battle screen: the force list and its placement.
 void PlaceComputerSide(Campaign& camp);
 // Before every computer half-turn: the strongest computer units face the strongest player units.
 void RepositionComputerUnits(Campaign& camp);

@@ -28,7 +28,9 @@ bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
 bool ValidItem(int id) { return id >= 1 && id <= MaxCatalogue; }
 bool ActiveGroup(const Campaign& camp, int g) { return g >= 1 && g <= MaxEnemyGroups && camp.enemyGroups[g].Leader != 0; }
 
-std::string CountryName(const Campaign& camp, int c) { return ValidCountry(c) ? camp.countries[c].Name.Str() : std::string(); }
+std::string CountryName(const Campaign& camp, int c) {
+  return ValidCountry(c) ? camp.countries[c].Name.Str() : std::string();
+}
 
 int Level(const Campaign& camp, int c, int i) { return ValidCountry(c) ? camp.countries[c].ForceLevels[i] : 0; }
 
@@ -57,7 +59,8 @@ void ShowCodedDialog(Campaign& camp, GameView& v, int32_t code, int32_t arg1, in
 
 // Bank money (also the fee of a political elimination): the country's wealth, spread by +-30 %.
 int32_t BankMoney(const Campaign& camp, int c) {
-  const int64_t v = 21000LL * Level(camp, c, 1) * Level(camp, c, 2) * Level(camp, c, 3) - 3000LL * (ValidCountry(c) ? camp.countries[c].Status : 0);
+  const int64_t v = 21000LL * Level(camp, c, 1) * Level(camp, c, 2) * Level(camp, c, 3) -
+                    3000LL * (ValidCountry(c) ? camp.countries[c].Status : 0);
   const int64_t m = v / 100;
   Randomize();
   const int r = Random(60) - 30;
@@ -96,7 +99,8 @@ int32_t ContractMoney(const Campaign& camp, byte code, byte c) {
     }
     case 43:
       // In 64 bits: a mission may start with 200 000 000 in cash.
-      a = RoundHalfEven64(static_cast<double>(12 - Level(camp, c, 1) - Level(camp, c, 2) + camp.game.Difficulty) * camp.game.Cash / 12.0);
+      a = RoundHalfEven64(static_cast<double>(12 - Level(camp, c, 1) - Level(camp, c, 2) + camp.game.Difficulty) *
+                          camp.game.Cash / 12.0);
       a = std::min<int64_t>(a, camp.game.Cash);
       a = std::max<int64_t>(a, 500);
       break;
@@ -186,7 +190,9 @@ uint8_t SetUpEncounter(Campaign& camp, uint8_t code, uint8_t dep, uint8_t arr) {
   camp.encounter.Code = code;
   FillEncounterRow(camp, code, dep, arr);
   switch (code) {
-    case 21: case 43: case 202: case 206: camp.encounter.ContractMoney = ContractMoney(camp, code, camp.encounter.Country); break;
+    case 21: case 43: case 202: case 206:
+      camp.encounter.ContractMoney = ContractMoney(camp, code, camp.encounter.Country);
+      break;
     case 42: case 48: camp.encounter.ContractMoney = BankMoney(camp, camp.game.CurrentCountry); break;
     default: break;
   }
@@ -230,7 +236,8 @@ void SetUpCombatSides(Campaign& camp) {
   const int g = e.EnemyGroup;
   if (g >= 1 && g <= MaxEnemyGroups) {
     const word leader = camp.enemyGroups[g].Leader;
-    SetSide(pc, ValidItem(leader) ? camp.catalogue[leader].Name.Str() : std::string(), "", 1, leader, SkillOf(camp, leader, type));
+    SetSide(pc, ValidItem(leader) ? camp.catalogue[leader].Name.Str() : std::string(), "", 1, leader,
+            SkillOf(camp, leader, type));
     if (e.AtStation) StationSide(camp, agency, ValidCountry(c) ? camp.countries[c].StationIndex : 0, type);
     else CharacterSide(camp, agency, type);
     return;
@@ -274,7 +281,8 @@ void SetUpCombatSides(Campaign& camp) {
     // The best cargo plane is the agency's HQ in the air; without one the character stands in.
     const byte p = BestCargoPlane(camp);
     const word item = camp.ownedUnits[p].Item;
-    SetSide(agency, ValidItem(item) ? camp.catalogue[item].Name.Str() : std::string(), "", 1, item, OwnedSkill(camp, p, 5));
+    SetSide(agency, ValidItem(item) ? camp.catalogue[item].Name.Str() : std::string(), "", 1, item,
+            OwnedSkill(camp, p, 5));
     agency.PlaneSlot = p;
   }
 }
@@ -451,7 +459,9 @@ void HandleDefeat(Campaign& camp, GameView& v) {
   if (ValidStation(s)) CloseStation(camp, static_cast<byte>(s));
 }
 
-void ShowEnemyRetreated(Campaign& camp, GameView& v) { ShowCodedDialog(camp, v, Stored(DialogCode::EnemyRetreated), 0, 0); }
+void ShowEnemyRetreated(Campaign& camp, GameView& v) {
+  ShowCodedDialog(camp, v, Stored(DialogCode::EnemyRetreated), 0, 0);
+}
 
 namespace {
 

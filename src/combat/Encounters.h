@@ -9,14 +9,14 @@
 
 // ---- set-up ----
 
-// Fills Encounter for the requested code (dep and arr: countries, or for 44 and 101 a country and
+// Fills the campaign's encounter for the requested code (dep and arr: countries, or for 44 and 101 a country and
 // an enemy group number) and returns the code; 0 for code 100 and for an inactive enemy group.
 uint8_t SetUpEncounter(Campaign& camp, uint8_t code, uint8_t dep, uint8_t arr);
 // The money at stake for codes 21, 43, 202 and 206 in country c (others: the fallback amount).
 int32_t ContractMoney(const Campaign& camp, byte code, byte country);
-// Fills Encounter.Sides from the rest of Encounter.
+// Fills the encounter's Sides from the rest of it.
 void SetUpCombatSides(Campaign& camp);
-// The OwnedUnits slot of the cargo plane with the greatest capacity (the first of equals); 0 for none.
+// The owned-unit slot of the cargo plane with the greatest capacity (the first of equals); 0 for none.
 byte BestCargoPlane(const Campaign& camp);
 // The battle's title and subtitle, at most 50 characters each.
 void GetCombatTitles(const Campaign& camp, std::string& title, std::string& subtitle);
@@ -37,7 +37,7 @@ uint8_t RollStationAttack(Campaign& camp, uint8_t k);
 // Mode 3: a battle ended with result 200, 210 or 220. Mode 1: the encounter was paid or cancelled
 // (outcome 0). Mode 4: the player avoided it (outcome by code).
 void FinishEncounter(Campaign& camp, GameView& v, byte mode, byte result);
-// 0, 100 (turned back) or 101 (must leave the country) for an avoided encounter, by Encounter.Code.
+// 0, 100 (turned back) or 101 (must leave the country) for an avoided encounter, by its code.
 byte AvoidedEncounterOutcome(const Campaign& camp);
 // The player's HQ reached 0.
 void HandleDefeat(Campaign& camp, GameView& v);

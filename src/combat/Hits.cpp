@@ -13,7 +13,9 @@
 
 namespace {
 
-const TItem* ItemOf(const Campaign& camp, word item) { return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr; }
+const TItem* ItemOf(const Campaign& camp, word item) {
+  return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr;
+}
 
 bool IsKind(const Campaign& camp, word item, byte category, byte kind) {
   const TItem* it = ItemOf(camp, item);
@@ -169,8 +171,8 @@ int ConversionChance(int diff) {
   return 43;
 }
 
-bool RollConversion(const Campaign& camp, byte attackerStrength, sbyte, word attackerExperience, byte targetStrength, sbyte,
-                    word targetExperience, word targetItem) {
+bool RollConversion(const Campaign& camp, byte attackerStrength, sbyte, word attackerExperience,
+                    byte targetStrength, sbyte, word targetExperience, word targetItem) {
   const TItem* target = ItemOf(camp, targetItem);
   if (target && target->Category == ItemCategory::AirForce) return false;
   const int diff = RollValue(attackerStrength, attackerExperience) - RollValue(targetStrength, targetExperience);

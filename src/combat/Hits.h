@@ -29,8 +29,8 @@ void GainExperience(Campaign& camp, TFieldPos field, TAttackResult result);
 // A player unit hit by the computer keeps its new field strength in its owned unit.
 void WriteBackStrength(Campaign& camp, TFieldPos field);
 // Whether a Secretary converts the target; an aircraft never.
-bool RollConversion(const Campaign& camp, byte attackerStrength, sbyte attackerRank, word attackerExperience, byte targetStrength,
-                    sbyte targetRank, word targetExperience, word targetItem);
+bool RollConversion(const Campaign& camp, byte attackerStrength, sbyte attackerRank, word attackerExperience,
+                    byte targetStrength, sbyte targetRank, word targetExperience, word targetItem);
 // The conversion chance by the difference of the two values.
 int ConversionChance(int diff);
 // The unit on the field changes to newSide; false (nothing changes) when the player converts and
