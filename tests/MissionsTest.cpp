@@ -411,7 +411,7 @@ TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
   EXPECT_EQ(PickCountryUnit(Live, 2, 6, 5), 0);  // no tank in the catalogue at all
   // Outside the release build the fallback says so.
   bool told = false;
-  for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NEMA NISTA ZA ", 0) == 0;
+  for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NOTHING FOR ", 0) == 0;
   EXPECT_TRUE(told);
 }
 
