@@ -139,7 +139,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
 
 TEST_F(DeveloperScreens, ServiceListsShowCatalogueOriginsAndMarket) {
   Game.CurrentCountry = 1;
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   developerService->Show();
   Application().ProcessMessages();
   int names = 0;

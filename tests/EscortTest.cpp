@@ -84,7 +84,7 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   OwnedUnits[slot].Skills[3] = 0;
   OwnedUnits[slot].Skills[5] = 1;
   const int32_t cost = 30000;
-  EXPECT_EQ(EscortRepairCost(slot), cost);
+  EXPECT_EQ(EscortRepairCost(Live, slot), cost);
   Open();
   PickFirst();
   ASSERT_TRUE(escortScreen->RepairButton.Enabled());
@@ -221,7 +221,7 @@ class EscortRules : public WorldTest {
 TEST_F(EscortRules, TheRepairQuestionRecordsCode20AndLeavesTheSpareFieldAlone) {
   const byte slot = Damaged();
   Record(7, 8, 9, 77);
-  const DialogRequest d = RepairQuestion(slot);
+  const DialogRequest d = RepairQuestion(Live, slot);
   EXPECT_EQ(d.code, 20);
   EXPECT_EQ(d.arg1, OwnedUnits[slot].Item);
   EXPECT_EQ(d.arg2, 30000);
@@ -235,13 +235,13 @@ TEST_F(EscortRules, ARepairNeedsTheWholeCostAndRestoresTheStrengths) {
   const byte slot = Damaged();
   const word item = OwnedUnits[slot].Item;
   Game.Cash = 29999;
-  const ActionAnswer refused = RepairUnit(slot);
+  const ActionAnswer refused = RepairUnit(Live, slot);
   EXPECT_EQ(refused.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(refused.message, "NOT ENOUGH MONEY FOR REPAIR");
   EXPECT_EQ(Game.Cash, 29999);
   EXPECT_EQ(OwnedUnits[slot].Skills[3], 0);
   Game.Cash = 30000;
-  ASSERT_TRUE(RepairUnit(slot).Done());
+  ASSERT_TRUE(RepairUnit(Live, slot).Done());
   EXPECT_EQ(Game.Cash, 0);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(OwnedUnits[slot].Skills[i], Catalogue[item].Skills[i]) << i;
 }
@@ -252,9 +252,9 @@ TEST_F(EscortRules, ARepairRefundStopsAtTheHighestCash) {
   const byte slot = Damaged();
   OwnedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
   OwnedUnits[slot].Skills[5] = 2;
-  ASSERT_EQ(EscortRepairCost(slot), -50000);
+  ASSERT_EQ(EscortRepairCost(Live, slot), -50000);
   Game.Cash = INT32_MAX - 10;
-  ASSERT_TRUE(RepairUnit(slot).Done());
+  ASSERT_TRUE(RepairUnit(Live, slot).Done());
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 
@@ -284,7 +284,7 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
     }
     Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - k.freeShort;
     Record(5, 6, 7, 77);
-    const SaleAsk ask = UnitSaleQuestion(slot);
+    const SaleAsk ask = UnitSaleQuestion(Live, slot);
     EXPECT_EQ(ask.dialog.code, k.code);
     EXPECT_EQ(ask.question, k.question);
     EXPECT_EQ(Game.DialogCode, k.code);
@@ -294,14 +294,14 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
   }
   const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   Record(5, 6, 7, 77);
-  const SaleAsk ask = UnitSaleQuestion(slot);
+  const SaleAsk ask = UnitSaleQuestion(Live, slot);
   EXPECT_EQ(ask.dialog.code, 10);
   EXPECT_TRUE(ask.question);
   EXPECT_EQ(Game.DialogArg1, tank);
   EXPECT_EQ(Game.Reserved3, 0);
   // An empty slot asks nothing and leaves the record alone.
   Record(5, 6, 7, 77);
-  EXPECT_EQ(UnitSaleQuestion(0).dialog.code, 0);
+  EXPECT_EQ(UnitSaleQuestion(Live, 0).dialog.code, 0);
   EXPECT_EQ(Game.DialogCode, 5);
   EXPECT_EQ(Game.Reserved3, 77);
 }
@@ -311,7 +311,7 @@ TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
   Catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
   const byte slot = AddOwnedUnit(Live, tank, 0, 0);
   const int32_t free = Game.FreeCargo;
-  EXPECT_FALSE(SellUnit(slot));
+  EXPECT_FALSE(SellUnit(Live, slot));
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.Cash, 1000000 + 70001);
   EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
@@ -319,14 +319,14 @@ TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
   const byte again = AddOwnedUnit(Live, tank, 0, 0);
   OwnedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
   SetProfitGoalOneDollarAway();
-  EXPECT_TRUE(SellUnit(again));
+  EXPECT_TRUE(SellUnit(Live, again));
   EXPECT_EQ(Game.MissionResult, 1);
 }
 
 TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
   const byte slot = AddOwnedUnit(Live, FindItem(2, 1), 0, 0);
   Game.Cash = INT32_MAX - 1;
-  SellUnit(slot);
+  SellUnit(Live, slot);
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
 

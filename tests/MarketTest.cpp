@@ -35,17 +35,17 @@ TEST_F(MarketWorld, LocalPriceAppliesStatusStepDriftAndOriginDiscount) {
   // A tank (class 6) at war, step 7 = 40 %, then +3 % drift.
   ASSERT_EQ(Catalogue[256].Category, 2);
   ASSERT_EQ(Catalogue[256].Kind, 6);
-  EXPECT_EQ(LocalPrice(256, 2000000, 9, 2, 6), 2884000);
+  EXPECT_EQ(LocalPrice(Live, 256, 2000000, 9, 2, 6), 2884000);
 
   SetCountry(29, 3, 0, 0);
   // A document at its origin, the agency there: 80 %; other goods 90 %.
   ASSERT_EQ(Catalogue[532].Origin, 29);
-  EXPECT_EQ(LocalPrice(532, 1950000, 29, 7, 1), 1560000);
+  EXPECT_EQ(LocalPrice(Live, 532, 1950000, 29, 7, 1), 1560000);
   ASSERT_EQ(Catalogue[78].Origin, 29);
-  EXPECT_EQ(LocalPrice(78, 230000, 29, 1, 6), 207000);
+  EXPECT_EQ(LocalPrice(Live, 78, 230000, 29, 1, 6), 207000);
   // The origin country gives no discount when the agency is elsewhere.
   Game.CurrentCountry = 9;
-  EXPECT_EQ(LocalPrice(78, 230000, 29, 1, 6), 230000);
+  EXPECT_EQ(LocalPrice(Live, 78, 230000, 29, 1, 6), 230000);
 
   // Ties of the drift term go to the even number.
   Game.CurrentCountry = 9;
@@ -55,7 +55,7 @@ TEST_F(MarketWorld, LocalPriceAppliesStatusStepDriftAndOriginDiscount) {
   const Row rows[] = {{50, 1, 50}, {50, 3, 52}, {250, 1, 252}, {350, 1, 354}, {50, -1, 50}, {1000, -3, 970}};
   for (const Row& r : rows) {
     SetCountry(29, 3, 0, r.Drift);
-    EXPECT_EQ(LocalPrice(78, r.Price, 29, 1, 6), r.Expected) << r.Price << " " << r.Drift;
+    EXPECT_EQ(LocalPrice(Live, 78, r.Price, 29, 1, 6), r.Expected) << r.Price << " " << r.Drift;
   }
 }
 
@@ -102,8 +102,8 @@ TEST_F(MarketWorld, RankOutsideTheLevelIsNotTradedButUniquesAre) {
   Game.CurrentCountry = 9;
   SetCountry(5, 1, 0, 0);
   ASSERT_EQ(Catalogue[78].Rank, 2);
-  EXPECT_EQ(LocalPrice(78, 230000, 5, 1, 6), 0);
-  EXPECT_EQ(LocalPrice(532, 1950000, 5, 7, 1), 1950000);
+  EXPECT_EQ(LocalPrice(Live, 78, 230000, 5, 1, 6), 0);
+  EXPECT_EQ(LocalPrice(Live, 532, 1950000, 5, 7, 1), 1950000);
 }
 
 TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
@@ -120,7 +120,7 @@ TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
   for (const Row& r : rows) {
     SetCountry(7, r.Level, r.Status, 0);
     clock.Ticks = TickForDraw(41, r.R);
-    EXPECT_EQ(OfferQuantity(41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
+    EXPECT_EQ(OfferQuantity(Live, 41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
   }
   // A machine gun (base 4) drawn 25 % short at level 1 during a war: 3 - 1 - 2 leaves none at all.
   word machineGun = 0;
@@ -129,18 +129,18 @@ TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
   ASSERT_NE(machineGun, 0);
   SetCountry(7, 1, 5, 0);
   clock.Ticks = TickForDraw(machineGun, -25);
-  EXPECT_EQ(OfferQuantity(machineGun, 7), 0);
+  EXPECT_EQ(OfferQuantity(Live, machineGun, 7), 0);
   // People, agents and documents come one at a time.
-  for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(id, 7), 1) << id;
+  for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(Live, id, 7), 1) << id;
 }
 
 TEST_F(MarketWorld, HeldUniqueItemsAreNeverOffered) {
   Game.CurrentCountry = Catalogue[532].Origin;
   Catalogue[532].Holder = 0;
-  EXPECT_TRUE(IsOfferedHere(532));
+  EXPECT_TRUE(IsOfferedHere(Live, 532));
   for (byte h : {10, 11, 100}) {
     Catalogue[532].Holder = h;
-    EXPECT_FALSE(IsOfferedHere(532)) << int(h);
+    EXPECT_FALSE(IsOfferedHere(Live, 532)) << int(h);
   }
 }
 
@@ -148,7 +148,7 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
   for (int c = 1; c <= Game.CountryCount; ++c) {
     SCOPED_TRACE("country " + std::to_string(c));
     Game.CurrentCountry = static_cast<byte>(c);
-    BuildCountryMarket();
+    BuildCountryMarket(Live);
     const int n = MarketOffers[0].Id;
     ASSERT_LE(n, MaxListEntries);
     EXPECT_GT(n, 0);
@@ -159,7 +159,7 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
       const TItem& m = Catalogue[e.Id];
       ASSERT_GT(e.Id, previous);
       previous = e.Id;
-      EXPECT_TRUE(IsOfferedHere(e.Id));
+      EXPECT_TRUE(IsOfferedHere(Live, e.Id));
       EXPECT_GT(e.Price, 0) << e.Id;
       EXPECT_GE(e.Quantity, 1);
       EXPECT_EQ(e.Name.Str(), m.Name.Str());
@@ -210,11 +210,11 @@ TEST_F(MarketWorld, RankDecidesWhetherProducersOrTheOriginOffer) {
   for (const Row& r : rows) {
     it.Rank = static_cast<byte>(r.Rank);
     Game.CurrentCountry = 20;
-    EXPECT_EQ(IsOfferedHere(id), r.Producer) << "rank " << r.Rank << " in the producer country";
+    EXPECT_EQ(IsOfferedHere(Live, id), r.Producer) << "rank " << r.Rank << " in the producer country";
     Game.CurrentCountry = 30;
-    EXPECT_EQ(IsOfferedHere(id), r.Origin) << "rank " << r.Rank << " in the origin country";
+    EXPECT_EQ(IsOfferedHere(Live, id), r.Origin) << "rank " << r.Rank << " in the origin country";
     Game.CurrentCountry = 40;
-    EXPECT_EQ(IsOfferedHere(id), r.Elsewhere) << "rank " << r.Rank << " elsewhere";
+    EXPECT_EQ(IsOfferedHere(Live, id), r.Elsewhere) << "rank " << r.Rank << " elsewhere";
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(MarketWorld, OffersCarryTheLocalPricesWorkedOutByHand) {
     }
     SetCountry(here, 5, r.Status, r.Drift);
     Game.CurrentCountry = here;
-    BuildCountryMarket();
+    BuildCountryMarket(Live);
     int32_t listed = -1;
     for (int i = 1; i <= MarketOffers[0].Id; ++i)
       if (MarketOffers[i].Id == r.Id) listed = MarketOffers[i].Price;
@@ -265,18 +265,18 @@ TEST_F(MarketWorld, OffersCarryTheLocalPricesWorkedOutByHand) {
 
 TEST_F(MarketWorld, NoCountryMeansNoMarket) {
   Game.CurrentCountry = 0;
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   EXPECT_EQ(MarketOffers[0].Id, 0);
-  EXPECT_FALSE(IsOfferedHere(361));  // not even a free agent
+  EXPECT_FALSE(IsOfferedHere(Live, 361));  // not even a free agent
 }
 
 TEST_F(MarketWorld, MarketIsRebuiltFromScratch) {
   Game.CurrentCountry = 29;
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   const int big = MarketOffers[0].Id;
   MarketOffers[big + 1].Id = 999;  // stale garbage beyond the list
   Game.CurrentCountry = 29;
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   EXPECT_EQ(MarketOffers[0].Id, big);
   EXPECT_EQ(MarketOffers[big + 1].Id, 0);
   EXPECT_EQ(MarketOffers[big + 1].Rank, 1);

@@ -457,7 +457,7 @@ class MissionStart : public MissionWorld, public ::testing::WithParamInterface<i
 TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   const int i = GetParam();
   const TScenario& S = Scenarios[i];
-  StartScenario(static_cast<byte>(i));
+  StartScenario(Live, static_cast<byte>(i));
 
   EXPECT_EQ(Game.ScenarioIndex, i);
   EXPECT_EQ(Game.ScenarioName.Str(), S.Title.Str());
@@ -565,7 +565,7 @@ TEST_F(MissionWorld, EachWorldCodeHandsOutItsOwnStatusQuotas) {
   };
   for (const auto& r : rows) {
     for (int s = 1; s <= 5; ++s) StatusQuota[s] = TStatusQuota{9, 9};
-    SetStatusQuota(r.code);
+    SetStatusQuota(Live, r.code);
     for (int s = 1; s <= 5; ++s) {
       EXPECT_EQ(StatusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
       EXPECT_EQ(StatusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
@@ -574,7 +574,7 @@ TEST_F(MissionWorld, EachWorldCodeHandsOutItsOwnStatusQuotas) {
 }
 
 TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   EXPECT_EQ(Game.CurrentCountry, 37);
   EXPECT_EQ(Stations[1].Country, 29);
   EXPECT_EQ(Stations[1].Type, 2);
@@ -592,7 +592,7 @@ TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
 }
 
 TEST_F(MissionWorld, UnitOfAMissingStationTravelsAndComesAfterTheStationedOnes) {
-  StartScenario(18);
+  StartScenario(Live, 18);
   int schneider = 0, lastStationed = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
     if (OwnedUnits[s].Item == 366) schneider = s;
@@ -610,7 +610,7 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   for (int run = 0; run < 12; ++run) {
     BuildWorldFromDataFolder();
     clock.Ticks += 104729u * static_cast<uint32_t>(run + 1);
-    StartScenario(2);
+    StartScenario(Live, 2);
     EXPECT_EQ(Countries[Game.CurrentCountry].Continent, 1);
     starts.insert(Game.CurrentCountry);
   }
@@ -625,13 +625,13 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   EXPECT_EQ(Game.StartingCapital, sum);
   // The character chosen afterwards is not part of it.
   AddOwnedUnit(Live, 1, 100, 0);
-  ComputeStartingCapital();
+  ComputeStartingCapital(Live);
   EXPECT_EQ(Game.StartingCapital, sum);
 }
 
 TEST_F(MissionWorld, IndexOutsideTheTableStartsNothing) {
-  StartScenario(0);
-  StartScenario(35);
+  StartScenario(Live, 0);
+  StartScenario(Live, 35);
   EXPECT_EQ(Game.ScenarioIndex, 0);
   EXPECT_EQ(Game.CurrentCountry, 0);
   EXPECT_EQ(OwnedUnits[1].Item, 0);
@@ -642,7 +642,7 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   for (int k = 1; k <= 10; ++k) Scenarios[2].Relations[k] = {};
   Scenarios[2].Relations[1] = {201, -100};
   Scenarios[2].RelationBias = -100;
-  StartScenario(2);
+  StartScenario(Live, 2);
   ASSERT_EQ(Stations[3].Type, 1);
   EXPECT_EQ(Countries[Stations[3].Country].Continent, 1);
 
@@ -651,7 +651,7 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   TScenario& s = Scenarios[29];
   for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
   s.Units[1].Station = 6;
-  StartScenario(29);
+  StartScenario(Live, 29);
   for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Live, Stations[r].Country, 158));
   EXPECT_EQ(Stations[6].Type, 0);
   for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
@@ -667,12 +667,12 @@ TEST_F(MissionWorld, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   for (const byte borderline : {europe.front(), europe[europe.size() / 2], europe.back()}) {
     for (byte c : europe) Countries[c].Relation = -31;
     Countries[borderline].Relation = -30;
-    EXPECT_EQ(StationPlace(201), borderline) << int(borderline);
+    EXPECT_EQ(StationPlace(Live, 201), borderline) << int(borderline);
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
   EstablishStation(Live, borderline, 1, 1);
-  const byte other = StationPlace(201);
+  const byte other = StationPlace(Live, 201);
   EXPECT_NE(other, borderline);
   EXPECT_EQ(Countries[other].Continent, 1);
 }
@@ -697,8 +697,8 @@ TEST_F(MissionWorld, GoalTextsForEveryType) {
       {8, 0, 0, 5, "", ""},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
-    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
+    EXPECT_EQ(GoalText(Live, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
+    EXPECT_EQ(GoalText(Live, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
   }
   EXPECT_EQ(StationTypes[5].Name.Str(), "Base");
 }

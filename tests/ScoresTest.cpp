@@ -49,9 +49,10 @@ void WriteTable(byte n, const std::vector<int32_t>& scores) {
 }
 
 std::vector<int32_t> TableScores(byte n) {
-  LoadScoreTable(n);
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
   std::vector<int32_t> s;
-  for (const TScoreEntry& e : ScoreTable) s.push_back(e.Score);
+  for (const TScoreEntry& e : table) s.push_back(e.Score);
   return s;
 }
 
@@ -114,7 +115,7 @@ TEST_F(Scores, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
     Game.Day = c.day;
     Game.Hour = c.hour;
     Game.DeadlineDay = c.deadline;
-    EXPECT_EQ(MissionTimeTerm(), c.term) << int(c.goal) << " day " << c.day;
+    EXPECT_EQ(MissionTimeTerm(Live), c.term) << int(c.goal) << " day " << c.day;
   }
 }
 
@@ -133,8 +134,8 @@ TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   };
   for (const auto& c : cases) {
     DecidedGame(4, c.result, 3, c.profit);
-    EXPECT_EQ(ComputeMissionScore(c.tag), c.score) << c.profit;
-    EXPECT_EQ(MissionTimeText(c.tag), c.timeText) << c.profit;
+    EXPECT_EQ(ComputeMissionScore(Live, c.tag), c.score) << c.profit;
+    EXPECT_EQ(MissionTimeText(Live, c.tag), c.timeText) << c.profit;
   }
   // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
   DecidedGame(4, 1, 3, 1234567);
@@ -142,14 +143,14 @@ TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   MissionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
   MissionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
   MissionLog[0].Value = 2;
-  EXPECT_EQ(ComputeMissionScore(1), 123 + 23);
+  EXPECT_EQ(ComputeMissionScore(Live, 1), 123 + 23);
   MissionLog[0].Value = 0;
 
   DecidedGame(4, 1, 1, 0);
   Game.Day = 2;
   Game.Hour = 6;
-  EXPECT_EQ(ComputeMissionScore(0), -90);
-  EXPECT_EQ(MissionTimeText(0), "- (Time Penalty)90");
+  EXPECT_EQ(ComputeMissionScore(Live, 0), -90);
+  EXPECT_EQ(MissionTimeText(Live, 0), "- (Time Penalty)90");
 }
 
 TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
@@ -181,7 +182,7 @@ TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
   Stations[1].Type = 2;
   Stations[MaxStations].Country = 117;
   Stations[MaxStations].Type = 1;
-  const TMissionFigures f = ComputeMissionFigures();
+  const TMissionFigures f = ComputeMissionFigures(Live);
   EXPECT_EQ(f.Stations, 600000 + 100000);
   EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
   EXPECT_EQ(f.Units, 10000);
@@ -200,7 +201,7 @@ TEST_F(Scores, TitlesAndMissionTimeLines) {
   for (const auto& t : titles) {
     Game.MissionResult = t.result;
     Game.GoalType = t.goal;
-    EXPECT_EQ(MissionEndTitle(t.tag), t.title);
+    EXPECT_EQ(MissionEndTitle(Live, t.tag), t.title);
   }
   EXPECT_EQ(MissionTimeLine(1, 30), "As soon as possible.");
   for (byte g : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeLine(g, 30), "30 days.");
@@ -269,8 +270,9 @@ TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
     WriteTable(n, c.before);
     const std::string old = ReadFileBytes(ScoreTableFile(n));
     Game.Score = c.score;
-    ASSERT_TRUE(LoadScoreTable(n));
-    EXPECT_EQ(InsertScore(n), c.enters) << c.score;
+    ScoreRowTable table;
+    ASSERT_TRUE(LoadScoreTable(n, table));
+    EXPECT_EQ(InsertScore(Live, n, table), c.enters) << c.score;
     EXPECT_EQ(TableScores(n), c.after) << c.score;
     if (!c.enters) {
       EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
@@ -292,10 +294,11 @@ TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   Game.Score = 321;
   Game.Day = 1;
   Game.Hour = 5;
-  LoadScoreTable(n);
-  ASSERT_TRUE(InsertScore(n));
-  LoadScoreTable(n);
-  const TScoreEntry& e = ScoreTable[1];
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
+  ASSERT_TRUE(InsertScore(Live, n, table));
+  LoadScoreTable(n, table);
+  const TScoreEntry& e = table[1];
   EXPECT_EQ(e.PlayerName.Str(), "Ana");
   EXPECT_EQ(e.AgencyName.Str(), "Blue Eagle");
   EXPECT_EQ(e.Score, 321);
@@ -310,18 +313,19 @@ TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
 TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
   const byte n = 120;
   fs::remove(ScoreTableFile(n));
-  EXPECT_FALSE(LoadScoreTable(n));
-  for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
+  ScoreRowTable table;
+  EXPECT_FALSE(LoadScoreTable(n, table));
+  for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
   EXPECT_FALSE(fs::exists(ScoreTableFile(n)));  // browsing creates nothing
   Game.Score = 42;
-  ASSERT_TRUE(InsertScore(n));
+  ASSERT_TRUE(InsertScore(Live, n, table));
   EXPECT_EQ(ReadFileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
   EXPECT_EQ(TableScores(n)[0], 42);
 
   // With the folder itself gone, it is made again.
   fs::remove_all(data / "BIN" / "BAZ");
-  EXPECT_FALSE(LoadScoreTable(n));
-  ASSERT_TRUE(InsertScore(n));
+  EXPECT_FALSE(LoadScoreTable(n, table));
+  ASSERT_TRUE(InsertScore(Live, n, table));
   EXPECT_EQ(TableScores(n)[0], 42);
 }
 
@@ -331,10 +335,11 @@ TEST_F(Scores, AShortOrDamagedTableCountsAsEmptyAndTheNextScoreRewritesIt) {
   const std::string whole = ReadFileBytes(ScoreTableFile(n));
   for (const std::string& broken : {whole.substr(0, 2 * 72 + 10), std::string()}) {
     WriteFileBytes(ScoreTableFile(n), broken);
-    EXPECT_FALSE(LoadScoreTable(n));
-    for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
+    ScoreRowTable table;
+    EXPECT_FALSE(LoadScoreTable(n, table));
+    for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
     Game.Score = 42;
-    ASSERT_TRUE(InsertScore(n));
+    ASSERT_TRUE(InsertScore(Live, n, table));
     EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
     EXPECT_EQ(TableScores(n)[0], 42);
     EXPECT_EQ(TableScores(n)[1], 0);
@@ -345,24 +350,25 @@ TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
   const byte n = 122;
   WriteTable(n, {900});
   const std::string old = ReadFileBytes(ScoreTableFile(n));
-  LoadScoreTable(n);
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
   // A directory where the temporary file would go makes the write fail.
   fs::create_directory(ScoreTableFile(n) + ".tmp");
   Game.Score = 1000;
   try {
-    InsertScore(n);
+    InsertScore(Live, n, table);
     ADD_FAILURE() << "the write cannot succeed";
   } catch (const EInOutError& e) {
     EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();  // the cause
   }
   EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
-  EXPECT_EQ(ScoreTable[1].Score, 900);
+  EXPECT_EQ(table[1].Score, 900);
 }
 
 TEST_F(Scores, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) {
   WriteTable(101, {5, 4});
   WriteTable(134, {9});
-  ResetAllScoreTables();
+  ResetAllScoreTables(Live);
   int files = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
     if (Scenarios[m].Id != 0) {
@@ -370,17 +376,17 @@ TEST_F(Scores, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) 
       ++files;
     }
   EXPECT_EQ(files, 34);
-  EXPECT_EQ(NthPresentScenario(1), 1);
-  EXPECT_EQ(NthPresentScenario(34), 34);
-  EXPECT_EQ(NthPresentScenario(35), 0);
-  EXPECT_EQ(NthPresentScenario(0), 0);
+  EXPECT_EQ(NthPresentScenario(Live, 1), 1);
+  EXPECT_EQ(NthPresentScenario(Live, 34), 34);
+  EXPECT_EQ(NthPresentScenario(Live, 35), 0);
+  EXPECT_EQ(NthPresentScenario(Live, 0), 0);
 }
 
 // ---------------------------------------------------------------- the screens
 
 TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   DecidedGame(5, 1, 3, 2500000);  // 250 points and the time bonus
-  const int32_t expected = 250 + MissionTimeTerm();
+  const int32_t expected = 250 + MissionTimeTerm(Live);
   Game.Score = 7;  // what an older statistics view left
   missionEndScreen->Tag = 0;
   missionEndScreen->Show();
@@ -390,7 +396,7 @@ TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   ASSERT_TRUE(scoreTableScreen->Visible());
   EXPECT_EQ(scoreTableScreen->Tag, 1);
   EXPECT_EQ(TableScores(105)[0], expected);
-  EXPECT_EQ(ScoreTable[1].PlayerName.Str(), "Ana");
+  EXPECT_EQ(scoreTableScreen->Table()[1].PlayerName.Str(), "Ana");
   EXPECT_EQ(scoreTableScreen->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
   EXPECT_EQ(scoreTableScreen->TableComboBox.ItemIndex(), 1);
   EXPECT_EQ(scoreTableScreen->TableComboBox.Count(), 35);
@@ -454,7 +460,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
   Later([&] {
     seen.title = scoreTableScreen->MissionNameLabel.Caption();
     seen.count = scoreTableScreen->TableComboBox.Count();
-    seen.first = ScoreTable[1].Score;
+    seen.first = scoreTableScreen->Table()[1].Score;
     scoreTableScreen->TableComboBox.SetItemIndex(0);
     scoreTableScreen->TableComboBoxChange();  // "Select score table": nothing
     scoreTableScreen->TableComboBox.SetItemIndex(3);
@@ -462,7 +468,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
     seen.switched = scoreTableScreen->MissionNameLabel.Caption();
     seen.index = scoreTableScreen->TableComboBox.ItemIndex();
     seen.mission = Game.ScenarioIndex;
-    seen.afterChoice = ScoreTable[1].Score;
+    seen.afterChoice = scoreTableScreen->Table()[1].Score;
     scoreTableScreen->CloseButton.Click();
   });
   scoreTableScreen->Tag = 101;
@@ -540,7 +546,7 @@ void SaveShot(TForm* f, const char* name) {
 }  // namespace
 
 TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
-  StartScenario(8);
+  StartScenario(Live, 8);
   Game.PlayerName = "Ana";
   Game.AgencyName = "Blue Eagle";
   AddOwnedUnit(Live, 30, 100, 0);
@@ -561,7 +567,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
   EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
-  EXPECT_EQ(Game.Score, ComputeMissionScore(0));
+  EXPECT_EQ(Game.Score, ComputeMissionScore(Live, 0));
   // The score line along the bottom stays clear of the picture's credit beside it.
   TBitmap credit(800, 600);
   credit.Canvas().Brush.Color = clWhite;

@@ -114,7 +114,7 @@ TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCa
   Game.CurrentCountry = 40;
   Game.Cash = INT32_MAX;
   Snapshot before = Take();
-  StationResult r = BuyStation(1);
+  StationResult r = BuyStation(Live, 1);
   EXPECT_EQ(r.refusal, Refusal::TooManyStations);
   EXPECT_EQ(r.message, "You can not have more than 30 stations");
   EXPECT_EQ(Game.Cash, INT32_MAX);
@@ -123,15 +123,15 @@ TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCa
   // Level 3 Yugoslavia already holds a Cell (300,000); a type 3 there costs 900,000, so the step up 600,000.
   Game.CurrentCountry = 15;
   ASSERT_EQ(Countries[15].StationType, 1);
-  EXPECT_EQ(StationCost(3), 600000);
+  EXPECT_EQ(StationCost(Live, 3), 600000);
   Game.Cash = 599999;
-  r = BuyStation(3);
+  r = BuyStation(Live, 3);
   EXPECT_EQ(r.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(r.message, "Not enough money");
   EXPECT_EQ(Countries[15].StationType, 1);
   EXPECT_EQ(Game.Cash, 599999);
   Game.Cash = 600000;
-  r = BuyStation(3);
+  r = BuyStation(Live, 3);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(Game.Cash, 0);
   EXPECT_EQ(Countries[15].StationType, 3);
@@ -146,8 +146,8 @@ TEST_F(StationsWorld, ANewStationCostsItsFullPriceAndTheMissionTestFollows) {
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
   Game.Cash = 500000;
-  EXPECT_EQ(StationCost(1), 500000);
-  const StationResult r = BuyStation(1);
+  EXPECT_EQ(StationCost(Live, 1), 500000);
+  const StationResult r = BuyStation(Live, 1);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(Game.Cash, 0);
   EXPECT_EQ(Countries[5].StationType, 1);
@@ -174,7 +174,7 @@ TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTw
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << int(k.unit) << " type " << int(k.type));
-    const ActionAnswer a = StationAccepts(k.unit, k.type);
+    const ActionAnswer a = StationAccepts(Live, k.unit, k.type);
     const std::string refusedIn = k.refusedIn;
     EXPECT_EQ(a.Done(), refusedIn.empty());
     EXPECT_EQ(a.message, refusedIn.empty()
@@ -194,18 +194,18 @@ TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
   Game.MaxCargo = Game.FreeCargo = 10 * w;
   const byte u = AddOwnedUnit(Live, soldier, 0, 0);
   ASSERT_EQ(Game.FreeCargo, 9 * w);
-  StationUnit(u);
+  StationUnit(Live, u);
   EXPECT_EQ(OwnedUnits[u].Location, 7);
   EXPECT_EQ(Game.FreeCargo, 10 * w);
 
   Game.FreeCargo = w - 1;
-  const ActionAnswer full = UnitJoinsEscort(u);
+  const ActionAnswer full = UnitJoinsEscort(Live, u);
   EXPECT_EQ(full.refusal, Refusal::NoCargoSpace);
   EXPECT_EQ(full.message, "No free cargo space");
   EXPECT_EQ(OwnedUnits[u].Location, 7);
   EXPECT_EQ(Game.FreeCargo, w - 1);
   Game.FreeCargo = w;
-  ASSERT_TRUE(UnitJoinsEscort(u).Done());
+  ASSERT_TRUE(UnitJoinsEscort(Live, u).Done());
   EXPECT_EQ(OwnedUnits[u].Location, 0);
   EXPECT_EQ(Game.FreeCargo, 0);
 }

@@ -75,7 +75,7 @@ TEST_F(TradeWorld, ABuyIsRefusedForMoneySpaceOrPiecesAndChangesNothing) {
     Game.Cash = static_cast<int32_t>(1000 * k.count + k.cash);
     Game.FreeCargo = static_cast<int32_t>(Weight() * k.count + k.freeCargo);
     const int32_t cash = Game.Cash, free = Game.FreeCargo;
-    const TradeResult r = BuyToCargo(Offer(item, 1000, k.onOffer), k.count);
+    const TradeResult r = BuyToCargo(Live, Offer(item, 1000, k.onOffer), k.count);
     EXPECT_EQ(r.refusal, k.refusal);
     EXPECT_EQ(r.message, k.message);
     EXPECT_EQ(r.offerLeft, k.onOffer);
@@ -89,7 +89,7 @@ TEST_F(TradeWorld, ABuyIsRefusedForMoneySpaceOrPiecesAndChangesNothing) {
 TEST_F(TradeWorld, ExactCashAndSpaceBuyAndTheMarketLosesThePieces) {
   Game.Cash = 5000;
   Game.FreeCargo = 5 * Weight();
-  const TradeResult r = BuyToCargo(Offer(item, 1000, 20), 5);
+  const TradeResult r = BuyToCargo(Live, Offer(item, 1000, 20), 5);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(r.message, "");
   EXPECT_EQ(Game.Cash, 0);
@@ -121,7 +121,7 @@ TEST_F(TradeWorld, PiecesOfOneItemAndPriceShareAnEntryUpTo255) {
     SCOPED_TRACE(testing::Message() << int(k.inEntry) << " + " << int(k.count) << " at " << k.entryPrice);
     CargoItems[0].Id = 0;
     Load(item, k.entryPrice, k.inEntry, 0);
-    const TradeResult r = BuyToCargo(Offer(item, 1000, 20), k.count);
+    const TradeResult r = BuyToCargo(Live, Offer(item, 1000, 20), k.count);
     ASSERT_TRUE(r.Done());
     EXPECT_EQ(CargoItems[0].Id, k.entries);
     EXPECT_EQ(CargoItems[1].Quantity, k.firstHolds);
@@ -137,11 +137,11 @@ TEST_F(TradeWorld, AFullCargoListTakesOnlyPiecesThatJoinAnEntry) {
   const int same = Load(item, 1000, 1, 1000);
   ASSERT_EQ(CargoItems[0].Id, MaxListEntries);
   const int32_t cash = Game.Cash;
-  TradeResult r = BuyToCargo(Offer(item, 999, 20), 1);
+  TradeResult r = BuyToCargo(Live, Offer(item, 999, 20), 1);
   EXPECT_EQ(r.refusal, Refusal::CargoListFull);
   EXPECT_EQ(r.message, "Your cargo list is full");
   EXPECT_EQ(Game.Cash, cash);
-  r = BuyToCargo(Offer(item, 1000, 20), 1);
+  r = BuyToCargo(Live, Offer(item, 1000, 20), 1);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(r.cargoEntry, same);
   EXPECT_EQ(CargoItems[same].Quantity, 2);
@@ -154,11 +154,11 @@ TEST_F(TradeWorld, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
     if (Catalogue[id].Category == 7 && Catalogue[id].Holder == 0) doc = static_cast<word>(id);
   ASSERT_NE(doc, 0);
   MarketOffers[1] = Offer(doc, 2000, 1);
-  ASSERT_TRUE(BuyToCargo(MarketOffers[1], 1).Done());
+  ASSERT_TRUE(BuyToCargo(Live, MarketOffers[1], 1).Done());
   EXPECT_EQ(Catalogue[doc].Holder, 10);
   EXPECT_EQ(MarketOffers[1].Quantity, 0);
   CargoItems[1].OfferPrice = 1500;
-  const SaleResult s = SellFromCargo(1, AllPieces);
+  const SaleResult s = SellFromCargo(Live, 1, AllPieces);
   ASSERT_TRUE(s.Done());
   EXPECT_EQ(Catalogue[doc].Holder, 0);
   EXPECT_EQ(MarketOffers[1].Quantity, 1);
@@ -182,7 +182,7 @@ TEST_F(TradeWorld, ASaleSellsOneOrAllAtThePriceHereAndTheMarketTakesThePieces) {
     Load(other, 5, 1, 5);
     Game.Cash = 1000;
     Game.FreeCargo = 100;
-    const SaleResult r = SellFromCargo(1, k.count);
+    const SaleResult r = SellFromCargo(Live, 1, k.count);
     ASSERT_TRUE(r.Done());
     EXPECT_EQ(r.item, item);
     EXPECT_EQ(r.sold, k.sold);
@@ -206,7 +206,7 @@ TEST_F(TradeWorld, GoodsTheMarketDoesNotOfferJoinItAtThePriceJustPaidWhileItHasR
   const word foreign = FindItem(2, 1);
   ASSERT_NE(foreign, 0);
   Load(foreign, 1000, 2, 1234);
-  SaleResult r = SellFromCargo(1, AllPieces);
+  SaleResult r = SellFromCargo(Live, 1, AllPieces);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(r.change.kind, OfferChange::Added);
   EXPECT_EQ(r.change.index, 2);
@@ -224,7 +224,7 @@ TEST_F(TradeWorld, GoodsTheMarketDoesNotOfferJoinItAtThePriceJustPaidWhileItHasR
   ASSERT_NE(third, 0);
   Load(third, 10, 1, 10);
   const int32_t cash = Game.Cash;
-  r = SellFromCargo(1, 1);
+  r = SellFromCargo(Live, 1, 1);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(r.change.kind, OfferChange::None);
   EXPECT_EQ(MarketOffers[0].Id, MaxListEntries);
@@ -240,7 +240,7 @@ TEST_F(TradeWorld, ACountryNotTradingTheGoodsRefusesThemButTheMissionTestStillRu
   Game.DeadlineDay = 4;
   Game.MissionResult = 0;
   const int32_t cash = Game.Cash;
-  const SaleResult r = SellFromCargo(1, AllPieces);
+  const SaleResult r = SellFromCargo(Live, 1, AllPieces);
   EXPECT_EQ(r.refusal, Refusal::NotInterested);
   EXPECT_EQ(r.message, (Countries[1].Name.Str() + " not interested for this item").substr(0, 42));
   EXPECT_EQ(r.sold, 0);
@@ -251,14 +251,14 @@ TEST_F(TradeWorld, ACountryNotTradingTheGoodsRefusesThemButTheMissionTestStillRu
 
   // Nothing selected to sell at all: the test runs too.
   Game.MissionResult = 0;
-  EXPECT_EQ(SellFromCargo(0, 1).refusal, Refusal::NothingToSell);
+  EXPECT_EQ(SellFromCargo(Live, 0, 1).refusal, Refusal::NothingToSell);
   EXPECT_EQ(Game.MissionResult, -1);
 }
 
 TEST_F(TradeWorld, ASaleThatReachesTheProfitGoalWinsTheMission) {
   Load(item, 1000, 1, 1001);
   SetProfitGoalOneDollarAway();
-  const SaleResult r = SellFromCargo(1, 1);
+  const SaleResult r = SellFromCargo(Live, 1, 1);
   EXPECT_TRUE(r.won);
   EXPECT_EQ(Game.MissionResult, 1);
 }
@@ -266,7 +266,7 @@ TEST_F(TradeWorld, ASaleThatReachesTheProfitGoalWinsTheMission) {
 TEST_F(TradeWorld, ASaleStopsAtTheHighestCash) {
   Load(item, 1000, 5, 1000000);
   Game.Cash = INT32_MAX - 10;
-  const SaleResult r = SellFromCargo(1, AllPieces);
+  const SaleResult r = SellFromCargo(Live, 1, AllPieces);
   ASSERT_TRUE(r.Done());
   EXPECT_EQ(Game.Cash, INT32_MAX);
 }
@@ -277,7 +277,7 @@ TEST_F(TradeWorld, TheCargoIsPricedAtTheLocalPriceHere) {
   Countries[1].PriceDrift = 3;
   Catalogue[item].Price = 100000;
   Catalogue[item].Origin = 2;  // not of this country: no discount
-  PriceCargoHere();
+  PriceCargoHere(Live);
   EXPECT_EQ(CargoItems[1].OfferPrice, 103000);
 }
 
@@ -289,30 +289,30 @@ TEST_F(TradeWorld, AUnitIsRefusedForThePlaneLimitMoneyOrSpace) {
   ASSERT_NE(soldier, 0);
   Game.Cash = INT32_MAX;
   for (int i = 1; i < MaxCargoPlanes; ++i) AddOwnedUnit(Live, plane, 0, 0);
-  EXPECT_TRUE(CanBuyUnit(Offer(plane, 1000, 1)).Done());
+  EXPECT_TRUE(CanBuyUnit(Live, Offer(plane, 1000, 1)).Done());
   AddOwnedUnit(Live, plane, 0, 0);
-  const ActionAnswer planes = CanBuyUnit(Offer(plane, 1000, 1));
+  const ActionAnswer planes = CanBuyUnit(Live, Offer(plane, 1000, 1));
   EXPECT_EQ(planes.refusal, Refusal::TooManyPlanes);
   EXPECT_EQ(planes.message, "You already have maximum number of cargo planes");
 
   Game.Cash = 999;
-  const ActionAnswer money = CanBuyUnit(Offer(soldier, 1000, 1));
+  const ActionAnswer money = CanBuyUnit(Live, Offer(soldier, 1000, 1));
   EXPECT_EQ(money.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(money.message, "Not enough money");
   Game.Cash = 1000;
   Game.FreeCargo = Catalogue[soldier].Weight - 1;
-  const ActionAnswer space = CanBuyUnit(Offer(soldier, 1000, 1));
+  const ActionAnswer space = CanBuyUnit(Live, Offer(soldier, 1000, 1));
   EXPECT_EQ(space.refusal, Refusal::NoCargoSpace);
   EXPECT_EQ(space.message, "Not enough free cargo space");
   Game.FreeCargo = Catalogue[soldier].Weight;
-  EXPECT_TRUE(CanBuyUnit(Offer(soldier, 1000, 1)).Done());
+  EXPECT_TRUE(CanBuyUnit(Live, Offer(soldier, 1000, 1)).Done());
 }
 
 TEST_F(TradeWorld, ABoughtUnitJoinsValuedAtThePricePaidOrFindsNoSlot) {
   const word soldier = FindItem(5, 5);
   MarketOffers[1] = Offer(soldier, 4321, 3);
   Game.Cash = 10000;
-  const UnitPurchase p = BuyUnit(MarketOffers[1]);
+  const UnitPurchase p = BuyUnit(Live, MarketOffers[1]);
   ASSERT_TRUE(p.Done());
   ASSERT_GE(p.slot, 1);
   EXPECT_EQ(OwnedUnits[p.slot].Item, soldier);
@@ -326,7 +326,7 @@ TEST_F(TradeWorld, ABoughtUnitJoinsValuedAtThePricePaidOrFindsNoSlot) {
   while (AddOwnedUnit(Live, soldier, 0, 0) != 0) {
   }
   const int32_t cash = Game.Cash;
-  const UnitPurchase none = BuyUnit(MarketOffers[1]);
+  const UnitPurchase none = BuyUnit(Live, MarketOffers[1]);
   EXPECT_EQ(none.refusal, Refusal::NoUnitSlot);
   EXPECT_EQ(none.message, "No room for more units in your Agency");
   EXPECT_EQ(none.slot, 0);

@@ -218,7 +218,7 @@ TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
 }
 
 TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
   mapScreen->Show();
   Application().ProcessMessages();
@@ -243,7 +243,7 @@ TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
 }
 
 TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
   mapScreen->Show();
   Application().ProcessMessages();
