@@ -403,6 +403,31 @@ TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
   EXPECT_EQ(EncodeSavedGame(Live), bytes);
 }
 
+// A load reads the file against the campaign it is given and fills that one only; the campaign in play
+// is neither read nor touched.
+TEST_F(SavedGames, ALoadFillsOnlyTheCampaignItIsGiven) {
+  StartAwkwardMission();
+  const std::string bytes = EncodeSavedGame(Live);
+  ResetWorld(Live);
+  const std::string menu = EncodeSavedGame(Live);
+
+  auto own = std::make_unique<Campaign>(Live);
+  ASSERT_TRUE(DecodeSavedGame(*own, bytes, "own.sav").Loaded());
+  EXPECT_EQ(EncodeSavedGame(*own), bytes);
+  EXPECT_GT(own->marketOffers[0].Id, 0);  // its market is built
+  EXPECT_EQ(EncodeSavedGame(Live), menu);
+  EXPECT_EQ(MarketOffers[0].Id, 0);
+
+  // Its own world decides what fits: a file the campaign in play would take is foreign to a campaign
+  // of another country count, and that campaign stays as it was.
+  auto other = std::make_unique<Campaign>(Live);
+  other->game.CountryCount = 116;
+  const std::string before = EncodeSavedGame(*other);
+  EXPECT_EQ(DecodeSavedGame(*other, bytes, "own.sav").refusal, LoadRefusal::Foreign);
+  EXPECT_EQ(EncodeSavedGame(*other), before);
+  EXPECT_TRUE(DecodeSavedGame(Live, bytes, "own.sav").Loaded());
+}
+
 // A load is whole without the menu: the country the game stands in offers its goods, priced there.
 TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   StartAwkwardMission();
