@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
@@ -55,7 +56,7 @@ struct PlayPilot {
         encounterDialog->BriefingYesButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++questions;
         if (atQuestion) atQuestion();
         if (encounterDialog->NoButton.Visible())

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/BattleBoard.h"
@@ -43,7 +44,7 @@ struct BattleAutopilot {
       if (!tutorialPopup->Visible()) tutorialUp = false;
     });
     pilot.WhenShown(encounterDialog, [this] {
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         if (avoid) encounterDialog->NoButtonClick();
         else encounterDialog->YesButtonClick();

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
@@ -97,7 +98,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
     Encounter.Country = 10;
     Encounter.ContractMoney = 5000;
     Encounter.UsableUnitCount = 3;
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
   };
   Game.TutorialMode = 0;
   Game.Cash = 20000;
@@ -106,7 +107,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(21, 2);
   Open(*encounterDialog, 1);
   Press(*encounterDialog, Qt::Key_Escape);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   EXPECT_EQ(Game.Cash, 15000);
   Press(*encounterDialog, Qt::Key_Return);
   EXPECT_FALSE(encounterDialog->Visible());
@@ -116,7 +117,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(43, 4);
   Open(*encounterDialog, 1);
   Press(*encounterDialog, Qt::Key_Return);
-  EXPECT_EQ(EncounterDialogPage, 2);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   Press(*encounterDialog, Qt::Key_Escape);
   EXPECT_FALSE(encounterDialog->Visible());
   EXPECT_NE(encounterDialog->Tag, 100);
@@ -127,7 +128,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   Open(*encounterDialog, 1);
   Press(*encounterDialog, Qt::Key_Escape);
   EXPECT_TRUE(encounterDialog->Visible());
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   encounterDialog->Hide();
 
   // The briefing of a country action: Enter is "Yes", Escape "No".

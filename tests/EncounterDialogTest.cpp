@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/Countries.h"
 #include "game/Texts.h"
@@ -66,7 +67,7 @@ class EncounterDialogTest : public ScreenTest {
   // Shows the dialog the way the battle screen does (modeless here, so the test can click).
   void Open(int tag = 1) {
     encounterDialog->Hide();
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
     encounterDialog->Tag = tag;
     encounterDialog->Show();
     Application().ProcessMessages();
@@ -209,7 +210,7 @@ TEST_F(EncounterDialogTest, QuestionPageTextsButtonsAndColoursByEncounter) {
     EXPECT_FALSE(encounterDialog->BriefingYesButton.Visible());
     EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Color, k.yellow ? clYellow : clBlack);
     EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Size, 10);
-    EXPECT_EQ(EncounterDialogPage, 1);
+    EXPECT_EQ(TheScreens().Encounter()->Page, 1);
     if (k.code == 54) Save("encounter_air_force");
   }
   // The lines keep their boxes whatever their texts.
@@ -235,7 +236,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   EXPECT_EQ(Game.Cash, 15000);
   EXPECT_EQ(Encounter.Result, 20);
   EXPECT_EQ(Game.EncounterOutcome, 0);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   Save("encounter_paid");
   for (int k = 0; k < 3; ++k) encounterDialog->Repaint();
   EXPECT_EQ(Game.Cash, 15000);
@@ -250,7 +251,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   // The next showing starts on the question page with normal sizes again.
   Prepare(21, 2, 21);
   Open();
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   EXPECT_EQ(encounterDialog->FourthLineLabel.Font().Size, 10);
   EXPECT_EQ(encounterDialog->FourthLineLabel.Caption(), "Will you fight or pay?");
 }
@@ -390,7 +391,7 @@ TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
     Prepare(k.code, k.type, k.combatCode, k.aggressive);
     Open();
     encounterDialog->YesButton.Click();
-    EXPECT_EQ(EncounterDialogPage, 2);
+    EXPECT_EQ(TheScreens().Encounter()->Page, 2);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"", k.line2, "", "(Click to continue)", ""}));
     EXPECT_FALSE(encounterDialog->YesButton.Visible());
     EXPECT_FALSE(encounterDialog->NoButton.Visible());
@@ -424,7 +425,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   EXPECT_EQ(adapters.dialogs.Messages[0].Text,
             "You don`t have any units to deploy for this type of combat.\r\nAre you sure you want to fight?");
   EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   EXPECT_TRUE(encounterDialog->NoButton.Visible());
   EXPECT_EQ(encounterDialog->ThirdLineLabel.Caption(), "Criminals want " + FormatMoney(5000) + " in cash.");
   // Paying is still open after "No".
@@ -441,7 +442,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text, "You don`t have any units in\r\nAgency " + base + " in " + here +
                                                    "\r\nto deploy for this type of combat.\r\nAre you sure you want to fight?");
-  EXPECT_EQ(EncounterDialogPage, 2);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   encounterDialog->Repaint();
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);  // asked once
   encounterDialog->FormClick();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/Battle.h"
@@ -45,7 +46,7 @@ struct EncounterAutopilot {
         yesToBriefing ? encounterDialog->BriefingYesButtonClick() : encounterDialog->BriefingNoButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         firstLines.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
         choices.push_back(encounterDialog->NoButton.Visible() ? encounterDialog->NoButton.Caption() : encounterDialog->OkButton.Caption());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
 #include "screens/Panels.h"
@@ -68,7 +69,7 @@ class Scores : public ScreenTest {
     oldFolder = DataFolder;
     data = MakePrivateDataFolder("scores");
     DataFolder = data.string();
-    ScoreMailSettings = TScoreMailSettings{};
+    TheScreens().ScoreMail()->MailSettings = TScoreMailSettings{};
   }
   void TearDown() override {
     ScreenTest::TearDown();
@@ -482,7 +483,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
 // ---------------------------------------------------------------- the mail
 
 TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
-  ScoreMailSettings.Recipient = "tables@collect.test";
+  TheScreens().ScoreMail()->MailSettings.Recipient = "tables@collect.test";
   Later([] {
     scoreMailScreen->NickNameEdit.SetText("Max");
     scoreMailScreen->Comment1Edit.SetText("Hello");
@@ -509,7 +510,7 @@ TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
 }
 
 TEST_F(Scores, TheRequestNumbersTablesWithoutGapsAndAMailThatCannotStartSaysSo) {
-  const TMailRequest r = BuildScoreMailRequest("", "", "", "", "");
+  const TMailRequest r = BuildScoreMailRequest("", "", "", "", "", "");
   EXPECT_EQ(RequestValue(r, "to"), "");
   bool found = false;
   RequestValue(r, "attachment33", &found);

@@ -22,12 +22,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/TutorialDialog.h"
+#include "screens/Screens.h"
 #include "state/Codes.h"
-#include "screens/EncounterDialog.h"
-#include "screens/MapScreen.h"
-#include "screens/MessageDialog.h"
 
 BattleScreen* battleScreen = nullptr;
 
@@ -118,13 +114,11 @@ void FillBox(TCanvas& c, const TRect& r, TColor colour) {
 
 }  // namespace
 
-void ShowDeployControls(bool visible) {
-  if (!battleScreen) return;
-  BattleScreen& s = *battleScreen;
-  for (TControl* c : std::initializer_list<TControl*>{&s.ScrollLeftButton, &s.ScrollRightButton, &s.FinishDeployButton,
-                                                      &s.DeployHintLabel, &s.RosterLabel, &s.FinishHintLabel})
+void BattleScreen::ShowDeployControls(bool visible) {
+  for (TControl* c : std::initializer_list<TControl*>{&ScrollLeftButton, &ScrollRightButton, &FinishDeployButton,
+                                                      &DeployHintLabel, &RosterLabel, &FinishHintLabel})
     c->SetVisible(visible);
-  s.AttackButton.SetVisible(!visible);
+  AttackButton.SetVisible(!visible);
 }
 
 BattleScreen::BattleScreen() {
@@ -203,7 +197,6 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
   BackgroundsCaptured = false;
@@ -221,8 +214,8 @@ void BattleScreen::FormActivate() {
   StartBattle();
   DrawRosterStrip();
   ShowDeployControls(true);
-  mapWasShown_ = mapScreen && mapScreen->Visible();
-  if (mapWasShown_) mapScreen->Hide();
+  mapWasShown_ = Navigator().MapShowing();
+  if (mapWasShown_) Navigator().HideMap();
 }
 
 bool BattleScreen::ReadyForDialog() const { return Visible() && Enabled(); }
@@ -231,14 +224,10 @@ void BattleScreen::StartTimerTimer() {
   if (!ReadyForDialog() || EncounterDialogShown) return;
   StartTimer.SetEnabled(false);
   EncounterDialogShown = true;
-  EncounterPaymentDone = false;
-  encounterDialog->Tag = 1;
-  encounterDialog->ShowModal();
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 50;
-    tutorialPopup->ShowModal();
-  }
-  if (encounterDialog->Tag == 100) RequestClose();
+  Navigator().ClearEncounterPayment();
+  const EncounterAnswer answer = Navigator().ShowEncounter();
+  if (Game.TutorialMode) Navigator().ShowTutorial(50);
+  if (answer == EncounterAnswer::Avoided) RequestClose();
 }
 
 void BattleScreen::RequestClose() {
@@ -259,7 +248,7 @@ void BattleScreen::FormClose() {
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
   ClearEncounter();
-  if (mapWasShown_ && mapScreen) mapScreen->Show();
+  if (mapWasShown_) Navigator().ShowMap();
   mapWasShown_ = false;
 }
 
@@ -268,10 +257,7 @@ void BattleScreen::EndBattleButtonClick() {
   RequestClose();
 }
 
-void BattleScreen::HelpButtonClick() {
-  quickHelp->Tag = 2;
-  quickHelp->ShowModal();
-}
+void BattleScreen::HelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::Battle); }
 
 void BattleScreen::AttackButtonClick() {
   if (closeRequested_) return;
@@ -585,10 +571,7 @@ void BattleScreen::FinishDeployButtonClick() {
   ShowDeployControls(false);
   FillBox(Canvas(), Rect(18, 473, 437, 574), clBlack);
   FinishDeployment();
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 55;
-    tutorialPopup->ShowModal();
-  }
+  if (Game.TutorialMode) Navigator().ShowTutorial(55);
 }
 
 // ---------------------------------------------------------------- hover panel
@@ -805,7 +788,7 @@ void BattleScreenView::LoadEmptyPicture(TFieldPos p) {
     TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
     TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
   } else {
-    SaveTileBackground(Field(p).X, Field(p).Y);
+    screen_.SaveTileBackground(Field(p).X, Field(p).Y);
   }
 }
 
@@ -814,7 +797,7 @@ void BattleScreenView::MoveFieldTile(TFieldPos from, int x, int y, int step) {
   if (f.Item == 0) return;
   LoadEmptyPicture(from);
   ComposeFieldTile(from);
-  AnimateUnitMove(f.X, f.Y, x, y, step);
+  screen_.AnimateUnitMove(f.X, f.Y, x, y, step);
 }
 
 void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
@@ -824,14 +807,14 @@ void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
 
 void BattleScreenView::ReturnFromApproach(TFieldPos from, int x, int y) {
   TileBackgroundBuffer = approachBackground_;
-  RestoreTileBackground(x, y);
+  screen_.RestoreTileBackground(x, y);
   DrawFieldUnit(from);
 }
 
 void BattleScreenView::MoveFromApproach(TFieldPos from, int x, int y, TFieldPos to) {
   TileBackgroundBuffer = approachBackground_;
   ComposeFieldTile(from);
-  AnimateUnitMove(x, y, Field(to).X, Field(to).Y, MoveStep);
+  screen_.AnimateUnitMove(x, y, Field(to).X, Field(to).Y, MoveStep);
 }
 
 void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
@@ -842,25 +825,25 @@ void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
   // A steps aside next to B.
   LoadEmptyPicture(a);
   ComposeFieldTile(a);
-  AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
   const TBitmap underA = TileBackgroundBuffer;
   // B steps down out of its place.
   TBitmap underB;
   if (fb.Item != 0) {
     LoadEmptyPicture(b);
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
     underB = TileBackgroundBuffer;
   }
   // A takes B's place.
   TileBackgroundBuffer = underA;
   ComposeFieldTile(a);
-  AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
   // B takes A's place.
   if (fb.Item != 0) {
     TileBackgroundBuffer = underB;
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
   } else {
     DrawEmptyField(a);
   }
@@ -920,9 +903,7 @@ void BattleScreenView::HQHitEffect(byte hitSide, int set, int frameMs, int endMs
 
 void BattleScreenView::Tell(const std::string& text) { ::ShowMessage(text); }
 
-void BattleScreenView::ShowCodedDialog(int) {
-  if (messageDialog) messageDialog->ShowModal();
-}
+void BattleScreenView::ShowCodedDialog(int) { Navigator().ShowCodedMessage(); }
 
 void BattleScreenView::ClearRepositioningLog() { screen_.RepositioningLog.Clear(); }
 void BattleScreenView::LogRepositioning(const std::string& line) { screen_.RepositioningLog.Add(line); }
@@ -930,37 +911,25 @@ void BattleScreenView::CloseBattle() { screen_.RequestClose(); }
 
 // ---------------------------------------------------------------- a tile moving over the screen
 
-namespace {
-
-TCanvas* BattleCanvas() { return battleScreen ? &battleScreen->Canvas() : nullptr; }
-
-}  // namespace
-
-void SaveTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::SaveTileBackground(int x, int y) {
   TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), *screen,
+  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), Canvas(),
                                          Rect(x, y, x + TileWidth, y + TileHeight));
 }
 
-void RestoreTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  screen->CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
-                   Rect(0, 0, TileWidth, TileHeight));
+void BattleScreen::RestoreTileBackground(int x, int y) {
+  Canvas().CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
+                    Rect(0, 0, TileWidth, TileHeight));
 }
 
-void MoveTileStep(int oldX, int oldY, int newX, int newY) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::MoveTileStep(int oldX, int oldY, int newX, int newY) {
   RestoreTileBackground(oldX, oldY);
   SaveTileBackground(newX, newY);
-  screen->Draw(newX, newY, UnitPictureBuffer);
+  Canvas().Draw(newX, newY, UnitPictureBuffer);
   Delay(40);
 }
 
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
+void BattleScreen::AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
   TLinePath path;
   ComputeLinePath(static_cast<word>(std::max(0, x0)), static_cast<word>(std::max(0, y0)),
                   static_cast<word>(std::max(0, x1)), static_cast<word>(std::max(0, y1)),

@@ -9,9 +9,6 @@
 #include "platform/Form.h"
 #include "platform/Graphics.h"
 
-// Shows or hides the deployment controls together; "FIGHT" takes the opposite state.
-void ShowDeployControls(bool visible);
-
 class BattleScreen;
 
 // What the battle shows on the battle screen: tiles moving over the board, hit effects, redraws and messages.
@@ -111,6 +108,18 @@ class BattleScreen : public TForm {
   // Closes the screen at the end of the current handler; the battle is over.
   void RequestClose();
   bool CloseRequested() const { return closeRequested_; }
+  // Shows or hides the deployment controls together; "FIGHT" takes the opposite state.
+  void ShowDeployControls(bool visible);
+
+  // ---- a unit tile moving over the screen ----
+  // Keep and put back the 74 x 104 area under a moving tile.
+  void SaveTileBackground(int x, int y);
+  void RestoreTileBackground(int x, int y);
+  // One step of a move: the old place restored, the new one saved, the tile drawn there, 40 ms.
+  void MoveTileStep(int oldX, int oldY, int newX, int newY);
+  // Moves the tile in UnitPictureBuffer along the line (x0, y0)-(x1, y1), step pixels at a time;
+  // TileBackgroundBuffer must hold what belongs at (x0, y0) once the tile has left.
+  void AnimateUnitMove(int x0, int y0, int x1, int y1, int step);
 
   // Mouse state.
   bool Dragging = false;
@@ -147,13 +156,3 @@ class BattleScreen : public TForm {
 };
 
 extern BattleScreen* battleScreen;
-
-// ---- a unit tile moving over the battle screen ----
-// Keep and put back the battle screen's 74 x 104 area under a moving tile.
-void SaveTileBackground(int x, int y);
-void RestoreTileBackground(int x, int y);
-// One step of a move: the old place restored, the new one saved, the tile drawn there, 40 ms.
-void MoveTileStep(int oldX, int oldY, int newX, int newY);
-// Moves the tile in UnitPictureBuffer along the line (x0, y0)-(x1, y1), step pixels at a time;
-// TileBackgroundBuffer must hold what belongs at (x0, y0) once the tile has left.
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step);
