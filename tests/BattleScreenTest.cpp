@@ -47,6 +47,7 @@ struct BattleAutopilot {
       if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         if (avoid) encounterDialog->NoButtonClick();
+        else if (!encounterDialog->YesButton.Visible()) encounterDialog->OkButtonClick();  // nothing to choose
         else encounterDialog->YesButtonClick();
       }
       encounterDialog->FormClick();
@@ -203,6 +204,40 @@ TEST_F(BattleScreenTest, PayingTaxClosesTheScreenAtOnceAndResetsTheEncounter) {
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
   EXPECT_EQ(Encounter.ContractMoney, 0);
+}
+
+// With no unit to deploy, the encounter dialog takes the deployment controls off the battle screen
+// and leaves it at "FIGHT": when the player fights anyway, and when an attack leaves no choice.
+TEST_F(BattleScreenTest, WithoutUnitsTheDialogSkipsDeployment) {
+  const struct {
+    word code;
+    byte type;
+    const char* told;
+  } cases[] = {{42, 4, "You don`t have any units to deploy for this type of combat."},
+               {203, 3, "You don`t have any units for this type of combat."}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.code);
+    adapters.dialogs.Messages.clear();
+    Encounter.Code = k.code;
+    Encounter.CombatType = k.type;
+    Encounter.CombatCode = static_cast<byte>(k.code);
+    adapters.dialogs.Answers.push_back(mrYes);  // "Are you sure you want to fight?"
+    BattleAutopilot pilot;
+    bool attackShown = false, deployHidden = false;
+    pilot.onBattle = [&] {
+      attackShown = battleScreen->AttackButton.Visible();
+      deployHidden = !battleScreen->FinishDeployButton.Visible() && !battleScreen->ScrollLeftButton.Visible() &&
+                     !battleScreen->DeployHintLabel.Visible();
+      battleScreen->EndBattleButton.Click();
+    };
+    battleScreen->ShowModal();
+    EXPECT_EQ(pilot.dialogs, 1);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0].substr(0, std::string(k.told).size()), k.told);
+    EXPECT_TRUE(attackShown);
+    EXPECT_TRUE(deployHidden);
+    adapters.dialogs.Answers.clear();
+  }
 }
 
 TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploymentEnds) {
