@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
 #include "screens/UnitTile.h"
@@ -17,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 
 namespace {
@@ -319,7 +319,7 @@ TEST_F(UnitTile, MirrorBitmapFlipsEachWay) {
 
 TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   CreateAllScreens();
-  TCanvas& battle = battleScreen->Canvas();
+  TCanvas& battle = TheScreens().Battle()->Canvas();
   battle.Brush.Style = bsSolid;
   battle.Brush.Color = Bg;
   battle.FillRect(Rect(0, 0, 800, 600));
