@@ -70,42 +70,6 @@ int HomeStrength(const TItem& it) {
   }
 }
 
-// The lower band's pictures, read and decoded once per battle.
-std::map<std::string, TBitmap> bandPictures;
-
-const TBitmap& BandPicture(const std::string& rel) {
-  auto it = bandPictures.find(rel);
-  if (it != bandPictures.end()) return it->second;
-  TBitmap b;
-  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
-    TJPEGImage jpeg;
-    jpeg.LoadFromFile(DataPath(rel));
-    b.Assign(jpeg);
-  } else {
-    b.LoadFromFile(DataPath(rel));
-  }
-  return bandPictures.emplace(rel, b).first->second;
-}
-
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
-  const TBitmap& picture = BandPicture(rel);
-  if (!whiteKey) {
-    c.Draw(x, y, picture);
-    return;
-  }
-  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
-  struct TKeyed : TGraphic {
-    const TBitmap& b;
-    explicit TKeyed(const TBitmap& p) : b(p) {}
-    int Width() const override { return b.Width(); }
-    int Height() const override { return b.Height(); }
-    const QImage& Picture() const override { return b.Picture(); }
-  } keyed(picture);
-  keyed.Transparent = true;
-  keyed.TransparentColor = clWhite;
-  c.Draw(x, y, keyed);
-}
-
 void FillBox(TCanvas& c, const TRect& r, TColor colour) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = colour;
@@ -203,7 +167,7 @@ void BattleScreen::FormActivate() {
   closeRequested_ = false;
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(true);
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
@@ -243,7 +207,7 @@ void BattleScreen::FormClose() {
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
@@ -381,9 +345,42 @@ void BattleScreen::FormPaint() {
   DrawTitles();
 }
 
+const TBitmap& BattleScreen::BandPicture(const std::string& rel) {
+  auto it = bandPictures_.find(rel);
+  if (it != bandPictures_.end()) return it->second;
+  TBitmap b;
+  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(DataPath(rel));
+    b.Assign(jpeg);
+  } else {
+    b.LoadFromFile(DataPath(rel));
+  }
+  return bandPictures_.emplace(rel, b).first->second;
+}
+
+void BattleScreen::DrawBandPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+  const TBitmap& picture = BandPicture(rel);
+  if (!whiteKey) {
+    c.Draw(x, y, picture);
+    return;
+  }
+  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
+  struct TKeyed : TGraphic {
+    const TBitmap& b;
+    explicit TKeyed(const TBitmap& p) : b(p) {}
+    int Width() const override { return b.Width(); }
+    int Height() const override { return b.Height(); }
+    const QImage& Picture() const override { return b.Picture(); }
+  } keyed(picture);
+  keyed.Transparent = true;
+  keyed.TransparentColor = clWhite;
+  c.Draw(x, y, keyed);
+}
+
 void BattleScreen::DrawLowerBandGround(TCanvas& c) {
   FillBox(c, Rect(1, 465, TApplication::ScreenWidth, TApplication::ScreenHeight), clGray);
-  DrawPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
+  DrawBandPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
 }
 
 void BattleScreen::DrawLowerBand() {
@@ -395,7 +392,7 @@ void BattleScreen::DrawLowerBandOver() {
   TCanvas& c = Canvas();
   if (Game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
-  DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
+  DrawBandPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
   c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
 }
 

@@ -1,7 +1,9 @@
 // The battle screen: the board, the roster strip, the side panels and the mouse that deploys and moves units.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "combat/BattleView.h"
 #include "game/GameState.h"
@@ -147,6 +149,10 @@ class BattleScreen : public TForm {
   std::unique_ptr<TBitmap> backdrop_;
   std::string backdropColours_;
   const TBitmap* Backdrop();
+  // The lower band's pictures, read and decoded once per battle.
+  std::map<std::string, TBitmap> bandPictures_;
+  const TBitmap& BandPicture(const std::string& rel);
+  void DrawBandPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey);
   void DrawLowerBandGround(TCanvas& c);
   void DrawLowerBandOver();
   std::unique_ptr<TBitmap> fieldBackgrounds_[19];  // 1..18
