@@ -196,7 +196,7 @@ void EncounterDialog::ComposeEncounterQuestion() {
   OkButton.SetCaption("OK");
 
   std::string title, subtitle;
-  GetCombatTitles(title, subtitle);
+  GetCombatTitles(Live, title, subtitle);
   std::string* L = lines_;
   L[1] = title;
   L[2] = subtitle;
@@ -392,7 +392,7 @@ void EncounterDialog::NoButtonClick() {
   // Repaints show the yield page again: the encounter is settled only once per battle.
   if (!PaymentDone) {
     PaymentDone = true;
-    YieldEncounter(PlayView());
+    YieldEncounter(Live, PlayView());
   }
   ShowYieldPage();
   Repaint();
