@@ -18,6 +18,7 @@
 #include "screens/StationPurchaseScreen.h"
 #include "screens/StationsOverviewScreen.h"
 #include "screens/TravelDialog.h"
+#include "app/ScreenSet.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
 TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+  TheScreens().BuyUnit()->Offering(Catalogue[unit]);
   Open(*buyUnitDialog, unit);
   Press(*buyUnitDialog, Qt::Key_Escape);
   EXPECT_FALSE(buyUnitDialog->Visible());

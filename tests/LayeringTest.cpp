@@ -89,10 +89,9 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
-    {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
-     "screens/DisplayModeScreen", "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen",
-     "screens/MarketScreen", "screens/MissionChoiceScreen", "screens/MissionEndScreen",
-     "screens/ScoreTableScreen", "screens/StationPurchaseScreen", "screens/StationScreen",
+    {"screens/BattleScreen", "screens/BriefingScreen", "screens/CharacterScreen", "screens/DisplayModeScreen",
+     "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen", "screens/MissionChoiceScreen",
+     "screens/MissionEndScreen", "screens/ScoreTableScreen", "screens/StationPurchaseScreen",
      "screens/StationsOverviewScreen", "screens/TutorialDialog"},
 };
 

@@ -12,10 +12,12 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/ProfitAnimationScreen.h"
 #include "screens/MapScreen.h"
 #include "screens/MarketScreen.h"
 #include "screens/PriceReportScreen.h"
+#include "screens/SpyPriceReport.h"
 #include "screens/BuyUnitDialog.h"
 
 namespace {
@@ -41,13 +43,15 @@ class MarketScreenTest : public ScreenTest {
   }
   // Shows the view and selects its first offer; false when the view is empty here.
   bool View(TButton& b) {
+    auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
     if (!b.Enabled()) return false;
     b.Click();
     return CategoryOffers[0].Id > 0;
   }
-  const TItem& Selected() { return CategoryOffers[marketScreen->OfferGrid.Row()]; }
+  const TItem& Selected() { return TheScreens().Market()->CategoryOffers[marketScreen->OfferGrid.Row()]; }
   // Shows all items and selects the first hired unit on offer; false when there is none.
   bool SelectHiredUnit() {
+    auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
     marketScreen->AllItemsButton.Click();
     for (int i = 1; i <= CategoryOffers[0].Id; ++i)
       if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) {
@@ -60,13 +64,24 @@ class MarketScreenTest : public ScreenTest {
 };
 
 TEST_F(MarketScreenTest, OpensOnTheHumanViewWithAllItemsEnabled) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
+  const byte MarketCategory = TheScreens().Market()->MarketCategory;
   EXPECT_EQ(MarketCategory, 4);
   for (int i = 1; i <= CategoryOffers[0].Id; ++i) EXPECT_TRUE(CategoryOffers[i].Category == 4 || CategoryOffers[i].Category == 5);
   EXPECT_TRUE(marketScreen->AllItemsButton.Enabled());
   EXPECT_EQ(marketScreen->CargoGrid.Cell(2, 1), "EMPTY CARGO");
+  // Opening again after the larger view of all items leaves nothing of it past the new view's end.
+  marketScreen->AllItemsButton.Click();
+  ASSERT_GT(CategoryOffers[0].Id, 0);
+  PrepareMarket();
+  for (int i = CategoryOffers[0].Id + 1; i <= MaxListEntries; ++i) {
+    ASSERT_EQ(CategoryOffers[i].Id, 0) << i;
+    ASSERT_EQ(CategoryOffers[i].Rank, 1) << i;
+  }
 }
 
 TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   // "BUY" (cargo), "Buy for Agency Forces", "BUY 5" for each kind of goods and each quantity edge.
   const struct {
@@ -94,6 +109,7 @@ TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
 }
 
 TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   ASSERT_TRUE(View(marketScreen->SmallArmsButton));
   const TItem offer = Selected();
   ASSERT_TRUE(marketScreen->BuyButton.Enabled());
@@ -167,6 +183,7 @@ TEST_F(MarketScreenTest, OpeningTheMarketPricesTheCargoAtTodaysLocalPrice) {
 }
 
 TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word doc = 0;
   for (int id = 1; id <= Catalogue[0].Id && !doc; ++id)
     if (Catalogue[id].Category == 7 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
@@ -193,6 +210,7 @@ TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
 }
 
 TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word person = 0;
   for (int id = 1; id <= Catalogue[0].Id && !person; ++id)
     if (Catalogue[id].Category == 4 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
@@ -305,6 +323,8 @@ TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheM
 // The Human view shows categories 4 and 5 when filled, but a sale adds to it only goods of the view's own
 // number: a hired unit of category 5 new to the market joins the market and not the view.
 TEST_F(MarketScreenTest, ASaleInTheHumanViewAddsOnlyItsOwnCategoryToTheView) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
+  const byte MarketCategory = TheScreens().Market()->MarketCategory;
   ASSERT_EQ(MarketCategory, 4);
   word foreign = 0;
   for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
@@ -400,6 +420,7 @@ TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
 }
 
 TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word plane = 0;
   for (int id = 1; id <= Catalogue[0].Id && !plane; ++id)
     if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) plane = id;

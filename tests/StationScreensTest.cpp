@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 #include "screens/StationScreen.h"
 #include "screens/StationPurchaseScreen.h"
@@ -49,6 +50,9 @@ class StationScreens : public ScreenTest {
     Application().ProcessMessages();
     stationScreen->TransferUnitsButtonClick();
   }
+  // The station screen's slots, as the screen numbers them.
+  static TTransferSlot& EscortSlot(int k) { return TheScreens().Station()->EscortSlot(k); }
+  static TTransferSlot& StationSlot(int k) { return TheScreens().Station()->StationSlot(k); }
   void MoveFirstEscortUnit() {
     stationScreen->EscortListImageMouseDown(10, 10);
     stationScreen->MoveButton.Click();
@@ -142,7 +146,7 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   for (int i = 0; i < 5; ++i) AddOwnedUnit(Live, soldier, 0, 0);
   AddOwnedUnit(Live, tank, 0, 0);
   OpenStation();
-  EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
+  EXPECT_EQ(TheScreens().Station()->ScreenStationCapacity, StationTypes[2].Capacity);
 
   MoveFirstEscortUnit();  // the fighter
   EXPECT_EQ(OwnedUnits[air].Location, 0);

@@ -309,7 +309,6 @@ TEST_F(StationsWorld, ClearingTables) {
   CargoItems[2].Rank = 3;
   MarketOffers[0].Id = 1;
   MarketOffers[1].Price = 99;
-  CategoryOffers[250].Id = 8;
   OwnedUnits[0].Item = 5;
   OwnedUnits[250].Value = 9;
   EnemyGroups[4].Code = 21;
@@ -322,12 +321,11 @@ TEST_F(StationsWorld, ClearingTables) {
 
   ClearCargoAndStations(Live);
   ClearMarketList(Live);
-  ClearFilteredMarketList();
   ClearAgencyUnits(Live);
   ClearEnemyGroups(Live);
   ClearMissionLog(Live);
 
-  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+  for (const TItem* list : {CargoItems, MarketOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       ASSERT_EQ(list[i].Id, 0);
       ASSERT_EQ(list[i].Rank, 1);

@@ -104,12 +104,18 @@ bool ScreenSet::AskTravel(byte country) {
   return travelDialog->Tag <= 0;
 }
 bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible(); }
+void ScreenSet::PrepareMarket() {
+  if (marketScreen) marketScreen->Prepare();
+}
+void ScreenSet::PrepareEscort() {
+  if (escortScreen) escortScreen->PlaceScrollButtons();
+}
+void ScreenSet::PrepareStation() {
+  if (stationScreen) stationScreen->Prepare();
+}
 
 bool ScreenSet::AskUnitPurchase(const TItem& offer) {
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  return buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done();
+  return buyUnitDialog->Ask(offer);
 }
 void ScreenSet::ShowPriceReport() { priceReport->ShowModal(); }
 // The animation keeps the last gain even when there is nothing to show for it.

@@ -67,6 +67,9 @@ class ScreenSet : public Screens {
   void ShowBattle() override;
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
+  void PrepareMarket() override;
+  void PrepareEscort() override;
+  void PrepareStation() override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;

@@ -59,6 +59,10 @@ class Screens {
   virtual void ShowBattle() {}
   virtual bool AskTravel(byte /*country*/) { return false; }  // true when the player chose to fly there
   virtual bool FlightShowing() { return false; }
+  // Each sets its screen up for the current country before it shows.
+  virtual void PrepareMarket() {}
+  virtual void PrepareEscort() {}
+  virtual void PrepareStation() {}
 
   // The market's own dialogs.
   virtual bool AskUnitPurchase(const TItem& /*offer*/) { return false; }  // true when the unit was bought

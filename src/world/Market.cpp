@@ -195,9 +195,9 @@ bool MarketHasCategory(word category) {
   return false;
 }
 
-void FillMarketViewList(byte category) {
+void FillMarketViewList(byte category, TItem (&view)[MaxListEntries + 1]) {
   const TItem empty = EmptyItem();
-  for (int i = 0; i <= MaxListEntries; ++i) CategoryOffers[i] = empty;
+  for (int i = 0; i <= MaxListEntries; ++i) view[i] = empty;
   const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
   int count = 0;
   for (int i = 1; i <= n; ++i) {
@@ -205,9 +205,9 @@ void FillMarketViewList(byte category) {
     if (it.Id == 0) continue;
     const bool in = category == 0 || it.Category == category ||
                     (category == ItemCategory::Mercenary && it.Category == ItemCategory::HardMercenary);
-    if (in) CategoryOffers[++count] = it;
+    if (in) view[++count] = it;
   }
-  CategoryOffers[0].Id = static_cast<word>(count);
+  view[0].Id = static_cast<word>(count);
 }
 
 bool CanAddCargoPlane() {
