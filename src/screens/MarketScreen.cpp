@@ -206,7 +206,7 @@ MarketScreen::MarketScreen() {
   PriceTableButton.Setup(this, 384, 3, 40, 18, "SPY");
   PriceTableButton.OnClick = [] { Navigator().ShowPriceReport(); };
   TenderButton.Setup(this, 424, 4, 48, 18, "TENDER");
-  TenderButton.OnClick = [] { Navigator().ShowHeadquarters(HeadquartersPage::Tenders); };
+  TenderButton.OnClick = [] { Navigator().ShowHeadquarters(HeadquartersPage::TradeTenders); };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
     AddCash(Game, 1000000);
