@@ -35,8 +35,6 @@ const TEscortEntry* EscortScreen::Entry(int e) const {
   return &EscortSlots[e];
 }
 
-void PrepareEscortScreen() { Navigator().PrepareEscort(); }
-
 void EscortScreen::PlaceScrollButtons() {
   UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
   DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),

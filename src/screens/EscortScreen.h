@@ -18,10 +18,6 @@ constexpr int EscortPanelLeft = 17, EscortPanelTop = 17, EscortPanelRight = 209,
 constexpr TRect UpButtonBounds{17, 547, 209, 573};
 constexpr TRect DownButtonBounds{17, 573, 209, 599};
 
-// Places the escort screen's scroll buttons through the navigator before the map shows it (the map's
-// call, until it asks the navigator itself).
-void PrepareEscortScreen();
-
 class EscortScreen : public TForm {
  public:
   EscortScreen();

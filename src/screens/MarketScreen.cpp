@@ -96,8 +96,6 @@ void MarketScreen::ShowSpyPriceReport(word item, byte category, byte kind, byte 
   DrawSpyPriceReport(item, category, kind, rank);
 }
 
-void PrepareMarket() { Navigator().PrepareMarket(); }
-
 void MarketScreen::Prepare() {
   // The market opens on the people for hire.
   MarketCategory = Stored(ItemCategory::Mercenary);

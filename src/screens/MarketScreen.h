@@ -8,10 +8,6 @@
 #include "world/Market.h"
 #include "world/Trade.h"
 
-// Sets up the market through the navigator before the map shows it (the map's call, until it asks the
-// navigator itself).
-void PrepareMarket();
-
 class MarketScreen : public TForm {
  public:
   MarketScreen();

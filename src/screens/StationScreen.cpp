@@ -30,8 +30,6 @@ void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture
 
 }  // namespace
 
-void PrepareStationScreen() { Navigator().PrepareStation(); }
-
 void StationScreen::ResetPanels() {
   EscortPanel.Hide();
   TransferPanel.Hide();

@@ -14,10 +14,6 @@ struct TTransferSlot {
 constexpr int EscortPanelSlots = 50;
 constexpr int StationPanelSlots = 12;
 
-// Prepares the station screen through the navigator before the map shows it (the map's call, until it
-// asks the navigator itself).
-void PrepareStationScreen();
-
 class StationScreen : public TForm {
  public:
   StationScreen();
