@@ -90,15 +90,15 @@ struct PlayPilot {
 };
 
 // Interceptions on departure only, met by the real set-up.
-byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(54, dep, arr) : 0; }
+byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(Live, 54, dep, arr) : 0; }
 
 // The game's own trip rolls unless a test scripts them; no station is attacked.
 struct TripRollsOnly : Chance {
   std::function<byte(byte when, byte dep, byte arr)> travel;
-  byte TravelAttack(byte when, byte dep, byte arr) override {
-    return travel ? travel(when, dep, arr) : Chance::TravelAttack(when, dep, arr);
+  byte TravelAttack(Campaign& c, byte when, byte dep, byte arr) override {
+    return travel ? travel(when, dep, arr) : Chance::TravelAttack(c, when, dep, arr);
   }
-  byte StationAttack(byte) override { return 0; }
+  byte StationAttack(Campaign&, byte) override { return 0; }
 };
 
 int UnitsOwned() {
@@ -177,7 +177,7 @@ class BackToMenu : public PrivateFolderScreenTest {
   }
   // A mission under way that nothing here decides, with some of everything a game gathers.
   void GameUnderWay() {
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Game.GoalType = 0;
     Game.DeadlineDay = 1000;
@@ -208,13 +208,13 @@ class BackToMenu : public PrivateFolderScreenTest {
 };
 
 TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   const int unitsOfAFreshStart = UnitsOwned();
   ResetWorld(Live);
   GameUnderWay();
   const std::string file = (data / "under way.sav").string();
   std::string error;
-  ASSERT_TRUE(WriteSavedGame(file, error)) << error;
+  ASSERT_TRUE(WriteSavedGame(Live, file, error)) << error;
   const byte to = Neighbour();
   ASSERT_NE(to, 0);
 
@@ -265,7 +265,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   ExpectWorldClearedForANewGame();
 
   // The next game owns only its own units, as on a fresh start.
-  StartScenario(2);
+  StartScenario(Live, 2);
   EXPECT_EQ(UnitsOwned(), unitsOfAFreshStart);
   EXPECT_EQ(Game.Day, 1);
 }

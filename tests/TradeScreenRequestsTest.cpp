@@ -82,8 +82,8 @@ TEST_F(TradeScreenRequests, TheMarketAsksForItsPagesAndTheForcesPurchaseOfTheSel
   Game.MaxCargo = Game.FreeCargo = 200000;
   for (int c = 1; c <= Game.CountryCount; ++c) {
     Game.CurrentCountry = static_cast<byte>(c);
-    BuildCountryMarket();
-    if (MarketHasCategory(5)) break;
+    BuildCountryMarket(Live);
+    if (MarketHasCategory(Live, 5)) break;
   }
   MarketScreen& market = *TheScreens().Market();
   TheScreens().PrepareMarket();

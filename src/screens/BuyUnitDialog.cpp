@@ -73,7 +73,7 @@ void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 void BuyUnitDialog::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
   // The refusal shows over this dialog, before it closes.
-  Purchase = BuyUnit(Offer);
+  Purchase = BuyUnit(Live, Offer);
   if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }

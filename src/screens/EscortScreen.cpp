@@ -204,9 +204,9 @@ void EscortScreen::RepairButtonClick() {
   if (EscortSelectedSlot == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  RepairQuestion(slot);
+  RepairQuestion(Live, slot);
   if (Navigator().ShowCodedMessage() != 1) return;
-  const ActionAnswer done = RepairUnit(slot);
+  const ActionAnswer done = RepairUnit(Live, slot);
   if (!done.Done()) {
     ShowMessage(done.message);
     return;
@@ -221,7 +221,7 @@ void EscortScreen::SellButtonClick() {
   if (EscortSelected == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  const SaleAsk ask = UnitSaleQuestion(slot);
+  const SaleAsk ask = UnitSaleQuestion(Live, slot);
   if (ask.dialog.code == 0) return;
   const int answer = Navigator().ShowCodedMessage();
   // Only "YES" sells: a question closed any other way sells nothing.
@@ -229,7 +229,7 @@ void EscortScreen::SellButtonClick() {
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
-  const bool won = SellUnit(slot);
+  const bool won = SellUnit(Live, slot);
   DrawAgencyPanel(Canvas(), 600, 415);
   ClearEscortSlot(sold);
   TCanvas& c = Canvas();

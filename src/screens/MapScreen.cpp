@@ -579,7 +579,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      SetUpEncounter(code, here, here);
+      SetUpEncounter(Live, code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -612,7 +612,7 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         SetUpEncounter(100, 0, 0);
+         SetUpEncounter(Live, 100, 0, 0);
          battleScreen->ShowModal();
        }},
       {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
@@ -634,7 +634,7 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  if (!AdvanceTime(Live, PlayView(), PlayChance(), 18 * 60 + 40)) return;
   RepaintWhole();
   if (!MissionDecided()) DrawMap(0);
 }
@@ -833,7 +833,7 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const CoupCheck coup = CanStartCoup();
+  const CoupCheck coup = CanStartCoup(Live);
   if (!coup.allowed) {
     ShowMessage(coup.message);
     return;
@@ -907,14 +907,14 @@ void UpdateLeaveState() {
 
 void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  StartCountryAction(PlayView(), code);
+  StartCountryAction(Live, PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(PlayView(), PlayChance(), country);
+  TravelTo(Live, PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
 }
