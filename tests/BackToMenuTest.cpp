@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
@@ -243,7 +244,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
         mapScreen->AdvanceTimeButton.Click();
         days.push_back(Game.Day);
       },
-      [&] { OpenTravelDialog(to); },
+      [&] { TheScreens().Map()->OpenTravelDialog(to); },
       [&] {
         adapters.dialogs.Answers.push_back(mrYes);
         mapScreen->ExitButton.Click();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -40,7 +41,7 @@ class DailyReport : public ScreenTest {
       if (during) during();
       dayReport->FormClick();
     });
-    ShowDailyReport(days);
+    TheScreens().ShowDayReport(days);
   }
 };
 

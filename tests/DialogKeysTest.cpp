@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
@@ -160,20 +161,23 @@ TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
 TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
   Game.CurrentCountry = 1;
   const struct {
-    int to;
+    byte to;
     Qt::Key key;
-    int tag;  // 0 means the trip is taken
+    bool travels;
   } cases[] = {
-      {5, Qt::Key_Escape, 5},
-      {5, Qt::Key_Return, 0},
-      {1, Qt::Key_Return, 1},  // no trip to where the agency is: Enter only closes
+      {5, Qt::Key_Escape, false},
+      {5, Qt::Key_Return, true},
+      {1, Qt::Key_Return, false},  // no trip to where the agency is: Enter only closes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
+    TheScreens().Travel()->Destination = c.to;
+    TheScreens().Travel()->TravelChosen = false;
     Open(*travelDialog, c.to);
     Press(*travelDialog, c.key);
     EXPECT_FALSE(travelDialog->Visible());
-    EXPECT_EQ(travelDialog->Tag, c.tag);
+    EXPECT_EQ(TheScreens().Travel()->Destination, c.to);
+    EXPECT_EQ(TheScreens().Travel()->TravelChosen, c.travels);
   }
 }
 

@@ -89,11 +89,10 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
-    {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
-     "screens/DisplayModeScreen", "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen",
-     "screens/MarketScreen", "screens/MissionChoiceScreen", "screens/MissionEndScreen",
-     "screens/ScoreTableScreen", "screens/StationPurchaseScreen", "screens/StationScreen",
-     "screens/StationsOverviewScreen", "screens/TutorialDialog"},
+    {"screens/BattleScreen", "screens/EncounterDialog"},
+    {"screens/BriefingScreen", "screens/BuyUnitDialog", "screens/MarketScreen", "screens/StationScreen",
+     "screens/TutorialDialog"},
+    {"screens/MainMenuScreen", "screens/ScoreTableScreen"},
 };
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/

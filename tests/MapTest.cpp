@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -520,7 +521,7 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
   mapScreen->AsiaLabel.FireClick();
   mapScreen->DetailViewButton.Click();
   // The travel dialog, cancelled.
-  OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
+  TheScreens().Map()->OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
   EXPECT_EQ(pilot.travelShows, 1);
   // A station to look at in the overview.
   Stations[1].Type = 1;
@@ -548,7 +549,7 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
 TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   StartGameOnMap();
   Game.Welcome = 0;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
   EXPECT_EQ(mapScreen->LeaveCountryLabel.Caption(), " Leave the country immediately! ");
   for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton, &mapScreen->EscortButton,
@@ -557,12 +558,12 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   EXPECT_TRUE(mapScreen->WorldButton.Enabled());
   EXPECT_TRUE(mapScreen->ExitButton.Enabled());
   Game.Welcome = 1;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
   EXPECT_TRUE(mapScreen->CoupButton.Enabled());
   // A game that ends in the leave state does not carry it into the next game.
   Game.Welcome = 0;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   mapScreen->Hide();
   ResetWorld(Live);
   StartGameOnMap();
@@ -769,7 +770,7 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   Game.Hour = 23;
   Game.Minute = 59;
   const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
-  OpenTravelDialog(dest);
+  TheScreens().Map()->OpenTravelDialog(dest);
   Application().ProcessMessages();
   ASSERT_EQ(Game.CurrentCountry, dest);
   ASSERT_EQ(std::count(pilot.shown.begin(), pilot.shown.end(), "report"), 1);
@@ -871,8 +872,8 @@ TEST_F(MapWorld, TheWorldUnderAnOpenDialogIsTheWorldWithoutIt) {
     std::function<void()> open;
   } dialogs[] = {
       {"purchase", stationPurchaseScreen, [] { stationPurchaseScreen->ShowModal(); }},
-      {"travel", travelDialog, [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
-      {"report", dayReport, [] { ShowDailyReport(0); }},
+      {"travel", travelDialog, [] { TheScreens().Map()->OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
+      {"report", dayReport, [] { TheScreens().ShowDayReport(0); }},
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.name);

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "app/ScreenSet.h"
 #include "TestWorld.h"
 #include "game/Texts.h"
 #include "game/OwnedUnits.h"
@@ -39,7 +40,7 @@ class StationScreens : public ScreenTest {
     stationPurchaseScreen->Tag = 0;
     stationPurchaseScreen->Show();
     Application().ProcessMessages();
-    if (type != SelectedStationLevel) stationPurchaseScreen->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
+    if (type != TheScreens().StationPurchase()->SelectedStationLevel) stationPurchaseScreen->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
     stationPurchaseScreen->BuyButton.Click();
   }
   void OpenStation() {
@@ -128,9 +129,9 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EstablishStation(Live, 1, 4, 1);
   stationPurchaseScreen->Hide();
   stationPurchaseScreen->Show();
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   stationPurchaseScreen->FormMouseDown(mbLeft, 0, 40, 40);
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   EXPECT_EQ(StationCost(5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 

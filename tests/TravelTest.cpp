@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -447,10 +448,11 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
   TripAutopilot pilot;
   pilot.travel = false;
   const int before = Minutes();
-  OpenTravelDialog(dest);
+  TheScreens().Map()->OpenTravelDialog(dest);
   EXPECT_EQ(Game.CurrentCountry, here);  // a click elsewhere closes without a trip
   EXPECT_EQ(Minutes(), before);
-  EXPECT_EQ(travelDialog->Tag, dest);
+  EXPECT_EQ(TheScreens().Travel()->Destination, dest);
+  EXPECT_FALSE(TheScreens().Travel()->TravelChosen);
   byte d, h, m;
   TravelTime(static_cast<word>(CountryDistance(here, dest)), Game.Speed, d, h, m);
   EXPECT_EQ(Game.FlightDays, d);
@@ -465,7 +467,7 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
     TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
     SaveScreenshot(b, "kormak_travel_dialog_here");
   });
-  OpenTravelDialog(here);
+  TheScreens().Map()->OpenTravelDialog(here);
   EXPECT_FALSE(enabledForHere);
   EXPECT_EQ(Game.CurrentCountry, here);
 }
@@ -563,8 +565,8 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
 TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
   StartGameOnMap();
   const byte dest = FarCountry();
-  travelDialog->Tag = dest;
-  travelDialog->ComputeFlightTime();
+  TheScreens().Travel()->Destination = dest;
+  TheScreens().Travel()->ComputeFlightTime();
   const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
   ASSERT_GT(t, 2);
   ASSERT_LT(t, 1440);
@@ -579,8 +581,8 @@ TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
     Game.Hour = static_cast<byte>(c.startMinute / 60);
     Game.Minute = static_cast<byte>(c.startMinute % 60);
     const byte from = Game.CurrentCountry;
-    travelDialog->Tag = dest;
-    travelDialog->ComputeFlightTime();
+    TheScreens().Travel()->Destination = dest;
+    TheScreens().Travel()->ComputeFlightTime();
     TravelTo(dest);
     EXPECT_EQ(pilot.reportTags, c.reports);
     Game.CurrentCountry = from;

@@ -57,6 +57,8 @@ class ScreenSet : public Screens {
   void RepaintMap() override;
   void MapStationButtonOn() override;
   void UpdateLeaveState() override;
+  void ShowDayReport(int days) override;
+  bool AddNewsLine(const std::string& line) override;
 
   void ShowMarket() override;
   void ShowEscort() override;
@@ -67,6 +69,9 @@ class ScreenSet : public Screens {
   void ShowBattle() override;
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
+  void PrepareMarket() override;
+  void PrepareEscort() override;
+  void PrepareStation() override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;

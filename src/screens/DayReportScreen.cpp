@@ -10,9 +10,9 @@
 #include "screens/Panels.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/StationRecords.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/StationPurchaseScreen.h"
+#include "shell/MissionStart.h"
 
 DayReportScreen* dayReport = nullptr;
 
@@ -79,10 +79,9 @@ std::vector<std::string> EnemyActivityLines() {
   return lines;
 }
 
-void ShowDailyReport(int days) {
-  if (!dayReport) return;
-  dayReport->Tag = days;
-  dayReport->ShowModal();
+void DayReportScreen::ShowReport(int days) {
+  Tag = days;
+  ShowModal();
 }
 
 DayReportScreen::DayReportScreen() {

@@ -21,12 +21,11 @@ class DayReportScreen : public TForm {
   void FormPaint() override;
   void FormClick() override;
   void CloseButtonClick();
+  // Shows the report for days passed, modally.
+  void ShowReport(int days);
 };
 
 extern DayReportScreen* dayReport;
-
-// Shows the report for days passed, modally.
-void ShowDailyReport(int days);
 
 // The height of a station row: 15 pixels for up to 18 stations, 13 for 19..22, 11 for more.
 int StationRowHeight(int stations);

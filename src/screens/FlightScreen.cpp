@@ -68,6 +68,11 @@ void FlightScreen::FormPaint() {
   c.Pen.Width = 1;
 }
 
+void FlightScreen::Fly(int phaseAndLeg) {
+  Tag = phaseAndLeg;
+  ShowModal();
+}
+
 void FlightScreen::FlightStartTimerTimer() {
   if (!Visible()) return;
   FlightStartTimer.SetEnabled(false);

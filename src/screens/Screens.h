@@ -1,6 +1,8 @@
 // The navigator: how one screen opens, asks or repaints another without knowing its class.
 #pragma once
 
+#include <string>
+
 #include "platform/Types.h"
 #include "state/Records.h"
 
@@ -48,6 +50,8 @@ class Screens {
   virtual void RepaintMap() {}
   virtual void MapStationButtonOn() {}
   virtual void UpdateLeaveState() {}
+  virtual void ShowDayReport(int /*days*/) {}
+  virtual bool AddNewsLine(const std::string& /*line*/) { return false; }  // true when a news window took it
 
   // The screens the map opens.
   virtual void ShowMarket() {}
@@ -59,6 +63,10 @@ class Screens {
   virtual void ShowBattle() {}
   virtual bool AskTravel(byte /*country*/) { return false; }  // true when the player chose to fly there
   virtual bool FlightShowing() { return false; }
+  // Each sets its screen up for the current country before it shows.
+  virtual void PrepareMarket() {}
+  virtual void PrepareEscort() {}
+  virtual void PrepareStation() {}
 
   // The market's own dialogs.
   virtual bool AskUnitPurchase(const TItem& /*offer*/) { return false; }  // true when the unit was bought
