@@ -12,7 +12,7 @@ class TCanvas;
 enum class HelpPage : int { Map = 1, Battle = 2, Market = 3, MissionEnd = 4, Station = 5 };
 
 // Where the developers' headquarters was opened from: its statistics or its trade tenders.
-enum class HeadquartersPage : int { Statistics = 1, Tenders = 2 };
+enum class HeadquartersPage : int { Statistics = 1, TradeTenders = 2 };
 
 // How the end-of-mission screen shows: the decided mission's end, or the statistics over the open map.
 enum class MissionEndPage : int { MissionOver = 0, Statistics = 1 };
