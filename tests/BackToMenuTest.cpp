@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
+#include "app/ScreenSet.h"
 #include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "game/GameState.h"
@@ -51,38 +51,38 @@ struct PlayPilot {
   std::function<void()> atQuestion;  // runs at each question of an encounter, before the answer
   std::vector<bool> mapGoesOn;       // after each action: the map still shows, modally
   PlayPilot() {
-    pilot.WhenShown(encounterDialog, [this] {
-      if (encounterDialog->Briefing()) {
-        encounterDialog->BriefingYesButtonClick();
+    pilot.WhenShown(TheScreens().Encounter(), [this] {
+      if (TheScreens().Encounter()->Briefing()) {
+        TheScreens().Encounter()->BriefingYesButtonClick();
         return;
       }
       if (EncounterDialogPage == 1) {
         ++questions;
         if (atQuestion) atQuestion();
-        if (encounterDialog->NoButton.Visible())
-          encounterDialog->NoButtonClick();
+        if (TheScreens().Encounter()->NoButton.Visible())
+          TheScreens().Encounter()->NoButtonClick();
         else
-          encounterDialog->OkButtonClick();
+          TheScreens().Encounter()->OkButtonClick();
       }
-      encounterDialog->FormClick();
+      TheScreens().Encounter()->FormClick();
     });
     // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
-    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); },
-               [this] { pilot.Later([] { battleScreen->StartTimerTimer(); }); });
-    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
-    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
-    pilot.WhenShown(marketScreen, [this] {
+    pilot.When([this] { return TheScreens().Battle()->Visible() && TheScreens().Battle()->StartTimer.Enabled() && !pilot.Waiting(); },
+               [this] { pilot.Later([] { TheScreens().Battle()->StartTimerTimer(); }); });
+    pilot.WhenShown(TheScreens().Travel(), [] { TheScreens().Travel()->TravelButton.Click(); });
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().DayReport(), [] { TheScreens().DayReport()->Close(); });
+    pilot.WhenShown(TheScreens().Message(), [] { TheScreens().Message()->Close(); });
+    pilot.WhenShown(TheScreens().Market(), [this] {
       ++markets;
-      marketScreen->CloseButton.Click();
+      TheScreens().Market()->CloseButton.Click();
     });
     // The next action once the map is idle again; the map waits until the action has returned.
-    pilot.When([this] { return !acting && !pilot.Waiting() && done < actions.size() && mapScreen->Visible() && mapScreen->Enabled(); }, [this] {
+    pilot.When([this] { return !acting && !pilot.Waiting() && done < actions.size() && TheScreens().Map()->Visible() && TheScreens().Map()->Enabled(); }, [this] {
       acting = true;
       pilot.Later([this] {
         actions[done++]();
-        mapGoesOn.push_back(mapScreen->Visible() && mapScreen->Modal());
+        mapGoesOn.push_back(TheScreens().Map()->Visible() && TheScreens().Map()->Modal());
         acting = false;
       });
     });
@@ -220,7 +220,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
 
   // At the menu, as after start-up.
   ResetWorld(Live);
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   Application().ProcessMessages();
   adapters.dialogs.FileAnswers.push_back(file);
   chance.travel = InterceptOnDeparture;
@@ -236,21 +236,21 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   };
   std::vector<word> days;
   pilot.actions = {
-      [] { mapScreen->RobBankButton.Click(); },
-      [] { mapScreen->CoupButton.Click(); },
-      [] { mapScreen->MarketButton.Click(); },
+      [] { TheScreens().Map()->RobBankButton.Click(); },
+      [] { TheScreens().Map()->CoupButton.Click(); },
+      [] { TheScreens().Map()->MarketButton.Click(); },
       [&] {
         days.push_back(Game.Day);
-        mapScreen->AdvanceTimeButton.Click();
+        TheScreens().Map()->AdvanceTimeButton.Click();
         days.push_back(Game.Day);
       },
       [&] { TheScreens().Map()->OpenTravelDialog(to); },
       [&] {
         adapters.dialogs.Answers.push_back(mrYes);
-        mapScreen->ExitButton.Click();
+        TheScreens().Map()->ExitButton.Click();
       },
   };
-  mainMenu->LoadGameButton.Click();  // returns once the map's showing is over
+  TheScreens().MainMenu()->LoadGameButton.Click();  // returns once the map's showing is over
 
   EXPECT_EQ(pilot.done, pilot.actions.size()) << "the map's showing ended early";
   EXPECT_EQ(pilot.mapGoesOn, (std::vector<bool>{true, true, true, true, true, false}));
@@ -260,8 +260,8 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   ASSERT_EQ(days.size(), 2u);
   EXPECT_EQ(days[1], days[0] + 1);
   EXPECT_FALSE(Application().Terminated());
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   ExpectWorldClearedForANewGame();
 
   // The next game owns only its own units, as on a fresh start.
@@ -279,40 +279,40 @@ TEST_F(BackToMenu, EveryWayBackToTheMenuClearsTheWorld) {
       {"Exit on the map",
        [this] {
          adapters.dialogs.Answers.push_back(mrYes);
-         mapScreen->ExitButton.Click();
+         TheScreens().Map()->ExitButton.Click();
        }},
       {"a lost mission",
        [] {
          Game.MissionResult = -1;
-         mapScreen->EndMission();
-         missionEndScreen->CloseButton.Click();
+         TheScreens().Map()->EndMission();
+         TheScreens().MissionEnd()->CloseButton.Click();
        }},
       {"the score table after a won mission",
        [] {
          Game.MissionResult = 1;
-         mapScreen->EndMission();
-         missionEndScreen->CloseButton.Click();
-         ASSERT_TRUE(scoreTableScreen->Visible());
-         scoreTableScreen->CloseButton.Click();
+         TheScreens().Map()->EndMission();
+         TheScreens().MissionEnd()->CloseButton.Click();
+         ASSERT_TRUE(TheScreens().ScoreTable()->Visible());
+         TheScreens().ScoreTable()->CloseButton.Click();
        }},
       {"quitting the tutorial",
        [this] {
          Game.TutorialMode = 1;
          adapters.dialogs.Answers.push_back(mrYes);
-         tutorialPopup->QuitTutorialButtonClick();
+         TheScreens().Tutorial()->QuitTutorialButtonClick();
        }},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
-    mainMenu->Hide();
+    TheScreens().MainMenu()->Hide();
     GameUnderWay();
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
     ASSERT_EQ(Settings.GameRunning, 1);
     w.leave();
     Application().ProcessMessages();
-    EXPECT_FALSE(mapScreen->Visible());
-    EXPECT_TRUE(mainMenu->Visible());
+    EXPECT_FALSE(TheScreens().Map()->Visible());
+    EXPECT_TRUE(TheScreens().MainMenu()->Visible());
     ExpectWorldClearedForANewGame();
   }
 }
@@ -323,7 +323,7 @@ TEST_F(BackToMenu, ClosingTheWindowAsksOnlyWhileAGameIsOnTheMap) {
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 
   GameUnderWay();
-  mapScreen->Show();
+  TheScreens().Map()->Show();
   Application().ProcessMessages();
   for (int answer : {mrNo, mrYes}) {
     adapters.dialogs.Answers.push_back(answer);
@@ -332,7 +332,7 @@ TEST_F(BackToMenu, ClosingTheWindowAsksOnlyWhileAGameIsOnTheMap) {
   adapters.dialogs.Answers.push_back(mrNo);
   Application().Host()->close();
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{QuitQuestion, QuitQuestion, QuitQuestion}));
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   EXPECT_EQ(Settings.GameRunning, 1);
   EXPECT_FALSE(Application().Terminated());
 

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
@@ -308,17 +309,17 @@ struct DayPilot {
   std::vector<TReportSeen> reports;
   int combats = 0;
   DayPilot() {
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(battleScreen, [this] {
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
-      battleScreen->Close();
+      TheScreens().Battle()->Close();
     });
-    pilot.When([] { return dayReport->Visible() && dayReport->Active(); }, [this] { ReadReport(); });
+    pilot.When([] { return TheScreens().DayReport()->Visible() && TheScreens().DayReport()->Active(); }, [this] { ReadReport(); });
   }
   // What the report shows and pays, read before it is clicked away.
   void ReadReport() {
     TReportSeen r;
-    r.Tag = dayReport->Tag;
+    r.Tag = TheScreens().DayReport()->Tag;
     r.Day = Game.Day;
     r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)
@@ -326,13 +327,13 @@ struct DayPilot {
     for (int c = 1; c <= Game.CountryCount; ++c)
       if (Countries[c].PriceDrift < -3 || Countries[c].PriceDrift > 3) r.DriftInRange = false;
     r.Moves = EnemyActivityLines();
-    dayReport->Repaint();
+    TheScreens().DayReport()->Repaint();
     r.CashAtFirstPaint = Game.Cash;
-    dayReport->Repaint();
-    dayReport->Repaint();
+    TheScreens().DayReport()->Repaint();
+    TheScreens().DayReport()->Repaint();
     r.CashAfterRepaints = Game.Cash;
     reports.push_back(r);
-    QTest::mouseClick(dayReport->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
+    QTest::mouseClick(TheScreens().DayReport()->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
   }
 };
 
@@ -345,7 +346,7 @@ class DayEndPlay : public ScreenTest {
 
   void StartOnMap(byte mission) {
     StartScenario(mission);
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   // A trip to a neighbour that leaves at hour:00 and flies hours.
@@ -419,9 +420,9 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
 
   // Day 5 passed the deadline of day 4: a profit mission is won, and the end screen takes over.
   EXPECT_EQ(Game.MissionResult, 1);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
@@ -431,16 +432,16 @@ TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
   DayPilot pilot;
   Fly(20, 2 * 24);  // day 1 -> day 3: still running
   EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   Fly(22, 4);  // day 4
   ASSERT_EQ(pilot.reports.size(), 2u);
   EXPECT_EQ(pilot.reports[0].Tag, 2);
   EXPECT_EQ(pilot.reports[1].Tag, 1);
   EXPECT_EQ(Game.Day, 4);
   EXPECT_EQ(Game.MissionResult, -1);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(DayEndPlay, ATripWithinTheDayHasNoEndOfDay) {

@@ -16,6 +16,7 @@
 #include "game/RecordingView.h"
 #include "game/StationRecords.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/DayReportScreen.h"
 #include "screens/EncounterDialog.h"
 #include "screens/FlightScreen.h"
@@ -40,52 +41,52 @@ struct EncounterAutopilot {
   std::vector<std::string> firstLines, choices, answers;
   std::vector<int32_t> asked, paid;
   EncounterAutopilot() {
-    pilot.WhenShown(encounterDialog, [this] {
-      if (encounterDialog->Briefing()) {
-        yesToBriefing ? encounterDialog->BriefingYesButtonClick() : encounterDialog->BriefingNoButtonClick();
+    pilot.WhenShown(TheScreens().Encounter(), [this] {
+      if (TheScreens().Encounter()->Briefing()) {
+        yesToBriefing ? TheScreens().Encounter()->BriefingYesButtonClick() : TheScreens().Encounter()->BriefingNoButtonClick();
         return;
       }
       if (EncounterDialogPage == 1) {
         ++dialogs;
-        firstLines.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
-        choices.push_back(encounterDialog->NoButton.Visible() ? encounterDialog->NoButton.Caption() : encounterDialog->OkButton.Caption());
-        if (!encounterDialog->YesButton.Visible()) {
-          encounterDialog->OkButtonClick();
+        firstLines.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
+        choices.push_back(TheScreens().Encounter()->NoButton.Visible() ? TheScreens().Encounter()->NoButton.Caption() : TheScreens().Encounter()->OkButton.Caption());
+        if (!TheScreens().Encounter()->YesButton.Visible()) {
+          TheScreens().Encounter()->OkButtonClick();
           return;
         }
         asked.push_back(Encounter.ContractMoney);
         const int32_t cash = Game.Cash;
-        avoid ? encounterDialog->NoButtonClick() : encounterDialog->YesButtonClick();
+        avoid ? TheScreens().Encounter()->NoButtonClick() : TheScreens().Encounter()->YesButtonClick();
         paid.push_back(cash - Game.Cash);
-        answers.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
+        answers.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
       }
-      encounterDialog->FormClick();
+      TheScreens().Encounter()->FormClick();
     });
     // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
-    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); }, [this] {
+    pilot.When([this] { return TheScreens().Battle()->Visible() && TheScreens().Battle()->StartTimer.Enabled() && !pilot.Waiting(); }, [this] {
       pilot.Later([this] {
         ++battles;
-        battleScreen->StartTimerTimer();
+        TheScreens().Battle()->StartTimerTimer();
       });
     });
-    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
-    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
+    pilot.WhenShown(TheScreens().Travel(), [] { TheScreens().Travel()->TravelButton.Click(); });
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().DayReport(), [] { TheScreens().DayReport()->Close(); });
+    pilot.WhenShown(TheScreens().Message(), [] { TheScreens().Message()->Close(); });
     // The fight: deployment ends with what stands on the board, then "FIGHT" until the end.
     pilot.When(
         [this] {
-          return battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown && !battleScreen->CloseRequested() &&
+          return TheScreens().Battle()->Visible() && TheScreens().Battle()->Enabled() && TheScreens().Battle()->EncounterDialogShown && !TheScreens().Battle()->CloseRequested() &&
                  !pilot.Waiting();
         },
         [this] {
           pilot.Later([this] {
-            if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
-            if (battleScreen->FinishDeployButton.Visible()) {
-              battleScreen->FinishDeployButton.Click();
+            if (!TheScreens().Battle()->Visible() || TheScreens().Battle()->CloseRequested()) return;
+            if (TheScreens().Battle()->FinishDeployButton.Visible()) {
+              TheScreens().Battle()->FinishDeployButton.Click();
             } else {
               ++turns;
-              battleScreen->AttackButton.Click();
+              TheScreens().Battle()->AttackButton.Click();
             }
           });
         });
@@ -130,7 +131,7 @@ class EncountersInPlay : public ScreenTest {
     ScreenTest::SetUp();
     StartPlay(chance);
     play = std::make_unique<PlayWith>(nullptr, &chance);
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   void TearDown() override {
@@ -143,8 +144,8 @@ class EncountersInPlay : public ScreenTest {
     return 0;
   }
   static void ExpectClosedAndReset() {
-    EXPECT_FALSE(battleScreen->Visible());
-    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_FALSE(TheScreens().Battle()->Visible());
+    EXPECT_TRUE(TheScreens().Map()->Visible());
     EXPECT_EQ(Encounter.Code, 0);
     EXPECT_EQ(Encounter.Turn, 1);
   }
@@ -219,7 +220,7 @@ TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   EXPECT_LE(pilot.turns, 10);
   // Lost (the mission ends and the map with it) or held for ten turns.
   EXPECT_TRUE(Game.MissionResult == -1 || pilot.turns == 10) << pilot.turns;
-  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_FALSE(TheScreens().Battle()->Visible());
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
 }
@@ -229,10 +230,10 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
   const struct {
     TSpeedButton* button;
     const char* title;
-  } actions[] = {{&mapScreen->CoupButton, "Army Combat - Military Coup"},
-                 {&mapScreen->RobBankButton, "Urban Combat"},
-                 {&mapScreen->StealButton, "Urban Combat - Espionage"},
-                 {&mapScreen->EliminateButton, "Urban Combat - Political Elimination"}};
+  } actions[] = {{&TheScreens().Map()->CoupButton, "Army Combat - Military Coup"},
+                 {&TheScreens().Map()->RobBankButton, "Urban Combat"},
+                 {&TheScreens().Map()->StealButton, "Urban Combat - Espionage"},
+                 {&TheScreens().Map()->EliminateButton, "Urban Combat - Political Elimination"}};
   for (const auto& a : actions) {
     Game.EncounterOutcome = 77;
     a.button->Click();

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 #include "world/Escort.h"
 #include "screens/EscortScreen.h"
@@ -35,13 +36,13 @@ class EscortScreenTest : public ScreenTest {
     Game.MaxCargo = Game.FreeCargo = 200000;
   }
   void Open() {
-    escortScreen->Hide();
+    TheScreens().Escort()->Hide();
     PrepareEscortScreen();
-    escortScreen->Show();
+    TheScreens().Escort()->Show();
     Application().ProcessMessages();
   }
   // Presses on the first cell of the list.
-  void PickFirst() { escortScreen->FormMouseDown(mbLeft, 0, 40, 40); }
+  void PickFirst() { TheScreens().Escort()->FormMouseDown(mbLeft, 0, 40, 40); }
 };
 
 TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
@@ -57,12 +58,12 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   EXPECT_EQ(EscortEntryAt(150, 40, 0), 2);
   EXPECT_EQ(EscortEntryAt(40, 150, 0), 0);  // an empty entry
   EXPECT_EQ(EscortEntryAt(230, 40, 0), 0);  // beside the panel
-  escortScreen->FormMouseDown(mbLeft, 0, 150, 40);
+  TheScreens().Escort()->FormMouseDown(mbLeft, 0, 150, 40);
   EXPECT_EQ(EscortSelected, 2);
   EXPECT_EQ(EscortSelectedSlot, 3);
-  EXPECT_FALSE(escortScreen->RepairButton.Enabled());  // undamaged
-  escortScreen->Repaint();
-  SaveScreenshot(escortScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
+  EXPECT_FALSE(TheScreens().Escort()->RepairButton.Enabled());  // undamaged
+  TheScreens().Escort()->Repaint();
+  SaveScreenshot(TheScreens().Escort()->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 
@@ -87,26 +88,26 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   EXPECT_EQ(EscortRepairCost(slot), cost);
   Open();
   PickFirst();
-  ASSERT_TRUE(escortScreen->RepairButton.Enabled());
+  ASSERT_TRUE(TheScreens().Escort()->RepairButton.Enabled());
 
-  Answer([] { messageDialog->NoButton.Click(); });  // NO
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->NoButton.Click(); });  // NO
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(Game.DialogCode, 20);
   EXPECT_EQ(Game.DialogArg2, cost);
   EXPECT_EQ(Game.Cash, 1000000);
 
   Game.Cash = cost - 1;
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"NOT ENOUGH MONEY FOR REPAIR"});
   EXPECT_NE(OwnedUnits[slot].Skills[3], Catalogue[tank].Skills[3]);
 
   Game.Cash = cost;
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(Game.Cash, 0);
   EXPECT_EQ(OwnedUnits[slot].Skills[3], Catalogue[tank].Skills[3]);
-  EXPECT_FALSE(escortScreen->RepairButton.Enabled());
+  EXPECT_FALSE(TheScreens().Escort()->RepairButton.Enabled());
 }
 
 TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
@@ -115,14 +116,14 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   const int32_t free = Game.FreeCargo;
   Open();
   PickFirst();
-  Answer([] { messageDialog->Close(); });  // closed without an answer: nothing is sold
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->Close(); });  // closed without an answer: nothing is sold
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 10);
   EXPECT_EQ(OwnedUnits[slot].Item, tank);
   EXPECT_EQ(Game.Cash, 1000000);
 
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.Cash, 1000000 + RoundHalfEven(Catalogue[tank].Price * 0.7));
   EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
@@ -139,11 +140,11 @@ TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen
   Open();
   PickFirst();
   SetProfitGoalOneDollarAway();
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   ASSERT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.MissionResult, 1);
-  EXPECT_FALSE(escortScreen->Visible());
+  EXPECT_FALSE(TheScreens().Escort()->Visible());
 }
 
 TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
@@ -152,8 +153,8 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   const byte slot = AddOwnedUnit(Live, plane, 0, 0);
   Open();
   PickFirst();
-  Answer([] { messageDialog->OkButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->OkButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 16);
   EXPECT_EQ(OwnedUnits[slot].Item, plane);
 
@@ -161,8 +162,8 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - 1;
   Open();
   PickFirst();
-  Answer([] { messageDialog->OkButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->OkButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 15);
   EXPECT_EQ(OwnedUnits[slot].Item, plane);
 }
@@ -171,22 +172,22 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
   const word soldier = FindItem(5, 5);
   for (int n = 0; n < 9; ++n) AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  escortScreen->DownButton.Click();
+  TheScreens().Escort()->DownButton.Click();
   EXPECT_EQ(EscortScrollRow, 0);
   AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  escortScreen->DownButton.Click();
+  TheScreens().Escort()->DownButton.Click();
   EXPECT_EQ(EscortScrollRow, 1);
-  escortScreen->DownButton.Click();
+  TheScreens().Escort()->DownButton.Click();
   EXPECT_EQ(EscortScrollRow, 1);
-  escortScreen->UpButton.Click();
+  TheScreens().Escort()->UpButton.Click();
   EXPECT_EQ(EscortScrollRow, 0);
   // Both buttons lie whole inside the window, "Down" under "UP".
-  for (TButton* b : {&escortScreen->UpButton, &escortScreen->DownButton}) {
+  for (TButton* b : {&TheScreens().Escort()->UpButton, &TheScreens().Escort()->DownButton}) {
     EXPECT_EQ(b->Left(), 17);
     EXPECT_LE(b->Top() + b->Height(), TApplication::ScreenHeight);
   }
-  EXPECT_EQ(escortScreen->DownButton.Top(), escortScreen->UpButton.Top() + escortScreen->UpButton.Height());
+  EXPECT_EQ(TheScreens().Escort()->DownButton.Top(), TheScreens().Escort()->UpButton.Top() + TheScreens().Escort()->UpButton.Height());
 }
 
 // ---------------------------------------------------------------- the rules, without a window

@@ -10,6 +10,7 @@
 #include "game/GameClock.h"
 #include "game/GameState.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "shell/MissionStart.h"
 #include "game/RecordingView.h"
 #include "shell/SavedGames.h"
@@ -38,7 +39,7 @@ class GoldenSave : public ScreenTest {
   void Buy(TButton& view, int times) {
     ASSERT_TRUE(view.Enabled());
     view.Click();
-    for (int i = 0; i < times; ++i) marketScreen->BuyButton.Click();
+    for (int i = 0; i < times; ++i) TheScreens().Market()->BuyButton.Click();
   }
   void Fly(byte destination) {
     const int32_t miles = CountryDistance(Game.CurrentCountry, destination);
@@ -52,11 +53,11 @@ class GoldenSave : public ScreenTest {
 TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   StartScenario(2);
   PrepareMarket();
-  marketScreen->Show();
+  TheScreens().Market()->Show();
   Application().ProcessMessages();
-  Buy(marketScreen->SmallArmsButton, 3);
-  marketScreen->BuyFiveButton.Click();
-  marketScreen->Close();
+  Buy(TheScreens().Market()->SmallArmsButton, 3);
+  TheScreens().Market()->BuyFiveButton.Click();
+  TheScreens().Market()->Close();
   Application().ProcessMessages();
 
   const TCountry& home = Countries[Game.CurrentCountry];
@@ -73,13 +74,13 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   EXPECT_EQ(trip.Of(ViewCall::DayReport).size(), 1u);
 
   PrepareMarket();
-  marketScreen->Show();
+  TheScreens().Market()->Show();
   Application().ProcessMessages();
   if (CargoItems[0].Id > 0) {
-    marketScreen->CargoGrid.SetRow(1);
-    marketScreen->SellButton.Click();
+    TheScreens().Market()->CargoGrid.SetRow(1);
+    TheScreens().Market()->SellButton.Click();
   }
-  marketScreen->Close();
+  TheScreens().Market()->Close();
   Application().ProcessMessages();
 
   const std::string bytes = EncodeSavedGame();

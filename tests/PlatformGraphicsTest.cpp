@@ -146,18 +146,21 @@ TEST(PlatformCanvas, TextsGiveThePaintersPixelsAtAnyPlaceFontAndClip) {
     TFontStyles style;
   } fonts[] = {{"ARIAL", 8, fsBold}, {"ARIAL", 7, 0}, {"COURIER NEW", 9, fsItalic}, {"ARIAL", 12, fsUnderline}};
   const char* texts[] = {"Portugal", "Cold War vs Great Britain", " Ally ", "j/Wg_", ""};
+  // Pictures of two widths: the stored pixels must land right on rows of either length.
   const struct {
     int x, y;
     std::optional<TRect> clip;
-  } places[] = {{3, 4, std::nullopt}, {-7, -3, std::nullopt}, {150, 40, std::nullopt}, {10, 10, Rect(20, 12, 60, 20)}};
+    int width;
+  } places[] = {{3, 4, std::nullopt, 160}, {-7, -3, std::nullopt, 160}, {150, 40, std::nullopt, 160},
+                {10, 10, Rect(20, 12, 60, 20), 160}, {5, 6, std::nullopt, 97}};
   for (const auto& f : fonts)
     for (const char* t : texts)
       for (const auto& at : places) {
         SCOPED_TRACE(testing::Message() << f.name << " " << f.size << " '" << t << "' at " << at.x << "," << at.y);
-        TBitmap b(160, 50);
+        TBitmap b(at.width, 50);
         TCanvas& c = b.Canvas();
         c.Brush.Color = clTeal;
-        c.FillRect(Rect(0, 0, 160, 50));
+        c.FillRect(Rect(0, 0, at.width, 50));
         c.Brush.Style = bsClear;
         c.Font.Name = f.name;
         c.Font.Size = f.size;
@@ -178,9 +181,71 @@ TEST(PlatformCanvas, TextsGiveThePaintersPixelsAtAnyPlaceFontAndClip) {
         c.SetClip(std::nullopt);
         int differing = 0;
         for (int y = 0; y < 50; ++y)
-          for (int x = 0; x < 160; ++x) differing += (want.pixel(x, y) & 0xFFFFFFu) != c.Pixel(x, y);
+          for (int x = 0; x < at.width; ++x) differing += (want.pixel(x, y) & 0xFFFFFFu) != c.Pixel(x, y);
         EXPECT_EQ(differing, 0);
         EXPECT_EQ(c.TextWidth(t), QFontMetrics(ToQFont(c.Font)).horizontalAdvance(QString::fromLatin1(t)));
+      }
+}
+
+// Ellipses with a thin pen are drawn from the pixels the painter sets for their size, kept once:
+// the same pixels at any place, partly off the picture and within a clip, filled or not.
+TEST(PlatformCanvas, EllipsesGiveThePaintersPixelsAtAnyPlaceSizeAndClip) {
+  const struct {
+    int w, h;
+  } sizes[] = {{80, 80}, {40, 40}, {19, 19}, {41, 17}, {2, 5}, {1, 1}};
+  const struct {
+    int x, y;
+    std::optional<TRect> clip;
+  } places[] = {{3, 4, std::nullopt}, {-9, -5, std::nullopt}, {100, 30, std::nullopt}, {20, 2, Rect(30, 10, 70, 35)}};
+  const struct {
+    bool outline, inside;
+  } styles[] = {{true, false}, {true, true}, {false, true}};
+  for (const auto& s : sizes)
+    for (const auto& st : styles)
+      for (const auto& at : places) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " outline " << st.outline << " inside " << st.inside
+                                        << " at " << at.x << "," << at.y);
+        TBitmap b(120, 60);
+        TCanvas& c = b.Canvas();
+        c.Brush.Color = clTeal;
+        c.FillRect(Rect(0, 0, 120, 60));
+        c.Pen.Color = clYellow;
+        c.Pen.Style = st.outline ? psSolid : psClear;
+        c.Brush.Color = clMaroon;
+        c.Brush.Style = st.inside ? bsSolid : bsClear;
+        QImage want = b.Picture().copy();
+        {
+          QPainter p(&want);
+          p.setRenderHint(QPainter::Antialiasing, false);
+          p.setClipRect(at.clip ? QRect(at.clip->Left, at.clip->Top, at.clip->Width(), at.clip->Height())
+                                : QRect(0, 0, 120, 60));
+          QPen pen(QColor::fromRgb(ToQRgb(clYellow)));
+          pen.setWidth(0);
+          pen.setCapStyle(Qt::SquareCap);
+          pen.setJoinStyle(Qt::MiterJoin);
+          if (st.outline)
+            p.setPen(pen);
+          else
+            p.setPen(Qt::NoPen);
+          if (st.inside)
+            p.setBrush(QColor::fromRgb(ToQRgb(clMaroon)));
+          else
+            p.setBrush(Qt::NoBrush);
+          p.drawEllipse(QRect(at.x, at.y, s.w - 1, s.h - 1));
+        }
+        c.SetClip(at.clip);
+        c.Ellipse(at.x, at.y, at.x + s.w, at.y + s.h);
+        c.SetClip(std::nullopt);
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 60; ++y)
+          for (int x = 0; x < 120; ++x) {
+            differing += (want.pixel(x, y) & 0xFFFFFFu) != c.Pixel(x, y);
+            drawn += c.Pixel(x, y) != clTeal;
+          }
+        EXPECT_EQ(differing, 0);
+        if (!at.clip && at.x >= 0 && at.y >= 0 && s.w >= 19) {  // the painter draws nothing so small
+          EXPECT_GT(drawn, 0);
+        }
       }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "game/OwnedUnits.h"
 #include "screens/Panels.h"
 #include "platform/Errors.h"
@@ -382,62 +383,62 @@ TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   DecidedGame(5, 1, 3, 2500000);  // 250 points and the time bonus
   const int32_t expected = 250 + MissionTimeTerm();
   Game.Score = 7;  // what an older statistics view left
-  missionEndScreen->Tag = 0;
-  missionEndScreen->Show();
-  EXPECT_EQ(missionEndScreen->TitleLabel.Caption(), "VICTORY");
-  missionEndScreen->CloseButton.Click();  // no event loop ran: nothing was painted
-  EXPECT_FALSE(missionEndScreen->Visible());
-  ASSERT_TRUE(scoreTableScreen->Visible());
-  EXPECT_EQ(scoreTableScreen->Tag, 1);
+  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Show();
+  EXPECT_EQ(TheScreens().MissionEnd()->TitleLabel.Caption(), "VICTORY");
+  TheScreens().MissionEnd()->CloseButton.Click();  // no event loop ran: nothing was painted
+  EXPECT_FALSE(TheScreens().MissionEnd()->Visible());
+  ASSERT_TRUE(TheScreens().ScoreTable()->Visible());
+  EXPECT_EQ(TheScreens().ScoreTable()->Tag, 1);
   EXPECT_EQ(TableScores(105)[0], expected);
   EXPECT_EQ(ScoreTable[1].PlayerName.Str(), "Ana");
-  EXPECT_EQ(scoreTableScreen->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
-  EXPECT_EQ(scoreTableScreen->TableComboBox.ItemIndex(), 1);
-  EXPECT_EQ(scoreTableScreen->TableComboBox.Count(), 35);
+  EXPECT_EQ(TheScreens().ScoreTable()->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
+  EXPECT_EQ(TheScreens().ScoreTable()->TableComboBox.ItemIndex(), 1);
+  EXPECT_EQ(TheScreens().ScoreTable()->TableComboBox.Count(), 35);
 
   // The mail screen over it and back: the score is not entered again.
-  Later([] { scoreMailScreen->BackButton.Click(); });
-  scoreTableScreen->SubmitButton.Click();
+  Later([] { TheScreens().ScoreMail()->BackButton.Click(); });
+  TheScreens().ScoreTable()->SubmitButton.Click();
   Application().ProcessMessages();
   EXPECT_EQ(TableScores(105)[1], 0);
 
-  scoreTableScreen->CloseButton.Click();
+  TheScreens().ScoreTable()->CloseButton.Click();
   Application().ProcessMessages();
-  EXPECT_FALSE(scoreTableScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().ScoreTable()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Game.MissionResult, 0);  // the world was rebuilt
 }
 
 TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
   DecidedGame(5, -1, 3, 2500000);
   const std::string before = ReadFileBytes(ScoreTableFile(105));
-  mainMenu->Hide();
-  missionEndScreen->Tag = 0;
-  missionEndScreen->Show();
-  EXPECT_EQ(missionEndScreen->TitleLabel.Caption(), "DEFEAT");
+  TheScreens().MainMenu()->Hide();
+  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Show();
+  EXPECT_EQ(TheScreens().MissionEnd()->TitleLabel.Caption(), "DEFEAT");
   Application().ProcessMessages();
   EXPECT_EQ(Game.Score, 250);  // painted: no time term for a loss
-  missionEndScreen->CloseButton.Click();
+  TheScreens().MissionEnd()->CloseButton.Click();
   Application().ProcessMessages();
-  EXPECT_FALSE(scoreTableScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().ScoreTable()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(ReadFileBytes(ScoreTableFile(105)), before);
   EXPECT_EQ(Game.MissionResult, 0);
 }
 
 TEST_F(Scores, StatisticsDuringPlayShowTheScoreWithoutTimeAndChangeNothingOnClose) {
   DecidedGame(5, 0, 3, 2500000);
-  missionEndScreen->Tag = 1;
+  TheScreens().MissionEnd()->Tag = 1;
   std::string title;
   Later([&] {
     Application().ProcessMessages();
-    title = missionEndScreen->TitleLabel.Caption();
-    missionEndScreen->CloseButton.Click();
+    title = TheScreens().MissionEnd()->TitleLabel.Caption();
+    TheScreens().MissionEnd()->CloseButton.Click();
   });
-  missionEndScreen->ShowModal();
+  TheScreens().MissionEnd()->ShowModal();
   EXPECT_EQ(title, "STATISTICS");
   EXPECT_EQ(Game.Score, 250);
-  EXPECT_FALSE(scoreTableScreen->Visible());
+  EXPECT_FALSE(TheScreens().ScoreTable()->Visible());
   EXPECT_EQ(Game.Cash, 3500000);  // the game goes on as it was
 }
 
@@ -452,21 +453,21 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
     int32_t first = 0, afterChoice = 0;
   } seen;
   Later([&] {
-    seen.title = scoreTableScreen->MissionNameLabel.Caption();
-    seen.count = scoreTableScreen->TableComboBox.Count();
+    seen.title = TheScreens().ScoreTable()->MissionNameLabel.Caption();
+    seen.count = TheScreens().ScoreTable()->TableComboBox.Count();
     seen.first = ScoreTable[1].Score;
-    scoreTableScreen->TableComboBox.SetItemIndex(0);
-    scoreTableScreen->TableComboBoxChange();  // "Select score table": nothing
-    scoreTableScreen->TableComboBox.SetItemIndex(3);
-    scoreTableScreen->TableComboBoxChange();
-    seen.switched = scoreTableScreen->MissionNameLabel.Caption();
-    seen.index = scoreTableScreen->TableComboBox.ItemIndex();
+    TheScreens().ScoreTable()->TableComboBox.SetItemIndex(0);
+    TheScreens().ScoreTable()->TableComboBoxChange();  // "Select score table": nothing
+    TheScreens().ScoreTable()->TableComboBox.SetItemIndex(3);
+    TheScreens().ScoreTable()->TableComboBoxChange();
+    seen.switched = TheScreens().ScoreTable()->MissionNameLabel.Caption();
+    seen.index = TheScreens().ScoreTable()->TableComboBox.ItemIndex();
     seen.mission = Game.ScenarioIndex;
     seen.afterChoice = ScoreTable[1].Score;
-    scoreTableScreen->CloseButton.Click();
+    TheScreens().ScoreTable()->CloseButton.Click();
   });
-  scoreTableScreen->Tag = 101;
-  scoreTableScreen->ShowModal();
+  TheScreens().ScoreTable()->Tag = 101;
+  TheScreens().ScoreTable()->ShowModal();
   EXPECT_EQ(seen.title, Scenarios[1].Title.Str());
   EXPECT_EQ(seen.count, 35);
   EXPECT_EQ(seen.first, 900);
@@ -475,7 +476,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
   EXPECT_EQ(seen.mission, 3);
   EXPECT_EQ(seen.afterChoice, 77);
   EXPECT_EQ(TableScores(101)[2], 0);  // nothing entered
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Game.Cash, 0);  // rebuilt
 }
 
@@ -484,14 +485,14 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
 TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
   ScoreMailSettings.Recipient = "tables@collect.test";
   Later([] {
-    scoreMailScreen->NickNameEdit.SetText("Max");
-    scoreMailScreen->Comment1Edit.SetText("Hello");
-    scoreMailScreen->SendButton.Click();
-    scoreMailScreen->ClearButton.Click();
-    scoreMailScreen->SendButton.Click();
-    scoreMailScreen->BackButton.Click();
+    TheScreens().ScoreMail()->NickNameEdit.SetText("Max");
+    TheScreens().ScoreMail()->Comment1Edit.SetText("Hello");
+    TheScreens().ScoreMail()->SendButton.Click();
+    TheScreens().ScoreMail()->ClearButton.Click();
+    TheScreens().ScoreMail()->SendButton.Click();
+    TheScreens().ScoreMail()->BackButton.Click();
   });
-  scoreMailScreen->ShowModal();
+  TheScreens().ScoreMail()->ShowModal();
   ASSERT_EQ(adapters.shell.Calls.size(), 2u);
   const TShellCall& first = adapters.shell.Calls[0];
   EXPECT_EQ(first.What, "mail");
@@ -553,11 +554,11 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   for (word id = 50; id < 110; id += 2) MissionLog[++e] = TMissionLogEntry{LogDestroyedUnit, id};
   for (word c : {3, 17, 40, 88}) MissionLog[++e] = TMissionLogEntry{LogRobbedBank, c};
   MissionLog[0].Value = static_cast<word>(e);
-  missionEndScreen->Tag = 0;
-  missionEndScreen->Show();
-  missionEndScreen->Repaint();
-  SaveShot(missionEndScreen, "scores_end");
-  TBitmap shot = missionEndScreen->GrabScreen(Rect(0, 0, 800, 600));
+  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Show();
+  TheScreens().MissionEnd()->Repaint();
+  SaveShot(TheScreens().MissionEnd(), "scores_end");
+  TBitmap shot = TheScreens().MissionEnd()->GrabScreen(Rect(0, 0, 800, 600));
   EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
   EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
@@ -576,30 +577,30 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   for (int y = creditInk.top() - 2; y <= creditInk.bottom() + 2 && y < 600; ++y)
     for (int x = 0; x <= creditInk.right() + 3; ++x) scoreInCredit += shot.Canvas().Pixel(x, y) == clYellow;
   EXPECT_EQ(scoreInCredit, 0);
-  missionEndScreen->Hide();
+  TheScreens().MissionEnd()->Hide();
 
   WriteTable(108, {900, 500});
-  scoreTableScreen->Tag = 1;
+  TheScreens().ScoreTable()->Tag = 1;
   Game.Score = 600;
-  scoreTableScreen->Show();
-  scoreTableScreen->Repaint();
-  SaveShot(scoreTableScreen, "scores_table");
+  TheScreens().ScoreTable()->Show();
+  TheScreens().ScoreTable()->Repaint();
+  SaveShot(TheScreens().ScoreTable(), "scores_table");
   EXPECT_EQ(TableScores(108), (std::vector<int32_t>{900, 600, 500, 0, 0, 0, 0, 0, 0, 0}));
-  shot = scoreTableScreen->GrabScreen(Rect(0, 0, 800, 600));
+  shot = TheScreens().ScoreTable()->GrabScreen(Rect(0, 0, 800, 600));
   EXPECT_EQ(shot.Canvas().Pixel(797, 82 + 34 * 10), clSilver);  // the last bar
-  scoreTableScreen->Hide();
+  TheScreens().ScoreTable()->Hide();
 
-  scoreMailScreen->Show();
-  scoreMailScreen->Repaint();
-  SaveShot(scoreMailScreen, "scores_mail");
-  EXPECT_TRUE(scoreMailScreen->AllTablesCheckBox.Checked());
-  EXPECT_FALSE(scoreMailScreen->AllTablesCheckBox.Enabled());
-  EXPECT_EQ(scoreMailScreen->TableComboBox.Count(), 35);
+  TheScreens().ScoreMail()->Show();
+  TheScreens().ScoreMail()->Repaint();
+  SaveShot(TheScreens().ScoreMail(), "scores_mail");
+  EXPECT_TRUE(TheScreens().ScoreMail()->AllTablesCheckBox.Checked());
+  EXPECT_FALSE(TheScreens().ScoreMail()->AllTablesCheckBox.Enabled());
+  EXPECT_EQ(TheScreens().ScoreMail()->TableComboBox.Count(), 35);
   // Its captions end on the screen.
-  ScoreMailScreen& m = *scoreMailScreen;
+  ScoreMailScreen& m = *TheScreens().ScoreMail();
   for (const TLabel* l : {&m.TitleLabel, &m.TitleShadowLabel, &m.ToTheLabel, &m.WebPagesTitleLabel, &m.WebPagesTitleShadowLabel,
                           &m.WebPagesLabel, &m.WebPagesShadowLabel, &m.NickNameNoteLabel, &m.NickNameNoteShadowLabel,
                           &m.TableChoiceLabel, &m.CommentNoteShadowLabel})
     EXPECT_LE(l->Left() + l->Width(), 796) << l->Caption();
-  scoreMailScreen->Hide();
+  TheScreens().ScoreMail()->Hide();
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenSet.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -28,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
@@ -81,25 +81,25 @@ struct TripAutopilot {
   int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
   TripAutopilot() {
-    pilot.WhenShown(travelDialog, [this] {
+    pilot.WhenShown(TheScreens().Travel(), [this] {
       ++travelShows;
-      travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
+      travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [this] {
-      flightTags.push_back(flightScreen->Tag);
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [this] {
+      flightTags.push_back(TheScreens().Flight()->Tag);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
-      flightScreen->FlightStartTimerTimer();
+      TheScreens().Flight()->FlightStartTimerTimer();
     });
-    pilot.WhenShown(battleScreen, [this] {
+    pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
       Game.EncounterOutcome = static_cast<byte>(script->combatOutcome);
       Game.MissionResult = static_cast<sbyte>(script->combatResult);
-      battleScreen->Close();
+      TheScreens().Battle()->Close();
     });
-    pilot.WhenShown(dayReport, [this] {
-      reportTags.push_back(dayReport->Tag);
-      dayReport->Close();
+    pilot.WhenShown(TheScreens().DayReport(), [this] {
+      reportTags.push_back(TheScreens().DayReport()->Tag);
+      TheScreens().DayReport()->Close();
     });
   }
 };
@@ -124,7 +124,7 @@ class TravelWorld : public ScreenTest {
   void TravelTo(byte destination) { ::TravelTo(screens, chance, destination); }
   void StartGameOnMap(byte mission = 2) {
     StartScenario(mission);
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   // A destination on another continent, far enough for a flight of several hours.
@@ -461,10 +461,10 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
   // The current country: "TRAVEL" is off.
   bool enabledForHere = true;
   QTimer::singleShot(0, [&] {
-    enabledForHere = travelDialog->TravelButton.Enabled();
-    travelDialog->Repaint();
+    enabledForHere = TheScreens().Travel()->TravelButton.Enabled();
+    TheScreens().Travel()->Repaint();
     FlushScreen();
-    TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
+    TBitmap b = TheScreens().Travel()->GrabScreen(Rect(0, 0, 269, 250));
     SaveScreenshot(b, "kormak_travel_dialog_here");
   });
   TheScreens().Map()->OpenTravelDialog(here);
@@ -484,7 +484,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   ASSERT_EQ(MapCountryAt(10, c.WorldX, c.WorldY), dest);
   for (int k = 0; k < MaxListEntries + 1; ++k) MarketOffers[k] = EmptyItem();
   const int before = Minutes();
-  QTest::mouseClick(mapScreen->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
+  QTest::mouseClick(TheScreens().Map()->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
   Application().ProcessMessages();
   EXPECT_EQ(pilot.flightTags, (std::vector<int>{14}));
   EXPECT_EQ(Game.CurrentCountry, dest);
@@ -495,12 +495,12 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   ASSERT_GT(MarketOffers[0].Id, 0);
   for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(MarketOffers[k].Id)) << k;
   // The map shows the cross-hair around the new country: a yellow pixel 20 above its point.
-  EXPECT_EQ(mapScreen->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
+  EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
   EXPECT_EQ(Game.Welcome, 1);
-  EXPECT_EQ(flightScreen->PlanePicture.substr(0, 2), "AV");
+  EXPECT_EQ(TheScreens().Flight()->PlanePicture.substr(0, 2), "AV");
   Application().ProcessMessages();
   FlushScreen();
-  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
+  SaveScreenshot(TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
 }
 
 TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
@@ -513,9 +513,9 @@ TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
   TravelTo(dest);
   EXPECT_EQ(pilot.flightTags, (std::vector<int>{23}));
   EXPECT_EQ(Game.CurrentCountry, here);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
@@ -532,14 +532,14 @@ TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
   EXPECT_EQ(pilot.combats, 1);
   EXPECT_TRUE(trip.groupsMet.empty());
   EXPECT_EQ(Game.Welcome, 0);
-  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_FALSE(mapScreen->MarketButton.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_FALSE(TheScreens().Map()->MarketButton.Enabled());
   // The next departure lets the agency act again.
   trip = TripScript{};
   TravelTo(FarCountry());
   EXPECT_EQ(Game.Welcome, 1);
-  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_TRUE(mapScreen->MarketButton.Enabled());
+  EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(TheScreens().Map()->MarketButton.Enabled());
 }
 
 TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCountry) {
@@ -554,7 +554,7 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   // Looked at before anything repaints the map: the arrival itself sets the glyph.
   std::vector<std::string> glyphs;
   trip.onArrivalRoll = [&] {
-    const QImage& g = mapScreen->StationButton.Glyph().Picture();
+    const QImage& g = TheScreens().Map()->StationButton.Glyph().Picture();
     glyphs.push_back(g == VisitGlyph.Picture() ? "visit" : g == EstablishGlyph.Picture() ? "establish" : "other");
   };
   TravelTo(dest);
@@ -601,7 +601,7 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
     if (clicked) return;
     clicked = true;
     pilot.travel = false;
-    QWidget* w = mapScreen->ContainerWidget();
+    QWidget* w = TheScreens().Map()->ContainerWidget();
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(c.WorldX, c.WorldY),
                                                    w->mapToGlobal(QPointF(c.WorldX, c.WorldY)), Qt::LeftButton,
                                                    Qt::LeftButton, Qt::NoModifier));
@@ -651,16 +651,16 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
                {33, 260, 500, -1}, {42, 170, 20, 260}, {43, 260, 20, 350}};
   for (const Path& p : paths) {
     const uint32_t ticks = clock.Ticks;
-    QTimer::singleShot(0, [] { flightScreen->FlightStartTimerTimer(); });
-    flightScreen->Tag = p.tag;
-    flightScreen->ShowModal();
-    EXPECT_FALSE(flightScreen->Visible());
-    EXPECT_EQ(flightScreen->PlaneStartX, p.start) << p.tag;
-    EXPECT_EQ(flightScreen->PlaneEndX, p.end) << p.tag;
-    EXPECT_EQ(flightScreen->InterceptorX, p.interceptor) << p.tag;
+    QTimer::singleShot(0, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    TheScreens().Flight()->Tag = p.tag;
+    TheScreens().Flight()->ShowModal();
+    EXPECT_FALSE(TheScreens().Flight()->Visible());
+    EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.tag;
+    EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.tag;
+    EXPECT_EQ(TheScreens().Flight()->InterceptorX, p.interceptor) << p.tag;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
     EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
-    SaveScreenshot(*flightScreen->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
+    SaveScreenshot(*TheScreens().Flight()->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
   }
 }
 
@@ -704,18 +704,18 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
     Game.DialogArg2 = dc.arg2;
     int answer = -1;
     QTimer::singleShot(0, [&] {
-      TLabel* labels[5] = {&messageDialog->FirstLineLabel, &messageDialog->SecondLineLabel, &messageDialog->ThirdLineLabel, &messageDialog->FourthLineLabel, &messageDialog->FifthLineLabel};
+      TLabel* labels[5] = {&TheScreens().Message()->FirstLineLabel, &TheScreens().Message()->SecondLineLabel, &TheScreens().Message()->ThirdLineLabel, &TheScreens().Message()->FourthLineLabel, &TheScreens().Message()->FifthLineLabel};
       for (int k = 0; k < 5; ++k) EXPECT_EQ(labels[k]->Caption(), dc.lines[k]) << dc.code << " LB" << k + 1;
-      EXPECT_EQ(messageDialog->YesButton.Visible(), dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->NoButton.Visible(), dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->OkButton.Visible(), !dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->AboutMemo.Visible(), dc.code == 100);
-      if (dc.code == 10) messageDialog->NoButton.Click();
-      else if (dc.yesNo) messageDialog->YesButton.Click();
-      else messageDialog->OkButton.Click();
+      EXPECT_EQ(TheScreens().Message()->YesButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->NoButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->OkButton.Visible(), !dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->AboutMemo.Visible(), dc.code == 100);
+      if (dc.code == 10) TheScreens().Message()->NoButton.Click();
+      else if (dc.yesNo) TheScreens().Message()->YesButton.Click();
+      else TheScreens().Message()->OkButton.Click();
     });
-    messageDialog->ShowModal();
-    answer = messageDialog->Tag;
+    TheScreens().Message()->ShowModal();
+    answer = TheScreens().Message()->Tag;
     EXPECT_EQ(answer, dc.code == 10 ? 2 : dc.yesNo ? 1 : 0) << dc.code;
   }
 }
@@ -723,13 +723,13 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
 TEST_F(TravelWorld, SecondCodedNoticeNamesTheDestroyedStation) {
   Game.DialogArg1 = 26;
   Game.DialogArg2 = 5;
-  noticeDialog->Tag = 202;
+  TheScreens().Notice()->Tag = 202;
   QTimer::singleShot(0, [] {
-    EXPECT_EQ(noticeDialog->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
-    noticeDialog->OkButton.Click();
+    EXPECT_EQ(TheScreens().Notice()->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
+    TheScreens().Notice()->OkButton.Click();
   });
-  noticeDialog->ShowModal();
-  EXPECT_FALSE(noticeDialog->Visible());
+  TheScreens().Notice()->ShowModal();
+  EXPECT_FALSE(TheScreens().Notice()->Visible());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 
 namespace {
@@ -318,7 +319,7 @@ TEST_F(UnitTile, MirrorBitmapFlipsEachWay) {
 
 TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   CreateAllScreens();
-  TCanvas& battle = battleScreen->Canvas();
+  TCanvas& battle = TheScreens().Battle()->Canvas();
   battle.Brush.Style = bsSolid;
   battle.Brush.Color = Bg;
   battle.FillRect(Rect(0, 0, 800, 600));

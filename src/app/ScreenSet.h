@@ -124,6 +124,45 @@ class ScreenSet : public Screens {
   StationsOverviewScreen* StationsOverview() const;
   TravelDialog* Travel() const;
   TutorialDialog* Tutorial() const;
+
+  // Creates the 31 screens, once per run, in their fixed order: the main menu first, as it is the main
+  // window. They live until the program ends; freeing them at exit would run after the class library
+  // has stopped.
+  void CreateAll();
+
+ private:
+  // Named as the old global instances, so that the navigator's calls above read the set's own screens.
+  BattleScreen* battleScreen = nullptr;
+  BriefingScreen* briefingScreen = nullptr;
+  BuyUnitDialog* buyUnitDialog = nullptr;
+  CharacterScreen* characterScreen = nullptr;
+  DayReportScreen* dayReport = nullptr;
+  DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
+  DeveloperServiceScreen* developerService = nullptr;
+  DeveloperUnitListScreen* developerUnitList = nullptr;
+  DisplayModeScreen* displayModeScreen = nullptr;
+  EncounterDialog* encounterDialog = nullptr;
+  EscortScreen* escortScreen = nullptr;
+  FlightScreen* flightScreen = nullptr;
+  IntroSlidesScreen* introSlides = nullptr;
+  MainMenuScreen* mainMenu = nullptr;
+  MapScreen* mapScreen = nullptr;
+  MarketScreen* marketScreen = nullptr;
+  MessageDialog* messageDialog = nullptr;
+  MissionChoiceScreen* missionChoice = nullptr;
+  MissionEndScreen* missionEndScreen = nullptr;
+  NewsScreen* newsWindow = nullptr;
+  NoticeDialog* noticeDialog = nullptr;
+  PriceReportScreen* priceReport = nullptr;
+  ProfitAnimationScreen* profitAnimation = nullptr;
+  QuickHelpScreen* quickHelp = nullptr;
+  ScoreMailScreen* scoreMailScreen = nullptr;
+  ScoreTableScreen* scoreTableScreen = nullptr;
+  StationPurchaseScreen* stationPurchaseScreen = nullptr;
+  StationScreen* stationScreen = nullptr;
+  StationsOverviewScreen* stationsOverview = nullptr;
+  TravelDialog* travelDialog = nullptr;
+  TutorialDialog* tutorialPopup = nullptr;
 };
 
 // The one set of the program (and of the screen tests).

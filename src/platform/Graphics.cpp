@@ -21,6 +21,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -52,21 +54,67 @@ QFont MakeQFontImpl(const TFont& f) {
 
 QFont MakeQFont(const TFont& f) { return MakeQFontImpl(f); }
 
-// A font and its metrics, built once for each face, size and style the canvases ask for: building
-// them is most of the cost of a short text.
-// The pixels a text sets when drawn at (0, 0), as runs along rows. Glyphs drawn without
-// antialiasing set whole pixels only, so painting these runs gives exactly the pixels drawing the
-// text gives; a text with any partly covered pixel is not exact and is drawn by the painter.
-struct TextMask {
+// The pixels of one colour a shape sets when drawn at (0, 0), as runs along rows: painting them
+// gives exactly what the painter gives, where the painter sets whole pixels only.
+struct PixelRuns {
   struct Run {
-    int Y, X0, X1;  // relative to the text's place; X1 is past the run's end
+    int Y, X0, X1;  // relative to the shape's place; X1 is past the run's end
   };
-  bool Exact = true;
-  int Advance = 0;
   std::vector<Run> Runs;
   TRect Box{0, 0, 0, 0};  // around every run
+
+  void Add(int y, int x0, int x1) {
+    Box = Runs.empty() ? TRect{x0, y, x1, y + 1}
+                       : TRect{std::min(Box.Left, x0), std::min(Box.Top, y), std::max(Box.Right, x1), y + 1};
+    Runs.push_back(Run{y, x0, x1});
+  }
+  // Paints the runs at (x, y) in one colour, within the limits, on a 32-bit image.
+  void Paint(QImage& img, const TRect& l, int x, int y, uint32_t colour) const;
+
+ private:
+  // Each pixel's distance from the shape's place on images of one row length: most runs are a
+  // pixel or two long, and a store per pixel from this list beats a loop per run.
+  mutable qsizetype offsetsStride_ = 0;
+  mutable std::vector<int> offsets_;
 };
 
+// Runs of the pixels of a painted scratch image (drawn with its origin at (margin, margin)) that
+// have exactly the given colour; false when any pixel is neither transparent nor one of the colours
+// (antialiased, blended), i.e. when the runs would not give the painter's pixels.
+bool ReadRuns(const QImage& img, int margin, const std::vector<std::pair<uint32_t, PixelRuns*>>& colours) {
+  bool exact = true;
+  for (int y = 0; y < img.height(); ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+    int start = -1;
+    uint32_t current = 0;
+    for (int x = 0; x <= img.width(); ++x) {
+      const uint32_t v = x < img.width() ? row[x] : 0;
+      if (start >= 0 && v != current) {
+        for (const auto& [c, runs] : colours)
+          if (c == current) runs->Add(y - margin, start - margin, x - margin);
+        start = -1;
+      }
+      if (v == 0 || start >= 0) continue;
+      bool known = false;
+      for (const auto& entry : colours) known = known || entry.first == v;
+      if (!known) exact = false;
+      start = x;
+      current = v;
+    }
+  }
+  return exact;
+}
+
+// The pixels a text sets when drawn at (0, 0). Glyphs drawn without antialiasing set whole pixels
+// only; a text with any partly covered pixel is not exact and is drawn by the painter.
+struct TextMask {
+  bool Exact = true;
+  int Advance = 0;
+  PixelRuns Pixels;
+};
+
+// A font and its metrics, built once for each face, size and style the canvases ask for: building
+// them is most of the cost of a short text.
 struct CachedFont {
   std::string Name;
   int Pixels;
@@ -109,22 +157,7 @@ const TextMask& MaskFor(CachedFont& cf, const std::string& text) {
     p.setPen(QColor::fromRgb(0xFFFFFFFFu));
     p.drawText(margin, margin + cf.Metrics.ascent(), s);
   }
-  for (int y = 0; y < img.height(); ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
-    int start = -1;
-    for (int x = 0; x <= img.width(); ++x) {
-      const uint32_t alpha = x < img.width() ? row[x] >> 24 : 0;
-      if (alpha != 0 && alpha != 255) m.Exact = false;
-      if (alpha != 0 && start < 0) start = x;
-      if (alpha == 0 && start >= 0) {
-        const TextMask::Run r{y - margin, start - margin, x - margin};
-        m.Box = m.Runs.empty() ? TRect{r.X0, r.Y, r.X1, r.Y + 1}
-                               : TRect{std::min(m.Box.Left, r.X0), std::min(m.Box.Top, r.Y), std::max(m.Box.Right, r.X1), r.Y + 1};
-        m.Runs.push_back(r);
-        start = -1;
-      }
-    }
-  }
+  m.Exact = ReadRuns(img, margin, {{0xFFFFFFFFu, &m.Pixels}});
   return remember(cf.Masks.emplace(text, std::move(m)).first->second);
 }
 
@@ -303,6 +336,34 @@ inline void KeyedRow(uint32_t* d, const uint32_t* s, int n, uint32_t key) {
 
 }  // namespace
 
+void PixelRuns::Paint(QImage& img, const TRect& l, int x, int y, uint32_t colour) const {
+  if (Runs.empty()) return;
+  const qsizetype stride = img.bytesPerLine();
+  if (x + Box.Left >= l.Left && x + Box.Right <= l.Right && y + Box.Top >= l.Top && y + Box.Bottom <= l.Bottom) {
+    // All of it within the limits, as most shapes are: no run needs cutting.
+    const qsizetype pixelsPerRow = stride / 4;
+    if (offsetsStride_ != pixelsPerRow) {
+      offsets_.clear();
+      for (const Run& r : Runs)
+        for (int i = r.X0; i < r.X1; ++i) offsets_.push_back(static_cast<int>(r.Y * pixelsPerRow + i));
+      offsetsStride_ = pixelsPerRow;
+    }
+    uint32_t* at = reinterpret_cast<uint32_t*>(img.bits() + static_cast<qsizetype>(y) * stride) + x;
+    for (const int o : offsets_) at[o] = colour;
+    return;
+  }
+  uchar* bits = nullptr;  // taken only when something is drawn: taking them may copy a shared image
+  for (const Run& r : Runs) {
+    const int py = y + r.Y;
+    if (py < l.Top || py >= l.Bottom) continue;
+    const int x0 = std::max(l.Left, x + r.X0), x1 = std::min(l.Right, x + r.X1);
+    if (x0 >= x1) continue;
+    if (!bits) bits = img.bits();
+    uint32_t* row = Row(bits, stride, py);
+    std::fill(row + x0, row + x1, colour);
+  }
+}
+
 void TCanvas::PutPixel(int x, int y, TColor c, TPenMode mode) {
   TRect l = Limits();
   if (x < l.Left || x >= l.Right || y < l.Top || y >= l.Bottom) return;
@@ -458,10 +519,66 @@ void TCanvas::SetupPainter(QPainter& p) const {
     p.setBrush(Qt::NoBrush);
 }
 
+namespace {
+
+// The outline and the inside of an ellipse of one size, as the painter draws it at (0, 0) with a
+// one-pixel pen and a solid brush: drawn without antialiasing on whole pixels, an ellipse sets the
+// same pixels wherever it lies, so these runs give exactly the painter's pixels at any place.
+struct EllipseMask {
+  bool Exact = true;
+  PixelRuns Outline, Inside;
+};
+
+const EllipseMask& EllipseMaskFor(int w, int h, bool outline, bool inside) {
+  static auto* cache = new std::map<std::tuple<int, int, bool, bool>, EllipseMask>;
+  const auto key = std::make_tuple(w, h, outline, inside);
+  if (auto it = cache->find(key); it != cache->end()) return it->second;
+  if (cache->size() >= 256) cache->clear();
+  constexpr int margin = 2;
+  constexpr uint32_t pen = 0xFFFF0000u, brush = 0xFF0000FFu;
+  QImage img(w + 2 * margin, h + 2 * margin, QImage::Format_ARGB32);
+  img.fill(0);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (outline) {
+      QPen q(QColor::fromRgb(pen));
+      q.setWidth(0);
+      q.setCapStyle(Qt::SquareCap);
+      q.setJoinStyle(Qt::MiterJoin);
+      p.setPen(q);
+    } else {
+      p.setPen(Qt::NoPen);
+    }
+    if (inside)
+      p.setBrush(QColor::fromRgb(brush));
+    else
+      p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRect(margin, margin, w - 1, h - 1));
+  }
+  EllipseMask m;
+  m.Exact = ReadRuns(img, margin, {{pen, &m.Outline}, {brush, &m.Inside}});
+  return cache->emplace(key, std::move(m)).first->second;
+}
+
+}  // namespace
+
 void TCanvas::Ellipse(int l, int t, int r, int b) {
   if (!img_) return;
   TRect n = Normalized(TRect{l, t, r, b});
   if (n.Width() < 1 || n.Height() < 1) return;
+  const bool outline = Pen.Style != psClear, inside = Brush.Style == bsSolid;
+  if ((!outline || (Pen.Mode == pmCopy && Pen.Width <= 1)) && img_->format() == QImage::Format_RGB32 &&
+      n.Width() <= 2048 && n.Height() <= 2048) {
+    const EllipseMask& m = EllipseMaskFor(n.Width(), n.Height(), outline, inside);
+    if (m.Exact) {
+      const TRect limits = Limits();
+      m.Inside.Paint(*img_, limits, n.Left, n.Top, ToQRgb(Brush.Color));
+      m.Outline.Paint(*img_, limits, n.Left, n.Top, ToQRgb(Pen.Color));
+      Changed();
+      return;
+    }
+  }
   QPainter p(img_);
   SetupPainter(p);
   if (Pen.Mode == pmNot || Pen.Mode == pmXor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
@@ -491,31 +608,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const int w = mask.Advance;
   if (Brush.Style == bsSolid) FillBox(x, y, x + w, y + cf.Height, Brush.Color);
   if (mask.Exact && img_->format() == QImage::Format_RGB32) {
-    const TRect l = Limits();
-    const uint32_t colour = ToQRgb(Font.Color);
-    uchar* bits = nullptr;
-    const qsizetype stride = img_->bytesPerLine();
-    if (!mask.Runs.empty() && x + mask.Box.Left >= l.Left && x + mask.Box.Right <= l.Right && y + mask.Box.Top >= l.Top &&
-        y + mask.Box.Bottom <= l.Bottom) {
-      // All of it within the limits, as most texts are: no run needs cutting.
-      uchar* at = img_->bits() + static_cast<qsizetype>(x) * 4 + static_cast<qsizetype>(y) * stride;
-      for (const TextMask::Run& r : mask.Runs) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(at + r.Y * stride);
-        for (int i = r.X0; i < r.X1; ++i) row[i] = colour;
-      }
-      pen_ = TPoint{x + w, y};
-      Changed();
-      return;
-    }
-    for (const TextMask::Run& r : mask.Runs) {
-      const int py = y + r.Y;
-      if (py < l.Top || py >= l.Bottom) continue;
-      const int x0 = std::max(l.Left, x + r.X0), x1 = std::min(l.Right, x + r.X1);
-      if (x0 >= x1) continue;
-      if (!bits) bits = img_->bits();
-      uint32_t* row = Row(bits, stride, py);
-      std::fill(row + x0, row + x1, colour);
-    }
+    mask.Pixels.Paint(*img_, Limits(), x, y, ToQRgb(Font.Color));
   } else {
     QPainter p(img_);
     SetupPainter(p);
