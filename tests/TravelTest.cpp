@@ -86,7 +86,7 @@ struct TripAutopilot {
       travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
     pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [this] {
-      flightTags.push_back(TheScreens().Flight()->Tag);
+      flightTags.push_back(TheScreens().Flight()->PhaseAndLeg);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
       TheScreens().Flight()->FlightStartTimerTimer();
@@ -98,7 +98,7 @@ struct TripAutopilot {
       TheScreens().Battle()->Close();
     });
     pilot.WhenShown(TheScreens().DayReport(), [this] {
-      reportTags.push_back(TheScreens().DayReport()->Tag);
+      reportTags.push_back(TheScreens().DayReport()->Days);
       TheScreens().DayReport()->Close();
     });
   }
@@ -652,8 +652,7 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
   for (const Path& p : paths) {
     const uint32_t ticks = clock.Ticks;
     QTimer::singleShot(0, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
-    TheScreens().Flight()->Tag = p.tag;
-    TheScreens().Flight()->ShowModal();
+    TheScreens().Flight()->Fly(p.tag);
     EXPECT_FALSE(TheScreens().Flight()->Visible());
     EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.tag;
     EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.tag;

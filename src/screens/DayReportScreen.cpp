@@ -80,7 +80,7 @@ std::vector<std::string> EnemyActivityLines() {
 }
 
 void DayReportScreen::ShowReport(int days) {
-  Tag = days;
+  Days = days;
   ShowModal();
 }
 
@@ -156,7 +156,7 @@ void DayReportScreen::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(405, y + 4, "Total:");
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
-    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
+    RightText(c, 505, y + 4, std::to_string(Days) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
     DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }

@@ -9,11 +9,13 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Tag in: the number of days passed. The end of day has paid the stations' profit for them already;
-// the report shows it.
+// The end of day has paid the stations' profit for the days passed already; the report shows it.
 class DayReportScreen : public TForm {
  public:
   DayReportScreen();
+
+  // The days the report covers.
+  int Days = 0;
 
   TButton CloseButton;
 

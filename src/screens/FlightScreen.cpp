@@ -69,14 +69,14 @@ void FlightScreen::FormPaint() {
 }
 
 void FlightScreen::Fly(int phaseAndLeg) {
-  Tag = phaseAndLeg;
+  PhaseAndLeg = phaseAndLeg;
   ShowModal();
 }
 
 void FlightScreen::FlightStartTimerTimer() {
   if (!Visible()) return;
   FlightStartTimer.SetEnabled(false);
-  PlayFlight(Tag / 10, Tag % 10);
+  PlayFlight(PhaseAndLeg / 10, PhaseAndLeg % 10);
 }
 
 void FlightScreen::PlayFlight(int phase, int leg) {
