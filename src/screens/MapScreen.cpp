@@ -555,7 +555,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      SetUpEncounter(code, here, here);
+      SetUpEncounter(Live, code, here, here);
       Navigator().ShowBattle();
     };
   };
@@ -584,7 +584,7 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         SetUpEncounter(100, 0, 0);
+         SetUpEncounter(Live, 100, 0, 0);
          Navigator().ShowBattle();
        }},
       {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
