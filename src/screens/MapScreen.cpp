@@ -606,7 +606,7 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  if (!AdvanceTime(Live, PlayView(), PlayChance(), 18 * 60 + 40)) return;
   RepaintWhole();
   if (!MissionDecided()) DrawMap(0);
 }
@@ -800,7 +800,7 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const CoupCheck coup = CanStartCoup();
+  const CoupCheck coup = CanStartCoup(Live);
   if (!coup.allowed) {
     ShowMessage(coup.message);
     return;
@@ -872,12 +872,12 @@ void MapScreen::UpdateLeaveState() {
 
 void MapScreen::CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  StartCountryAction(PlayView(), code);
+  StartCountryAction(Live, PlayView(), code);
 }
 
 void MapScreen::OpenTravelDialog(byte country) {
   if (!Navigator().AskTravel(country)) return;
-  TravelTo(PlayView(), PlayChance(), country);
+  TravelTo(Live, PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   RepaintWhole();
 }

@@ -38,7 +38,7 @@ TravelDialog::TravelDialog() {
 
 void TravelDialog::ComputeFlightTime() {
   if (Destination < 1 || Destination > MaxCountries) return;
-  const word miles = static_cast<word>(CountryDistance(Game.CurrentCountry, Destination));
+  const word miles = static_cast<word>(CountryDistance(Live, Game.CurrentCountry, Destination));
   TravelTime(miles, Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
 }
 
@@ -100,7 +100,7 @@ void TravelDialog::FormPaint() {
   c.TextOut(lx, 150, line);
   if (station) SmallStationImages.Draw(c, lx + lw + 2, 151, type - 1);
 
-  const int32_t miles = CountryDistance(Game.CurrentCountry, dest);
+  const int32_t miles = CountryDistance(Live, Game.CurrentCountry, dest);
   const std::string here = Game.CurrentCountry >= 1 && Game.CurrentCountry <= MaxCountries
                                ? Countries[Game.CurrentCountry].Name.Str()
                                : std::string();
