@@ -32,7 +32,6 @@
 #include "world/DayEnd.h"
 #include "world/Travel.h"
 
-
 // ---------------------------------------------------------------- hit test
 
 namespace {
@@ -421,8 +420,6 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills
 }
 
 // ---------------------------------------------------------------- the screen
-
-MapScreen* mapScreen = nullptr;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "game/Sounds.h"
 #include "screens/Panels.h"
 
-
 // ---------------------------------------------------------------- station purchase
 
 #include <algorithm>
@@ -18,8 +17,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "screens/Screens.h"
-
-StationPurchaseScreen* stationPurchaseScreen = nullptr;
 
 namespace {
 
@@ -42,9 +39,6 @@ void BlueLine(TCanvas& c, int y) {
 }
 
 }  // namespace
-
-
-
 
 byte StationTypeAt(int x, int y) {
   if (y < PictureY || y > PictureY + PictureSize) return 0;
