@@ -566,11 +566,11 @@ TEST_F(MissionRules, EachWorldCodeHandsOutItsOwnStatusQuotas) {
       {0, {}, 0},                {24, {}, 0},               {426, {}, 0},
   };
   for (const auto& r : rows) {
-    for (int s = 1; s <= 5; ++s) w.statusQuota[s] = TStatusQuota{9, 9};
-    SetStatusQuota(w, r.code);
+    for (int s = 1; s <= 5; ++s) camp.statusQuota[s] = TStatusQuota{9, 9};
+    SetStatusQuota(camp, r.code);
     for (int s = 1; s <= 5; ++s) {
-      EXPECT_EQ(w.statusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
-      EXPECT_EQ(w.statusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
+      EXPECT_EQ(camp.statusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
+      EXPECT_EQ(camp.statusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
     }
   }
 }
@@ -663,20 +663,20 @@ TEST_F(MissionRules, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   // In Europe every country hates the agency a little too much but one, which stands at exactly -30;
   // whichever that is, it is the one taken.
   std::vector<byte> europe;
-  for (int c = 1; c <= w.game.CountryCount; ++c)
-    if (w.countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
+  for (int c = 1; c <= camp.game.CountryCount; ++c)
+    if (camp.countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
   ASSERT_GE(europe.size(), 3u);
   for (const byte borderline : {europe.front(), europe[europe.size() / 2], europe.back()}) {
-    for (byte c : europe) w.countries[c].Relation = -31;
-    w.countries[borderline].Relation = -30;
-    EXPECT_EQ(StationPlace(w, 201), borderline) << int(borderline);
+    for (byte c : europe) camp.countries[c].Relation = -31;
+    camp.countries[borderline].Relation = -30;
+    EXPECT_EQ(StationPlace(camp, 201), borderline) << int(borderline);
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
-  EstablishStation(w, borderline, 1, 1);
-  const byte other = StationPlace(w, 201);
+  EstablishStation(camp, borderline, 1, 1);
+  const byte other = StationPlace(camp, 201);
   EXPECT_NE(other, borderline);
-  EXPECT_EQ(w.countries[other].Continent, 1);
+  EXPECT_EQ(camp.countries[other].Continent, 1);
 }
 
 // ---- goal texts ----
@@ -686,23 +686,23 @@ TEST_F(MissionRules, GoalTextsForEveryType) {
     int Type, Target, Amount, Days;
     std::string Without, With;
   };
-  const std::string leader = w.catalogue[27].Name.Str();
+  const std::string leader = camp.catalogue[27].Name.Str();
   const Row rows[] = {
       {1, 0, 3300, 0, "Make profit of " + FormatMoney(3300000), "Make profit of " + FormatMoney(3300000) + " as soon as possible."},
       {2, 27, 1, 3, "Eliminate " + leader, "Eliminate " + leader + " in 3 days"},
-      {3, 5, 2, 30, "Establish 2 " + w.stationTypes[5].Name.Str() + "s", "Establish 2 " + w.stationTypes[5].Name.Str() + "s in 30 days"},
-      {4, 29, 0, 9, "Rob the " + CentralBankName(w, 29), "Rob the " + CentralBankName(w, 29) + " in 9 days"},
-      {5, 361, 0, 8, "Find and rescue " + w.catalogue[361].Name.Str(), "Find and rescue " + w.catalogue[361].Name.Str() + " in 8 days"},
+      {3, 5, 2, 30, "Establish 2 " + camp.stationTypes[5].Name.Str() + "s", "Establish 2 " + camp.stationTypes[5].Name.Str() + "s in 30 days"},
+      {4, 29, 0, 9, "Rob the " + CentralBankName(camp, 29), "Rob the " + CentralBankName(camp, 29) + " in 9 days"},
+      {5, 361, 0, 8, "Find and rescue " + camp.catalogue[361].Name.Str(), "Find and rescue " + camp.catalogue[361].Name.Str() + " in 8 days"},
       {6, 0, 0, 45, "Make maximum profit", "Make maximum profit in 45 days."},
-      {7, 26, 0, 12, "Overthrow government in " + w.countries[26].Name.Str(),
-       "Overthrow government in " + w.countries[26].Name.Str() + " in 12 days"},
+      {7, 26, 0, 12, "Overthrow government in " + camp.countries[26].Name.Str(),
+       "Overthrow government in " + camp.countries[26].Name.Str() + " in 12 days"},
       {8, 0, 0, 5, "", ""},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
-    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
+    EXPECT_EQ(GoalText(camp, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
+    EXPECT_EQ(GoalText(camp, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
   }
-  EXPECT_EQ(w.stationTypes[5].Name.Str(), "Base");
+  EXPECT_EQ(camp.stationTypes[5].Name.Str(), "Base");
 }
 
 TEST_F(MissionWorld, DrawGoalWritesTheSentenceAndTheTargetPanel) {
