@@ -155,6 +155,12 @@ class CampaignTest : public WorldTest {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&Live);
     emptied_.assign(bytes, bytes + sizeof(Campaign));
   }
+  // The world built afresh into the test's campaign, as at program start.
+  void RebuildWorld() {
+    BuildWorldFromDataFolder();
+    camp = Live;
+    Live = Campaign{};
+  }
   void TearDown() override {
     EXPECT_EQ(std::memcmp(emptied_.data(), &Live, sizeof(Campaign)), 0)
         << "a rule changed the program's campaign instead of the one it was given";
