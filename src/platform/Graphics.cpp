@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -304,6 +305,17 @@ inline void Mix(uint32_t* p, TColor c, TPenMode mode) {
   *p = 0xFF000000u | (d & 0xFFFFFFu);
 }
 
+// n pixels of one colour. The C library's wide-character fill stores a whole vector register at a
+// time on any processor it runs on (its characters are 32 bits here); for a few pixels a plain loop
+// is quicker than the call.
+inline void FillPixels(uint32_t* to, int n, uint32_t colour) {
+  static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+  if (n >= 16)
+    std::wmemset(reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(colour), static_cast<std::size_t>(n));
+  else
+    for (int i = 0; i < n; ++i) to[i] = colour;
+}
+
 // Row y of a 32-bit image whose bits were taken once (each scanLine() call checks for a detach).
 inline uint32_t* Row(uchar* bits, qsizetype stride, int y) { return reinterpret_cast<uint32_t*>(bits + y * stride); }
 
@@ -380,7 +392,7 @@ void TCanvas::FillBox(int l, int t, int r, int b, TColor c, TPenMode mode) {
   for (int y = box.Top; y < box.Bottom; ++y) {
     uint32_t* row = Row(bits, stride, y);
     if (mode == pmCopy)
-      std::fill(row + box.Left, row + box.Right, colour);
+      FillPixels(row + box.Left, box.Right - box.Left, colour);
     else
       for (int x = box.Left; x < box.Right; ++x) Mix(row + x, c, mode);
   }
