@@ -341,6 +341,18 @@ TEST(PlatformCanvas, ImageListCutsCellsAcrossTheGap) {
   EXPECT_EQ(target.Canvas().Pixel(0, 2), clGreen);
   EXPECT_EQ(target.Canvas().Pixel(1, 1), RGBColor(60, 0, 0));
   masked.Draw(target.Canvas(), 0, 0, 99);  // no such picture: nothing drawn
+
+  // Cells reaching past the sheet (the last column, a third row) are white beyond it.
+  TImageList wide(5, 4, false);
+  wide.AddFromSheet(sheet, 3, 9);
+  ASSERT_EQ(wide.Count(), 9);
+  for (int i = 0; i < 9; ++i)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const int sx = (i % 3) * 6 + x, sy = (i / 3) * 5 + y;
+        const TColor want = sx < sheet.Width() && sy < sheet.Height() ? sheet.Canvas().Pixel(sx, sy) : clWhite;
+        ASSERT_EQ(wide.Image(i).Canvas().Pixel(x, y), want) << "cell " << i << " at " << x << "," << y;
+      }
 }
 
 TEST_F(PlatformFiles, PathsResolveWithoutRegardToCaseOrSeparators) {

@@ -987,14 +987,10 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int wantedDenom, QI
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
 
-  QImage img(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* s = reinterpret_cast<const uint32_t*>(buffer + static_cast<std::size_t>(y) * w * 4);
-    uint32_t* d = reinterpret_cast<uint32_t*>(img.scanLine(y));
-    for (int x = 0; x < w; ++x) d[x] = 0xFF000000u | s[x];
-  }
-  std::free(buffer);
-  out = img;
+  // The decoded rows become the picture's own pixels, freed with it: no second picture and copy.
+  uint32_t* pixels = reinterpret_cast<uint32_t*>(buffer);
+  for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) pixels[i] |= 0xFF000000u;
+  out = QImage(buffer, w, h, static_cast<qsizetype>(w) * 4, QImage::Format_RGB32, [](void* p) { std::free(p); }, buffer);
   return true;
 }
 
@@ -1078,12 +1074,27 @@ int TImageList::Add(const TBitmap& bmp) {
 
 void TImageList::AddFromSheet(const TBitmap& sheet, int columns, int count) {
   if (columns < 1) columns = 1;
+  const QImage& from = sheet.Picture();
+  images_.reserve(images_.size() + static_cast<std::size_t>(std::max(0, count)));
   for (int i = 0; i < count; ++i) {
     int c = i % columns, r = i / columns;
     int x = c * (w_ + 1), y = r * (h_ + 1);
-    TBitmap cell(w_, h_);
-    cell.Canvas().CopyRect(Rect(0, 0, w_, h_), sheet.Canvas(), Rect(x, y, x + w_, y + h_));
-    Add(cell);
+    // Each cell is cut straight into a picture of its own: the part on the sheet row by row, the
+    // rest left white.
+    images_.emplace_back(w_, h_);
+    TBitmap& cell = images_.back();
+    const int x0 = std::max(0, x), x1 = std::min(from.width(), x + w_);
+    if (x0 < x1 && from.format() == QImage::Format_RGB32) {
+      uchar* bits = cell.Picture().bits();
+      const qsizetype stride = cell.Picture().bytesPerLine();
+      for (int sy = std::max(0, y); sy < std::min(from.height(), y + h_); ++sy)
+        std::memcpy(Row(bits, stride, sy - y) + (x0 - x), reinterpret_cast<const uint32_t*>(from.constScanLine(sy)) + x0,
+                    static_cast<std::size_t>(x1 - x0) * 4);
+    } else if (x0 < x1) {
+      cell.Canvas().CopyRect(Rect(0, 0, w_, h_), sheet.Canvas(), Rect(x, y, x + w_, y + h_));
+    }
+    cell.Transparent = masked_;
+    cell.TransparentColor = transparent_;
   }
 }
 
