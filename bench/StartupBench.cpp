@@ -60,6 +60,7 @@
 #include "BenchData.h"
 #include "Ratios.h"
 #include "app/StartupChain.h"
+#include "app/ScreenSet.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ void BM_StartupChain(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupChain)->Unit(benchmark::kMillisecond);
 
-// The 31 screens in their order of creation, made and freed again (the globals stay as they are).
+// The 31 screens in their order of creation, made and freed again (the set of screens keeps its own).
 void BM_CreateAllScreens(benchmark::State& state) {
   App();
   BuildWorld();
@@ -289,9 +290,9 @@ void BM_MenuPaint(benchmark::State& state) {
   BuildWorld();
   CreateAllScreens();
   Settings.DisplayChecked = 1;  // the display check is a screen of its own, not the menu's paint
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   Application().ProcessMessages();
-  for (auto _ : state) mainMenu->Repaint();
+  for (auto _ : state) TheScreens().MainMenu()->Repaint();
 }
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
 

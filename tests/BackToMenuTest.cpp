@@ -10,6 +10,7 @@
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
+#include "app/ScreenSet.h"
 #include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "game/GameState.h"
@@ -50,38 +51,38 @@ struct PlayPilot {
   std::function<void()> atQuestion;  // runs at each question of an encounter, before the answer
   std::vector<bool> mapGoesOn;       // after each action: the map still shows, modally
   PlayPilot() {
-    pilot.WhenShown(encounterDialog, [this] {
-      if (encounterDialog->Briefing()) {
-        encounterDialog->BriefingYesButtonClick();
+    pilot.WhenShown(TheScreens().Encounter(), [this] {
+      if (TheScreens().Encounter()->Briefing()) {
+        TheScreens().Encounter()->BriefingYesButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++questions;
         if (atQuestion) atQuestion();
-        if (encounterDialog->NoButton.Visible())
-          encounterDialog->NoButtonClick();
+        if (TheScreens().Encounter()->NoButton.Visible())
+          TheScreens().Encounter()->NoButtonClick();
         else
-          encounterDialog->OkButtonClick();
+          TheScreens().Encounter()->OkButtonClick();
       }
-      encounterDialog->FormClick();
+      TheScreens().Encounter()->FormClick();
     });
     // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
-    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); },
-               [this] { pilot.Later([] { battleScreen->StartTimerTimer(); }); });
-    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
-    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
-    pilot.WhenShown(marketScreen, [this] {
+    pilot.When([this] { return TheScreens().Battle()->Visible() && TheScreens().Battle()->StartTimer.Enabled() && !pilot.Waiting(); },
+               [this] { pilot.Later([] { TheScreens().Battle()->StartTimerTimer(); }); });
+    pilot.WhenShown(TheScreens().Travel(), [] { TheScreens().Travel()->TravelButton.Click(); });
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().DayReport(), [] { TheScreens().DayReport()->Close(); });
+    pilot.WhenShown(TheScreens().Message(), [] { TheScreens().Message()->Close(); });
+    pilot.WhenShown(TheScreens().Market(), [this] {
       ++markets;
-      marketScreen->CloseButton.Click();
+      TheScreens().Market()->CloseButton.Click();
     });
     // The next action once the map is idle again; the map waits until the action has returned.
-    pilot.When([this] { return !acting && !pilot.Waiting() && done < actions.size() && mapScreen->Visible() && mapScreen->Enabled(); }, [this] {
+    pilot.When([this] { return !acting && !pilot.Waiting() && done < actions.size() && TheScreens().Map()->Visible() && TheScreens().Map()->Enabled(); }, [this] {
       acting = true;
       pilot.Later([this] {
         actions[done++]();
-        mapGoesOn.push_back(mapScreen->Visible() && mapScreen->Modal());
+        mapGoesOn.push_back(TheScreens().Map()->Visible() && TheScreens().Map()->Modal());
         acting = false;
       });
     });
@@ -89,15 +90,15 @@ struct PlayPilot {
 };
 
 // Interceptions on departure only, met by the real set-up.
-byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(54, dep, arr) : 0; }
+byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(Live, 54, dep, arr) : 0; }
 
 // The game's own trip rolls unless a test scripts them; no station is attacked.
 struct TripRollsOnly : Chance {
   std::function<byte(byte when, byte dep, byte arr)> travel;
-  byte TravelAttack(byte when, byte dep, byte arr) override {
-    return travel ? travel(when, dep, arr) : Chance::TravelAttack(when, dep, arr);
+  byte TravelAttack(Campaign& c, byte when, byte dep, byte arr) override {
+    return travel ? travel(when, dep, arr) : Chance::TravelAttack(c, when, dep, arr);
   }
-  byte StationAttack(byte) override { return 0; }
+  byte StationAttack(Campaign&, byte) override { return 0; }
 };
 
 int UnitsOwned() {
@@ -176,7 +177,7 @@ class BackToMenu : public PrivateFolderScreenTest {
   }
   // A mission under way that nothing here decides, with some of everything a game gathers.
   void GameUnderWay() {
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Game.GoalType = 0;
     Game.DeadlineDay = 1000;
@@ -207,19 +208,19 @@ class BackToMenu : public PrivateFolderScreenTest {
 };
 
 TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   const int unitsOfAFreshStart = UnitsOwned();
   ResetWorld(Live);
   GameUnderWay();
   const std::string file = (data / "under way.sav").string();
   std::string error;
-  ASSERT_TRUE(WriteSavedGame(file, error)) << error;
+  ASSERT_TRUE(WriteSavedGame(Live, file, error)) << error;
   const byte to = Neighbour();
   ASSERT_NE(to, 0);
 
   // At the menu, as after start-up.
   ResetWorld(Live);
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   Application().ProcessMessages();
   adapters.dialogs.FileAnswers.push_back(file);
   chance.travel = InterceptOnDeparture;
@@ -235,21 +236,21 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   };
   std::vector<word> days;
   pilot.actions = {
-      [] { mapScreen->RobBankButton.Click(); },
-      [] { mapScreen->CoupButton.Click(); },
-      [] { mapScreen->MarketButton.Click(); },
+      [] { TheScreens().Map()->RobBankButton.Click(); },
+      [] { TheScreens().Map()->CoupButton.Click(); },
+      [] { TheScreens().Map()->MarketButton.Click(); },
       [&] {
         days.push_back(Game.Day);
-        mapScreen->AdvanceTimeButton.Click();
+        TheScreens().Map()->AdvanceTimeButton.Click();
         days.push_back(Game.Day);
       },
       [&] { OpenTravelDialog(to); },
       [&] {
         adapters.dialogs.Answers.push_back(mrYes);
-        mapScreen->ExitButton.Click();
+        TheScreens().Map()->ExitButton.Click();
       },
   };
-  mainMenu->LoadGameButton.Click();  // returns once the map's showing is over
+  TheScreens().MainMenu()->LoadGameButton.Click();  // returns once the map's showing is over
 
   EXPECT_EQ(pilot.done, pilot.actions.size()) << "the map's showing ended early";
   EXPECT_EQ(pilot.mapGoesOn, (std::vector<bool>{true, true, true, true, true, false}));
@@ -259,12 +260,12 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   ASSERT_EQ(days.size(), 2u);
   EXPECT_EQ(days[1], days[0] + 1);
   EXPECT_FALSE(Application().Terminated());
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   ExpectWorldClearedForANewGame();
 
   // The next game owns only its own units, as on a fresh start.
-  StartScenario(2);
+  StartScenario(Live, 2);
   EXPECT_EQ(UnitsOwned(), unitsOfAFreshStart);
   EXPECT_EQ(Game.Day, 1);
 }
@@ -278,40 +279,40 @@ TEST_F(BackToMenu, EveryWayBackToTheMenuClearsTheWorld) {
       {"Exit on the map",
        [this] {
          adapters.dialogs.Answers.push_back(mrYes);
-         mapScreen->ExitButton.Click();
+         TheScreens().Map()->ExitButton.Click();
        }},
       {"a lost mission",
        [] {
          Game.MissionResult = -1;
-         mapScreen->EndMission();
-         missionEndScreen->CloseButton.Click();
+         TheScreens().Map()->EndMission();
+         TheScreens().MissionEnd()->CloseButton.Click();
        }},
       {"the score table after a won mission",
        [] {
          Game.MissionResult = 1;
-         mapScreen->EndMission();
-         missionEndScreen->CloseButton.Click();
-         ASSERT_TRUE(scoreTableScreen->Visible());
-         scoreTableScreen->CloseButton.Click();
+         TheScreens().Map()->EndMission();
+         TheScreens().MissionEnd()->CloseButton.Click();
+         ASSERT_TRUE(TheScreens().ScoreTable()->Visible());
+         TheScreens().ScoreTable()->CloseButton.Click();
        }},
       {"quitting the tutorial",
        [this] {
          Game.TutorialMode = 1;
          adapters.dialogs.Answers.push_back(mrYes);
-         tutorialPopup->QuitTutorialButtonClick();
+         TheScreens().Tutorial()->QuitTutorialButtonClick();
        }},
   };
   for (const Way& w : ways) {
     SCOPED_TRACE(w.name);
-    mainMenu->Hide();
+    TheScreens().MainMenu()->Hide();
     GameUnderWay();
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
     ASSERT_EQ(Settings.GameRunning, 1);
     w.leave();
     Application().ProcessMessages();
-    EXPECT_FALSE(mapScreen->Visible());
-    EXPECT_TRUE(mainMenu->Visible());
+    EXPECT_FALSE(TheScreens().Map()->Visible());
+    EXPECT_TRUE(TheScreens().MainMenu()->Visible());
     ExpectWorldClearedForANewGame();
   }
 }
@@ -322,7 +323,7 @@ TEST_F(BackToMenu, ClosingTheWindowAsksOnlyWhileAGameIsOnTheMap) {
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 
   GameUnderWay();
-  mapScreen->Show();
+  TheScreens().Map()->Show();
   Application().ProcessMessages();
   for (int answer : {mrNo, mrYes}) {
     adapters.dialogs.Answers.push_back(answer);
@@ -331,7 +332,7 @@ TEST_F(BackToMenu, ClosingTheWindowAsksOnlyWhileAGameIsOnTheMap) {
   adapters.dialogs.Answers.push_back(mrNo);
   Application().Host()->close();
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{QuitQuestion, QuitQuestion, QuitQuestion}));
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   EXPECT_EQ(Settings.GameRunning, 1);
   EXPECT_FALSE(Application().Terminated());
 

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 #include "screens/StationPurchaseScreen.h"
 #include "screens/DayReportScreen.h"
@@ -38,7 +39,7 @@ class DailyReport : public ScreenTest {
   static void ShowFor(int days, const std::function<void()>& during) {
     QTimer::singleShot(0, [during] {
       if (during) during();
-      dayReport->FormClick();
+      TheScreens().DayReport()->FormClick();
     });
     ShowDailyReport(days);
   }
@@ -50,9 +51,9 @@ TEST_F(DailyReport, ShowingTheReportPaysNothing) {
   PutStation(1, 29, 5);
   PutStation(4, 9, 1);
   PutStation(30, 83, 3);
-  ASSERT_GT(StationsDailyProfit(), 0);
+  ASSERT_GT(StationsDailyProfit(Live), 0);
   ShowFor(3, [] {
-    for (int i = 0; i < 4; ++i) dayReport->Repaint();
+    for (int i = 0; i < 4; ++i) TheScreens().DayReport()->Repaint();
   });
   EXPECT_EQ(Game.Cash, 1000);
   ShowFor(1, nullptr);
@@ -112,10 +113,10 @@ TEST_F(DailyReport, ThePictureHasItsFrameBarColumnsAndSections) {
   TBitmap shot;
   bool buttonShown = true;
   ShowFor(2, [&] {
-    buttonShown = dayReport->CloseButton.Visible();
-    dayReport->Repaint();
+    buttonShown = TheScreens().DayReport()->CloseButton.Visible();
+    TheScreens().DayReport()->Repaint();
     FlushScreen();
-    shot = dayReport->GrabScreen(Rect(0, 0, 515, 348));
+    shot = TheScreens().DayReport()->GrabScreen(Rect(0, 0, 515, 348));
   });
   SaveScreenshot(shot, "kormak_daily_report");
   EXPECT_FALSE(buttonShown) << "players close the report by clicking";
@@ -127,7 +128,7 @@ TEST_F(DailyReport, ThePictureHasItsFrameBarColumnsAndSections) {
   EXPECT_EQ(c.Pixel(317, 200), clBlack);
   EXPECT_EQ(c.Pixel(250, 43), clGray);
   EXPECT_EQ(c.Pixel(200, 61 + 14), clBlack);  // the first news line's rule
-  EXPECT_NE(c.Pixel(30, 50 + 14 + 6), dayReport->Color) << "the status badge";
+  EXPECT_NE(c.Pixel(30, 50 + 14 + 6), TheScreens().DayReport()->Color) << "the status badge";
 }
 
 // Counts the pixels of a colour in a box of the report's picture.
@@ -143,9 +144,9 @@ TEST_F(DailyReport, EnemySectionSaysNoneWithoutMovesAndNoRecordWhenNoMoveWasSeen
   auto grab = [] {
     TBitmap shot;
     ShowFor(1, [&shot] {
-      dayReport->Repaint();
+      TheScreens().DayReport()->Repaint();
       FlushScreen();
-      shot = dayReport->GrabScreen(Rect(0, 0, 515, 348));
+      shot = TheScreens().DayReport()->GrabScreen(Rect(0, 0, 515, 348));
     });
     return shot;
   };

@@ -15,6 +15,7 @@
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/CharacterScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MissionChoiceScreen.h"
@@ -48,7 +49,7 @@ class DamagedPictures : public ScreenTest {
     Game.Cash = 50000000;
     Game.MaxCargo = Game.FreeCargo = 200000;
     Settings.DisplayChecked = 1;  // the menu asks for no display check
-    BuildCountryMarket();  // once: its quantities are drawn by chance
+    BuildCountryMarket(Live);  // once: its quantities are drawn by chance
   }
   static QImage Paint(TForm* f) {
     f->Repaint();
@@ -59,51 +60,51 @@ class DamagedPictures : public ScreenTest {
 
 TEST_F(DamagedPictures, EachScreenReportsAnUnreadablePictureOnceAndDrawsTheRest) {
   const std::vector<DamagedCase> cases = {
-      {"main menu", [] { return static_cast<TForm*>(mainMenu); }, [] { mainMenu->Show(); },
+      {"main menu", [] { return static_cast<TForm*>(TheScreens().MainMenu()); }, [] { TheScreens().MainMenu()->Show(); },
        "SLI/SCR/LABEL/LOGO.BMP", {{523, 345}}},
-      {"mission choice", [] { return static_cast<TForm*>(missionChoice); }, [] { missionChoice->Show(); },
+      {"mission choice", [] { return static_cast<TForm*>(TheScreens().MissionChoice()); }, [] { TheScreens().MissionChoice()->Show(); },
        "SLI/SCR/LOV/GREENdolar.BMP", {{350 + 163, 10 + 51}}},
-      {"character screen", [] { return static_cast<TForm*>(characterScreen); }, [] { characterScreen->Show(); },
+      {"character screen", [] { return static_cast<TForm*>(TheScreens().Character()); }, [] { TheScreens().Character()->Show(); },
        "SLI/SCR/LABEL/igrLAM1.BMP", {{665, 198}}},
-      {"mission end, one picture drawn four times", [] { return static_cast<TForm*>(missionEndScreen); },
+      {"mission end, one picture drawn four times", [] { return static_cast<TForm*>(TheScreens().MissionEnd()); },
        [] {
-         missionEndScreen->Tag = 0;
-         missionEndScreen->Show();
+         TheScreens().MissionEnd()->Tag = 0;
+         TheScreens().MissionEnd()->Show();
        },
        "SLI/SCR/LOV/GREENdolarM.BMP", {{490, 59}, {490, 98}, {490, 132}, {490, 232}}},
-      {"quick help page, read when it opens", [] { return static_cast<TForm*>(quickHelp); },
+      {"quick help page, read when it opens", [] { return static_cast<TForm*>(TheScreens().QuickHelp()); },
        [] {
-         quickHelp->Tag = 1;
-         quickHelp->Show();
+         TheScreens().QuickHelp()->Tag = 1;
+         TheScreens().QuickHelp()->Show();
        },
        "HELP/QHELPmap.gif", {}, 1, [] { return Bounds(3, 3, 700, 525); }},
-      {"station purchase", [] { return static_cast<TForm*>(stationPurchaseScreen); },
+      {"station purchase", [] { return static_cast<TForm*>(TheScreens().StationPurchase()); },
        [] {
-         stationPurchaseScreen->Tag = 0;
-         stationPurchaseScreen->Show();
+         TheScreens().StationPurchase()->Tag = 0;
+         TheScreens().StationPurchase()->Show();
        },
        "SLI/SCR/LOV/REDdolar.BMP", {{215, 299}}},
-      {"station screen, a halved photograph", [] { return static_cast<TForm*>(stationScreen); },
+      {"station screen, a halved photograph", [] { return static_cast<TForm*>(TheScreens().Station()); },
        [] {
          if (Countries[1].StationIndex == 0) EstablishStation(Live, 1, 1, 1);
-         PrepareStationScreen();
-         stationScreen->Show();
+         TheScreens().PrepareStation();
+         TheScreens().Station()->Show();
        },
        "SLI/SCR/BAZ/B1.JPG", {{10, 5}}, 2},
-      {"escort", [] { return static_cast<TForm*>(escortScreen); },
+      {"escort", [] { return static_cast<TForm*>(TheScreens().Escort()); },
        [] {
-         PrepareEscortScreen();
-         escortScreen->Show();
+         TheScreens().PrepareEscort();
+         TheScreens().Escort()->Show();
        },
        "SLI/SCR/LABEL/PRbox.BMP", {{224, 110}}},
-      {"market cargo grid", [] { return static_cast<TForm*>(marketScreen); },
+      {"market cargo grid", [] { return static_cast<TForm*>(TheScreens().Market()); },
        [] {
-         PrepareMarket();
-         marketScreen->Show();
+         TheScreens().PrepareMarket();
+         TheScreens().Market()->Show();
        },
        "SLI/SCR/CARGOBUY.BMP", {}, 1,
        [] {
-         const TStringGrid& g = marketScreen->CargoGrid;
+         const TStringGrid& g = TheScreens().Market()->CargoGrid;
          return Bounds(g.Left(), g.Top(), g.Width(), g.Height());
        }},
   };

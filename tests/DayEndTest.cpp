@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
@@ -139,7 +140,7 @@ TEST_P(DayEndOrderCases, RunsItsStepsInOrderAndStopsWhereTheMissionIsDecided) {
   Countries[5].StationIndex = 1;
   script.HitCountries = t.Hits;
   script.ResultAfterFight = t.ResultAfterFight;
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   EXPECT_EQ(Steps(), t.Expected);
   EXPECT_EQ(daysPassedAtReport, 0) << "the days are counted off before the statuses and the report";
   EXPECT_EQ(Game.DaysPassed, 0);
@@ -167,7 +168,7 @@ TEST_F(DayEndOrder, CountriesWithoutAStationAreNotRolled) {
   Game.DeadlineDay = 10;
   Game.Day = 2;
   Game.DaysPassed = 1;
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   EXPECT_EQ(Steps(),
             (std::vector<std::string>{"Drift", "Statuses0", "Move", "Move", "Report1", "AttackOnPlayer"}));
 }
@@ -226,11 +227,11 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
       PutStation(30, 83, 3);
       daily = StationPrice(Live, 29, 5, 1) + StationPrice(Live, 9, 1, 1) + StationPrice(Live, 83, 3, 1);
       ASSERT_GT(daily, 0);
-      EXPECT_EQ(StationsDailyProfit(), daily);
+      EXPECT_EQ(StationsDailyProfit(Live), daily);
     }
     view.calls.clear();
     cashAtReport = 0;
-    const DayEnd end = EndOfDay(view, noAttacks);
+    const DayEnd end = EndOfDay(Live, view, noAttacks);
     EXPECT_EQ(end.days, t.days);
     if (!t.full) {
       EXPECT_EQ(end.profit, t.days * daily);
@@ -252,16 +253,16 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   Game.Cash = 100000;
   const byte c = 29;
   PutStation(1, c, 2);
-  const int64_t daily = StationsDailyProfit();
+  const int64_t daily = StationsDailyProfit(Live);
   ScriptedChance attack;
-  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(202, k, k) : 0; };
+  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(Live, 202, k, k) : 0; };
   int32_t tax = 0;
   BattleOutcome battle;
   view.onBattle = [&] {
     tax = Encounter.ContractMoney;
-    battle = AutoBattle(view, BattleScript{true, 0});
+    battle = AutoBattle(Live, view, BattleScript{true, 0});
   };
-  const DayEnd end = EndOfDay(view, attack);
+  const DayEnd end = EndOfDay(Live, view, attack);
   EXPECT_EQ(end.stationAttack, 202);
   EXPECT_EQ(end.profit, daily);
   EXPECT_EQ(view.TraceWithout(ViewCall::News), (std::vector<std::string>{"DayReport 1", "Battle 202"}));
@@ -284,7 +285,7 @@ TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
     Game.Minute = t.minute;
     const int day = Game.Day;
     view.calls.clear();
-    EXPECT_EQ(AdvanceTime(view, noAttacks, 18 * 60 + 40), t.dayEnds);
+    EXPECT_EQ(AdvanceTime(Live, view, noAttacks, 18 * 60 + 40), t.dayEnds);
     EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
     EXPECT_EQ(view.TraceWithout(ViewCall::News), t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
     EXPECT_EQ(Game.DaysPassed, 0);
@@ -308,17 +309,17 @@ struct DayPilot {
   std::vector<TReportSeen> reports;
   int combats = 0;
   DayPilot() {
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(battleScreen, [this] {
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
-      battleScreen->Close();
+      TheScreens().Battle()->Close();
     });
-    pilot.When([] { return dayReport->Visible() && dayReport->Active(); }, [this] { ReadReport(); });
+    pilot.When([] { return TheScreens().DayReport()->Visible() && TheScreens().DayReport()->Active(); }, [this] { ReadReport(); });
   }
   // What the report shows and pays, read before it is clicked away.
   void ReadReport() {
     TReportSeen r;
-    r.Tag = dayReport->Tag;
+    r.Tag = TheScreens().DayReport()->Tag;
     r.Day = Game.Day;
     r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)
@@ -326,13 +327,13 @@ struct DayPilot {
     for (int c = 1; c <= Game.CountryCount; ++c)
       if (Countries[c].PriceDrift < -3 || Countries[c].PriceDrift > 3) r.DriftInRange = false;
     r.Moves = EnemyActivityLines();
-    dayReport->Repaint();
+    TheScreens().DayReport()->Repaint();
     r.CashAtFirstPaint = Game.Cash;
-    dayReport->Repaint();
-    dayReport->Repaint();
+    TheScreens().DayReport()->Repaint();
+    TheScreens().DayReport()->Repaint();
     r.CashAfterRepaints = Game.Cash;
     reports.push_back(r);
-    QTest::mouseClick(dayReport->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
+    QTest::mouseClick(TheScreens().DayReport()->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
   }
 };
 
@@ -344,8 +345,8 @@ class DayEndPlay : public ScreenTest {
   PlayWith play{&screens, &noAttacks};
 
   void StartOnMap(byte mission) {
-    StartScenario(mission);
-    mapScreen->Show();
+    StartScenario(Live, mission);
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   // A trip to a neighbour that leaves at hour:00 and flies hours.
@@ -359,7 +360,7 @@ class DayEndPlay : public ScreenTest {
     Game.FlightHours = static_cast<byte>(hours % 24);
     Game.FlightMinutes = 0;
     for (int c = 1; c <= Game.CountryCount; ++c) Countries[c].PriceDrift = 9;  // out of range: shows the new draw
-    TravelTo(screens, noAttacks, dest);
+    TravelTo(Live, screens, noAttacks, dest);
   }
   static int StationCountryOf(int record) { return Stations[record].Country; }
 };
@@ -369,7 +370,7 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
   ASSERT_EQ(Game.GoalType, 6);
   ASSERT_EQ(Game.DeadlineDay, 4);
   ASSERT_EQ(Game.Day, 1);
-  const int32_t daily = StationsDailyProfit();
+  const int32_t daily = StationsDailyProfit(Live);
   ASSERT_GT(daily, 0) << "the mission starts with stations";
   // A group standing in a station's country is seen leaving it; plenty of unrest makes news.
   EnemyGroups[1].Leader = 321;
@@ -419,9 +420,9 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
 
   // Day 5 passed the deadline of day 4: a profit mission is won, and the end screen takes over.
   EXPECT_EQ(Game.MissionResult, 1);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
@@ -431,16 +432,16 @@ TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
   DayPilot pilot;
   Fly(20, 2 * 24);  // day 1 -> day 3: still running
   EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   Fly(22, 4);  // day 4
   ASSERT_EQ(pilot.reports.size(), 2u);
   EXPECT_EQ(pilot.reports[0].Tag, 2);
   EXPECT_EQ(pilot.reports[1].Tag, 1);
   EXPECT_EQ(Game.Day, 4);
   EXPECT_EQ(Game.MissionResult, -1);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(DayEndPlay, ATripWithinTheDayHasNoEndOfDay) {

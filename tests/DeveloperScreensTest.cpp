@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "game/Rounding.h"
 #include "game/GameState.h"
 #include "screens/DeveloperServiceScreen.h"
@@ -50,15 +51,15 @@ TEST_F(DeveloperScreens, UnitsAreSortedIntoTheBoxOfTheirKind) {
   put(3, 2, 6);
   put(9, 3, 2);
   put(0, 2, 6);  // the character is no unit of the agency's forces
-  InitStatBoxes();
-  SortUnitsIntoBoxes();
-  EXPECT_EQ(StatBoxes[1].Name, "Tanks");
-  EXPECT_EQ(StatBoxes[1].Slots, (std::vector<word>{3, 7}));
-  EXPECT_EQ(StatBoxes[8].Slots, (std::vector<word>{9}));
-  EXPECT_EQ(StatBoxes[11].X, 405);
-  EXPECT_EQ(StatBoxes[11].Y, 390);
-  InitStatBoxes();
-  EXPECT_TRUE(StatBoxes[1].Slots.empty());
+  TheScreens().Headquarters()->InitStatBoxes();
+  TheScreens().Headquarters()->SortUnitsIntoBoxes();
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[1].Name, "Tanks");
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[1].Slots, (std::vector<word>{3, 7}));
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[8].Slots, (std::vector<word>{9}));
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[11].X, 405);
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[11].Y, 390);
+  TheScreens().Headquarters()->InitStatBoxes();
+  EXPECT_TRUE(TheScreens().Headquarters()->StatBoxes[1].Slots.empty());
 }
 
 TEST_F(DeveloperScreens, TendersTakeFreeSlotsWithDearItemsAndCountriesAtWar) {
@@ -100,68 +101,68 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   ClearTenders();
   DearItem();
   OnlyWarIn(12);
-  developerHeadquarters->Tag = 2;
-  developerHeadquarters->Show();
+  TheScreens().Headquarters()->Tag = 2;
+  TheScreens().Headquarters()->Show();
   Application().ProcessMessages();
-  EXPECT_TRUE(developerHeadquarters->TenderList.Visible());
-  EXPECT_EQ(developerHeadquarters->TenderList.Count(), 10);
-  developerHeadquarters->NewTenderButton.Click();
+  EXPECT_TRUE(TheScreens().Headquarters()->TenderList.Visible());
+  EXPECT_EQ(TheScreens().Headquarters()->TenderList.Count(), 10);
+  TheScreens().Headquarters()->NewTenderButton.Click();
   EXPECT_NE(Tenders[1].Item, 0);
-  EXPECT_EQ(developerHeadquarters->TenderList.Item(0), TenderLines()[0]);
-  developerHeadquarters->ClearTendersButton.Click();
+  EXPECT_EQ(TheScreens().Headquarters()->TenderList.Item(0), TenderLines()[0]);
+  TheScreens().Headquarters()->ClearTendersButton.Click();
   EXPECT_EQ(Tenders[1].Item, 0);
-  EXPECT_EQ(developerHeadquarters->TenderList.Item(0), TenderLines()[0]);
-  SaveScreenshot(developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)), "developer_tenders");
-  developerHeadquarters->Hide();
+  EXPECT_EQ(TheScreens().Headquarters()->TenderList.Item(0), TenderLines()[0]);
+  SaveScreenshot(TheScreens().Headquarters()->GrabScreen(Rect(0, 0, 544, 375)), "developer_tenders");
+  TheScreens().Headquarters()->Hide();
 
   for (TAgencyUnit& u : OwnedUnits) u = TAgencyUnit{};
   const word unit = OwnedUnits[0].Item != 0 ? OwnedUnits[0].Item : 1;
   OwnedUnits[5].Item = unit;
   OwnedUnits[5].Category = 2;
   OwnedUnits[5].Kind = 6;
-  developerHeadquarters->Tag = 1;
-  developerHeadquarters->Show();
+  TheScreens().Headquarters()->Tag = 1;
+  TheScreens().Headquarters()->Show();
   Application().ProcessMessages();
-  EXPECT_FALSE(developerHeadquarters->TenderList.Visible());
-  developerHeadquarters->Repaint();
-  SaveScreenshot(developerHeadquarters->GrabScreen(Rect(0, 0, 544, 375)), "developer_stats");
+  EXPECT_FALSE(TheScreens().Headquarters()->TenderList.Visible());
+  TheScreens().Headquarters()->Repaint();
+  SaveScreenshot(TheScreens().Headquarters()->GrabScreen(Rect(0, 0, 544, 375)), "developer_stats");
   OwnedUnits[5].Skills[3] = static_cast<byte>(Catalogue[unit].Skills[3] + 7);  // the owned unit differs from its kind
   OwnedUnits[5].Experience = 100;
-  developerHeadquarters->FormMouseDown(mbLeft, 0, 15 + 2, 50 + 2);  // first cell of "Tanks"
+  TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 15 + 2, 50 + 2);  // first cell of "Tanks"
   // The clicked unit's tile: the catalogue's strengths and rank, no owned slot, the player's side, no names.
   const QImage shown = UnitPictureBuffer.Picture().copy();
   DrawUnitTile(unit, 0, 0, 0, true);
   EXPECT_TRUE(shown == UnitPictureBuffer.Picture());
-  developerHeadquarters->FormMouseDown(mbLeft, 0, 210 + 32 + 1, 50 + 42 + 1);  // second row, second column of the next box
-  developerHeadquarters->FormMouseDown(mbLeft, 0, 5, 5);  // beside every box
+  TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 210 + 32 + 1, 50 + 42 + 1);  // second row, second column of the next box
+  TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 5, 5);  // beside every box
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{"KUTIJA, POZICI : 1, 1", "KUTIJA, POZICI : 2, 8"}));
 }
 
 TEST_F(DeveloperScreens, ServiceListsShowCatalogueOriginsAndMarket) {
   Game.CurrentCountry = 1;
-  BuildCountryMarket();
-  developerService->Show();
+  BuildCountryMarket(Live);
+  TheScreens().DeveloperService()->Show();
   Application().ProcessMessages();
   int names = 0;
   for (int id = 1; id <= MaxCatalogue; ++id)
     if (Catalogue[id].Id != 0) ++names;
   ASSERT_GT(names, 0);
-  EXPECT_EQ(developerService->CatalogueList.Count(), names + 1);
-  EXPECT_EQ(developerService->CatalogueList.Item(0), "RO LISTA");
-  const int origins = developerService->OriginList.Count();
+  EXPECT_EQ(TheScreens().DeveloperService()->CatalogueList.Count(), names + 1);
+  EXPECT_EQ(TheScreens().DeveloperService()->CatalogueList.Item(0), "RO LISTA");
+  const int origins = TheScreens().DeveloperService()->OriginList.Count();
   ASSERT_GE(origins, 1);
-  EXPECT_EQ(developerService->OriginList.Item(origins - 1), "RZ LISTA");
-  for (int i = 0; i + 1 < origins; ++i) EXPECT_EQ(developerService->OriginList.Item(i).rfind("UNIT ", 0), 0u);
-  ASSERT_EQ(developerService->MarketList.Count(), MarketOffers[0].Id);
+  EXPECT_EQ(TheScreens().DeveloperService()->OriginList.Item(origins - 1), "RZ LISTA");
+  for (int i = 0; i + 1 < origins; ++i) EXPECT_EQ(TheScreens().DeveloperService()->OriginList.Item(i).rfind("UNIT ", 0), 0u);
+  ASSERT_EQ(TheScreens().DeveloperService()->MarketList.Count(), MarketOffers[0].Id);
   ASSERT_GT(MarketOffers[0].Id, 0);
-  EXPECT_EQ(developerService->MarketList.Item(0),
+  EXPECT_EQ(TheScreens().DeveloperService()->MarketList.Item(0),
             MarketOffers[1].Name.Str() + " ZV:" + std::to_string(MarketOffers[1].Quantity) + " $: " + std::to_string(MarketOffers[1].Price));
   // Showing it again lists everything once.
-  developerService->Hide();
-  developerService->Show();
+  TheScreens().DeveloperService()->Hide();
+  TheScreens().DeveloperService()->Show();
   Application().ProcessMessages();
-  EXPECT_EQ(developerService->CatalogueList.Count(), names + 1);
-  SaveScreenshot(developerService->GrabScreen(Rect(0, 0, 638, 450)), "developer_service");
+  EXPECT_EQ(TheScreens().DeveloperService()->CatalogueList.Count(), names + 1);
+  SaveScreenshot(TheScreens().DeveloperService()->GrabScreen(Rect(0, 0, 638, 450)), "developer_service");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "game/Countries.h"
@@ -18,6 +19,7 @@
 #include "screens/StationPurchaseScreen.h"
 #include "screens/StationsOverviewScreen.h"
 #include "screens/TravelDialog.h"
+#include "app/ScreenSet.h"
 
 namespace {
 
@@ -50,42 +52,43 @@ TEST_F(DialogKeys, MessageDialogAnswersYesOnEnterNoOnEscapeAndOkOnEither) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     Game.DialogCode = c.code;
-    Open(*messageDialog, 77);
-    Press(*messageDialog, c.key);
-    EXPECT_FALSE(messageDialog->Visible());
-    EXPECT_EQ(messageDialog->Tag, c.tag);
+    Open(*TheScreens().Message(), 77);
+    Press(*TheScreens().Message(), c.key);
+    EXPECT_FALSE(TheScreens().Message()->Visible());
+    EXPECT_EQ(TheScreens().Message()->Tag, c.tag);
   }
 }
 
 TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    Open(*noticeDialog, 201);
-    Press(*noticeDialog, key);
-    EXPECT_FALSE(noticeDialog->Visible());
+    Open(*TheScreens().Notice(), 201);
+    Press(*TheScreens().Notice(), key);
+    EXPECT_FALSE(TheScreens().Notice()->Visible());
 
-    Open(*scoreTableScreen, 101);
-    Press(*scoreTableScreen, key);
-    EXPECT_FALSE(scoreTableScreen->Visible());
-    EXPECT_TRUE(mainMenu->Visible());
-    mainMenu->Hide();
+    Open(*TheScreens().ScoreTable(), 101);
+    Press(*TheScreens().ScoreTable(), key);
+    EXPECT_FALSE(TheScreens().ScoreTable()->Visible());
+    EXPECT_TRUE(TheScreens().MainMenu()->Visible());
+    TheScreens().MainMenu()->Hide();
   }
 }
 
 TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
-  Open(*buyUnitDialog, unit);
-  Press(*buyUnitDialog, Qt::Key_Escape);
-  EXPECT_FALSE(buyUnitDialog->Visible());
-  EXPECT_FALSE(buyUnitDialog->Purchase.has_value());
+  TheScreens().BuyUnit()->Offering(Catalogue[unit]);
+  Open(*TheScreens().BuyUnit(), unit);
+  Press(*TheScreens().BuyUnit(), Qt::Key_Escape);
+  EXPECT_FALSE(TheScreens().BuyUnit()->Visible());
+  EXPECT_FALSE(TheScreens().BuyUnit()->Purchase.has_value());
   EXPECT_EQ(OwnedUnits[1].Item, 0);
 
-  Open(*buyUnitDialog, unit);
-  Press(*buyUnitDialog, Qt::Key_Return);
-  EXPECT_FALSE(buyUnitDialog->Visible());
-  ASSERT_TRUE(buyUnitDialog->Purchase.has_value());
-  ASSERT_GE(buyUnitDialog->Purchase->slot, 1);
-  EXPECT_EQ(OwnedUnits[buyUnitDialog->Purchase->slot].Item, unit);
+  Open(*TheScreens().BuyUnit(), unit);
+  Press(*TheScreens().BuyUnit(), Qt::Key_Return);
+  EXPECT_FALSE(TheScreens().BuyUnit()->Visible());
+  ASSERT_TRUE(TheScreens().BuyUnit()->Purchase.has_value());
+  ASSERT_GE(TheScreens().BuyUnit()->Purchase->slot, 1);
+  EXPECT_EQ(OwnedUnits[TheScreens().BuyUnit()->Purchase->slot].Item, unit);
 }
 
 TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
@@ -97,63 +100,63 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
     Encounter.Country = 10;
     Encounter.ContractMoney = 5000;
     Encounter.UsableUnitCount = 3;
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
   };
   Game.TutorialMode = 0;
   Game.Cash = 20000;
 
   // Escape avoids (the tax is paid), then Enter continues past the avoided page.
   prepare(21, 2);
-  Open(*encounterDialog, 1);
-  Press(*encounterDialog, Qt::Key_Escape);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  Open(*TheScreens().Encounter(), 1);
+  Press(*TheScreens().Encounter(), Qt::Key_Escape);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   EXPECT_EQ(Game.Cash, 15000);
-  Press(*encounterDialog, Qt::Key_Return);
-  EXPECT_FALSE(encounterDialog->Visible());
-  EXPECT_EQ(encounterDialog->Tag, 100);
+  Press(*TheScreens().Encounter(), Qt::Key_Return);
+  EXPECT_FALSE(TheScreens().Encounter()->Visible());
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
 
   // Enter fights, then Escape continues into the battle.
   prepare(43, 4);
-  Open(*encounterDialog, 1);
-  Press(*encounterDialog, Qt::Key_Return);
-  EXPECT_EQ(EncounterDialogPage, 2);
-  Press(*encounterDialog, Qt::Key_Escape);
-  EXPECT_FALSE(encounterDialog->Visible());
-  EXPECT_NE(encounterDialog->Tag, 100);
+  Open(*TheScreens().Encounter(), 1);
+  Press(*TheScreens().Encounter(), Qt::Key_Return);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
+  Press(*TheScreens().Encounter(), Qt::Key_Escape);
+  EXPECT_FALSE(TheScreens().Encounter()->Visible());
+  EXPECT_NE(TheScreens().Encounter()->Tag, 100);
 
   // In the tutorial the player must fight: Escape does nothing.
   Game.TutorialMode = 1;
   prepare(21, 2);
-  Open(*encounterDialog, 1);
-  Press(*encounterDialog, Qt::Key_Escape);
-  EXPECT_TRUE(encounterDialog->Visible());
-  EXPECT_EQ(EncounterDialogPage, 1);
-  encounterDialog->Hide();
+  Open(*TheScreens().Encounter(), 1);
+  Press(*TheScreens().Encounter(), Qt::Key_Escape);
+  EXPECT_TRUE(TheScreens().Encounter()->Visible());
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
+  TheScreens().Encounter()->Hide();
 
   // The briefing of a country action: Enter is "Yes", Escape "No".
   Game.TutorialMode = 0;
   for (const auto& [key, tag] : {std::pair{Qt::Key_Return, 2}, std::pair{Qt::Key_Escape, 1}}) {
-    Open(*encounterDialog, 37 * 1000 + 10);
-    Press(*encounterDialog, key);
-    EXPECT_FALSE(encounterDialog->Visible());
-    EXPECT_EQ(encounterDialog->Tag, tag);
+    Open(*TheScreens().Encounter(), 37 * 1000 + 10);
+    Press(*TheScreens().Encounter(), key);
+    EXPECT_FALSE(TheScreens().Encounter()->Visible());
+    EXPECT_EQ(TheScreens().Encounter()->Tag, tag);
   }
 }
 
 TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
   Game.CurrentCountry = 1;
   Game.Cash = 100000000;
-  Open(*stationPurchaseScreen, 0);
-  Press(*stationPurchaseScreen, Qt::Key_Escape);
-  EXPECT_FALSE(stationPurchaseScreen->Visible());
-  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  Open(*TheScreens().StationPurchase(), 0);
+  Press(*TheScreens().StationPurchase(), Qt::Key_Escape);
+  EXPECT_FALSE(TheScreens().StationPurchase()->Visible());
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
   EXPECT_EQ(Countries[1].StationType, 0);
   EXPECT_EQ(Game.Cash, 100000000);
 
-  Open(*stationPurchaseScreen, 0);
-  Press(*stationPurchaseScreen, Qt::Key_Return);
-  EXPECT_FALSE(stationPurchaseScreen->Visible());
-  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  Open(*TheScreens().StationPurchase(), 0);
+  Press(*TheScreens().StationPurchase(), Qt::Key_Return);
+  EXPECT_FALSE(TheScreens().StationPurchase()->Visible());
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
   EXPECT_EQ(Countries[1].StationType, 1);
 }
 
@@ -170,10 +173,10 @@ TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
-    Open(*travelDialog, c.to);
-    Press(*travelDialog, c.key);
-    EXPECT_FALSE(travelDialog->Visible());
-    EXPECT_EQ(travelDialog->Tag, c.tag);
+    Open(*TheScreens().Travel(), c.to);
+    Press(*TheScreens().Travel(), c.key);
+    EXPECT_FALSE(TheScreens().Travel()->Visible());
+    EXPECT_EQ(TheScreens().Travel()->Tag, c.tag);
   }
 }
 
@@ -181,7 +184,7 @@ TEST_F(DialogKeys, ReportHelpAndOverviewCloseOnEitherKey) {
   const struct {
     TForm* form;
     int tag;
-  } cases[] = {{dayReport, 0}, {quickHelp, 9}, {stationsOverview, 0}};
+  } cases[] = {{TheScreens().DayReport(), 0}, {TheScreens().QuickHelp(), 9}, {TheScreens().StationsOverview(), 0}};
   for (const auto& c : cases)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
       SCOPED_TRACE(c.form->Caption() + (key == Qt::Key_Return ? " Enter" : " Escape"));

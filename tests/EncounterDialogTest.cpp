@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "game/Countries.h"
 #include "game/Texts.h"
 #include "game/GameState.h"
@@ -65,10 +66,10 @@ class EncounterDialogTest : public ScreenTest {
   }
   // Shows the dialog the way the battle screen does (modeless here, so the test can click).
   void Open(int tag = 1) {
-    encounterDialog->Hide();
-    EncounterPaymentDone = false;
-    encounterDialog->Tag = tag;
-    encounterDialog->Show();
+    TheScreens().Encounter()->Hide();
+    TheScreens().Encounter()->PaymentDone = false;
+    TheScreens().Encounter()->Tag = tag;
+    TheScreens().Encounter()->Show();
     Application().ProcessMessages();
   }
   static word LeaderItem() {
@@ -77,12 +78,12 @@ class EncounterDialogTest : public ScreenTest {
     return 1;
   }
   static std::vector<std::string> Lines() {
-    return {encounterDialog->FirstLineLabel.Caption(), encounterDialog->SecondLineLabel.Caption(), encounterDialog->ThirdLineLabel.Caption(), encounterDialog->FourthLineLabel.Caption(),
-            encounterDialog->FifthLineLabel.Caption()};
+    return {TheScreens().Encounter()->FirstLineLabel.Caption(), TheScreens().Encounter()->SecondLineLabel.Caption(), TheScreens().Encounter()->ThirdLineLabel.Caption(), TheScreens().Encounter()->FourthLineLabel.Caption(),
+            TheScreens().Encounter()->FifthLineLabel.Caption()};
   }
   void Save(const char* name) {
-    encounterDialog->Repaint();
-    SaveScreenshot(encounterDialog->GrabScreen(Rect(0, 0, 356, 240)), name);
+    TheScreens().Encounter()->Repaint();
+    SaveScreenshot(TheScreens().Encounter()->GrabScreen(Rect(0, 0, 356, 240)), name);
   }
 };
 
@@ -194,26 +195,26 @@ TEST_F(EncounterDialogTest, QuestionPageTextsButtonsAndColoursByEncounter) {
       EXPECT_EQ(got[static_cast<std::size_t>(i)], want) << "line " << i + 1;
     }
     if (k.first) {
-      EXPECT_TRUE(encounterDialog->YesButton.Visible());
-      EXPECT_TRUE(encounterDialog->NoButton.Visible());
-      EXPECT_TRUE(encounterDialog->NoButton.Enabled());
-      EXPECT_EQ(encounterDialog->YesButton.Caption(), k.first);
-      EXPECT_EQ(encounterDialog->NoButton.Caption(), k.second);
-      EXPECT_FALSE(encounterDialog->OkButton.Visible());
+      EXPECT_TRUE(TheScreens().Encounter()->YesButton.Visible());
+      EXPECT_TRUE(TheScreens().Encounter()->NoButton.Visible());
+      EXPECT_TRUE(TheScreens().Encounter()->NoButton.Enabled());
+      EXPECT_EQ(TheScreens().Encounter()->YesButton.Caption(), k.first);
+      EXPECT_EQ(TheScreens().Encounter()->NoButton.Caption(), k.second);
+      EXPECT_FALSE(TheScreens().Encounter()->OkButton.Visible());
     } else {
-      EXPECT_FALSE(encounterDialog->YesButton.Visible());
-      EXPECT_FALSE(encounterDialog->NoButton.Visible());
-      EXPECT_TRUE(encounterDialog->OkButton.Visible());
-      EXPECT_EQ(encounterDialog->OkButton.Caption(), "OK");
+      EXPECT_FALSE(TheScreens().Encounter()->YesButton.Visible());
+      EXPECT_FALSE(TheScreens().Encounter()->NoButton.Visible());
+      EXPECT_TRUE(TheScreens().Encounter()->OkButton.Visible());
+      EXPECT_EQ(TheScreens().Encounter()->OkButton.Caption(), "OK");
     }
-    EXPECT_FALSE(encounterDialog->BriefingYesButton.Visible());
-    EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Color, k.yellow ? clYellow : clBlack);
-    EXPECT_EQ(encounterDialog->ThirdLineLabel.Font().Size, 10);
-    EXPECT_EQ(EncounterDialogPage, 1);
+    EXPECT_FALSE(TheScreens().Encounter()->BriefingYesButton.Visible());
+    EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Font().Color, k.yellow ? clYellow : clBlack);
+    EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Font().Size, 10);
+    EXPECT_EQ(TheScreens().Encounter()->Page, 1);
     if (k.code == 54) Save("encounter_air_force");
   }
   // The lines keep their boxes whatever their texts.
-  for (TLabel* l : {&encounterDialog->FirstLineLabel, &encounterDialog->FourthLineLabel, &encounterDialog->FifthLineLabel}) {
+  for (TLabel* l : {&TheScreens().Encounter()->FirstLineLabel, &TheScreens().Encounter()->FourthLineLabel, &TheScreens().Encounter()->FifthLineLabel}) {
     EXPECT_EQ(l->Width(), 345);
     EXPECT_EQ(l->Height(), 18);
   }
@@ -222,37 +223,37 @@ TEST_F(EncounterDialogTest, QuestionPageTextsButtonsAndColoursByEncounter) {
 TEST_F(EncounterDialogTest, BankQuestionNamesTheCentralBank) {
   Prepare(42, 4, 42);
   Open();
-  EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "Urban Combat");
-  EXPECT_EQ(encounterDialog->SecondLineLabel.Caption(), "Are you ready to rob");
-  EXPECT_EQ(encounterDialog->ThirdLineLabel.Caption(), "the " + CentralBankName(Live, Here) + "?");
-  EXPECT_EQ(encounterDialog->FourthLineLabel.Caption(), "(Government of " + here + " won`t forget this action!)");
+  EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), "Urban Combat");
+  EXPECT_EQ(TheScreens().Encounter()->SecondLineLabel.Caption(), "Are you ready to rob");
+  EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Caption(), "the " + CentralBankName(Live, Here) + "?");
+  EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Caption(), "(Government of " + here + " won`t forget this action!)");
 }
 
 TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBattle) {
   Prepare(21, 2, 21);
   Open();
-  encounterDialog->NoButton.Click();
+  TheScreens().Encounter()->NoButton.Click();
   EXPECT_EQ(Game.Cash, 15000);
   EXPECT_EQ(Encounter.Result, 20);
   EXPECT_EQ(Game.EncounterOutcome, 0);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   Save("encounter_paid");
-  for (int k = 0; k < 3; ++k) encounterDialog->Repaint();
+  for (int k = 0; k < 3; ++k) TheScreens().Encounter()->Repaint();
   EXPECT_EQ(Game.Cash, 15000);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Tax is paid", "Enemy retreated", "", "Click to continue", ""}));
-  EXPECT_EQ(encounterDialog->FourthLineLabel.Font().Size, 7);
-  EXPECT_FALSE(encounterDialog->YesButton.Visible());
-  EXPECT_FALSE(encounterDialog->NoButton.Visible());
-  encounterDialog->FormClick();
-  EXPECT_FALSE(encounterDialog->Visible());
-  EXPECT_EQ(encounterDialog->Tag, 100);
+  EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Font().Size, 7);
+  EXPECT_FALSE(TheScreens().Encounter()->YesButton.Visible());
+  EXPECT_FALSE(TheScreens().Encounter()->NoButton.Visible());
+  TheScreens().Encounter()->FormClick();
+  EXPECT_FALSE(TheScreens().Encounter()->Visible());
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
 
   // The next showing starts on the question page with normal sizes again.
   Prepare(21, 2, 21);
   Open();
-  EXPECT_EQ(EncounterDialogPage, 1);
-  EXPECT_EQ(encounterDialog->FourthLineLabel.Font().Size, 10);
-  EXPECT_EQ(encounterDialog->FourthLineLabel.Caption(), "Will you fight or pay?");
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
+  EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Font().Size, 10);
+  EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Caption(), "Will you fight or pay?");
 }
 
 TEST_F(EncounterDialogTest, PaymentsMayLeaveTheCashBelowZero) {
@@ -266,11 +267,11 @@ TEST_F(EncounterDialogTest, PaymentsMayLeaveTheCashBelowZero) {
     Game.Cash = 1000;
     Prepare(k.code, k.type, k.combatCode);
     Open();
-    encounterDialog->NoButton.Click();
+    TheScreens().Encounter()->NoButton.Click();
     EXPECT_EQ(Game.Cash, -4000);
     EXPECT_EQ(Game.EncounterOutcome, 0);
-    EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), k.line1);
-    EXPECT_EQ(encounterDialog->SecondLineLabel.Caption(), "Enemy retreated");
+    EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), k.line1);
+    EXPECT_EQ(TheScreens().Encounter()->SecondLineLabel.Caption(), "Enemy retreated");
   }
 }
 
@@ -282,7 +283,7 @@ TEST_F(EncounterDialogTest, APaymentStopsAtTheLowestCashInsteadOfWrapping) {
     Game.Cash = INT32_MIN + 1000;
     Prepare(code, code == 21 ? 2 : 4, static_cast<byte>(code));
     Open();
-    encounterDialog->NoButton.Click();
+    TheScreens().Encounter()->NoButton.Click();
     EXPECT_EQ(Game.Cash, INT32_MIN);
   }
 }
@@ -314,36 +315,36 @@ TEST_F(EncounterDialogTest, AvoidingWritesTheOutcomeOfTheEncounter) {
     Game.EncounterOutcome = 77;
     Prepare(k.code, k.type, k.combatCode, k.aggressive);
     Open();
-    encounterDialog->NoButton.Click();
+    TheScreens().Encounter()->NoButton.Click();
     EXPECT_EQ(Game.EncounterOutcome, k.outcome);
     EXPECT_EQ(Game.Cash, 20000);
     EXPECT_EQ(Encounter.Result, 20);
-    EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), k.line1);
-    EXPECT_EQ(encounterDialog->FourthLineLabel.Caption(), "Click to continue");
+    EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), k.line1);
+    EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Caption(), "Click to continue");
     if (k.aggressive >= 0) {
       EXPECT_EQ(EnemyGroups[Group].Country, Here);  // only a group let go in a country moves
     }
-    encounterDialog->ThirdLineLabel.FireClick();
-    EXPECT_FALSE(encounterDialog->Visible());
-    EXPECT_EQ(encounterDialog->Tag, 100);
+    TheScreens().Encounter()->ThirdLineLabel.FireClick();
+    EXPECT_FALSE(TheScreens().Encounter()->Visible());
+    EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
   }
 }
 
 TEST_F(EncounterDialogTest, LettingADefensiveGroupGoMovesItOn) {
   Prepare(304, 4, 41, 0);
   Open();
-  encounterDialog->NoButton.Click();
+  TheScreens().Encounter()->NoButton.Click();
   const byte moved = EnemyGroups[Group].Country;
   EXPECT_NE(moved, Here);
   EXPECT_GE(moved, 1);
   EXPECT_LE(moved, Game.CountryCount);
   EXPECT_EQ(Countries[moved].StationIndex, 0);  // never where the agency has a station
   EXPECT_EQ(Game.EncounterOutcome, 0);
-  EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "Group has left the country.");
-  encounterDialog->Repaint();
+  EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), "Group has left the country.");
+  TheScreens().Encounter()->Repaint();
   EXPECT_EQ(EnemyGroups[Group].Country, moved);  // a repaint does not move it again
-  encounterDialog->FormClick();
-  EXPECT_EQ(encounterDialog->Tag, 100);
+  TheScreens().Encounter()->FormClick();
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
 
   // Every other country holds a station: the group leaves for nowhere, never stays.
   Game.CountryCount = Here;
@@ -353,18 +354,18 @@ TEST_F(EncounterDialogTest, LettingADefensiveGroupGoMovesItOn) {
   }
   Prepare(304, 4, 41, 0);
   Open();
-  encounterDialog->NoButton.Click();
+  TheScreens().Encounter()->NoButton.Click();
   EXPECT_EQ(EnemyGroups[Group].Country, 0);
-  EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "Group has left the country.");
+  EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), "Group has left the country.");
 }
 
 TEST_F(EncounterDialogTest, TutorialLeavesOnlyTheFight) {
   Game.TutorialMode = 1;
   Prepare(21, 2, 21);
   Open();
-  EXPECT_TRUE(encounterDialog->NoButton.Visible());
-  EXPECT_FALSE(encounterDialog->NoButton.Enabled());
-  EXPECT_TRUE(encounterDialog->YesButton.Enabled());
+  EXPECT_TRUE(TheScreens().Encounter()->NoButton.Visible());
+  EXPECT_FALSE(TheScreens().Encounter()->NoButton.Enabled());
+  EXPECT_TRUE(TheScreens().Encounter()->YesButton.Enabled());
 }
 
 TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
@@ -389,16 +390,16 @@ TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
     Game.EncounterOutcome = 77;
     Prepare(k.code, k.type, k.combatCode, k.aggressive);
     Open();
-    encounterDialog->YesButton.Click();
-    EXPECT_EQ(EncounterDialogPage, 2);
+    TheScreens().Encounter()->YesButton.Click();
+    EXPECT_EQ(TheScreens().Encounter()->Page, 2);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"", k.line2, "", "(Click to continue)", ""}));
-    EXPECT_FALSE(encounterDialog->YesButton.Visible());
-    EXPECT_FALSE(encounterDialog->NoButton.Visible());
-    encounterDialog->Repaint();
-    EXPECT_EQ(encounterDialog->SecondLineLabel.Caption(), k.line2);
-    encounterDialog->FormClick();
-    EXPECT_FALSE(encounterDialog->Visible());
-    EXPECT_EQ(encounterDialog->Tag, 1);
+    EXPECT_FALSE(TheScreens().Encounter()->YesButton.Visible());
+    EXPECT_FALSE(TheScreens().Encounter()->NoButton.Visible());
+    TheScreens().Encounter()->Repaint();
+    EXPECT_EQ(TheScreens().Encounter()->SecondLineLabel.Caption(), k.line2);
+    TheScreens().Encounter()->FormClick();
+    EXPECT_FALSE(TheScreens().Encounter()->Visible());
+    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
     EXPECT_EQ(Game.Cash, 20000);
     EXPECT_EQ(Game.EncounterOutcome, 77);
     EXPECT_EQ(Encounter.Result, 0);
@@ -409,9 +410,9 @@ TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
 TEST_F(EncounterDialogTest, QuestionPageIgnoresClicksBesideTheButtons) {
   Prepare(21, 2, 21);
   Open();
-  encounterDialog->FormClick();
-  encounterDialog->FirstLineLabel.FireClick();
-  EXPECT_TRUE(encounterDialog->Visible());
+  TheScreens().Encounter()->FormClick();
+  TheScreens().Encounter()->FirstLineLabel.FireClick();
+  EXPECT_TRUE(TheScreens().Encounter()->Visible());
 }
 
 TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
@@ -419,16 +420,16 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   Encounter.UsableUnitCount = 0;
   Open();
   adapters.dialogs.Answers = {mrNo};
-  encounterDialog->YesButton.Click();
+  TheScreens().Encounter()->YesButton.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text,
             "You don`t have any units to deploy for this type of combat.\r\nAre you sure you want to fight?");
   EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
-  EXPECT_EQ(EncounterDialogPage, 1);
-  EXPECT_TRUE(encounterDialog->NoButton.Visible());
-  EXPECT_EQ(encounterDialog->ThirdLineLabel.Caption(), "Criminals want " + FormatMoney(5000) + " in cash.");
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
+  EXPECT_TRUE(TheScreens().Encounter()->NoButton.Visible());
+  EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Caption(), "Criminals want " + FormatMoney(5000) + " in cash.");
   // Paying is still open after "No".
-  encounterDialog->NoButton.Click();
+  TheScreens().Encounter()->NoButton.Click();
   EXPECT_EQ(Game.Cash, 15000);
 
   // At a station the question names it; "Yes" goes on to the fight.
@@ -437,32 +438,32 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   Open();
   adapters.dialogs.Messages.clear();
   adapters.dialogs.Answers = {mrYes};
-  encounterDialog->YesButton.Click();
+  TheScreens().Encounter()->YesButton.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text, "You don`t have any units in\r\nAgency " + base + " in " + here +
                                                    "\r\nto deploy for this type of combat.\r\nAre you sure you want to fight?");
-  EXPECT_EQ(EncounterDialogPage, 2);
-  encounterDialog->Repaint();
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
+  TheScreens().Encounter()->Repaint();
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);  // asked once
-  encounterDialog->FormClick();
-  EXPECT_EQ(encounterDialog->Tag, 1);
+  TheScreens().Encounter()->FormClick();
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
 }
 
 TEST_F(EncounterDialogTest, UnavoidableBattleOnlyInforms) {
   Prepare(103, 3, 31, 1);
   Open();
   Save("encounter_station_group");
-  encounterDialog->SecondLineLabel.FireClick();  // any click starts the battle
-  EXPECT_FALSE(encounterDialog->Visible());
-  EXPECT_EQ(encounterDialog->Tag, 1);
+  TheScreens().Encounter()->SecondLineLabel.FireClick();  // any click starts the battle
+  EXPECT_FALSE(TheScreens().Encounter()->Visible());
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 
   Prepare(204, 4, 41);
   Encounter.UsableUnitCount = 0;
   Open();
-  encounterDialog->OkButton.Click();
-  EXPECT_FALSE(encounterDialog->Visible());
-  EXPECT_EQ(encounterDialog->Tag, 1);
+  TheScreens().Encounter()->OkButton.Click();
+  EXPECT_FALSE(TheScreens().Encounter()->Visible());
+  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{"You don`t have any units for this type of combat."}));
   EXPECT_EQ(Game.Cash, 20000);
 }
@@ -475,8 +476,8 @@ TEST_F(EncounterDialogTest, PicturesFollowTheCombatTypeAndAreFramed) {
     SCOPED_TRACE(type);
     Prepare(type == 5 ? 54 : 21, type, type == 5 ? 54 : 21);
     Open();
-    encounterDialog->Repaint();
-    TCanvas& c = encounterDialog->Canvas();
+    TheScreens().Encounter()->Repaint();
+    TCanvas& c = TheScreens().Encounter()->Canvas();
     EXPECT_EQ(c.Pixel(0, 100), clBlack);
     EXPECT_EQ(c.Pixel(100, 0), clBlack);
     EXPECT_EQ(c.Pixel(100, 238), clBlack);
@@ -489,41 +490,41 @@ TEST_F(EncounterDialogTest, PicturesFollowTheCombatTypeAndAreFramed) {
 TEST_F(EncounterDialogTest, ActionBriefingAnswersYesOrNo) {
   Prepare(21, 2, 21);  // an encounter avoided before must not colour the briefing's answer
   Open();
-  encounterDialog->NoButton.Click();
-  encounterDialog->FormClick();
-  ASSERT_EQ(encounterDialog->Tag, 100);
+  TheScreens().Encounter()->NoButton.Click();
+  TheScreens().Encounter()->FormClick();
+  ASSERT_EQ(TheScreens().Encounter()->Tag, 100);
 
   for (int code : {37, 47, 48}) {
     SCOPED_TRACE(code);
     Open(code * 1000 + 26);
-    EXPECT_TRUE(encounterDialog->BriefingYesButton.Visible());
-    EXPECT_TRUE(encounterDialog->BriefingNoButton.Visible());
-    EXPECT_FALSE(encounterDialog->OkButton.Visible());
-    EXPECT_FALSE(encounterDialog->YesButton.Visible());
-    EXPECT_EQ(encounterDialog->FirstLineLabel.Caption(), "");
-    encounterDialog->BriefingYesButton.Click();
-    EXPECT_FALSE(encounterDialog->Visible());
-    EXPECT_EQ(encounterDialog->Tag, 2);
+    EXPECT_TRUE(TheScreens().Encounter()->BriefingYesButton.Visible());
+    EXPECT_TRUE(TheScreens().Encounter()->BriefingNoButton.Visible());
+    EXPECT_FALSE(TheScreens().Encounter()->OkButton.Visible());
+    EXPECT_FALSE(TheScreens().Encounter()->YesButton.Visible());
+    EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), "");
+    TheScreens().Encounter()->BriefingYesButton.Click();
+    EXPECT_FALSE(TheScreens().Encounter()->Visible());
+    EXPECT_EQ(TheScreens().Encounter()->Tag, 2);
 
     Open(code * 1000 + 26);
-    encounterDialog->BriefingNoButton.Click();
-    EXPECT_EQ(encounterDialog->Tag, 1);
+    TheScreens().Encounter()->BriefingNoButton.Click();
+    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
 
     // Dismissing the briefing with a click beside the buttons is a "No".
     Open(code * 1000 + 26);
-    encounterDialog->FormClick();
-    EXPECT_FALSE(encounterDialog->Visible());
-    EXPECT_EQ(encounterDialog->Tag, 1);
+    TheScreens().Encounter()->FormClick();
+    EXPECT_FALSE(TheScreens().Encounter()->Visible());
+    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
   }
   EXPECT_EQ(Game.Cash, 15000);
 }
 
 TEST_F(EncounterDialogTest, ActionBriefingWritesItsLinesInYellowOnThePicture) {
   Open(37 * 1000 + Here);
-  encounterDialog->Repaint();
+  TheScreens().Encounter()->Repaint();
   Save("encounter_briefing_coup");
   // The title line is written in yellow near (7, 12), with its black shadow one pixel down-right.
-  TCanvas& c = encounterDialog->Canvas();
+  TCanvas& c = TheScreens().Encounter()->Canvas();
   int yellow = 0;
   for (int y = 12; y < 26; ++y)
     for (int x = 7; x < 200; ++x)

@@ -16,6 +16,7 @@
 #include "game/RecordingView.h"
 #include "game/StationRecords.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/DayReportScreen.h"
 #include "screens/EncounterDialog.h"
 #include "screens/FlightScreen.h"
@@ -40,52 +41,52 @@ struct EncounterAutopilot {
   std::vector<std::string> firstLines, choices, answers;
   std::vector<int32_t> asked, paid;
   EncounterAutopilot() {
-    pilot.WhenShown(encounterDialog, [this] {
-      if (encounterDialog->Briefing()) {
-        yesToBriefing ? encounterDialog->BriefingYesButtonClick() : encounterDialog->BriefingNoButtonClick();
+    pilot.WhenShown(TheScreens().Encounter(), [this] {
+      if (TheScreens().Encounter()->Briefing()) {
+        yesToBriefing ? TheScreens().Encounter()->BriefingYesButtonClick() : TheScreens().Encounter()->BriefingNoButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
-        firstLines.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
-        choices.push_back(encounterDialog->NoButton.Visible() ? encounterDialog->NoButton.Caption() : encounterDialog->OkButton.Caption());
-        if (!encounterDialog->YesButton.Visible()) {
-          encounterDialog->OkButtonClick();
+        firstLines.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
+        choices.push_back(TheScreens().Encounter()->NoButton.Visible() ? TheScreens().Encounter()->NoButton.Caption() : TheScreens().Encounter()->OkButton.Caption());
+        if (!TheScreens().Encounter()->YesButton.Visible()) {
+          TheScreens().Encounter()->OkButtonClick();
           return;
         }
         asked.push_back(Encounter.ContractMoney);
         const int32_t cash = Game.Cash;
-        avoid ? encounterDialog->NoButtonClick() : encounterDialog->YesButtonClick();
+        avoid ? TheScreens().Encounter()->NoButtonClick() : TheScreens().Encounter()->YesButtonClick();
         paid.push_back(cash - Game.Cash);
-        answers.push_back(encounterDialog->FirstLineLabel.Caption() + "|" + encounterDialog->SecondLineLabel.Caption());
+        answers.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
       }
-      encounterDialog->FormClick();
+      TheScreens().Encounter()->FormClick();
     });
     // From a timer of its own, as the screen's timer would: the pilot goes on answering the dialog.
-    pilot.When([this] { return battleScreen->Visible() && battleScreen->StartTimer.Enabled() && !pilot.Waiting(); }, [this] {
+    pilot.When([this] { return TheScreens().Battle()->Visible() && TheScreens().Battle()->StartTimer.Enabled() && !pilot.Waiting(); }, [this] {
       pilot.Later([this] {
         ++battles;
-        battleScreen->StartTimerTimer();
+        TheScreens().Battle()->StartTimerTimer();
       });
     });
-    pilot.WhenShown(travelDialog, [] { travelDialog->TravelButton.Click(); });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(dayReport, [] { dayReport->Close(); });
-    pilot.WhenShown(messageDialog, [] { messageDialog->Close(); });
+    pilot.WhenShown(TheScreens().Travel(), [] { TheScreens().Travel()->TravelButton.Click(); });
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().DayReport(), [] { TheScreens().DayReport()->Close(); });
+    pilot.WhenShown(TheScreens().Message(), [] { TheScreens().Message()->Close(); });
     // The fight: deployment ends with what stands on the board, then "FIGHT" until the end.
     pilot.When(
         [this] {
-          return battleScreen->Visible() && battleScreen->Enabled() && battleScreen->EncounterDialogShown && !battleScreen->CloseRequested() &&
+          return TheScreens().Battle()->Visible() && TheScreens().Battle()->Enabled() && TheScreens().Battle()->EncounterDialogShown && !TheScreens().Battle()->CloseRequested() &&
                  !pilot.Waiting();
         },
         [this] {
           pilot.Later([this] {
-            if (!battleScreen->Visible() || battleScreen->CloseRequested()) return;
-            if (battleScreen->FinishDeployButton.Visible()) {
-              battleScreen->FinishDeployButton.Click();
+            if (!TheScreens().Battle()->Visible() || TheScreens().Battle()->CloseRequested()) return;
+            if (TheScreens().Battle()->FinishDeployButton.Visible()) {
+              TheScreens().Battle()->FinishDeployButton.Click();
             } else {
               ++turns;
-              battleScreen->AttackButton.Click();
+              TheScreens().Battle()->AttackButton.Click();
             }
           });
         });
@@ -111,9 +112,9 @@ void StartPlay(ScriptedChance& chance) {
   departureCode = arrivalCode = 0;
   chance.travel = [](byte when, byte dep, byte arr) -> byte {
     const byte code = when == 50 ? departureCode : arrivalCode;
-    return code ? SetUpEncounter(code, dep, arr) : 0;
+    return code ? SetUpEncounter(Live, code, dep, arr) : 0;
   };
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.TutorialMode = 0;
   Game.Cash = 1000000;
   Game.GoalType = 0;  // a mission that nothing here decides
@@ -130,7 +131,7 @@ class EncountersInPlay : public ScreenTest {
     ScreenTest::SetUp();
     StartPlay(chance);
     play = std::make_unique<PlayWith>(nullptr, &chance);
-    mapScreen->Show();
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   void TearDown() override {
@@ -143,8 +144,8 @@ class EncountersInPlay : public ScreenTest {
     return 0;
   }
   static void ExpectClosedAndReset() {
-    EXPECT_FALSE(battleScreen->Visible());
-    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_FALSE(TheScreens().Battle()->Visible());
+    EXPECT_TRUE(TheScreens().Map()->Visible());
     EXPECT_EQ(Encounter.Code, 0);
     EXPECT_EQ(Encounter.Turn, 1);
   }
@@ -154,7 +155,7 @@ TEST_F(EncountersInPlay, RunningFromAnInterceptionTurnsThePlaneBack) {
   const byte home = Game.CurrentCountry, to = Neighbour();
   departureCode = 54;
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.battles, 1);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Runaway");
@@ -168,7 +169,7 @@ TEST_F(EncountersInPlay, RunningFromThePoliceOnArrivalMeansLeaving) {
   const byte to = Neighbour();
   arrivalCode = 46;
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(Game.CurrentCountry, to);
   EXPECT_EQ(Game.EncounterOutcome, 101);
@@ -182,7 +183,7 @@ TEST_F(EncountersInPlay, PayingTheCustomsTaxChargesOnce) {
   EncounterAutopilot pilot;
   CargoItems[0].Id = 0;
   const int32_t before = Game.Cash;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay Tax");
   EXPECT_EQ(pilot.asked[0], before / 10);  // a tenth of the cash, the cargo being empty
@@ -200,7 +201,7 @@ TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
   EnemyGroups[2].Aggressive = 0;
   EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Let them go");
   EXPECT_NE(EnemyGroups[2].Country, to);
@@ -213,13 +214,13 @@ TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   arrivalCode = 31;
   EncounterAutopilot pilot;
   pilot.avoid = false;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_GE(pilot.turns, 1);
   EXPECT_LE(pilot.turns, 10);
   // Lost (the mission ends and the map with it) or held for ten turns.
   EXPECT_TRUE(Game.MissionResult == -1 || pilot.turns == 10) << pilot.turns;
-  EXPECT_FALSE(battleScreen->Visible());
+  EXPECT_FALSE(TheScreens().Battle()->Visible());
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
 }
@@ -229,10 +230,10 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
   const struct {
     TSpeedButton* button;
     const char* title;
-  } actions[] = {{&mapScreen->CoupButton, "Army Combat - Military Coup"},
-                 {&mapScreen->RobBankButton, "Urban Combat"},
-                 {&mapScreen->StealButton, "Urban Combat - Espionage"},
-                 {&mapScreen->EliminateButton, "Urban Combat - Political Elimination"}};
+  } actions[] = {{&TheScreens().Map()->CoupButton, "Army Combat - Military Coup"},
+                 {&TheScreens().Map()->RobBankButton, "Urban Combat"},
+                 {&TheScreens().Map()->StealButton, "Urban Combat - Espionage"},
+                 {&TheScreens().Map()->EliminateButton, "Urban Combat - Political Elimination"}};
   for (const auto& a : actions) {
     Game.EncounterOutcome = 77;
     a.button->Click();
@@ -248,10 +249,10 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
 TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   const byte c = Game.CurrentCountry;
   EstablishStation(Live, c, 2, 1);
-  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
-  EndOfDay(PlayView(), chance);
+  EndOfDay(Live, PlayView(), chance);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay");
   EXPECT_EQ(pilot.answers[0], "Tax is paid|Enemy retreated");
@@ -261,7 +262,7 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
 
   // A group whose move ended at the station attacks it: no choice but to fight.
   GroupMovedTo(c);
-  RunStationAttacks(PlayView());
+  RunStationAttacks(Live, PlayView());
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
   ExpectClosedAndReset();
@@ -281,7 +282,7 @@ class EncountersWithoutScreens : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     StartPlay(chance);
-    view.onBattle = [this] { battles.push_back(AutoBattle(view, script)); };
+    view.onBattle = [this] { battles.push_back(AutoBattle(Live, view, script)); };
   }
   byte Neighbour() const {
     for (int i = 1; i <= Game.CountryCount; ++i)
@@ -326,7 +327,7 @@ TEST_F(EncountersWithoutScreens, YieldingOnATripTurnsBackLeavesPaysOrLetsTheGrou
     Game.FlightMinutes = 30;
     const int32_t before = Game.Cash;
     battles.clear();
-    TravelTo(view, chance, to);
+    TravelTo(Live, view, chance, to);
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].result, 20);
     EXPECT_EQ(Game.CurrentCountry, t.arrives ? to : home);
@@ -346,7 +347,7 @@ TEST_F(EncountersWithoutScreens, AChosenFightIsFoughtToItsEnd) {
   const byte to = Neighbour();
   arrivalCode = 31;
   script = BattleScript{false, 60};
-  TravelTo(view, chance, to);
+  TravelTo(Live, view, chance, to);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_GE(battles[0].turns, 1);
   EXPECT_LE(battles[0].turns, 10);
@@ -360,7 +361,7 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
   for (byte code : {37, 42, 47, 48}) {
     SCOPED_TRACE(int(code));
     Game.EncounterOutcome = 77;
-    const ActionEnd end = StartCountryAction(view, code);
+    const ActionEnd end = StartCountryAction(Live, view, code);
     EXPECT_TRUE(end.started);
     EXPECT_EQ(end.outcome, 0);
     EXPECT_EQ(Game.EncounterOutcome, 0);
@@ -374,25 +375,25 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
 TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
   const byte c = Game.CurrentCountry;
   EstablishStation(Live, c, 2, 1);
-  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
   Game.DaysPassed = 1;
   const int32_t before = Game.Cash;
   int32_t tax = 0;
   view.onBattle = [&] {
     tax = Encounter.ContractMoney;
-    battles.push_back(AutoBattle(view, script));
+    battles.push_back(AutoBattle(Live, view, script));
   };
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_EQ(battles[0].result, 20);
   EXPECT_GT(tax, 0);
-  EXPECT_EQ(Game.Cash, before + StationsDailyProfit() - tax);
+  EXPECT_EQ(Game.Cash, before + StationsDailyProfit(Live) - tax);
   ExpectCleared();
 
   // A group whose move ended at the station attacks it: it is fought, not paid.
   GroupMovedTo(c);
   script = BattleScript{false, 0};
-  RunStationAttacks(view);
+  RunStationAttacks(Live, view);
   ASSERT_EQ(battles.size(), 2u);
   EXPECT_NE(battles[1].result, 20);
   EXPECT_GE(battles[1].turns, 1);

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 #include "world/Escort.h"
 #include "screens/EscortScreen.h"
@@ -20,9 +21,9 @@ namespace {
 
 void Answer(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
 
-word FindItem(byte category, byte kind) {
-  for (int id = 1; id <= Catalogue[0].Id; ++id)
-    if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+word FindItem(byte category, byte kind, const Campaign& c = Live) {
+  for (int id = 1; id <= c.catalogue[0].Id; ++id)
+    if (c.catalogue[id].Category == category && c.catalogue[id].Kind == kind && c.catalogue[id].Price > 0) return id;
   return 0;
 }
 
@@ -35,13 +36,13 @@ class EscortScreenTest : public ScreenTest {
     Game.MaxCargo = Game.FreeCargo = 200000;
   }
   void Open() {
-    escortScreen->Hide();
-    PrepareEscortScreen();
-    escortScreen->Show();
+    TheScreens().Escort()->Hide();
+    TheScreens().PrepareEscort();
+    TheScreens().Escort()->Show();
     Application().ProcessMessages();
   }
   // Presses on the first cell of the list.
-  void PickFirst() { escortScreen->FormMouseDown(mbLeft, 0, 40, 40); }
+  void PickFirst() { TheScreens().Escort()->FormMouseDown(mbLeft, 0, 40, 40); }
 };
 
 TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
@@ -51,25 +52,26 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   AddOwnedUnit(Live, soldier, 0, 7);  // kept at a station
   AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  EXPECT_EQ(EscortSlots[0].Item, 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[0].Item, 2);
   EXPECT_EQ(Encounter.UsableUnitCount, 2);
-  EXPECT_EQ(EscortSlots[2].Slot, 3);
-  EXPECT_EQ(EscortEntryAt(150, 40, 0), 2);
-  EXPECT_EQ(EscortEntryAt(40, 150, 0), 0);  // an empty entry
-  EXPECT_EQ(EscortEntryAt(230, 40, 0), 0);  // beside the panel
-  escortScreen->FormMouseDown(mbLeft, 0, 150, 40);
-  EXPECT_EQ(EscortSelected, 2);
-  EXPECT_EQ(EscortSelectedSlot, 3);
-  EXPECT_FALSE(escortScreen->RepairButton.Enabled());  // undamaged
-  escortScreen->Repaint();
-  SaveScreenshot(escortScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[2].Slot, 3);
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(150, 40, 0), 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(40, 150, 0), 0);  // an empty entry
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(230, 40, 0), 0);  // beside the panel
+  TheScreens().Escort()->FormMouseDown(mbLeft, 0, 150, 40);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelectedSlot, 3);
+  EXPECT_FALSE(TheScreens().Escort()->RepairButton.Enabled());  // undamaged
+  TheScreens().Escort()->Repaint();
+  SaveScreenshot(TheScreens().Escort()->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 
 TEST_F(EscortScreenTest, EntriesPastTheListAreNeverPicked) {
-  for (int e = 1; e <= EscortListSlots; ++e) EscortSlots[e] = TEscortEntry{1, static_cast<byte>(e)};
-  EXPECT_EQ(EscortEntryAt(150, 560, 115), 0);  // would be entry 242
-  EXPECT_EQ(EscortEntryAt(40, 30, 119), 239);
+  for (int e = 1; e <= EscortListSlots; ++e)
+    TheScreens().Escort()->EscortSlots[e] = TEscortEntry{1, static_cast<byte>(e)};
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(150, 560, 115), 0);  // would be entry 242
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(40, 30, 119), 239);
 }
 
 TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
@@ -84,29 +86,29 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   OwnedUnits[slot].Skills[3] = 0;
   OwnedUnits[slot].Skills[5] = 1;
   const int32_t cost = 30000;
-  EXPECT_EQ(EscortRepairCost(slot), cost);
+  EXPECT_EQ(EscortRepairCost(Live, slot), cost);
   Open();
   PickFirst();
-  ASSERT_TRUE(escortScreen->RepairButton.Enabled());
+  ASSERT_TRUE(TheScreens().Escort()->RepairButton.Enabled());
 
-  Answer([] { messageDialog->NoButton.Click(); });  // NO
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->NoButton.Click(); });  // NO
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(Game.DialogCode, 20);
   EXPECT_EQ(Game.DialogArg2, cost);
   EXPECT_EQ(Game.Cash, 1000000);
 
   Game.Cash = cost - 1;
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"NOT ENOUGH MONEY FOR REPAIR"});
   EXPECT_NE(OwnedUnits[slot].Skills[3], Catalogue[tank].Skills[3]);
 
   Game.Cash = cost;
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->RepairButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->RepairButton.Click();
   EXPECT_EQ(Game.Cash, 0);
   EXPECT_EQ(OwnedUnits[slot].Skills[3], Catalogue[tank].Skills[3]);
-  EXPECT_FALSE(escortScreen->RepairButton.Enabled());
+  EXPECT_FALSE(TheScreens().Escort()->RepairButton.Enabled());
 }
 
 TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
@@ -115,22 +117,22 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   const int32_t free = Game.FreeCargo;
   Open();
   PickFirst();
-  Answer([] { messageDialog->Close(); });  // closed without an answer: nothing is sold
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->Close(); });  // closed without an answer: nothing is sold
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 10);
   EXPECT_EQ(OwnedUnits[slot].Item, tank);
   EXPECT_EQ(Game.Cash, 1000000);
 
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.Cash, 1000000 + RoundHalfEven(Catalogue[tank].Price * 0.7));
   EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
-  EXPECT_EQ(EscortSelected, 0);
-  EXPECT_EQ(EscortSlots[1].Item, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[1].Item, 0);
   // The emptied cell picks nothing.
   PickFirst();
-  EXPECT_EQ(EscortSelected, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 0);
 }
 
 TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen) {
@@ -139,11 +141,11 @@ TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen
   Open();
   PickFirst();
   SetProfitGoalOneDollarAway();
-  Answer([] { messageDialog->YesButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->YesButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   ASSERT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.MissionResult, 1);
-  EXPECT_FALSE(escortScreen->Visible());
+  EXPECT_FALSE(TheScreens().Escort()->Visible());
 }
 
 TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
@@ -152,8 +154,8 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   const byte slot = AddOwnedUnit(Live, plane, 0, 0);
   Open();
   PickFirst();
-  Answer([] { messageDialog->OkButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->OkButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 16);
   EXPECT_EQ(OwnedUnits[slot].Item, plane);
 
@@ -161,8 +163,8 @@ TEST_F(EscortScreenTest, TheOnlyCargoPlaneIsNotForSale) {
   Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - 1;
   Open();
   PickFirst();
-  Answer([] { messageDialog->OkButton.Click(); });
-  escortScreen->SellButton.Click();
+  Answer([] { TheScreens().Message()->OkButton.Click(); });
+  TheScreens().Escort()->SellButton.Click();
   EXPECT_EQ(Game.DialogCode, 15);
   EXPECT_EQ(OwnedUnits[slot].Item, plane);
 }
@@ -171,95 +173,95 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
   const word soldier = FindItem(5, 5);
   for (int n = 0; n < 9; ++n) AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  escortScreen->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 0);
+  TheScreens().Escort()->DownButton.Click();
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 0);
   AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  escortScreen->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 1);
-  escortScreen->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 1);
-  escortScreen->UpButton.Click();
-  EXPECT_EQ(EscortScrollRow, 0);
+  TheScreens().Escort()->DownButton.Click();
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 1);
+  TheScreens().Escort()->DownButton.Click();
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 1);
+  TheScreens().Escort()->UpButton.Click();
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 0);
   // Both buttons lie whole inside the window, "Down" under "UP".
-  for (TButton* b : {&escortScreen->UpButton, &escortScreen->DownButton}) {
+  for (TButton* b : {&TheScreens().Escort()->UpButton, &TheScreens().Escort()->DownButton}) {
     EXPECT_EQ(b->Left(), 17);
     EXPECT_LE(b->Top() + b->Height(), TApplication::ScreenHeight);
   }
-  EXPECT_EQ(escortScreen->DownButton.Top(), escortScreen->UpButton.Top() + escortScreen->UpButton.Height());
+  EXPECT_EQ(TheScreens().Escort()->DownButton.Top(), TheScreens().Escort()->UpButton.Top() + TheScreens().Escort()->UpButton.Height());
 }
 
 // ---------------------------------------------------------------- the rules, without a window
 
-class EscortRules : public WorldTest {
+class EscortRules : public CampaignTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Game.CurrentCountry = 1;
-    Game.Cash = 1000000;
-    Game.MaxCargo = Game.FreeCargo = 200000;
-    Game.GoalType = 0;
+    CampaignTest::SetUp();
+    w.game.CurrentCountry = 1;
+    w.game.Cash = 1000000;
+    w.game.MaxCargo = w.game.FreeCargo = 200000;
+    w.game.GoalType = 0;
   }
   // A unit whose catalogue strengths sum to 10 at a price of 100,000, three points short.
   byte Damaged() {
-    const word tank = FindItem(2, 1);
-    for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
-    Catalogue[tank].Price = 100000;
-    const byte slot = AddOwnedUnit(Live, tank, 0, 0);
-    OwnedUnits[slot].Skills[3] = 0;
-    OwnedUnits[slot].Skills[5] = 1;
+    const word tank = FindItem(2, 1, w);
+    for (int i = 1; i <= 5; ++i) w.catalogue[tank].Skills[i] = 2;
+    w.catalogue[tank].Price = 100000;
+    const byte slot = AddOwnedUnit(w, tank, 0, 0);
+    w.ownedUnits[slot].Skills[3] = 0;
+    w.ownedUnits[slot].Skills[5] = 1;
     return slot;
   }
-  static void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
-    Game.DialogCode = code;
-    Game.DialogArg1 = a1;
-    Game.DialogArg2 = a2;
-    Game.Reserved3 = spare;
+  void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
+    w.game.DialogCode = code;
+    w.game.DialogArg1 = a1;
+    w.game.DialogArg2 = a2;
+    w.game.Reserved3 = spare;
   }
 };
 
 TEST_F(EscortRules, TheRepairQuestionRecordsCode20AndLeavesTheSpareFieldAlone) {
   const byte slot = Damaged();
   Record(7, 8, 9, 77);
-  const DialogRequest d = RepairQuestion(slot);
+  const DialogRequest d = RepairQuestion(w, slot);
   EXPECT_EQ(d.code, 20);
-  EXPECT_EQ(d.arg1, OwnedUnits[slot].Item);
+  EXPECT_EQ(d.arg1, w.ownedUnits[slot].Item);
   EXPECT_EQ(d.arg2, 30000);
-  EXPECT_EQ(Game.DialogCode, 20);
-  EXPECT_EQ(Game.DialogArg1, OwnedUnits[slot].Item);
-  EXPECT_EQ(Game.DialogArg2, 30000);
-  EXPECT_EQ(Game.Reserved3, 77);
+  EXPECT_EQ(w.game.DialogCode, 20);
+  EXPECT_EQ(w.game.DialogArg1, w.ownedUnits[slot].Item);
+  EXPECT_EQ(w.game.DialogArg2, 30000);
+  EXPECT_EQ(w.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ARepairNeedsTheWholeCostAndRestoresTheStrengths) {
   const byte slot = Damaged();
-  const word item = OwnedUnits[slot].Item;
-  Game.Cash = 29999;
-  const ActionAnswer refused = RepairUnit(slot);
+  const word item = w.ownedUnits[slot].Item;
+  w.game.Cash = 29999;
+  const ActionAnswer refused = RepairUnit(w, slot);
   EXPECT_EQ(refused.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(refused.message, "NOT ENOUGH MONEY FOR REPAIR");
-  EXPECT_EQ(Game.Cash, 29999);
-  EXPECT_EQ(OwnedUnits[slot].Skills[3], 0);
-  Game.Cash = 30000;
-  ASSERT_TRUE(RepairUnit(slot).Done());
-  EXPECT_EQ(Game.Cash, 0);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(OwnedUnits[slot].Skills[i], Catalogue[item].Skills[i]) << i;
+  EXPECT_EQ(w.game.Cash, 29999);
+  EXPECT_EQ(w.ownedUnits[slot].Skills[3], 0);
+  w.game.Cash = 30000;
+  ASSERT_TRUE(RepairUnit(w, slot).Done());
+  EXPECT_EQ(w.game.Cash, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.ownedUnits[slot].Skills[i], w.catalogue[item].Skills[i]) << i;
 }
 
 // A unit stronger than its catalogue item costs less than nothing to "repair": the refund stops at
 // the highest cash instead of running past it.
 TEST_F(EscortRules, ARepairRefundStopsAtTheHighestCash) {
   const byte slot = Damaged();
-  OwnedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
-  OwnedUnits[slot].Skills[5] = 2;
-  ASSERT_EQ(EscortRepairCost(slot), -50000);
-  Game.Cash = INT32_MAX - 10;
-  ASSERT_TRUE(RepairUnit(slot).Done());
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  w.ownedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
+  w.ownedUnits[slot].Skills[5] = 2;
+  ASSERT_EQ(EscortRepairCost(w, slot), -50000);
+  w.game.Cash = INT32_MAX - 10;
+  ASSERT_TRUE(RepairUnit(w, slot).Done());
+  EXPECT_EQ(w.game.Cash, INT32_MAX);
 }
 
 TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
-  const word plane = FindItem(3, 2), tank = FindItem(2, 1);
+  const word plane = FindItem(3, 2, w), tank = FindItem(2, 1, w);
   ASSERT_NE(plane, 0);
   struct Case {
     const char* name;
@@ -276,58 +278,58 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
+      if (w.ownedUnits[s].Item != 0) RemoveOwnedUnit(w, static_cast<word>(s));
     byte slot = 0;
     for (int n = 0; n < k.planes; ++n) {
-      const byte b = AddOwnedUnit(Live, plane, 0, 0);
+      const byte b = AddOwnedUnit(w, plane, 0, 0);
       if (n == 0) slot = b;
     }
-    Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - k.freeShort;
+    w.game.FreeCargo = w.catalogue[plane].CargoCapacity * 1000 - k.freeShort;
     Record(5, 6, 7, 77);
-    const SaleAsk ask = UnitSaleQuestion(slot);
+    const SaleAsk ask = UnitSaleQuestion(w, slot);
     EXPECT_EQ(ask.dialog.code, k.code);
     EXPECT_EQ(ask.question, k.question);
-    EXPECT_EQ(Game.DialogCode, k.code);
-    EXPECT_EQ(Game.DialogArg1, plane);
-    EXPECT_EQ(Game.DialogArg2, k.question ? RoundHalfEven(Catalogue[plane].Price * 0.7) : 0);
-    EXPECT_EQ(Game.Reserved3, 0);
+    EXPECT_EQ(w.game.DialogCode, k.code);
+    EXPECT_EQ(w.game.DialogArg1, plane);
+    EXPECT_EQ(w.game.DialogArg2, k.question ? RoundHalfEven(w.catalogue[plane].Price * 0.7) : 0);
+    EXPECT_EQ(w.game.Reserved3, 0);
   }
-  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
+  const byte slot = AddOwnedUnit(w, tank, 0, 0);
   Record(5, 6, 7, 77);
-  const SaleAsk ask = UnitSaleQuestion(slot);
+  const SaleAsk ask = UnitSaleQuestion(w, slot);
   EXPECT_EQ(ask.dialog.code, 10);
   EXPECT_TRUE(ask.question);
-  EXPECT_EQ(Game.DialogArg1, tank);
-  EXPECT_EQ(Game.Reserved3, 0);
+  EXPECT_EQ(w.game.DialogArg1, tank);
+  EXPECT_EQ(w.game.Reserved3, 0);
   // An empty slot asks nothing and leaves the record alone.
   Record(5, 6, 7, 77);
-  EXPECT_EQ(UnitSaleQuestion(0).dialog.code, 0);
-  EXPECT_EQ(Game.DialogCode, 5);
-  EXPECT_EQ(Game.Reserved3, 77);
+  EXPECT_EQ(UnitSaleQuestion(w, 0).dialog.code, 0);
+  EXPECT_EQ(w.game.DialogCode, 5);
+  EXPECT_EQ(w.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
-  const word tank = FindItem(2, 1);
-  Catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
-  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
-  const int32_t free = Game.FreeCargo;
-  EXPECT_FALSE(SellUnit(slot));
-  EXPECT_EQ(OwnedUnits[slot].Item, 0);
-  EXPECT_EQ(Game.Cash, 1000000 + 70001);
-  EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
+  const word tank = FindItem(2, 1, w);
+  w.catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
+  const byte slot = AddOwnedUnit(w, tank, 0, 0);
+  const int32_t free = w.game.FreeCargo;
+  EXPECT_FALSE(SellUnit(w, slot));
+  EXPECT_EQ(w.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(w.game.Cash, 1000000 + 70001);
+  EXPECT_EQ(w.game.FreeCargo, free + w.catalogue[tank].Weight);
 
-  const byte again = AddOwnedUnit(Live, tank, 0, 0);
-  OwnedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
-  SetProfitGoalOneDollarAway();
-  EXPECT_TRUE(SellUnit(again));
-  EXPECT_EQ(Game.MissionResult, 1);
+  const byte again = AddOwnedUnit(w, tank, 0, 0);
+  w.ownedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
+  SetProfitGoalOneDollarAway(w);
+  EXPECT_TRUE(SellUnit(w, again));
+  EXPECT_EQ(w.game.MissionResult, 1);
 }
 
 TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
-  const byte slot = AddOwnedUnit(Live, FindItem(2, 1), 0, 0);
-  Game.Cash = INT32_MAX - 1;
-  SellUnit(slot);
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  const byte slot = AddOwnedUnit(w, FindItem(2, 1, w), 0, 0);
+  w.game.Cash = INT32_MAX - 1;
+  SellUnit(w, slot);
+  EXPECT_EQ(w.game.Cash, INT32_MAX);
 }
 
 }  // namespace

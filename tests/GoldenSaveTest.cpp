@@ -10,6 +10,7 @@
 #include "game/GameClock.h"
 #include "game/GameState.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "shell/MissionStart.h"
 #include "game/RecordingView.h"
 #include "shell/SavedGames.h"
@@ -38,31 +39,31 @@ class GoldenSave : public ScreenTest {
   void Buy(TButton& view, int times) {
     ASSERT_TRUE(view.Enabled());
     view.Click();
-    for (int i = 0; i < times; ++i) marketScreen->BuyButton.Click();
+    for (int i = 0; i < times; ++i) TheScreens().Market()->BuyButton.Click();
   }
   void Fly(byte destination) {
-    const int32_t miles = CountryDistance(Game.CurrentCountry, destination);
+    const int32_t miles = CountryDistance(Live, Game.CurrentCountry, destination);
     TravelTime(static_cast<word>(miles), Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
-    TravelTo(trip, noAttacks, destination);
+    TravelTo(Live, trip, noAttacks, destination);
   }
 };
 
 // Mission 2, small arms bought at home, flown to a far country past midnight, part of them sold there,
 // then saved. The constant is the hash of the file this stretch of play wrote when it was taken.
 TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
-  StartScenario(2);
-  PrepareMarket();
-  marketScreen->Show();
+  StartScenario(Live, 2);
+  TheScreens().PrepareMarket();
+  TheScreens().Market()->Show();
   Application().ProcessMessages();
-  Buy(marketScreen->SmallArmsButton, 3);
-  marketScreen->BuyFiveButton.Click();
-  marketScreen->Close();
+  Buy(TheScreens().Market()->SmallArmsButton, 3);
+  TheScreens().Market()->BuyFiveButton.Click();
+  TheScreens().Market()->Close();
   Application().ProcessMessages();
 
   const TCountry& home = Countries[Game.CurrentCountry];
   byte far = 0;
   for (int c = 1; c <= Game.CountryCount && far == 0; ++c)
-    if (Countries[c].Continent != home.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(c)) > 4000)
+    if (Countries[c].Continent != home.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(c)) > 4000)
       far = static_cast<byte>(c);
   ASSERT_NE(far, 0);
   const int dayBefore = Game.Day;
@@ -72,22 +73,22 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   EXPECT_TRUE(trip.Of(ViewCall::Battle).empty());
   EXPECT_EQ(trip.Of(ViewCall::DayReport).size(), 1u);
 
-  PrepareMarket();
-  marketScreen->Show();
+  TheScreens().PrepareMarket();
+  TheScreens().Market()->Show();
   Application().ProcessMessages();
   if (CargoItems[0].Id > 0) {
-    marketScreen->CargoGrid.SetRow(1);
-    marketScreen->SellButton.Click();
+    TheScreens().Market()->CargoGrid.SetRow(1);
+    TheScreens().Market()->SellButton.Click();
   }
-  marketScreen->Close();
+  TheScreens().Market()->Close();
   Application().ProcessMessages();
 
-  const std::string bytes = EncodeSavedGame();
+  const std::string bytes = EncodeSavedGame(Live);
   EXPECT_EQ(bytes.size() % SaveRecordSize, 0u);
   EXPECT_GT(Game.Day, dayBefore) << "the trip should pass midnight";
   EXPECT_EQ(Fnv1a(bytes), 8013776078196738096ull) << "saved game of " << bytes.size() << " bytes, day " << Game.Day
                                 << ", cash " << Game.Cash << ", cargo entries " << CargoItems[0].Id
-                                << ", daily profit " << StationsDailyProfit();
+                                << ", daily profit " << StationsDailyProfit(Live);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The include lines keep the layers apart: each folder includes only the folders below it, no two
-// modules include each other round a circle, and rules (every file that is not a screen) include no
-// screen and no Qt widget.
+// modules include each other round a circle, rules (every file that is not a screen) include no
+// screen and no Qt widget, and screens reach one another only through the navigator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -27,17 +28,16 @@ struct TSourceFile {
   std::vector<std::string> SystemIncludes;   // "QWidget"
 };
 
-// The sources are read once for all the checks.
-const std::vector<TSourceFile>& ReadSources() {
-  static std::vector<TSourceFile> files;
-  if (!files.empty()) return files;
+// The sources of a folder, named relative to it, with a prefix.
+std::vector<TSourceFile> ReadTree(const fs::path& root, const std::string& prefix) {
+  std::vector<TSourceFile> files;
   const std::regex project("^\\s*#\\s*include\\s+\"([^\"]+)\"");
   const std::regex system("^\\s*#\\s*include\\s+<([^>]+)>");
-  for (const auto& e : fs::recursive_directory_iterator(SourceRoot)) {
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
     const std::string ext = e.path().extension().string();
     if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
     TSourceFile f;
-    f.Name = fs::relative(e.path(), SourceRoot).generic_string();
+    f.Name = prefix + fs::relative(e.path(), root).generic_string();
     std::ifstream in(e.path());
     std::ostringstream all;
     std::string line;
@@ -50,6 +50,12 @@ const std::vector<TSourceFile>& ReadSources() {
     f.Text = all.str();
     files.push_back(f);
   }
+  return files;
+}
+
+// The sources are read once for all the checks.
+const std::vector<TSourceFile>& ReadSources() {
+  static const std::vector<TSourceFile> files = ReadTree(SourceRoot, "");
   return files;
 }
 
@@ -89,11 +95,57 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
-    {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
-     "screens/DisplayModeScreen", "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen",
-     "screens/MarketScreen", "screens/MissionChoiceScreen", "screens/MissionEndScreen",
-     "screens/ScoreTableScreen", "screens/StationPurchaseScreen", "screens/StationScreen",
-     "screens/StationsOverviewScreen", "screens/TutorialDialog"},
+    {"screens/MapScreen", "screens/StationPurchaseScreen", "screens/StationsOverviewScreen"},
+};
+
+// The screens' global instances of old: the program's set of screens holds the screens now.
+const std::set<std::string> GlobalScreens{
+    "battleScreen", "briefingScreen", "buyUnitDialog", "characterScreen", "dayReport", "developerHeadquarters",
+    "developerService", "developerUnitList", "displayModeScreen", "encounterDialog", "escortScreen",
+    "flightScreen", "introSlides", "mainMenu", "mapScreen", "marketScreen", "messageDialog", "missionChoice",
+    "missionEndScreen", "newsWindow", "noticeDialog", "priceReport", "profitAnimation", "quickHelp",
+    "scoreMailScreen", "scoreTableScreen", "stationPurchaseScreen", "stationScreen", "stationsOverview",
+    "travelDialog", "tutorialPopup"};
+
+// Global screen instances still declared in their screen's header and defined in its source. The list only
+// shrinks.
+const std::set<std::string> StillDeclared = GlobalScreens;
+
+// Files outside the program's frame that still name global screen instances, besides declaring and defining
+// them. The list only shrinks.
+const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{
+    {"screens/CharacterScreen.cpp", {"briefingScreen", "mapScreen"}},
+    {"screens/DayReportScreen.cpp", {"dayReport"}},
+    {"screens/DisplayModeScreen.cpp", {"displayModeScreen", "mapScreen"}},
+    {"screens/IntroSlidesScreen.cpp", {"mapScreen"}},
+    {"screens/MapScreen.cpp", {"battleScreen", "briefingScreen", "developerHeadquarters", "developerUnitList",
+                               "flightScreen", "mainMenu", "mapScreen", "missionEndScreen", "newsWindow",
+                               "profitAnimation", "quickHelp", "stationPurchaseScreen", "stationsOverview",
+                               "travelDialog", "tutorialPopup"}},
+    {"screens/MissionChoiceScreen.cpp", {"briefingScreen", "characterScreen", "mapScreen", "marketScreen",
+                                         "stationScreen"}},
+    {"screens/NewsScreen.cpp", {"newsWindow"}},
+    {"screens/PriceReportScreen.cpp", {"developerService"}},
+    {"screens/StationPurchaseScreen.cpp", {"mapScreen"}},
+};
+
+// Screen files that still include other screens' headers (both named within screens/, headers without ".h").
+// The list only shrinks.
+const std::map<std::string, std::set<std::string>> KnownScreenIncludes{
+    {"CharacterScreen.cpp", {"BriefingScreen", "MapScreen"}},
+    {"DayReportScreen.cpp", {"MissionChoiceScreen", "StationPurchaseScreen"}},
+    {"DisplayModeScreen.cpp", {"MapScreen"}},
+    {"IntroSlidesScreen.cpp", {"MapScreen"}},
+    {"MapScreen.cpp", {"BattleScreen", "BriefingScreen", "DeveloperHeadquartersScreen",
+                       "DeveloperUnitListScreen", "EncounterDialog", "EscortScreen", "FlightScreen",
+                       "MainMenuScreen", "MarketScreen", "MissionEndScreen", "NewsScreen",
+                       "ProfitAnimationScreen", "QuickHelpScreen", "StationPurchaseScreen", "StationScreen",
+                       "StationsOverviewScreen", "TravelDialog", "TutorialDialog"}},
+    {"MissionChoiceScreen.cpp", {"BriefingScreen", "CharacterScreen", "MapScreen", "MarketScreen",
+                                 "StationScreen"}},
+    {"PriceReportScreen.cpp", {"DeveloperServiceScreen"}},
+    {"StationPurchaseScreen.cpp", {"MapScreen"}},
+    {"StationsOverviewScreen.cpp", {"StationPurchaseScreen"}},
 };
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
@@ -152,6 +204,59 @@ std::string Joined(const std::set<std::string>& names) {
   std::string s;
   for (const std::string& n : names) s += (s.empty() ? "" : ", ") + n;
   return s;
+}
+
+// The screen classes: the forms the screen headers derive.
+std::set<std::string> ScreenClasses(const std::vector<TSourceFile>& files) {
+  std::set<std::string> classes;
+  const std::regex form("class\\s+(\\w+)\\s*:\\s*public\\s+TForm\\b");
+  for (const std::string& header : ScreenHeaders(files)) {
+    const auto f = std::find_if(files.begin(), files.end(), [&](const TSourceFile& s) { return s.Name == header; });
+    if (f == files.end()) continue;
+    for (auto m = std::sregex_iterator(f->Text.begin(), f->Text.end(), form); m != std::sregex_iterator(); ++m)
+      classes.insert((*m)[1]);
+  }
+  return classes;
+}
+
+// A line that declares or defines a global instance of a screen class ("extern MapScreen* mapScreen;",
+// "MapScreen* mapScreen = nullptr;"), with the instance's name; empty for any other line.
+std::string DeclaredScreen(const std::string& line, const std::set<std::string>& classes) {
+  static const std::regex declaration(
+      "^\\s*extern\\s+(\\w+)\\s*\\*\\s*(\\w+)\\s*;.*|^(\\w+)\\s*\\*\\s*(\\w+)\\s*=\\s*nullptr\\s*;.*");
+  if (line.find("extern") == std::string::npos && line.find("nullptr") == std::string::npos) return "";
+  std::smatch m;
+  if (!std::regex_match(line, m, declaration)) return "";
+  const bool isExtern = m[1].matched;
+  return classes.count(isExtern ? m[1].str() : m[3].str()) ? (isExtern ? m[2].str() : m[4].str()) : "";
+}
+
+// The old global screen instances a text names as words, leaving out the lines that declare or define a
+// global screen; those go to `declared`.
+std::set<std::string> NamedScreens(const std::string& text, const std::set<std::string>& classes,
+                                   std::set<std::string>& declared) {
+  std::set<std::string> named;
+  std::istringstream lines(text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::string d = DeclaredScreen(line, classes);
+    if (!d.empty()) {
+      declared.insert(d);
+      continue;
+    }
+    for (size_t i = 0; i < line.size();) {
+      if (!std::isalnum(static_cast<unsigned char>(line[i])) && line[i] != '_') {
+        ++i;
+        continue;
+      }
+      size_t end = i;
+      while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+      const std::string word = line.substr(i, end - i);
+      if (GlobalScreens.count(word)) named.insert(word);
+      i = end;
+    }
+  }
+  return named;
 }
 
 }  // namespace
@@ -245,4 +350,55 @@ TEST(Layering, RulesIncludeNoScreenAndNoQtWidget) {
     }
   }
   EXPECT_GT(rulesFiles, 30);
+}
+
+TEST(Layering, NoScreenFileIncludesAnotherScreensHeader) {
+  const std::vector<TSourceFile>& files = ReadSources();
+  const std::set<std::string> screens = ScreenHeaders(files);
+  std::map<std::string, std::set<std::string>> found;
+  for (const TSourceFile& f : files) {
+    if (Layer(f.Name) != "screens") continue;
+    const std::string name = f.Name.substr(f.Name.find('/') + 1);
+    for (const std::string& inc : f.ProjectIncludes) {
+      if (Layer(inc) != "screens" || !screens.count(inc) || inc == Header(f.Name)) continue;
+      const std::string header = Module(inc).substr(Module(inc).find('/') + 1);
+      found[name].insert(header);
+      const auto known = KnownScreenIncludes.find(name);
+      EXPECT_TRUE(known != KnownScreenIncludes.end() && known->second.count(header))
+          << f.Name << " includes the screen " << inc << ": open it through the navigator";
+    }
+  }
+  for (const auto& [name, headers] : KnownScreenIncludes)
+    for (const std::string& header : headers)
+      EXPECT_TRUE(found[name].count(header)) << name << " no longer includes " << header << ": take it off the list";
+}
+
+TEST(Layering, NoFileOutsideTheProgramsFrameNamesAGlobalScreen) {
+  std::vector<TSourceFile> files = ReadSources();
+  const std::vector<TSourceFile> bench = ReadTree(fs::path(KORMAK_SOURCE_DIR) / "bench", "bench/");
+  ASSERT_FALSE(bench.empty());
+  files.insert(files.end(), bench.begin(), bench.end());
+  const std::set<std::string> classes = ScreenClasses(files);
+  ASSERT_GT(classes.size(), 25u);
+  std::set<std::string> declared;
+  std::map<std::string, std::set<std::string>> found;
+  for (const TSourceFile& f : files) {
+    std::set<std::string> declaredHere;
+    const std::set<std::string> named = NamedScreens(f.Text, classes, declaredHere);
+    if (HomeFolder(f.Name) == "app") continue;
+    declared.insert(declaredHere.begin(), declaredHere.end());
+    const auto known = KnownGlobalScreenUses.find(f.Name);
+    for (const std::string& screen : named) {
+      found[f.Name].insert(screen);
+      EXPECT_TRUE(known != KnownGlobalScreenUses.end() && known->second.count(screen))
+          << f.Name << " names the global screen " << screen << ": reach it through Navigator() or TheScreens()";
+    }
+  }
+  for (const auto& [name, screens] : KnownGlobalScreenUses)
+    for (const std::string& screen : screens)
+      EXPECT_TRUE(found[name].count(screen)) << name << " no longer names " << screen << ": take it off the list";
+  for (const std::string& screen : declared)
+    EXPECT_TRUE(StillDeclared.count(screen)) << "a global screen " << screen << " is declared: the set of screens holds them";
+  for (const std::string& screen : StillDeclared)
+    EXPECT_TRUE(declared.count(screen)) << "the global screen " << screen << " is gone: take it off the list";
 }

@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/DisplayModeScreen.h"
@@ -60,37 +61,37 @@ struct MapAutopilot {
   std::vector<int> battleCodes;  // Encounter.Code of each battle shown
   std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
   MapAutopilot() {
-    pilot.WhenShown(travelDialog, [this] {
+    pilot.WhenShown(TheScreens().Travel(), [this] {
       ++travelShows;
-      travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
+      travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [] { flightScreen->FlightStartTimerTimer(); });
-    pilot.WhenShown(encounterDialog, [this] {
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    pilot.WhenShown(TheScreens().Encounter(), [this] {
       ++encounterShows;
-      encounterTags.push_back(encounterDialog->Tag);
-      encounterDialog->Tag = encounterAnswer;
-      encounterDialog->Close();
+      encounterTags.push_back(TheScreens().Encounter()->Tag);
+      TheScreens().Encounter()->Tag = encounterAnswer;
+      TheScreens().Encounter()->Close();
     });
-    pilot.WhenShown(battleScreen, [this] {
+    pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
       battleCodes.push_back(Encounter.Code);
       if (onBattle) onBattle();
-      battleScreen->Close();
+      TheScreens().Battle()->Close();
     });
-    pilot.WhenShown(stationsOverview, [this] {
+    pilot.WhenShown(TheScreens().StationsOverview(), [this] {
       ++overviewShows;
-      stationsOverview->Close();
+      TheScreens().StationsOverview()->Close();
     });
     const struct {
       TForm* form;
       const char* name;
-    } others[] = {{marketScreen, "market"}, {escortScreen, "escort"}, {stationPurchaseScreen, "purchase"}, {stationScreen, "station"}, {tutorialPopup, "tutorial"},
-                  {displayModeScreen, "display"}, {dayReport, "report"}};
+    } others[] = {{TheScreens().Market(), "market"}, {TheScreens().Escort(), "escort"}, {TheScreens().StationPurchase(), "purchase"}, {TheScreens().Station(), "station"}, {TheScreens().Tutorial(), "tutorial"},
+                  {TheScreens().DisplayMode(), "display"}, {TheScreens().DayReport(), "report"}};
     for (const auto& o : others)
       pilot.WhenShown(o.form, [this, form = o.form, name = o.name] {
         shown.push_back(name);
         shownTags.push_back(form->Tag);
-        if (form == stationPurchaseScreen) stationPurchaseScreen->Tag = purchaseAnswer;
+        if (form == TheScreens().StationPurchase()) TheScreens().StationPurchase()->Tag = purchaseAnswer;
         if (onScreen) onScreen();
         form->Close();
       });
@@ -100,8 +101,8 @@ struct MapAutopilot {
 class MapWorld : public ScreenTest {
  protected:
   void StartGameOnMap(byte mission = 2) {
-    StartScenario(mission);
-    mapScreen->Show();
+    StartScenario(Live, mission);
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
 };
@@ -277,7 +278,7 @@ TEST_F(MapWorld, FillsColourEveryCountryByStatusOrRelationAndKeepBordersBlack) {
 // The map refills only the countries whose colour changed since the picture's last fill: after
 // the day's changes the picture is the same as one coloured afresh, in every view and colouring.
 TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   TMapFills fills;
   TBitmap base, comp, freshBase, freshComp;
   auto load = [](TBitmap& b, int view) {
@@ -308,7 +309,7 @@ TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
 }
 
 TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   // Every status, the wars and cold wars with the longest lines, a station here and there.
   for (int c = 1; c <= Game.CountryCount; ++c) {
     Countries[c].Status = static_cast<byte>(c % 6);
@@ -363,7 +364,7 @@ TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
 }
 
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.CurrentCountry = 0;
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = 0;
@@ -406,7 +407,7 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
 }
 
 TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationIcon) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.CurrentCountry = 0;
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
@@ -469,14 +470,14 @@ TEST_F(MapWorld, ActivationShowsTheWorldInStandardAndModeButtonsSetTheMode) {
   EXPECT_EQ(Game.MapView, 10);
   EXPECT_EQ(Game.MapMode, 1);
   EXPECT_EQ(Settings.GameRunning, 1);
-  mapScreen->DetailViewButton.Click();
+  TheScreens().Map()->DetailViewButton.Click();
   EXPECT_EQ(Game.MapMode, 2);
-  mapScreen->MyStatusViewButton.Click();
-  mapScreen->MyStatusViewButton.Click();
+  TheScreens().Map()->MyStatusViewButton.Click();
+  TheScreens().Map()->MyStatusViewButton.Click();
   EXPECT_EQ(Game.MapMode, 102);
-  mapScreen->StandardViewButton.Click();
+  TheScreens().Map()->StandardViewButton.Click();
   EXPECT_EQ(Game.MapMode, 1);
-  mapScreen->MyStatusViewButton.Click();
+  TheScreens().Map()->MyStatusViewButton.Click();
   EXPECT_EQ(Game.MapMode, 101);
   // The map area shows the relation colours at a country's seed away from the cross-hair and icons.
   const TCountry& here = Countries[Game.CurrentCountry];
@@ -487,29 +488,29 @@ TEST_F(MapWorld, ActivationShowsTheWorldInStandardAndModeButtonsSetTheMode) {
       far = i;
   ASSERT_GT(far, 0);
   const TCountry& f = Countries[far];
-  EXPECT_EQ(mapScreen->Canvas().Pixel(f.WorldX, f.WorldY),
+  EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(f.WorldX, f.WorldY),
             Settings.RelationColours[f.Relation <= -34 ? 1 : f.Relation >= 34 ? 5 : 3]);
 }
 
 TEST_F(MapWorld, ContinentLabelsOnlyInTheWorldViewArrowsSwitchAndWorldReturns) {
   StartGameOnMap();
-  mapScreen->AfricaLabel.FireClick();
+  TheScreens().Map()->AfricaLabel.FireClick();
   EXPECT_EQ(Game.MapView, 6);
-  mapScreen->EuropeLabel.FireClick();  // a label does nothing in a continent view
+  TheScreens().Map()->EuropeLabel.FireClick();  // a label does nothing in a continent view
   EXPECT_EQ(Game.MapView, 6);
   // Africa's arrow 2 at (326, 12) leads to Europe, unless a country is hit first.
   ASSERT_EQ(MapCountryAt(6, 326 + 15, 12 + 15), 0);
-  mapScreen->FormMouseDown(mbLeft, 0, 326 + 15, 12 + 15);
+  TheScreens().Map()->FormMouseDown(mbLeft, 0, 326 + 15, 12 + 15);
   EXPECT_EQ(Game.MapView, 1);
-  mapScreen->WorldButton.Click();
+  TheScreens().Map()->WorldButton.Click();
   EXPECT_EQ(Game.MapView, 10);
-  mapScreen->WorldButton.Click();
+  TheScreens().Map()->WorldButton.Click();
   EXPECT_EQ(Game.MapView, 10);
   // A real click on the word "Europe" of the world picture.
   const QPoint at(233 + 20, 130 + 8);
-  QWidget* top = mapScreen->ContainerWidget()->childAt(at);
-  ASSERT_EQ(top, mapScreen->EuropeLabel.Widget());
-  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(mapScreen->ContainerWidget(), at));
+  QWidget* top = TheScreens().Map()->ContainerWidget()->childAt(at);
+  ASSERT_EQ(top, TheScreens().Map()->EuropeLabel.Widget());
+  QTest::mouseClick(top, Qt::LeftButton, Qt::NoModifier, top->mapFrom(TheScreens().Map()->ContainerWidget(), at));
   Application().ProcessMessages();
   EXPECT_EQ(Game.MapView, 1);
 }
@@ -517,30 +518,30 @@ TEST_F(MapWorld, ContinentLabelsOnlyInTheWorldViewArrowsSwitchAndWorldReturns) {
 TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
   StartGameOnMap();
   MapAutopilot pilot;
-  mapScreen->AsiaLabel.FireClick();
-  mapScreen->DetailViewButton.Click();
+  TheScreens().Map()->AsiaLabel.FireClick();
+  TheScreens().Map()->DetailViewButton.Click();
   // The travel dialog, cancelled.
   OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
   EXPECT_EQ(pilot.travelShows, 1);
   // A station to look at in the overview.
   Stations[1].Type = 1;
   Stations[1].Country = Game.CurrentCountry;
-  mapScreen->StationsOverviewButton.Click();
+  TheScreens().Map()->StationsOverviewButton.Click();
   EXPECT_EQ(pilot.overviewShows, 1);
   Application().ProcessMessages();
   EXPECT_EQ(Game.MapView, 5);
   EXPECT_EQ(Game.MapMode, 2);
   // The market, the escort and the station hide the map while they are up and show it again.
-  const TBitmap before = mapScreen->GrabScreen(Rect(0, 0, 600, 552));
-  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton}) {
+  const TBitmap before = TheScreens().Map()->GrabScreen(Rect(0, 0, 600, 552));
+  for (TSpeedButton* b : {&TheScreens().Map()->MarketButton, &TheScreens().Map()->EscortButton, &TheScreens().Map()->StationButton}) {
     SCOPED_TRACE(pilot.shown.size());
     b->Click();
     Application().ProcessMessages();
     FlushScreen();
-    EXPECT_TRUE(mapScreen->Visible());
+    EXPECT_TRUE(TheScreens().Map()->Visible());
     EXPECT_EQ(Game.MapView, 5);
     EXPECT_EQ(Game.MapMode, 2);
-    EXPECT_TRUE(mapScreen->GrabScreen(Rect(0, 0, 600, 552)).Picture() == before.Picture());
+    EXPECT_TRUE(TheScreens().Map()->GrabScreen(Rect(0, 0, 600, 552)).Picture() == before.Picture());
   }
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort", "station"}));
 }
@@ -549,25 +550,25 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   StartGameOnMap();
   Game.Welcome = 0;
   UpdateLeaveState();
-  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_EQ(mapScreen->LeaveCountryLabel.Caption(), " Leave the country immediately! ");
-  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton, &mapScreen->EscortButton,
-                          &mapScreen->CoupButton, &mapScreen->EliminateButton, &mapScreen->StealButton, &mapScreen->RobBankButton})
+  EXPECT_TRUE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_EQ(TheScreens().Map()->LeaveCountryLabel.Caption(), " Leave the country immediately! ");
+  for (TSpeedButton* b : {&TheScreens().Map()->MarketButton, &TheScreens().Map()->StationButton, &TheScreens().Map()->StationsOverviewButton, &TheScreens().Map()->EscortButton,
+                          &TheScreens().Map()->CoupButton, &TheScreens().Map()->EliminateButton, &TheScreens().Map()->StealButton, &TheScreens().Map()->RobBankButton})
     EXPECT_FALSE(b->Enabled());
-  EXPECT_TRUE(mapScreen->WorldButton.Enabled());
-  EXPECT_TRUE(mapScreen->ExitButton.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->WorldButton.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->ExitButton.Enabled());
   Game.Welcome = 1;
   UpdateLeaveState();
-  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_TRUE(mapScreen->CoupButton.Enabled());
+  EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(TheScreens().Map()->CoupButton.Enabled());
   // A game that ends in the leave state does not carry it into the next game.
   Game.Welcome = 0;
   UpdateLeaveState();
-  mapScreen->Hide();
+  TheScreens().Map()->Hide();
   ResetWorld(Live);
   StartGameOnMap();
-  EXPECT_TRUE(mapScreen->MarketButton.Enabled());
-  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(TheScreens().Map()->MarketButton.Enabled());
+  EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
 }
 
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
@@ -575,18 +576,18 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   MapAutopilot pilot;
   const int here = Game.CurrentCountry;
   pilot.encounterAnswer = 1;  // "No"
-  mapScreen->StealButton.Click();
+  TheScreens().Map()->StealButton.Click();
   EXPECT_EQ(pilot.encounterShows, 1);
   EXPECT_EQ(pilot.encounterTags.back(), 47 * 1000 + here);
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 100;  // closed some other way: starts nothing either
-  mapScreen->EliminateButton.Click();
+  TheScreens().Map()->EliminateButton.Click();
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 2;  // "Yes"
-  mapScreen->CoupButton.Click();
+  TheScreens().Map()->CoupButton.Click();
   EXPECT_EQ(pilot.encounterTags.back(), 37 * 1000 + here);
   EXPECT_EQ(pilot.combats, 1);
-  mapScreen->RobBankButton.Click();
+  TheScreens().Map()->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
   EXPECT_EQ(pilot.combats, 2);
   EXPECT_EQ(pilot.battleCodes, (std::vector<int>{37, 42}));
@@ -598,13 +599,13 @@ TEST_F(MapWorld, CoupIsRefusedOnlyWhereTheAgencyHasABase) {
   pilot.encounterAnswer = 1;
   const int here = Game.CurrentCountry;
   Countries[here].StationType = 5;
-  mapScreen->CoupButton.Click();
+  TheScreens().Map()->CoupButton.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text,
             "You can`t have coup in " + Countries[here].Name.Str() + ". Agency already has Base here.");
   EXPECT_EQ(pilot.encounterShows, 0);
   Countries[here].StationType = 4;
-  mapScreen->CoupButton.Click();
+  TheScreens().Map()->CoupButton.Click();
   EXPECT_EQ(pilot.encounterShows, 1);
 }
 
@@ -613,32 +614,32 @@ TEST_F(MapWorld, OutcomeOneHundredOneOfAnActionMakesTheAgencyLeaveButNotInTheTut
   MapAutopilot pilot;
   pilot.onBattle = [] { Game.EncounterOutcome = 101; };
   Game.TutorialMode = 1;
-  mapScreen->RobBankButton.Click();
+  TheScreens().Map()->RobBankButton.Click();
   EXPECT_EQ(Game.Welcome, 1);
   Game.TutorialMode = 0;
-  mapScreen->RobBankButton.Click();
+  TheScreens().Map()->RobBankButton.Click();
   EXPECT_EQ(Game.Welcome, 0);
-  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_FALSE(mapScreen->MarketButton.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_FALSE(TheScreens().Map()->MarketButton.Enabled());
 }
 
 TEST_F(MapWorld, StationsOverviewNeedsAStationAndExitAsksThenReturnsToTheMenu) {
   StartGameOnMap();
   MapAutopilot pilot;
   ClearCargoAndStations(Live);
-  mapScreen->StationsOverviewButton.Click();
+  TheScreens().Map()->StationsOverviewButton.Click();
   EXPECT_EQ(pilot.overviewShows, 0);
   adapters.dialogs.Answers.push_back(mrNo);
-  mapScreen->ExitButton.Click();
-  EXPECT_TRUE(mapScreen->Visible());
+  TheScreens().Map()->ExitButton.Click();
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   EXPECT_EQ(Settings.GameRunning, 1);
   adapters.dialogs.Answers.push_back(mrYes);
   Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of this
-  mapScreen->ExitButton.Click();
+  TheScreens().Map()->ExitButton.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
   EXPECT_EQ(adapters.dialogs.Messages[1].Text, "Are you sure you want to quit the game?");
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Settings.GameRunning, 0);
   EXPECT_EQ(Game.CurrentCountry, 0);  // the world was reset for the next game
 }
@@ -647,16 +648,16 @@ TEST_F(MapWorld, MarketAndEscortEndTheMapOnlyWhenTheMissionIsWon) {
   StartGameOnMap();
   MapAutopilot pilot;
   pilot.onScreen = [] { Game.MissionResult = -1; };
-  mapScreen->MarketButton.Click();
-  mapScreen->EscortButton.Click();
+  TheScreens().Map()->MarketButton.Click();
+  TheScreens().Map()->EscortButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"market", "escort"}));
-  EXPECT_TRUE(mapScreen->Visible());  // a lost result is not tested there
+  EXPECT_TRUE(TheScreens().Map()->Visible());  // a lost result is not tested there
   Game.MissionResult = 0;
   pilot.onScreen = [] { Game.MissionResult = 1; };
-  mapScreen->EscortButton.Click();
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  TheScreens().Map()->EscortButton.Click();
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
@@ -667,14 +668,14 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   pilot.purchaseAnswer = 1;
   pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
-  mapScreen->StationButton.Click();
+  TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
   EXPECT_EQ(pilot.shownTags.back(), 0);
   // The bought station shows on the world map at once.
-  EXPECT_EQ(mapScreen->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
+  EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
-  mapScreen->StationButton.Click();
+  TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(pilot.shown.back(), "station");
 }
 
@@ -690,59 +691,59 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   Game.MissionResult = 0;
   Game.Cash = INT32_MAX;
   pilot.purchaseAnswer = 1;
-  pilot.onScreen = [] { BuyStation(1); };  // the purchase runs the mission test
-  mapScreen->StationButton.Click();
+  pilot.onScreen = [] { BuyStation(Live, 1); };  // the purchase runs the mission test
+  TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(Game.MissionResult, 1);
-  EXPECT_TRUE(mapScreen->Visible());
-  EXPECT_FALSE(missionEndScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
+  EXPECT_FALSE(TheScreens().MissionEnd()->Visible());
 }
 
 TEST_F(MapWorld, DecidedCountryActionEndsTheMap) {
   StartGameOnMap();
   MapAutopilot pilot;
   pilot.onBattle = [] { Game.MissionResult = -1; };
-  mapScreen->RobBankButton.Click();
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
+  TheScreens().Map()->RobBankButton.Click();
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
 }
 
 TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
   StartGameOnMap();
   MapAutopilot pilot;
   Game.TutorialMode = 0;
-  mapScreen->TutorialTimer.SetEnabled(true);
-  mapScreen->TutorialTimerTimer();
-  EXPECT_FALSE(mapScreen->TutorialTimer.Enabled());
+  TheScreens().Map()->TutorialTimer.SetEnabled(true);
+  TheScreens().Map()->TutorialTimerTimer();
+  EXPECT_FALSE(TheScreens().Map()->TutorialTimer.Enabled());
   Game.TutorialMode = 1;
-  tutorialPopup->Tag = 35;
-  mapScreen->TutorialTimer.SetEnabled(true);
-  mapScreen->TutorialTimerTimer();  // a hint on the map only
+  TheScreens().Tutorial()->Tag = 35;
+  TheScreens().Map()->TutorialTimer.SetEnabled(true);
+  TheScreens().Map()->TutorialTimerTimer();  // a hint on the map only
   EXPECT_TRUE(pilot.shown.empty());
-  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
-  tutorialPopup->Tag = 20;
-  mapScreen->TutorialTimerTimer();
+  EXPECT_TRUE(TheScreens().Map()->TutorialTimer.Enabled());
+  TheScreens().Tutorial()->Tag = 20;
+  TheScreens().Map()->TutorialTimerTimer();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"tutorial"}));
-  EXPECT_FALSE(mapScreen->TutorialTimer.Enabled());
+  EXPECT_FALSE(TheScreens().Map()->TutorialTimer.Enabled());
   // North America's label opens step 25 in the tutorial.
-  mapScreen->NorthAmericaLabel.FireClick();
+  TheScreens().Map()->NorthAmericaLabel.FireClick();
   EXPECT_EQ(pilot.shownTags.back(), 25);
   Game.TutorialMode = 0;
 }
 
 TEST_F(MapWorld, DeveloperButtonsShowOnlyOutsideReleaseMode) {
   StartGameOnMap();
-  EXPECT_FALSE(mapScreen->LawyersBattleButton.Visible());
-  EXPECT_FALSE(mapScreen->AdvanceTimeButton.Visible());
-  mapScreen->Hide();
+  EXPECT_FALSE(TheScreens().Map()->LawyersBattleButton.Visible());
+  EXPECT_FALSE(TheScreens().Map()->AdvanceTimeButton.Visible());
+  TheScreens().Map()->Hide();
   Settings.ReleaseMode = 0;
   StartGameOnMap();
   MapAutopilot pilot;
-  EXPECT_TRUE(mapScreen->LawyersBattleButton.Visible());
-  mapScreen->PoliceBattleButton.Click();  // the combat screen is shown whatever the set-up returned
+  EXPECT_TRUE(TheScreens().Map()->LawyersBattleButton.Visible());
+  TheScreens().Map()->PoliceBattleButton.Click();  // the combat screen is shown whatever the set-up returned
   EXPECT_EQ(pilot.combats, 1);
   const int before = Game.Day * 1440 + Game.Hour * 60 + Game.Minute;
   Game.MissionResult = 0;
-  mapScreen->AdvanceTimeButton.Click();
+  TheScreens().Map()->AdvanceTimeButton.Click();
   EXPECT_EQ(Game.Day * 1440 + Game.Hour * 60 + Game.Minute, before + 18 * 60 + 40);
   Settings.ReleaseMode = 1;
 }
@@ -757,7 +758,7 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   ASSERT_GT(far, 0);
   // While the report is up the day's changes land: a new status far away, and cash.
   pilot.onScreen = [&] {
-    if (!dayReport->Visible()) return;
+    if (!TheScreens().DayReport()->Visible()) return;
     Countries[far].Status = Countries[far].Status == 0 ? 4 : 0;
     Game.Cash += 54321;
   };
@@ -774,10 +775,10 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   ASSERT_EQ(Game.CurrentCountry, dest);
   ASSERT_EQ(std::count(pilot.shown.begin(), pilot.shown.end(), "report"), 1);
   FlushScreen();
-  const QImage after = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
-  mapScreen->Repaint();
+  const QImage after = TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  TheScreens().Map()->Repaint();
   FlushScreen();
-  const QImage fresh = mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+  const QImage fresh = TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)).Picture();
   ASSERT_EQ(after.size(), fresh.size());
   int differing = 0;
   for (int y = 0; y < fresh.height(); ++y)
@@ -788,9 +789,9 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
 TEST_F(MapWorld, AnUnreadablePanelPictureIsReportedOnceAndTheRestOfTheMapIsDrawn) {
   StartGameOnMap();
   auto paint = [] {
-    mapScreen->Repaint();
+    TheScreens().Map()->Repaint();
     FlushScreen();
-    return mapScreen->GrabScreen(Rect(0, 0, 800, 600)).Picture();
+    return TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)).Picture();
   };
   const QImage whole = paint();
   const std::string oldFolder = DataFolder;
@@ -834,19 +835,19 @@ TEST_F(MapWorld, ScreenshotsOfEachColouringInTheWorldAndAContinent) {
   auto shot = [&](const std::string& name) {
     Application().ProcessMessages();
     FlushScreen();
-    TBitmap b = mapScreen->GrabScreen(Rect(0, 0, 800, 600));
+    TBitmap b = TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600));
     SaveScreenshot(b, "kormak_map_" + name);
   };
   const struct {
     TSpeedButton* button;
     const char* name;
-  } modes[] = {{&mapScreen->StandardViewButton, "standard"}, {&mapScreen->DetailViewButton, "detail"}, {&mapScreen->MyStatusViewButton, "mystatus"}};
+  } modes[] = {{&TheScreens().Map()->StandardViewButton, "standard"}, {&TheScreens().Map()->DetailViewButton, "detail"}, {&TheScreens().Map()->MyStatusViewButton, "mystatus"}};
   for (const auto& m : modes) {
-    mapScreen->WorldButton.Click();
+    TheScreens().Map()->WorldButton.Click();
     m.button->Click();
     shot(std::string("world_") + m.name);
     const int continent = Countries[Game.CurrentCountry].Continent;
-    TLabel* labels[7] = {nullptr, &mapScreen->EuropeLabel, &mapScreen->NorthAmericaLabel, &mapScreen->SouthAmericaLabel, &mapScreen->MiddleEastLabel, &mapScreen->AsiaLabel, &mapScreen->AfricaLabel};
+    TLabel* labels[7] = {nullptr, &TheScreens().Map()->EuropeLabel, &TheScreens().Map()->NorthAmericaLabel, &TheScreens().Map()->SouthAmericaLabel, &TheScreens().Map()->MiddleEastLabel, &TheScreens().Map()->AsiaLabel, &TheScreens().Map()->AfricaLabel};
     labels[continent]->FireClick();
     shot(std::string("continent_") + m.name);
   }
@@ -870,16 +871,16 @@ TEST_F(MapWorld, TheWorldUnderAnOpenDialogIsTheWorldWithoutIt) {
     TForm* dialog;
     std::function<void()> open;
   } dialogs[] = {
-      {"purchase", stationPurchaseScreen, [] { stationPurchaseScreen->ShowModal(); }},
-      {"travel", travelDialog, [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
-      {"report", dayReport, [] { ShowDailyReport(0); }},
+      {"purchase", TheScreens().StationPurchase(), [] { TheScreens().StationPurchase()->ShowModal(); }},
+      {"travel", TheScreens().Travel(), [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
+      {"report", TheScreens().DayReport(), [] { ShowDailyReport(0); }},
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.name);
     QImage under;
     QTimer::singleShot(0, [&] {
       // A paint of the whole map while the dialog is up, as an uncovered window asks for.
-      mapScreen->Invalidate();
+      TheScreens().Map()->Invalidate();
       under = window();
       d.dialog->Close();
     });

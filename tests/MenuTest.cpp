@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "platform/Sound.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/DisplayModeScreen.h"
@@ -41,22 +42,22 @@ struct MenuPilot {
   ScreenAutopilot pilot;
   int displayShows = 0, scoreShows = 0, aboutShows = 0, scoreTag = 0, mapShows = 0;
   MenuPilot() {
-    pilot.When([] { return displayModeScreen->Visible() && displayModeScreen->Active(); }, [this] {
+    pilot.When([] { return TheScreens().DisplayMode()->Visible() && TheScreens().DisplayMode()->Active(); }, [this] {
       ++displayShows;
-      displayModeScreen->CloseTimerTimer();
+      TheScreens().DisplayMode()->CloseTimerTimer();
     });
-    pilot.WhenShown(scoreTableScreen, [this] {
+    pilot.WhenShown(TheScreens().ScoreTable(), [this] {
       ++scoreShows;
-      scoreTag = scoreTableScreen->Tag;
-      scoreTableScreen->Close();
+      scoreTag = TheScreens().ScoreTable()->Tag;
+      TheScreens().ScoreTable()->Close();
     });
-    pilot.WhenShown(messageDialog, [this] {
+    pilot.WhenShown(TheScreens().Message(), [this] {
       ++aboutShows;
-      messageDialog->Close();
+      TheScreens().Message()->Close();
     });
-    pilot.When([] { return mapScreen->Visible() && mapScreen->Modal(); }, [this] {
+    pilot.When([] { return TheScreens().Map()->Visible() && TheScreens().Map()->Modal(); }, [this] {
       ++mapShows;
-      mapScreen->Close();
+      TheScreens().Map()->Close();
     });
   }
 };
@@ -70,7 +71,7 @@ class Menu : public PrivateFolderScreenTest {
     SetSoundPlayer(&sound);
     PrivateFolderScreenTest::SetUp();
     // The menu starts hidden, as at the program's start, whatever a test before left on the screen.
-    if (mainMenu->Visible()) mainMenu->Hide();
+    if (TheScreens().MainMenu()->Visible()) TheScreens().MainMenu()->Hide();
   }
   void TearDown() override {
     PrivateFolderScreenTest::TearDown();
@@ -92,7 +93,7 @@ class Menu : public PrivateFolderScreenTest {
   void PressExit() {
     TForm* main = Application().MainForm();
     Application().SetMainForm(nullptr);
-    Click(mainMenu->ExitButton);
+    Click(TheScreens().MainMenu()->ExitButton);
     Application().SetMainForm(main);
   }
 };
@@ -116,9 +117,9 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   MenuPilot pilot;
   adapters.screen.Value = TScreenMetrics{800, 600, 24, 120};
   ASSERT_EQ(Settings.DisplayChecked, 0);
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   EXPECT_EQ(pilot.displayShows, 0);  // closed within its own activation: no timer is needed
-  EXPECT_FALSE(displayModeScreen->Visible());
+  EXPECT_FALSE(TheScreens().DisplayMode()->Visible());
   EXPECT_EQ(Settings.DisplayChecked, 1);
   EXPECT_DOUBLE_EQ(Settings.FontScale, 0.8);
   EXPECT_EQ(Settings.DisplayModeChanged, 0);
@@ -128,14 +129,14 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   EXPECT_TRUE(Runs().empty());
 
   // Back to the menu after a game: no second check.
-  mainMenu->Hide();
-  mainMenu->Show();
+  TheScreens().MainMenu()->Hide();
+  TheScreens().MainMenu()->Show();
   EXPECT_EQ(pilot.displayShows, 0);
 
   PressExit();
   EXPECT_TRUE(Runs().empty());
   EXPECT_EQ(EndCalls, 1);
-  EXPECT_FALSE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().MainMenu()->Visible());
   EXPECT_TRUE(SpyReportBackground.Empty());
 }
 
@@ -146,19 +147,19 @@ TEST_F(Menu, ADesktopOfAtLeast800x600ClosesTheCheckAtOnceAndTheFirstClickWorks) 
     adapters.screen.Value = d;
     Settings.DisplayChecked = 0;
     const uint32_t before = clock.Ticks;
-    mainMenu->Show();
-    EXPECT_FALSE(displayModeScreen->Visible());
-    EXPECT_EQ(Application().ActiveForm(), mainMenu);
+    TheScreens().MainMenu()->Show();
+    EXPECT_FALSE(TheScreens().DisplayMode()->Visible());
+    EXPECT_EQ(Application().ActiveForm(), TheScreens().MainMenu());
     EXPECT_LT(clock.Ticks - before, 100u);  // no wait at all
     EXPECT_EQ(Settings.DisplayChecked, 1);
     EXPECT_EQ(Settings.DisplayModeChanged, 0);
     EXPECT_EQ(Settings.SavedWidth, d.Width);
     EXPECT_TRUE(Runs().empty());
     // The first click on the menu is the menu's, with no screen in between to swallow it.
-    Click(mainMenu->NewGameButton);
-    EXPECT_FALSE(mainMenu->Visible());
-    EXPECT_TRUE(missionChoice->Visible());
-    missionChoice->Hide();
+    Click(TheScreens().MainMenu()->NewGameButton);
+    EXPECT_FALSE(TheScreens().MainMenu()->Visible());
+    EXPECT_TRUE(TheScreens().MissionChoice()->Visible());
+    TheScreens().MissionChoice()->Hide();
   }
 }
 
@@ -166,7 +167,7 @@ TEST_F(Menu, ASmallerDesktopRunsTheBatchFileAtStartAndAtExit) {
   MenuPilot pilot;
   adapters.screen.Value = TScreenMetrics{640, 480, 16, 96};
   const uint32_t before = clock.Ticks;
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   EXPECT_EQ(pilot.displayShows, 1);
   EXPECT_GE(clock.Ticks - before, 4000u);  // 1 s before the switch, 3 s for the display to settle
   ASSERT_EQ(Runs().size(), 1u);
@@ -187,7 +188,7 @@ TEST_F(Menu, AMissingBatchFileEndsTheProgramAfterTwoMessages) {
   MenuPilot pilot;
   adapters.screen.Value = TScreenMetrics{800, 480, 32, 96};
   fs::remove(DataPath("\\BIN\\AUT\\quillon.bat"));
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   EXPECT_TRUE(Runs().empty());
   ASSERT_EQ(adapters.dialogs.Messages.size(), 2u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text, "Couldnt execute the application");
@@ -197,7 +198,7 @@ TEST_F(Menu, AMissingBatchFileEndsTheProgramAfterTwoMessages) {
             " AUTOMATIC CHANGE FAILED!\r\nYOU MUST MANUALLY CHANGE\r\n    SCREEN RESOLUTION TO\r\n"
             "  800x600 WITH 256 COLORS\r\n AND START PROGRAM AGAIN");
   EXPECT_EQ(EndCalls, 1);
-  EXPECT_FALSE(displayModeScreen->Visible());
+  EXPECT_FALSE(TheScreens().DisplayMode()->Visible());
   EXPECT_EQ(Settings.DisplayModeChanged, 0);
   EXPECT_EQ(Settings.SavedColours, INT32_MAX);
 }
@@ -215,30 +216,30 @@ TEST_F(Menu, TheDataFoldersOwnBatchFileRunsAsAProgramAndSucceeds) {
 
 TEST_F(Menu, NewGameHidesTheMenuAndShowsTheMissionChoice) {
   MenuPilot pilot;
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   const int clicks = Clicks();
-  Click(mainMenu->NewGameButton);
+  Click(TheScreens().MainMenu()->NewGameButton);
   EXPECT_EQ(Clicks(), clicks + 1);
-  EXPECT_FALSE(mainMenu->Visible());
-  EXPECT_TRUE(missionChoice->Visible());
+  EXPECT_FALSE(TheScreens().MainMenu()->Visible());
+  EXPECT_TRUE(TheScreens().MissionChoice()->Visible());
 }
 
 TEST_F(Menu, LoadScoreHelpAndAboutOpenWhatTheyName) {
   MenuPilot pilot;
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   const int clicks = Clicks();
 
-  Click(mainMenu->LoadGameButton);  // nothing to load yet: as a cancelled dialog, no market and no map
+  Click(TheScreens().MainMenu()->LoadGameButton);  // nothing to load yet: as a cancelled dialog, no market and no map
   EXPECT_EQ(pilot.mapShows, 0);
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Clicks(), clicks + 1);
 
-  scoreTableScreen->Tag = 0;
-  Click(mainMenu->ScoreTablesButton);
+  TheScreens().ScoreTable()->Tag = 0;
+  Click(TheScreens().MainMenu()->ScoreTablesButton);
   EXPECT_EQ(pilot.scoreShows, 1);
   EXPECT_EQ(pilot.scoreTag, 101);
 
-  Click(mainMenu->HelpButton);
+  Click(TheScreens().MainMenu()->HelpButton);
   ASSERT_EQ(adapters.shell.Calls.size(), 1u);
   EXPECT_EQ(adapters.shell.Calls[0].What, "open");
   EXPECT_EQ(adapters.shell.Calls[0].Path, DataPath("\\help\\help.htm"));
@@ -246,17 +247,17 @@ TEST_F(Menu, LoadScoreHelpAndAboutOpenWhatTheyName) {
   EXPECT_EQ(Clicks(), clicks + 1);  // neither the score tables nor help click
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
   adapters.shell.Result = false;  // no browser: a message names the page
-  Click(mainMenu->HelpButton);
+  Click(TheScreens().MainMenu()->HelpButton);
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_NE(adapters.dialogs.Messages[0].Text.find("help.htm"), std::string::npos);
   adapters.shell.Result = true;
 
-  Click(mainMenu->AboutButton);
+  Click(TheScreens().MainMenu()->AboutButton);
   EXPECT_EQ(pilot.aboutShows, 1);
   EXPECT_EQ(Game.DialogCode, 100);
   EXPECT_EQ(Clicks(), clicks + 2);
-  EXPECT_TRUE(mainMenu->Visible());
-  EXPECT_FALSE(mainMenu->WriteDefaultFilesButton.Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
+  EXPECT_FALSE(TheScreens().MainMenu()->WriteDefaultFilesButton.Visible());
 }
 
 // ---------------------------------------------------------------- pictures
@@ -289,16 +290,16 @@ TEST_F(Menu, PaintsTheVersionGridAndStrip) {
     EXPECT_NE(id, 0) << name;
     EXPECT_TRUE(FileExists(PortraitFile(id))) << name;
   }
-  mainMenu->Show();
+  TheScreens().MainMenu()->Show();
   Application().ProcessMessages();
   FlushScreen();
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
   // The version text is red.
   int red = 0;
   for (int x = 670; x < 790; ++x)
-    for (int y = 3; y < 18; ++y) red += mainMenu->Canvas().Pixel(x, y) == clRed;
+    for (int y = 3; y < 18; ++y) red += TheScreens().MainMenu()->Canvas().Pixel(x, y) == clRed;
   EXPECT_GT(red, 20);
-  TBitmap shot = mainMenu->GrabScreen(Rect(0, 0, 800, 600));
+  TBitmap shot = TheScreens().MainMenu()->GrabScreen(Rect(0, 0, 800, 600));
   SaveScreenshot(shot, "kormak_menu");
 }
 

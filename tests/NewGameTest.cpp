@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/TutorialDialog.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MainMenuScreen.h"
@@ -56,20 +57,20 @@ struct NewGamePilot {
   bool timerPending = false;
   std::function<void()> onBriefing;  // runs while the briefing is up, before it is clicked away
   NewGamePilot() {
-    pilot.WhenShown(tutorialPopup, [this] {
+    pilot.WhenShown(TheScreens().Tutorial(), [this] {
       ++tutorialShows;
-      tutorialTag = tutorialPopup->Tag;
-      tutorialPopup->Close();
+      tutorialTag = TheScreens().Tutorial()->Tag;
+      TheScreens().Tutorial()->Close();
     });
-    pilot.WhenShown(displayModeScreen, [] { displayModeScreen->CloseTimerTimer(); });
-    pilot.When([] { return briefingScreen->Visible() && briefingScreen->Active(); }, [this] {
+    pilot.WhenShown(TheScreens().DisplayMode(), [] { TheScreens().DisplayMode()->CloseTimerTimer(); });
+    pilot.When([] { return TheScreens().Briefing()->Visible() && TheScreens().Briefing()->Active(); }, [this] {
       // The briefing's timer runs from the event loop, as its ticks do, so the popup it opens can
       // be answered meanwhile; it is not queued again until it has returned.
-      if (briefingScreen->TutorialTimer.Enabled()) {
+      if (TheScreens().Briefing()->TutorialTimer.Enabled()) {
         if (!timerPending) {
           timerPending = true;
           pilot.Later([this] {
-            briefingScreen->TutorialTimerTimer();
+            TheScreens().Briefing()->TutorialTimerTimer();
             timerPending = false;
           });
         }
@@ -78,7 +79,7 @@ struct NewGamePilot {
       ++briefings;
       Application().ProcessMessages();
       if (onBriefing) onBriefing();
-      QTest::mouseClick(briefingScreen->ContainerWidget(), Qt::LeftButton, {}, QPoint(300, 300));
+      QTest::mouseClick(TheScreens().Briefing()->ContainerWidget(), Qt::LeftButton, {}, QPoint(300, 300));
     });
   }
 };
@@ -91,7 +92,7 @@ class NewGame : public PrivateFolderScreenTest {
   void ClickAt(TForm* f, int x, int y) { QTest::mouseClick(f->ContainerWidget(), Qt::LeftButton, {}, QPoint(x, y)); }
   // Clicks a row of the mission list, scrolling it into view first.
   void ClickMissionRow(int row) {
-    TStringGrid& g = missionChoice->MissionGrid;
+    TStringGrid& g = TheScreens().MissionChoice()->MissionGrid;
     if (row >= g.TopRow() + g.VisibleRowCount() || row < g.TopRow()) g.SetTopRow(row);
     const int y = 21 + 21 * (row - g.TopRow()) + 10;
     QTest::mouseClick(g.Widget(), Qt::LeftButton, {}, QPoint(100, y));
@@ -102,14 +103,14 @@ class NewGame : public PrivateFolderScreenTest {
   }
   // Menu, "New Game", a mission row and "Select": the character screen is up.
   void ToCharacterScreen(int mission) {
-    mainMenu->Show();
+    TheScreens().MainMenu()->Show();
     Application().ProcessMessages();
-    Click(mainMenu->NewGameButton);
-    ASSERT_TRUE(missionChoice->Visible());
+    Click(TheScreens().MainMenu()->NewGameButton);
+    ASSERT_TRUE(TheScreens().MissionChoice()->Visible());
     ClickMissionRow(mission);
-    ASSERT_EQ(missionChoice->SelectedMission, mission);
-    Click(missionChoice->SelectButton);
-    ASSERT_TRUE(characterScreen->Visible());
+    ASSERT_EQ(TheScreens().MissionChoice()->SelectedMission, mission);
+    Click(TheScreens().MissionChoice()->SelectButton);
+    ASSERT_TRUE(TheScreens().Character()->Visible());
     Application().ProcessMessages();
   }
   void Shot(TForm* f, const std::string& name) {
@@ -130,23 +131,23 @@ class NewGame : public PrivateFolderScreenTest {
 TEST_F(NewGame, MenuToMapStartsTheMissionWithTheCharacterAndNames) {
   NewGamePilot pilot;
   ToCharacterScreen(3);
-  EXPECT_FALSE(mainMenu->Visible());
-  EXPECT_FALSE(missionChoice->Visible());
+  EXPECT_FALSE(TheScreens().MainMenu()->Visible());
+  EXPECT_FALSE(TheScreens().MissionChoice()->Visible());
   EXPECT_EQ(Game.TutorialMode, 0);
   EXPECT_EQ(Game.ScenarioIndex, 3);
   EXPECT_EQ(Game.ScenarioName, Scenarios[3].Title.View());
 
-  ClickAt(characterScreen, 200, 130);  // cell 2: "Ms. Lauren"
-  ASSERT_EQ(characterScreen->SelectedCharacterIndex, 2);
-  Type(characterScreen->PlayerNameEdit, "Dana Kovac");
-  Type(characterScreen->AgencyNameEdit, "Night Owl Ltd.");
+  ClickAt(TheScreens().Character(), 200, 130);  // cell 2: "Ms. Lauren"
+  ASSERT_EQ(TheScreens().Character()->SelectedCharacterIndex, 2);
+  Type(TheScreens().Character()->PlayerNameEdit, "Dana Kovac");
+  Type(TheScreens().Character()->AgencyNameEdit, "Night Owl Ltd.");
   const int32_t freeBefore = Game.FreeCargo;
-  Click(characterScreen->ConfirmButton);
+  Click(TheScreens().Character()->ConfirmButton);
 
   EXPECT_EQ(pilot.briefings, 1);
-  EXPECT_FALSE(briefingScreen->Visible());
-  EXPECT_FALSE(characterScreen->Visible());
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_FALSE(TheScreens().Briefing()->Visible());
+  EXPECT_FALSE(TheScreens().Character()->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   EXPECT_EQ(OwnedUnits[0].Item, 2);
   EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[2].Weight);
   EXPECT_EQ(Game.PlayerName.Str(), "Dana Kovac");
@@ -171,25 +172,25 @@ TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
       for (int dx = 0; dx < 25; ++dx)
         for (int dy = 0; dy < 20; ++dy) {
           const int x = 500 + 37 * k + dx, y = ys + 1 + dy;
-          differ += briefingScreen->Canvas().Pixel(x, y) != back.Canvas().Pixel(x, y);
+          differ += TheScreens().Briefing()->Canvas().Pixel(x, y) != back.Canvas().Pixel(x, y);
         }
       changedIcons.push_back(differ);
     }
   };
   ToCharacterScreen(1);
   EXPECT_EQ(Game.TutorialMode, 1);
-  EXPECT_TRUE(briefingScreen->TutorialTimer.Enabled());
-  EXPECT_TRUE(mapScreen->TutorialTimer.Enabled());
-  EXPECT_TRUE(stationScreen->TutorialTimer.Enabled());
-  EXPECT_TRUE(marketScreen->TutorialTimer.Enabled());
-  ClickAt(characterScreen, 100, 100);
-  Shot(characterScreen, "character_tutorial");
-  Click(characterScreen->ConfirmButton);
+  EXPECT_TRUE(TheScreens().Briefing()->TutorialTimer.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->TutorialTimer.Enabled());
+  EXPECT_TRUE(TheScreens().Station()->TutorialTimer.Enabled());
+  EXPECT_TRUE(TheScreens().Market()->TutorialTimer.Enabled());
+  ClickAt(TheScreens().Character(), 100, 100);
+  Shot(TheScreens().Character(), "character_tutorial");
+  Click(TheScreens().Character()->ConfirmButton);
 
   EXPECT_EQ(pilot.tutorialShows, 1);
   EXPECT_EQ(pilot.tutorialTag, 5);
-  EXPECT_FALSE(briefingScreen->TutorialTimer.Enabled());
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_FALSE(TheScreens().Briefing()->TutorialTimer.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   int stations = 0;
   for (int r = 1; r <= MaxStations; ++r) stations += Stations[r].Type != 0;
   ASSERT_EQ(stations, 3);
@@ -200,25 +201,25 @@ TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
 
 TEST_F(NewGame, ScreenshotsOfTheMissionChoiceCharacterScreenAndBriefing) {
   NewGamePilot pilot;
-  pilot.onBriefing = [&] { Shot(briefingScreen, "briefing"); };
-  mainMenu->Show();
-  Click(mainMenu->NewGameButton);
+  pilot.onBriefing = [&] { Shot(TheScreens().Briefing(), "briefing"); };
+  TheScreens().MainMenu()->Show();
+  Click(TheScreens().MainMenu()->NewGameButton);
   ClickMissionRow(3);
-  Shot(missionChoice, "mission_choice");
+  Shot(TheScreens().MissionChoice(), "mission_choice");
   ClickMissionRow(2);
-  Shot(missionChoice, "mission_choice_profit");
-  Click(missionChoice->SelectButton);
-  ClickAt(characterScreen, 440, 130);
-  Shot(characterScreen, "character");
-  Click(characterScreen->ConfirmButton);
+  Shot(TheScreens().MissionChoice(), "mission_choice_profit");
+  Click(TheScreens().MissionChoice()->SelectButton);
+  ClickAt(TheScreens().Character(), 440, 130);
+  Shot(TheScreens().Character(), "character");
+  Click(TheScreens().Character()->ConfirmButton);
   EXPECT_EQ(pilot.briefings, 1);
 }
 
 // ---------------------------------------------------------------- mission choice
 
 TEST_F(NewGame, MissionGridListsEveryMissionBelowAHeaderThatIsNeverSelected) {
-  missionChoice->Show();
-  TStringGrid& g = missionChoice->MissionGrid;
+  TheScreens().MissionChoice()->Show();
+  TStringGrid& g = TheScreens().MissionChoice()->MissionGrid;
   ASSERT_EQ(ScenarioCount, 34);
   EXPECT_EQ(g.RowCount(), 35);
   EXPECT_EQ(g.Cell(1, 0), "No");
@@ -234,29 +235,29 @@ TEST_F(NewGame, MissionGridListsEveryMissionBelowAHeaderThatIsNeverSelected) {
   EXPECT_EQ(g.Width(), 311);
 
   ClickMissionRow(5);
-  EXPECT_EQ(missionChoice->SelectedMission, 5);
+  EXPECT_EQ(TheScreens().MissionChoice()->SelectedMission, 5);
   QTest::mouseClick(g.Widget(), Qt::LeftButton, {}, QPoint(100, 10));  // the header
   g.SetRow(0);
-  EXPECT_EQ(missionChoice->SelectedMission, 5);
+  EXPECT_EQ(TheScreens().MissionChoice()->SelectedMission, 5);
   EXPECT_EQ(g.Row(), 5);
-  Click(missionChoice->SelectButton);
+  Click(TheScreens().MissionChoice()->SelectButton);
   EXPECT_EQ(Game.ScenarioIndex, 5);
   EXPECT_EQ(Game.TutorialMode, 0);
 }
 
 TEST_F(NewGame, ActivationStartsAgainAtTheFirstMission) {
-  missionChoice->Show();
+  TheScreens().MissionChoice()->Show();
   ClickMissionRow(30);
-  EXPECT_EQ(missionChoice->SelectedMission, 30);
-  missionChoice->Hide();
-  missionChoice->Close();
-  EXPECT_FALSE(missionChoice->PreviewBitmap);
-  missionChoice->Show();
-  EXPECT_EQ(missionChoice->SelectedMission, 1);
-  EXPECT_EQ(missionChoice->MissionGrid.Row(), 1);
-  ASSERT_TRUE(missionChoice->PreviewBitmap);
-  EXPECT_EQ(missionChoice->PreviewBitmap->Width(), 420);
-  EXPECT_EQ(missionChoice->PreviewBitmap->Height(), 590);
+  EXPECT_EQ(TheScreens().MissionChoice()->SelectedMission, 30);
+  TheScreens().MissionChoice()->Hide();
+  TheScreens().MissionChoice()->Close();
+  EXPECT_FALSE(TheScreens().MissionChoice()->PreviewBitmap);
+  TheScreens().MissionChoice()->Show();
+  EXPECT_EQ(TheScreens().MissionChoice()->SelectedMission, 1);
+  EXPECT_EQ(TheScreens().MissionChoice()->MissionGrid.Row(), 1);
+  ASSERT_TRUE(TheScreens().MissionChoice()->PreviewBitmap);
+  EXPECT_EQ(TheScreens().MissionChoice()->PreviewBitmap->Width(), 420);
+  EXPECT_EQ(TheScreens().MissionChoice()->PreviewBitmap->Height(), 590);
 }
 
 TEST_F(NewGame, PreviewWordsForGoalsWorldCodesAndStanding) {
@@ -294,54 +295,54 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   } cells[] = {{67, 1}, {176, 1}, {177, 2}, {296, 2}, {297, 3}, {656, 5}, {657, 0}, {667, 0}};
   for (const auto& c : cells) EXPECT_EQ(CharacterCellAt(c.x), c.cell) << c.x;
 
-  StartScenario(2);
-  characterScreen->Show();
+  StartScenario(Live, 2);
+  TheScreens().Character()->Show();
   Application().ProcessMessages();
-  EXPECT_EQ(characterScreen->CharacterList[0], 13);
-  EXPECT_EQ(characterScreen->CharacterList[13], 13);
-  Click(characterScreen->PreviousCharacterButton);
-  EXPECT_EQ(characterScreen->CharacterStripOffset, 0);
-  for (int i = 0; i < 10; ++i) Click(characterScreen->NextCharacterButton);
-  EXPECT_EQ(characterScreen->CharacterStripOffset, 8);
-  for (int i = 0; i < 5; ++i) Click(characterScreen->PreviousCharacterButton);
-  EXPECT_EQ(characterScreen->CharacterStripOffset, 3);
+  EXPECT_EQ(TheScreens().Character()->CharacterList[0], 13);
+  EXPECT_EQ(TheScreens().Character()->CharacterList[13], 13);
+  Click(TheScreens().Character()->PreviousCharacterButton);
+  EXPECT_EQ(TheScreens().Character()->CharacterStripOffset, 0);
+  for (int i = 0; i < 10; ++i) Click(TheScreens().Character()->NextCharacterButton);
+  EXPECT_EQ(TheScreens().Character()->CharacterStripOffset, 8);
+  for (int i = 0; i < 5; ++i) Click(TheScreens().Character()->PreviousCharacterButton);
+  EXPECT_EQ(TheScreens().Character()->CharacterStripOffset, 3);
 
-  auto confirmBox = [] { return characterScreen->GrabScreen(ConfirmBox).Picture(); };
+  auto confirmBox = [] { return TheScreens().Character()->GrabScreen(ConfirmBox).Picture(); };
   const QImage emptyBox = confirmBox();
-  ClickAt(characterScreen, 200, 100);  // cell 2 at offset 3
-  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  ClickAt(TheScreens().Character(), 200, 100);  // cell 2 at offset 3
+  EXPECT_EQ(TheScreens().Character()->SelectedCharacterIndex, 5);
   EXPECT_NE(confirmBox(), emptyBox);  // the tile and card of the character
-  ClickAt(characterScreen, 660, 100);  // the strip's last pixels select nothing
-  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
-  ClickAt(characterScreen, 200, 195);  // below the strip
-  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 5);
+  ClickAt(TheScreens().Character(), 660, 100);  // the strip's last pixels select nothing
+  EXPECT_EQ(TheScreens().Character()->SelectedCharacterIndex, 5);
+  ClickAt(TheScreens().Character(), 200, 195);  // below the strip
+  EXPECT_EQ(TheScreens().Character()->SelectedCharacterIndex, 5);
 
   // A scroll drops the selection: "Confirm" waits for a new one.
-  Click(characterScreen->NextCharacterButton);
-  EXPECT_EQ(characterScreen->SelectedCharacterIndex, 0);
+  Click(TheScreens().Character()->NextCharacterButton);
+  EXPECT_EQ(TheScreens().Character()->SelectedCharacterIndex, 0);
   EXPECT_EQ(confirmBox(), emptyBox);  // and the Confirm box with it
-  Click(characterScreen->ConfirmButton);
-  EXPECT_TRUE(characterScreen->Visible());
+  Click(TheScreens().Character()->ConfirmButton);
+  EXPECT_TRUE(TheScreens().Character()->Visible());
   EXPECT_EQ(OwnedUnits[0].Item, 0);
 }
 
 TEST_F(NewGame, SlideBringsTheNextPortraitIntoTheLastCell) {
-  StartScenario(2);
-  characterScreen->Show();
+  StartScenario(Live, 2);
+  TheScreens().Character()->Show();
   Application().ProcessMessages();
   auto cellPicture = [](int k) {
     TBitmap b(100, 100);
-    b.Canvas().CopyRect(Rect(0, 0, 100, 100), characterScreen->Canvas(), Bounds(77 + 120 * (k - 1), 85, 100, 100));
+    b.Canvas().CopyRect(Rect(0, 0, 100, 100), TheScreens().Character()->Canvas(), Bounds(77 + 120 * (k - 1), 85, 100, 100));
     return b.Picture();
   };
   const QImage second = cellPicture(2);
   const uint32_t before = clock.Ticks;
-  Click(characterScreen->NextCharacterButton);
+  Click(TheScreens().Character()->NextCharacterButton);
   EXPECT_GE(clock.Ticks - before, 3u * 35u);  // three frames of 50 ms (a wait ends 15 ms early)
   EXPECT_EQ(cellPicture(1), second);
   // The slide's last frame is the strip the next paint draws.
   const QImage slid = cellPicture(5);
-  characterScreen->Repaint();
+  TheScreens().Character()->Repaint();
   EXPECT_EQ(cellPicture(5), slid);
 }
 
@@ -355,12 +356,12 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
   EXPECT_EQ(a, "ABCDEFGHIJKLMNOPQR");
 
   fs::remove(NameFilePath());
-  characterScreen->PlayerNameEdit.SetText("left over");
-  characterScreen->Show();
-  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "");
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+  TheScreens().Character()->PlayerNameEdit.SetText("left over");
+  TheScreens().Character()->Show();
+  EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "");
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
-  characterScreen->Hide();
+  TheScreens().Character()->Hide();
 
   // A file shorter than its two records is damaged: it proposes no names, without an error, and the
   // next write makes it whole again.
@@ -368,12 +369,12 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
     SCOPED_TRACE(size);
     WriteFileBytes(NameFilePath(), std::string(size, 'x'));
     EXPECT_FALSE(LoadNameFile(p, a));
-    characterScreen->PlayerNameEdit.SetText("left over");
-    characterScreen->AgencyNameEdit.SetText("left over");
-    characterScreen->Show();
-    EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "");
-    EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
-    characterScreen->Hide();
+    TheScreens().Character()->PlayerNameEdit.SetText("left over");
+    TheScreens().Character()->AgencyNameEdit.SetText("left over");
+    TheScreens().Character()->Show();
+    EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "");
+    EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "");
+    TheScreens().Character()->Hide();
     SaveNameFile("Ana", "Blue");
     EXPECT_EQ(ReadFileBytes(NameFilePath()), NameRecord("Ana") + NameRecord("Blue"));
   }
@@ -381,64 +382,64 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
 }
 
 TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
-  StartScenario(2);
-  characterScreen->Show();
-  Type(characterScreen->PlayerNameEdit, "A name much longer than eighteen");
-  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "A name much longer");
+  StartScenario(Live, 2);
+  TheScreens().Character()->Show();
+  Type(TheScreens().Character()->PlayerNameEdit, "A name much longer than eighteen");
+  EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "A name much longer");
 
   // Control characters, typed, pasted or set, are left out; Latin-1 letters go in as they are.
-  auto* edit = static_cast<QLineEdit*>(characterScreen->PlayerNameEdit.Widget());
+  auto* edit = static_cast<QLineEdit*>(TheScreens().Character()->PlayerNameEdit.Widget());
   edit->clear();
   QTest::keyClicks(edit, "Gar");
   edit->insert(QString::fromUtf8("\u00EDa\n\tXz\x7F"));  // as a paste inserts
-  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
-  characterScreen->AgencyNameEdit.SetText("Line\r\nTwo");
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
-  EXPECT_FALSE(characterScreen->PlayerNameRefusedLabel.Visible());
+  EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "Gar\xED" "aXz");
+  TheScreens().Character()->AgencyNameEdit.SetText("Line\r\nTwo");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "LineTwo");
+  EXPECT_FALSE(TheScreens().Character()->PlayerNameRefusedLabel.Visible());
 
   // A letter the names file cannot hold is refused where it comes in, and the player is told;
   // the name is never changed unseen. The next change takes the word away.
   edit->insert(QString::fromUtf8("\u0141ukasz"));  // a paste of "Łukasz"
-  EXPECT_EQ(characterScreen->PlayerNameEdit.Text(), "Gar\xED" "aXz");
-  EXPECT_TRUE(characterScreen->PlayerNameRefusedLabel.Visible());
-  EXPECT_FALSE(characterScreen->AgencyNameRefusedLabel.Visible());
-  Shot(characterScreen, "character_refused_letter");
+  EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "Gar\xED" "aXz");
+  EXPECT_TRUE(TheScreens().Character()->PlayerNameRefusedLabel.Visible());
+  EXPECT_FALSE(TheScreens().Character()->AgencyNameRefusedLabel.Visible());
+  Shot(TheScreens().Character(), "character_refused_letter");
   QTest::keyClick(edit, Qt::Key_Backspace);
-  EXPECT_FALSE(characterScreen->PlayerNameRefusedLabel.Visible());
-  auto* agency = static_cast<QLineEdit*>(characterScreen->AgencyNameEdit.Widget());
+  EXPECT_FALSE(TheScreens().Character()->PlayerNameRefusedLabel.Visible());
+  auto* agency = static_cast<QLineEdit*>(TheScreens().Character()->AgencyNameEdit.Widget());
   QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\u20AC"));  // a typed euro sign
   QApplication::sendEvent(agency, &typed);
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "LineTwo");
-  EXPECT_TRUE(characterScreen->AgencyNameRefusedLabel.Visible());
-  Shot(characterScreen, "character_refused_agency_letter");
-  characterScreen->Hide();
-  characterScreen->Show();  // a new showing starts without the word
-  EXPECT_FALSE(characterScreen->AgencyNameRefusedLabel.Visible());
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "LineTwo");
+  EXPECT_TRUE(TheScreens().Character()->AgencyNameRefusedLabel.Visible());
+  Shot(TheScreens().Character(), "character_refused_agency_letter");
+  TheScreens().Character()->Hide();
+  TheScreens().Character()->Show();  // a new showing starts without the word
+  EXPECT_FALSE(TheScreens().Character()->AgencyNameRefusedLabel.Visible());
 
-  auto* box = static_cast<QComboBox*>(characterScreen->AgencyNameComboBox.Widget());
+  auto* box = static_cast<QComboBox*>(TheScreens().Character()->AgencyNameComboBox.Widget());
   EXPECT_EQ(box->count(), 16);
-  EXPECT_EQ(characterScreen->AgencyNameComboBox.Text(), "Select from list");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameComboBox.Text(), "Select from list");
   box->setCurrentIndex(3);
   emit box->activated(3);
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "MI-7 Inc.");
-  Type(characterScreen->AgencyNameEdit, "MI-7 Inc. East");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "MI-7 Inc.");
+  Type(TheScreens().Character()->AgencyNameEdit, "MI-7 Inc. East");
   QTest::keyClicks(box->lineEdit(), "typed");  // typed text leaves the agency name alone
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "MI-7 Inc. East");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "MI-7 Inc. East");
   box->setCurrentIndex(15);
   emit box->activated(15);
-  EXPECT_EQ(characterScreen->AgencyNameEdit.Text(), "");
+  EXPECT_EQ(TheScreens().Character()->AgencyNameEdit.Text(), "");
   // The screens live for the whole test process: the next test finds the box as it was made.
-  characterScreen->AgencyNameComboBox.SetText("Select from list");
+  TheScreens().Character()->AgencyNameComboBox.SetText("Select from list");
 }
 
 TEST_F(NewGame, ConfirmWithEmptyNamesWritesEmptyRecords) {
   NewGamePilot pilot;
   ToCharacterScreen(2);
-  characterScreen->PlayerNameEdit.SetText("");
-  characterScreen->AgencyNameEdit.SetText("");
-  ClickAt(characterScreen, 100, 100);
-  Click(characterScreen->ConfirmButton);
-  EXPECT_TRUE(mapScreen->Visible());
+  TheScreens().Character()->PlayerNameEdit.SetText("");
+  TheScreens().Character()->AgencyNameEdit.SetText("");
+  ClickAt(TheScreens().Character(), 100, 100);
+  Click(TheScreens().Character()->ConfirmButton);
+  EXPECT_TRUE(TheScreens().Map()->Visible());
   EXPECT_EQ(Game.PlayerName.Str(), "");
   EXPECT_EQ(Game.AgencyName.Str(), "");
   EXPECT_EQ(ReadFileBytes(NameFilePath()), std::string(38, '\0'));
@@ -450,10 +451,10 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   ASSERT_EQ(before.size(), 38u);
   fs::create_directory(NameFilePath() + ".tmp");  // nothing can be written there
   ToCharacterScreen(2);
-  ClickAt(characterScreen, 100, 100);
-  Type(characterScreen->PlayerNameEdit, "Someone Else");
+  ClickAt(TheScreens().Character(), 100, 100);
+  Type(TheScreens().Character()->PlayerNameEdit, "Someone Else");
   const int32_t freeBefore = Game.FreeCargo;
-  Click(characterScreen->ConfirmButton);
+  Click(TheScreens().Character()->ConfirmButton);
 
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_NE(adapters.dialogs.Messages[0].Text.find("Is a directory"), std::string::npos)  // the cause
@@ -463,13 +464,13 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
   EXPECT_EQ(Game.FreeCargo, freeBefore - Catalogue[1].Weight);
   EXPECT_EQ(Game.PlayerName.Str(), "Someone Else");
   EXPECT_EQ(pilot.briefings, 1);
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
 }
 
 // ---------------------------------------------------------------- briefing
 
 TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
-  StartScenario(3);
+  StartScenario(Live, 3);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 201);
   const std::string name = Catalogue[Game.GoalTarget].Name.Str();
   const std::string area = AreaName(EnemyGroups[Game.GoalAmount].HomeArea);
@@ -480,13 +481,13 @@ TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
   EXPECT_EQ(l[9], "");
 
   ResetWorld(Live);
-  StartScenario(12);
+  StartScenario(Live, 12);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 202);
   l = BriefingLines(202);
   EXPECT_EQ(l[3], Catalogue[Game.GoalTarget].Name.Str() + " can be in every country in the world;");
 
   ResetWorld(Live);
-  StartScenario(2);
+  StartScenario(Live, 2);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 101);
   l = BriefingLines(101);
   EXPECT_EQ(l[1], "Your mission is to make profit* of " + FormatMoney(3300000));
@@ -503,14 +504,14 @@ TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
 
 TEST_F(NewGame, BriefingClosesOnAClickAndItsTimerOnlyOpensTheTutorialInTutorialMode) {
   NewGamePilot pilot;
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.TutorialMode = 0;
-  briefingScreen->TutorialTimer.SetEnabled(true);
-  QTimer::singleShot(0, [] { briefingScreen->TutorialTimerTimer(); });
-  briefingScreen->ShowModal();
+  TheScreens().Briefing()->TutorialTimer.SetEnabled(true);
+  QTimer::singleShot(0, [] { TheScreens().Briefing()->TutorialTimerTimer(); });
+  TheScreens().Briefing()->ShowModal();
   EXPECT_EQ(pilot.tutorialShows, 0);
-  EXPECT_FALSE(briefingScreen->TutorialTimer.Enabled());
-  EXPECT_FALSE(briefingScreen->Visible());
+  EXPECT_FALSE(TheScreens().Briefing()->TutorialTimer.Enabled());
+  EXPECT_FALSE(TheScreens().Briefing()->Visible());
 }
 
 // Back to the menu after a game: nothing of the agency or of the last mission's world is left.
@@ -537,8 +538,6 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   Countries[10].StatusDay = 9;
   MarketOffers[1] = Catalogue[41];
   MarketOffers[0].Id = 1;
-  CategoryOffers[1] = Catalogue[41];
-  CategoryOffers[0].Id = 1;
   EnemyGroups[2].Code = 43;
   EnemyGroups[2].Leader = 21;
   EnemyGroups[2].Country = 10;
@@ -560,7 +559,7 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
   for (int s = 0; s <= 250; ++s) EXPECT_EQ(OwnedUnits[s].Item, 0) << s;
-  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+  for (const TItem* list : {CargoItems, MarketOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       EXPECT_EQ(list[i].Id, 0) << i;
       EXPECT_EQ(list[i].Rank, 1) << i;

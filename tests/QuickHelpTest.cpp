@@ -9,6 +9,7 @@
 #include "screens/IntroSlidesScreen.h"
 #include "screens/NewsScreen.h"
 #include "app/ScreenView.h"
+#include "app/ScreenSet.h"
 #include "screens/ProfitAnimationScreen.h"
 #include "screens/QuickHelpScreen.h"
 #include "screens/DeveloperUnitListScreen.h"
@@ -35,28 +36,28 @@ TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
                {5, "\\HELP\\QHELPbase.gif", clYellow}};
   for (const auto& p : pages) {
     SCOPED_TRACE(p.tag);
-    quickHelp->Tag = p.tag;
-    quickHelp->Show();
+    TheScreens().QuickHelp()->Tag = p.tag;
+    TheScreens().QuickHelp()->Show();
     Application().ProcessMessages();
-    EXPECT_TRUE(SamePicture(quickHelp->PageImage.Picture().Picture(), LoadPictureFile(DataPath(p.file))));
-    EXPECT_EQ(quickHelp->Color, p.colour);
-    EXPECT_EQ(quickHelp->Canvas().Pixel(1, 1), p.colour);  // the frame around the picture
-    EXPECT_EQ(quickHelp->PageImage.Left(), 3);
-    EXPECT_EQ(quickHelp->PageImage.Width(), 700);
-    EXPECT_EQ(quickHelp->PageImage.Height(), 525);
-    quickHelp->PageImage.FireClick();  // a click on the picture closes it
-    EXPECT_FALSE(quickHelp->Visible());
+    EXPECT_TRUE(SamePicture(TheScreens().QuickHelp()->PageImage.Picture().Picture(), LoadPictureFile(DataPath(p.file))));
+    EXPECT_EQ(TheScreens().QuickHelp()->Color, p.colour);
+    EXPECT_EQ(TheScreens().QuickHelp()->Canvas().Pixel(1, 1), p.colour);  // the frame around the picture
+    EXPECT_EQ(TheScreens().QuickHelp()->PageImage.Left(), 3);
+    EXPECT_EQ(TheScreens().QuickHelp()->PageImage.Width(), 700);
+    EXPECT_EQ(TheScreens().QuickHelp()->PageImage.Height(), 525);
+    TheScreens().QuickHelp()->PageImage.FireClick();  // a click on the picture closes it
+    EXPECT_FALSE(TheScreens().QuickHelp()->Visible());
   }
   // Another Tag loads nothing: the last page and colour stay.
-  quickHelp->Tag = 9;
-  quickHelp->Show();
+  TheScreens().QuickHelp()->Tag = 9;
+  TheScreens().QuickHelp()->Show();
   Application().ProcessMessages();
-  EXPECT_TRUE(SamePicture(quickHelp->PageImage.Picture().Picture(), LoadPictureFile(DataPath("\\HELP\\QHELPbase.gif"))));
-  EXPECT_EQ(quickHelp->Color, clYellow);
-  SaveScreenshot(quickHelp->GrabScreen(Rect(0, 0, 705, 531)), "quickhelp");
+  EXPECT_TRUE(SamePicture(TheScreens().QuickHelp()->PageImage.Picture().Picture(), LoadPictureFile(DataPath("\\HELP\\QHELPbase.gif"))));
+  EXPECT_EQ(TheScreens().QuickHelp()->Color, clYellow);
+  SaveScreenshot(TheScreens().QuickHelp()->GrabScreen(Rect(0, 0, 705, 531)), "quickhelp");
 
   // "MORE HELP" hands the help page to the desktop and leaves the quick help up.
-  quickHelp->MoreHelpButton.Click();
+  TheScreens().QuickHelp()->MoreHelpButton.Click();
   ASSERT_EQ(adapters.shell.Calls.size(), 1u);
   EXPECT_EQ(adapters.shell.Calls[0].What, "open");
   EXPECT_EQ(adapters.shell.Calls[0].Path, DataPath("\\help\\help.htm"));
@@ -64,12 +65,12 @@ TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
   // Without a browser the player is told so, with the page named.
   adapters.shell.Result = false;
-  quickHelp->MoreHelpButton.Click();
+  TheScreens().QuickHelp()->MoreHelpButton.Click();
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_NE(adapters.dialogs.Messages[0].Text.find(DataPath("\\help\\help.htm")), std::string::npos);
-  EXPECT_TRUE(quickHelp->Visible());
-  quickHelp->FormClick();
-  EXPECT_FALSE(quickHelp->Visible());
+  EXPECT_TRUE(TheScreens().QuickHelp()->Visible());
+  TheScreens().QuickHelp()->FormClick();
+  EXPECT_FALSE(TheScreens().QuickHelp()->Visible());
 }
 
 TEST_F(SmallScreens, ProfitNotesFollowTheBanknoteTable) {
@@ -121,84 +122,84 @@ TEST_F(SmallScreens, ProfitNotesFollowTheBanknoteTable) {
 
 TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   // The timer runs from start-up and a showing does not restart it.
-  EXPECT_EQ(profitAnimation->CloseTimer.Interval(), 7000);
-  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
-  EXPECT_EQ(profitAnimation->Left(), 50);
-  EXPECT_EQ(profitAnimation->Top(), 115);
-  EXPECT_EQ(profitAnimation->Width(), 450);
-  EXPECT_EQ(profitAnimation->Height(), 155);
+  EXPECT_EQ(TheScreens().Profit()->CloseTimer.Interval(), 7000);
+  EXPECT_TRUE(TheScreens().Profit()->CloseTimer.Enabled());
+  EXPECT_EQ(TheScreens().Profit()->Left(), 50);
+  EXPECT_EQ(TheScreens().Profit()->Top(), 115);
+  EXPECT_EQ(TheScreens().Profit()->Width(), 450);
+  EXPECT_EQ(TheScreens().Profit()->Height(), 155);
   // In a long run of tests its real tick could fall between the steps below: the next one is
   // moved a whole interval away, and the test ticks it by hand.
-  profitAnimation->CloseTimer.SetEnabled(false);
-  profitAnimation->CloseTimer.SetEnabled(true);
+  TheScreens().Profit()->CloseTimer.SetEnabled(false);
+  TheScreens().Profit()->CloseTimer.SetEnabled(true);
 
-  profitAnimation->Tag = 25000;
-  profitAnimation->Show();
+  TheScreens().Profit()->Tag = 25000;
+  TheScreens().Profit()->Show();
   Application().ProcessMessages();
-  EXPECT_TRUE(profitAnimation->Visible());
-  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
-  SaveScreenshot(profitAnimation->GrabScreen(Rect(0, 0, 450, 155)), "profit_25000");
-  profitAnimation->CloseTimerTimer();
-  EXPECT_FALSE(profitAnimation->Visible());
-  profitAnimation->CloseTimerTimer();  // a tick while hidden changes nothing
-  EXPECT_FALSE(profitAnimation->Visible());
-  EXPECT_TRUE(profitAnimation->CloseTimer.Enabled());
+  EXPECT_TRUE(TheScreens().Profit()->Visible());
+  EXPECT_TRUE(TheScreens().Profit()->CloseTimer.Enabled());
+  SaveScreenshot(TheScreens().Profit()->GrabScreen(Rect(0, 0, 450, 155)), "profit_25000");
+  TheScreens().Profit()->CloseTimerTimer();
+  EXPECT_FALSE(TheScreens().Profit()->Visible());
+  TheScreens().Profit()->CloseTimerTimer();  // a tick while hidden changes nothing
+  EXPECT_FALSE(TheScreens().Profit()->Visible());
+  EXPECT_TRUE(TheScreens().Profit()->CloseTimer.Enabled());
 
-  profitAnimation->Tag = 1500000;
-  profitAnimation->Show();
+  TheScreens().Profit()->Tag = 1500000;
+  TheScreens().Profit()->Show();
   Application().ProcessMessages();
-  SaveScreenshot(profitAnimation->GrabScreen(Rect(0, 0, 450, 155)), "profit_1500000");
-  profitAnimation->FormClick();
-  EXPECT_FALSE(profitAnimation->Visible());
+  SaveScreenshot(TheScreens().Profit()->GrabScreen(Rect(0, 0, 450, 155)), "profit_1500000");
+  TheScreens().Profit()->FormClick();
+  EXPECT_FALSE(TheScreens().Profit()->Visible());
 }
 
 TEST_F(SmallScreens, UnitListSelectsByItsButtons) {
-  developerUnitList->Category = 2;
-  developerUnitList->Show();
+  TheScreens().DeveloperUnitList()->Category = 2;
+  TheScreens().DeveloperUnitList()->Show();
   Application().ProcessMessages();
-  EXPECT_EQ(developerUnitList->Category, 5);
-  EXPECT_EQ(developerUnitList->Kind, 2);
+  EXPECT_EQ(TheScreens().DeveloperUnitList()->Category, 5);
+  EXPECT_EQ(TheScreens().DeveloperUnitList()->Kind, 2);
   const struct {
     TButton* button;
     byte category, kind;
-  } buttons[] = {{&developerUnitList->ArmyButton, 2, 0}, {&developerUnitList->AirForceButton, 3, 0}, {&developerUnitList->SecretaryButton, 4, 1}, {&developerUnitList->LawyerButton, 4, 3},
-                 {&developerUnitList->HardMercenaryButton, 5, 0},  {&developerUnitList->MassDestructionButton, 6, 0}, {&developerUnitList->SpyGoodsButton, 7, 0}};
+  } buttons[] = {{&TheScreens().DeveloperUnitList()->ArmyButton, 2, 0}, {&TheScreens().DeveloperUnitList()->AirForceButton, 3, 0}, {&TheScreens().DeveloperUnitList()->SecretaryButton, 4, 1}, {&TheScreens().DeveloperUnitList()->LawyerButton, 4, 3},
+                 {&TheScreens().DeveloperUnitList()->HardMercenaryButton, 5, 0},  {&TheScreens().DeveloperUnitList()->MassDestructionButton, 6, 0}, {&TheScreens().DeveloperUnitList()->SpyGoodsButton, 7, 0}};
   for (const auto& b : buttons) {
     b.button->Click();
-    EXPECT_EQ(developerUnitList->Category, b.category);
-    EXPECT_EQ(developerUnitList->Kind, b.kind);
+    EXPECT_EQ(TheScreens().DeveloperUnitList()->Category, b.category);
+    EXPECT_EQ(TheScreens().DeveloperUnitList()->Kind, b.kind);
   }
-  developerUnitList->ArmyButton.Click();
+  TheScreens().DeveloperUnitList()->ArmyButton.Click();
   // The first army item's name stands on yellow in the first row.
   int first = 0;
   for (int id = 1; id <= MaxCatalogue && !first; ++id)
     if (Catalogue[id].Category == 2) first = id;
   ASSERT_GT(first, 0);
   int yellow = 0;
-  for (int x = 2 + 43; x < 2 + 100; ++x) yellow += developerUnitList->Canvas().Pixel(x, 22 + 2) == clYellow;
+  for (int x = 2 + 43; x < 2 + 100; ++x) yellow += TheScreens().DeveloperUnitList()->Canvas().Pixel(x, 22 + 2) == clYellow;
   EXPECT_GT(yellow, 5);
-  EXPECT_EQ(developerUnitList->Canvas().Pixel(799, 599 - 64), clSilver);
-  SaveScreenshot(developerUnitList->GrabScreen(Rect(0, 0, 800, 536)), "unitlist");
+  EXPECT_EQ(TheScreens().DeveloperUnitList()->Canvas().Pixel(799, 599 - 64), clSilver);
+  SaveScreenshot(TheScreens().DeveloperUnitList()->GrabScreen(Rect(0, 0, 800, 536)), "unitlist");
 }
 
 TEST_F(SmallScreens, IntroSlidesCycleAndSetTheFontScale) {
   adapters.screen.Value.PixelsPerInch = 120;
-  introSlides->Show();
+  TheScreens().IntroSlides()->Show();
   Application().ProcessMessages();
   EXPECT_DOUBLE_EQ(Settings.FontScale, 0.8);
-  EXPECT_EQ(introSlides->Slide, 1);
-  EXPECT_EQ(introSlides->CaptionLabel.Caption(), "Thinking about new carier?");
-  SaveScreenshot(introSlides->GrabScreen(Rect(0, 0, 790, 500)), "intro");
+  EXPECT_EQ(TheScreens().IntroSlides()->Slide, 1);
+  EXPECT_EQ(TheScreens().IntroSlides()->CaptionLabel.Caption(), "Thinking about new carier?");
+  SaveScreenshot(TheScreens().IntroSlides()->GrabScreen(Rect(0, 0, 790, 500)), "intro");
   const char* captions[] = {"You want a lot of money?", "Want to travel around the world", "To see interesting places",
                             "Thinking about new carier?"};
   for (int i = 0; i < 4; ++i) {
     if (i % 2) {
-      introSlides->FormClick();
+      TheScreens().IntroSlides()->FormClick();
     } else {
-      introSlides->NextSlideButton.Click();
+      TheScreens().IntroSlides()->NextSlideButton.Click();
     }
-    EXPECT_EQ(introSlides->Slide, (i + 1) % 4 + 1);
-    EXPECT_EQ(introSlides->CaptionLabel.Caption(), captions[i]);
+    EXPECT_EQ(TheScreens().IntroSlides()->Slide, (i + 1) % 4 + 1);
+    EXPECT_EQ(TheScreens().IntroSlides()->CaptionLabel.Caption(), captions[i]);
   }
   Settings.FontScale = 1.0;
 }
@@ -208,23 +209,23 @@ TEST_F(SmallScreens, EachEnemyMoveWritesItsLineToTheNewsWindow) {
   EnemyGroups[4].Leader = 361;
   EnemyGroups[4].Country = 9;
   EnemyGroups[4].HomeArea = 0;
-  const int before = newsWindow->MovesList.Count();
+  const int before = TheScreens().News()->MovesList.Count();
   ScreenView screens;
   MoveEnemyGroups(Live, screens, 0);
   const byte to = EnemyGroups[4].Country;
   ASSERT_NE(to, 9);
-  ASSERT_EQ(newsWindow->MovesList.Count(), before + 1);
-  EXPECT_EQ(newsWindow->MovesList.Item(before),
+  ASSERT_EQ(TheScreens().News()->MovesList.Count(), before + 1);
+  EXPECT_EQ(TheScreens().News()->MovesList.Item(before),
             Catalogue[361].Name.Str() + " " + Countries[9].Name.Str() + "->" + Countries[to].Name.Str());
 }
 
 TEST_F(SmallScreens, NewsListKeepsEveryLineAcrossGames) {
-  const int before = newsWindow->MovesList.Count();
+  const int before = TheScreens().News()->MovesList.Count();
   NewsScreen::AddLine("Hawk Panama->Cuba");
   ResetWorld(Live);
   NewsScreen::AddLine("Hawk Cuba->Mexico");
-  ASSERT_EQ(newsWindow->MovesList.Count(), before + 2);
-  EXPECT_EQ(newsWindow->MovesList.Item(before), "Hawk Panama->Cuba");
-  EXPECT_EQ(newsWindow->MovesList.Item(before + 1), "Hawk Cuba->Mexico");
-  EXPECT_EQ(newsWindow->UnusedList.Count(), 0);
+  ASSERT_EQ(TheScreens().News()->MovesList.Count(), before + 2);
+  EXPECT_EQ(TheScreens().News()->MovesList.Item(before), "Hawk Panama->Cuba");
+  EXPECT_EQ(TheScreens().News()->MovesList.Item(before + 1), "Hawk Cuba->Mexico");
+  EXPECT_EQ(TheScreens().News()->UnusedList.Count(), 0);
 }

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "BankRobbery.h"
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "combat/BattleBoard.h"
 #include "screens/BattleScreen.h"
 #include "game/GameState.h"
@@ -59,56 +61,39 @@ class ScreenPixels : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Settings.ReleaseMode = 1;
   }
 };
 
-word UrbanUnit(int nth) {
-  for (int id = 1; id <= MaxCatalogue; ++id)
-    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0 && nth-- == 0) return static_cast<word>(id);
-  return 0;
-}
-
 TEST_F(ScreenPixels, BattleScreenWithEighteenUnitsAndInDeployment) {
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
   for (int n = 0; n < 6; ++n) AddOwnedUnit(Live, UrbanUnit(n), 0, 0);
-  Encounter = TEncounter{};
-  Encounter.Code = 42;
-  Encounter.CombatType = 4;
-  Encounter.CombatCode = 42;
-  Encounter.Country = Game.CurrentCountry;
-  Encounter.Sides[1].Name = "Agency";
-  Encounter.Sides[1].HQ = 9;
+  SetUpBankRobbery();
   Encounter.Sides[1].PictureKind = 2;  // a station's picture, from a folder whose case differs on disk
   Encounter.Sides[1].PictureId = 20;
-  Encounter.Sides[2].Name = "Bank";
-  Encounter.Sides[2].HQ = 12;
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = UrbanUnit(2);
-  ClearBattleBoard();
-  battleScreen->Show();
-  battleScreen->StartTimer.SetEnabled(false);
-  battleScreen->EncounterDialogShown = true;
-  Application().ProcessMessages();
+  ClearBattleBoard(Live);
+  OpenBattleScreen();
 
   Game.CombatPhase = 1010;  // deployment: the roster strip shows the agency's units
-  ExpectPicture(*battleScreen, "battle_deployment", 0x803ea054f587b70aull);
+  ExpectPicture(*TheScreens().Battle(), "battle_deployment", 0x803ea054f587b70aull);
 
   Game.CombatPhase = 1020;
   int n = 0;
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r, ++n) {
-        TBattleField& f = Field(TFieldPos{s, c, r});
+        TBattleField& f = Field(Live, TFieldPos{s, c, r});
         f.Item = UrbanUnit(n % 4);
         f.Strength = static_cast<byte>(1 + n % 8);
         f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;
         f.Slot = s == 1 ? static_cast<byte>(1 + n % 6) : static_cast<byte>(241 + n % 9);
       }
-  ExpectPicture(*battleScreen, "battle_18_units", 0x52de5ab32314b4f3ull);
-  battleScreen->Hide();
+  ExpectPicture(*TheScreens().Battle(), "battle_18_units", 0x52de5ab32314b4f3ull);
+  TheScreens().Battle()->Hide();
 }
 
 TEST_F(ScreenPixels, MapInEveryViewAndColouring) {
@@ -140,31 +125,31 @@ TEST_F(ScreenPixels, MapInEveryViewAndColouring) {
       {6, 2, 0x88a292280fbc8781ull},
       {6, 102, 0x186296bd661c75d3ull},
   };
-  mapScreen->Show();
+  TheScreens().Map()->Show();
   Application().ProcessMessages();
   for (const auto& c : cases) {
     Game.MapView = static_cast<byte>(c.view);
     Game.MapMode = static_cast<byte>(c.mode);
-    mapScreen->LoadMapPicture(c.view);
-    ExpectPicture(*mapScreen, "map_" + std::to_string(c.view) + "_" + std::to_string(c.mode), c.sum);
+    TheScreens().Map()->LoadMapPicture(c.view);
+    ExpectPicture(*TheScreens().Map(), "map_" + std::to_string(c.view) + "_" + std::to_string(c.mode), c.sum);
   }
   // A country in a new colour on a map that is already filled.
   Game.MapView = 10;
   Game.MapMode = 1;
-  mapScreen->LoadMapPicture(10);
-  mapScreen->Repaint();
+  TheScreens().Map()->LoadMapPicture(10);
+  TheScreens().Map()->Repaint();
   Countries[Game.CurrentCountry].Status = static_cast<byte>((Countries[Game.CurrentCountry].Status + 1) % 6);
-  ExpectPicture(*mapScreen, "map_changed", 0x1aba06cf05ec9b68ull);
-  mapScreen->Hide();
+  ExpectPicture(*TheScreens().Map(), "map_changed", 0x1aba06cf05ec9b68ull);
+  TheScreens().Map()->Hide();
 }
 
 TEST_F(ScreenPixels, MainMenu) {
   Settings.DisplayChecked = 1;  // the display check is a screen of its own
-  if (mainMenu->Visible()) mainMenu->Hide();
-  mainMenu->Show();
+  if (TheScreens().MainMenu()->Visible()) TheScreens().MainMenu()->Hide();
+  TheScreens().MainMenu()->Show();
   Application().ProcessMessages();
-  ExpectPicture(*mainMenu, "menu", 0xe5949845463c06c7ull);
-  mainMenu->Hide();
+  ExpectPicture(*TheScreens().MainMenu(), "menu", 0xe5949845463c06c7ull);
+  TheScreens().MainMenu()->Hide();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/BriefingScreen.h"
 #include "screens/CharacterScreen.h"
 #include "screens/DeveloperUnitListScreen.h"
@@ -46,19 +47,19 @@ class Startup : public ScreenTest {};
 TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
   // Forms other tests of this process made before may come first; the screens follow in their order.
   const std::vector<TForm*> order = {
-      mainMenu,          missionChoice,   characterScreen,       mapScreen,          marketScreen,
-      introSlides,       developerService, escortScreen,         battleScreen,       stationScreen,
-      buyUnitDialog,     newsWindow,      travelDialog,          profitAnimation,    stationPurchaseScreen,
-      flightScreen,      priceReport,     encounterDialog,       displayModeScreen,  noticeDialog,
-      messageDialog,     developerHeadquarters, stationsOverview, developerUnitList, dayReport,
-      missionEndScreen,  scoreTableScreen, quickHelp,            scoreMailScreen,    briefingScreen,
-      tutorialPopup};
+      TheScreens().MainMenu(),          TheScreens().MissionChoice(),   TheScreens().Character(),       TheScreens().Map(),          TheScreens().Market(),
+      TheScreens().IntroSlides(),       TheScreens().DeveloperService(), TheScreens().Escort(),         TheScreens().Battle(),       TheScreens().Station(),
+      TheScreens().BuyUnit(),     TheScreens().News(),      TheScreens().Travel(),          TheScreens().Profit(),    TheScreens().StationPurchase(),
+      TheScreens().Flight(),      TheScreens().PriceReport(),     TheScreens().Encounter(),       TheScreens().DisplayMode(),  TheScreens().Notice(),
+      TheScreens().Message(),     TheScreens().Headquarters(), TheScreens().StationsOverview(), TheScreens().DeveloperUnitList(), TheScreens().DayReport(),
+      TheScreens().MissionEnd(),  TheScreens().ScoreTable(), TheScreens().QuickHelp(),            TheScreens().ScoreMail(),    TheScreens().Briefing(),
+      TheScreens().Tutorial()};
   const auto& forms = Application().Forms();
-  const auto first = std::find(forms.begin(), forms.end(), static_cast<TForm*>(mainMenu));
+  const auto first = std::find(forms.begin(), forms.end(), static_cast<TForm*>(TheScreens().MainMenu()));
   ASSERT_NE(first, forms.end());
   ASSERT_GE(forms.end() - first, 31);
   EXPECT_EQ(std::vector<TForm*>(first, first + 31), order);
-  EXPECT_EQ(Application().MainForm(), mainMenu);
+  EXPECT_EQ(Application().MainForm(), TheScreens().MainMenu());
   EXPECT_EQ(Application().Title(), "Kormak");
   EXPECT_EQ(Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build), "1.60.0.5");
   EXPECT_EQ(Settings.ReleaseMode, 1);
@@ -90,7 +91,7 @@ TEST(StartupWaits, TheWorldBuildAndAMissionStartWaitForNothing) {
   }
   EXPECT_GT(placed, 100);
   EXPECT_LT(sameAsFirst, placed / 4);
-  StartScenario(2);
+  StartScenario(Live, 2);
   EXPECT_EQ(clock.Waited, 0u);
   SetClock(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 #include "screens/StationScreen.h"
 #include "screens/StationPurchaseScreen.h"
@@ -35,39 +36,42 @@ class StationScreens : public ScreenTest {
   }
   // Opens the purchase dialog, picks a type and presses BUY / IMPROVE.
   void Purchase(byte type) {
-    stationPurchaseScreen->Hide();
-    stationPurchaseScreen->Tag = 0;
-    stationPurchaseScreen->Show();
+    TheScreens().StationPurchase()->Hide();
+    TheScreens().StationPurchase()->Tag = 0;
+    TheScreens().StationPurchase()->Show();
     Application().ProcessMessages();
-    if (type != SelectedStationLevel) stationPurchaseScreen->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
-    stationPurchaseScreen->BuyButton.Click();
+    if (type != SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
+    TheScreens().StationPurchase()->BuyButton.Click();
   }
   void OpenStation() {
-    stationScreen->Hide();
-    PrepareStationScreen();
-    stationScreen->Show();
+    TheScreens().Station()->Hide();
+    TheScreens().PrepareStation();
+    TheScreens().Station()->Show();
     Application().ProcessMessages();
-    stationScreen->TransferUnitsButtonClick();
+    TheScreens().Station()->TransferUnitsButtonClick();
   }
+  // The station screen's slots, as the screen numbers them.
+  static TTransferSlot& EscortSlot(int k) { return TheScreens().Station()->EscortSlot(k); }
+  static TTransferSlot& StationSlot(int k) { return TheScreens().Station()->StationSlot(k); }
   void MoveFirstEscortUnit() {
-    stationScreen->EscortListImageMouseDown(10, 10);
-    stationScreen->MoveButton.Click();
+    TheScreens().Station()->EscortListImageMouseDown(10, 10);
+    TheScreens().Station()->MoveButton.Click();
   }
 };
 
 TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   Purchase(1);
-  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
   const byte record = Countries[1].StationIndex;
   ASSERT_NE(record, 0);
   EXPECT_EQ(Game.Cash, 100000000 - 300000);
-  stationPurchaseScreen->Repaint();
-  SaveScreenshot(stationPurchaseScreen->GrabScreen(Rect(stationPurchaseScreen->Left(), stationPurchaseScreen->Top(),
-                                                       stationPurchaseScreen->Left() + 395, stationPurchaseScreen->Top() + 366)),
+  TheScreens().StationPurchase()->Repaint();
+  SaveScreenshot(TheScreens().StationPurchase()->GrabScreen(Rect(TheScreens().StationPurchase()->Left(), TheScreens().StationPurchase()->Top(),
+                                                       TheScreens().StationPurchase()->Left() + 395, TheScreens().StationPurchase()->Top() + 366)),
                  "economy_baku");
   Stations[record].Defence[3] = 0;  // worn down in a battle
   Purchase(2);
-  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
   EXPECT_EQ(Game.Cash, 100000000 - 600000);
   EXPECT_EQ(Countries[1].StationIndex, record);
   EXPECT_EQ(Stations[record].Type, 2);
@@ -82,12 +86,12 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
   Game.GoalAmount = 1;
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
-  stationScreen->Hide();
-  PrepareStationScreen();
-  stationScreen->Show();
+  TheScreens().Station()->Hide();
+  TheScreens().PrepareStation();
+  TheScreens().Station()->Show();
   Application().ProcessMessages();
-  QTimer::singleShot(0, [] { stationPurchaseScreen->BuyButton.Click(); });  // the House, one above the Cell
-  stationScreen->ImproveStationButton.Click();
+  QTimer::singleShot(0, [] { TheScreens().StationPurchase()->BuyButton.Click(); });  // the House, one above the Cell
+  TheScreens().Station()->ImproveStationButton.Click();
   EXPECT_EQ(Countries[1].StationType, 2);
   EXPECT_EQ(Game.MissionResult, 1);
 }
@@ -95,7 +99,7 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
 TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
   Game.Cash = StationPrice(Live, 1, 1, 0) - 1;
   Purchase(1);
-  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
   EXPECT_EQ(Countries[1].StationType, 0);
   Game.Cash = StationPrice(Live, 1, 1, 0);
   Purchase(1);
@@ -107,12 +111,12 @@ TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
   Game.Cash = 100000000;
   Game.CurrentCountry = 40;
   Purchase(1);
-  EXPECT_EQ(stationPurchaseScreen->Tag, 0);
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
   EXPECT_EQ(Game.Cash, 100000000);
   EXPECT_EQ(Countries[40].StationType, 0);
   Game.CurrentCountry = 1;
   Purchase(3);
-  EXPECT_EQ(stationPurchaseScreen->Tag, 1);
+  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
   EXPECT_EQ(Countries[1].StationType, 3);
   const auto texts = adapters.dialogs.Texts();
   ASSERT_EQ(texts.size(), 2u);
@@ -126,12 +130,12 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EXPECT_EQ(StationTypeAt(87, 50), 0);
   EXPECT_EQ(StationTypeAt(316, 81), 0);
   EstablishStation(Live, 1, 4, 1);
-  stationPurchaseScreen->Hide();
-  stationPurchaseScreen->Show();
+  TheScreens().StationPurchase()->Hide();
+  TheScreens().StationPurchase()->Show();
   EXPECT_EQ(SelectedStationLevel, 5);
-  stationPurchaseScreen->FormMouseDown(mbLeft, 0, 40, 40);
+  TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 40, 40);
   EXPECT_EQ(SelectedStationLevel, 5);
-  EXPECT_EQ(StationCost(5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
+  EXPECT_EQ(StationCost(Live, 5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 
 TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
@@ -142,16 +146,16 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   for (int i = 0; i < 5; ++i) AddOwnedUnit(Live, soldier, 0, 0);
   AddOwnedUnit(Live, tank, 0, 0);
   OpenStation();
-  EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
+  EXPECT_EQ(TheScreens().Station()->ScreenStationCapacity, StationTypes[2].Capacity);
 
   MoveFirstEscortUnit();  // the fighter
   EXPECT_EQ(OwnedUnits[air].Location, 0);
   const int32_t free = Game.FreeCargo;
   int moved = 0;
   for (int k = 2; k <= 7; ++k) {
-    stationScreen->EscortListImageMouseDown(EscortSlot(k).X + 1, EscortSlot(k).Y + 1);
+    TheScreens().Station()->EscortListImageMouseDown(EscortSlot(k).X + 1, EscortSlot(k).Y + 1);
     const word u = EscortSlot(k).Unit;
-    stationScreen->MoveButton.Click();
+    TheScreens().Station()->MoveButton.Click();
     if (OwnedUnits[u].Location == 1) ++moved;
   }
   EXPECT_EQ(moved, StationTypes[2].Capacity);
@@ -167,49 +171,49 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   // And back to the escort, taking its weight from the free cargo.
   const word back = StationSlot(1).Unit;
   const int32_t before = Game.FreeCargo;
-  stationScreen->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
-  stationScreen->MoveButton.Click();
+  TheScreens().Station()->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
+  TheScreens().Station()->MoveButton.Click();
   EXPECT_EQ(OwnedUnits[back].Location, 0);
   EXPECT_EQ(Game.FreeCargo, before - Catalogue[OwnedUnits[back].Item].Weight);
-  stationScreen->Repaint();
-  SaveScreenshot(stationScreen->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza");
+  TheScreens().Station()->Repaint();
+  SaveScreenshot(TheScreens().Station()->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza");
 }
 
 TEST_F(StationScreens, TheTransferCardStaysWithItsSelectionWhenImproveIsCancelled) {
   EstablishStation(Live, 1, 2, 1);
   AddOwnedUnit(Live, FindItem(5, 5), 0, 0);
   OpenStation();
-  stationScreen->EscortListImageMouseDown(EscortSlot(1).X + 1, EscortSlot(1).Y + 1);
-  const QImage card = *stationScreen->TransferCardImage.Canvas().Image();
+  TheScreens().Station()->EscortListImageMouseDown(EscortSlot(1).X + 1, EscortSlot(1).Y + 1);
+  const QImage card = *TheScreens().Station()->TransferCardImage.Canvas().Image();
   QImage grey(card.size(), card.format());
   grey.fill(ToQRgb(clGray));
   ASSERT_NE(card, grey);
-  QTimer::singleShot(0, [] { stationPurchaseScreen->Close(); });  // the purchase dialog, cancelled
-  stationScreen->ImproveStationButtonClick();
+  QTimer::singleShot(0, [] { TheScreens().StationPurchase()->Close(); });  // the purchase dialog, cancelled
+  TheScreens().Station()->ImproveStationButtonClick();
   Application().ProcessMessages();
-  EXPECT_EQ(*stationScreen->TransferCardImage.Canvas().Image(), card);
-  EXPECT_EQ(stationScreen->MoveButton.Caption(), "Move to station");
+  EXPECT_EQ(*TheScreens().Station()->TransferCardImage.Canvas().Image(), card);
+  EXPECT_EQ(TheScreens().Station()->MoveButton.Caption(), "Move to station");
 }
 
 TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
   EstablishStation(Live, 1, 1, 1);
   const word tank = FindItem(2, 1);
   const byte t = AddOwnedUnit(Live, tank, 0, 1);
-  EXPECT_EQ(StationAccepts(t, 1).message, "You can`t have Army unit in Cell");
+  EXPECT_EQ(StationAccepts(Live, t, 1).message, "You can`t have Army unit in Cell");
   // Aircraft only from a Complex up, army units from a House up; every other unit anywhere.
   const byte fighter = AddOwnedUnit(Live, FindItem(3, 5), 0, 0), soldier = AddOwnedUnit(Live, FindItem(5, 5), 0, 0);
   const char* names[] = {"", "Cell", "House", "Building", "Complex", "Base"};
   for (byte type = 1; type <= 5; ++type) {
-    EXPECT_EQ(StationAccepts(t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
-    EXPECT_EQ(StationAccepts(fighter, type).message,
+    EXPECT_EQ(StationAccepts(Live, t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
+    EXPECT_EQ(StationAccepts(Live, fighter, type).message,
               type <= 3 ? std::string("You can`t have Air unit in ") + names[type] : "")
         << int(type);
-    EXPECT_EQ(StationAccepts(soldier, type).message, "") << int(type);
+    EXPECT_EQ(StationAccepts(Live, soldier, type).message, "") << int(type);
   }
   OpenStation();
   Game.FreeCargo = Catalogue[tank].Weight - 1;
-  stationScreen->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
-  stationScreen->MoveButton.Click();
+  TheScreens().Station()->StationImageMouseDown(StationSlot(1).X + 1, StationSlot(1).Y + 1);
+  TheScreens().Station()->MoveButton.Click();
   EXPECT_EQ(OwnedUnits[t].Location, 1);
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"No free cargo space"});
 }
@@ -231,9 +235,9 @@ TEST_F(StationScreens, OverviewListsStationsWithTheirProfit) {
   EXPECT_EQ(Stations[rows[1]].Country, 3);
   for (int c = 10; CountStations(Live) < MaxStations; ++c) EstablishStation(Live, static_cast<byte>(c), 1, 1);
   EXPECT_EQ(ListedStationRecords().size(), 22u);
-  stationsOverview->Show();
-  stationsOverview->Repaint();
-  SaveScreenshot(stationsOverview->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza3");
+  TheScreens().StationsOverview()->Show();
+  TheScreens().StationsOverview()->Repaint();
+  SaveScreenshot(TheScreens().StationsOverview()->GrabScreen(Rect(0, 0, 800, 600)), "economy_baza3");
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MissionChoiceScreen.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/MapScreen.h"
@@ -80,25 +81,25 @@ struct TripAutopilot {
   int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
   TripAutopilot() {
-    pilot.WhenShown(travelDialog, [this] {
+    pilot.WhenShown(TheScreens().Travel(), [this] {
       ++travelShows;
-      travel ? travelDialog->TravelButton.Click() : travelDialog->FormClick();
+      travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
-    pilot.When([] { return flightScreen->Visible() && flightScreen->FlightStartTimer.Enabled(); }, [this] {
-      flightTags.push_back(flightScreen->Tag);
+    pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [this] {
+      flightTags.push_back(TheScreens().Flight()->Tag);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
-      flightScreen->FlightStartTimerTimer();
+      TheScreens().Flight()->FlightStartTimerTimer();
     });
-    pilot.WhenShown(battleScreen, [this] {
+    pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
       Game.EncounterOutcome = static_cast<byte>(script->combatOutcome);
       Game.MissionResult = static_cast<sbyte>(script->combatResult);
-      battleScreen->Close();
+      TheScreens().Battle()->Close();
     });
-    pilot.WhenShown(dayReport, [this] {
-      reportTags.push_back(dayReport->Tag);
-      dayReport->Close();
+    pilot.WhenShown(TheScreens().DayReport(), [this] {
+      reportTags.push_back(TheScreens().DayReport()->Tag);
+      TheScreens().DayReport()->Close();
     });
   }
 };
@@ -120,17 +121,17 @@ class TravelWorld : public ScreenTest {
     script = nullptr;
     ScreenTest::TearDown();
   }
-  void TravelTo(byte destination) { ::TravelTo(screens, chance, destination); }
+  void TravelTo(byte destination) { ::TravelTo(Live, screens, chance, destination); }
   void StartGameOnMap(byte mission = 2) {
-    StartScenario(mission);
-    mapScreen->Show();
+    StartScenario(Live, mission);
+    TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
   // A destination on another continent, far enough for a flight of several hours.
   byte FarCountry() const {
     const TCountry& here = Countries[Game.CurrentCountry];
     for (int i = 1; i <= Game.CountryCount; ++i)
-      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000)
+      if (Countries[i].Continent != here.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(i)) > 3000)
         return static_cast<byte>(i);
     return 0;
   }
@@ -152,14 +153,14 @@ class TripWithoutScreens : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Game.Hour = 0;  // no midnight on the way unless a test wants one
     Game.Minute = 0;
     for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
     chance.travel = [this](byte when, byte dep, byte arr) -> byte {
       const int code = when == 50 ? departureCode : arrivalCode;
-      return code ? SetUpEncounter(static_cast<uint8_t>(code), dep, arr) : 0;
+      return code ? SetUpEncounter(Live, static_cast<uint8_t>(code), dep, arr) : 0;
     };
     view.onBattle = [this] {
       if (Encounter.EnemyGroup != 0) groupsMet.push_back(Encounter.EnemyGroup);
@@ -172,9 +173,9 @@ class TripWithoutScreens : public WorldTest {
   byte FarCountry() {
     const TCountry& here = Countries[Game.CurrentCountry];
     for (int i = 1; i <= Game.CountryCount; ++i)
-      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
+      if (Countries[i].Continent != here.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
         const byte dest = static_cast<byte>(i);
-        TravelTime(static_cast<word>(CountryDistance(Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
+        TravelTime(static_cast<word>(CountryDistance(Live, Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
                    Game.FlightHours, Game.FlightMinutes);
         return dest;
       }
@@ -223,7 +224,7 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       if (firstLeg < 0) firstLeg = Minutes() - before;
       oldBattle();
     };
-    const TripEnd end = TravelTo(view, chance, dest);
+    const TripEnd end = TravelTo(Live, view, chance, dest);
     view.onBattle = oldBattle;
     EXPECT_EQ(end, lc.arrives ? TripEnd::Arrived : TripEnd::TurnedBack);
     std::vector<std::string> expected = {"LeaveState", "Flight " + std::to_string(lc.legs[0]), "Clock",
@@ -254,7 +255,7 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       // Back home for the next case, without an encounter.
       departureCode = 0;
       FarCountry();
-      TravelTo(view, chance, here);
+      TravelTo(Live, view, chance, here);
       ASSERT_EQ(Game.CurrentCountry, here);
     }
   }
@@ -266,8 +267,8 @@ TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow)
   const byte dest = FarCountry();
   departureCode = 54;
   BattleOutcome battle;
-  view.onBattle = [&] { battle = AutoBattle(view, BattleScript{true, 0}); };
-  TravelTo(view, chance, dest);
+  view.onBattle = [&] { battle = AutoBattle(Live, view, BattleScript{true, 0}); };
+  TravelTo(Live, view, chance, dest);
   EXPECT_EQ(battle.result, 20);
   EXPECT_EQ(battle.outcome, 100);
   std::vector<std::string> trip = Trip();
@@ -282,7 +283,7 @@ TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
   const byte dest = FarCountry();
   departureCode = 54;
   combatResult = -1;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MissionDecided);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MissionDecided);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "EndMission"}));
   EXPECT_EQ(Game.CurrentCountry, here);
 }
@@ -297,7 +298,7 @@ TEST_F(TripWithoutScreens, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
     EnemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
   }
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(groupsMet, (std::vector<int>{4}));
   EXPECT_EQ(view.Of(ViewCall::Battle).size(), 1u);
   EXPECT_EQ(Game.Welcome, 0);
@@ -312,7 +313,7 @@ TEST_F(TripWithoutScreens, AnArrivalThatDrivesTheAgencyOutMeetsNoGroup) {
   EnemyGroups[3].Country = dest;
   arrivalCode = 46;
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 14", "Clock", "FlightOver",
                                               "Arrived " + std::to_string(dest), "CountryShown " + std::to_string(dest),
                                               "Battle 46", "LeaveState"}));
@@ -327,7 +328,7 @@ TEST_F(TripWithoutScreens, ATripAcrossSeveralMidnightsEndsTheDayOnceWithTheDaysP
   const int days = Game.FlightDays;
   ASSERT_GE(days, 2);
   const int dayBefore = Game.Day;
-  TravelTo(view, chance, dest);
+  TravelTo(Live, view, chance, dest);
   const int passed = Game.Day - dayBefore;
   EXPECT_GE(passed, days);
   EXPECT_LE(passed, days + 1);
@@ -343,7 +344,7 @@ TEST_F(TripWithoutScreens, ACoupIsRefusedOnlyWhereTheAgencyHasABase) {
   for (byte type = 0; type <= 5; ++type) {
     SCOPED_TRACE(int(type));
     Countries[here].StationType = type;
-    const CoupCheck coup = CanStartCoup();
+    const CoupCheck coup = CanStartCoup(Live);
     EXPECT_EQ(coup.allowed, type < 5);
     EXPECT_EQ(coup.message, type < 5 ? std::string()
                                      : "You can`t have coup in " + Countries[here].Name.Str() +
@@ -381,7 +382,7 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
     combatResult = t.result;
     view.calls.clear();
     view.briefingAnswers = {t.answer};
-    const ActionEnd end = StartCountryAction(view, t.code);
+    const ActionEnd end = StartCountryAction(Live, view, t.code);
     std::vector<std::string> expected;
     if (t.code != 42) expected.push_back("Briefing " + std::to_string(t.code));
     expected.insert(expected.end(), t.shown.begin(), t.shown.end());
@@ -401,11 +402,11 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
 TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuropeanPoint) {
   for (int a = 1; a <= Game.CountryCount; a += 7)
     for (int b = 1; b <= Game.CountryCount; b += 5) {
-      const int d = CountryDistance(static_cast<byte>(a), static_cast<byte>(b));
+      const int d = CountryDistance(Live, static_cast<byte>(a), static_cast<byte>(b));
       EXPECT_EQ(d % 32, 0);
-      EXPECT_EQ(d, CountryDistance(static_cast<byte>(b), static_cast<byte>(a)));
+      EXPECT_EQ(d, CountryDistance(Live, static_cast<byte>(b), static_cast<byte>(a)));
     }
-  EXPECT_EQ(CountryDistance(40, 40), 0);
+  EXPECT_EQ(CountryDistance(Live, 40, 40), 0);
   int europe = 0, other = 0;
   for (int i = 1; i <= Game.CountryCount; ++i) {
     if (i == 26) continue;
@@ -419,15 +420,15 @@ TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuro
   const TCountry& e = Countries[europe];
   const TCountry& o = Countries[other];
   const TCountry& r = Countries[26];
-  EXPECT_EQ(CountryDistance(26, static_cast<byte>(europe)), expected(408, 151, e.WorldX, e.WorldY));
-  EXPECT_EQ(CountryDistance(static_cast<byte>(europe), 26), expected(408, 151, e.WorldX, e.WorldY));
-  EXPECT_EQ(CountryDistance(26, static_cast<byte>(other)), expected(r.WorldX, r.WorldY, o.WorldX, o.WorldY));
+  EXPECT_EQ(CountryDistance(Live, 26, static_cast<byte>(europe)), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(Live, static_cast<byte>(europe), 26), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(Live, 26, static_cast<byte>(other)), expected(r.WorldX, r.WorldY, o.WorldX, o.WorldY));
   // Rounding of the root: ties to even.
   Countries[150].WorldX = 0;
   Countries[150].WorldY = 0;
   Countries[149].WorldX = 3;
   Countries[149].WorldY = 4;
-  EXPECT_EQ(CountryDistance(150, 149), 5 * 32);
+  EXPECT_EQ(CountryDistance(Live, 150, 149), 5 * 32);
 }
 
 TEST(TravelTexts, FlightTimeLeavesOutZeroParts) {
@@ -450,19 +451,19 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
   OpenTravelDialog(dest);
   EXPECT_EQ(Game.CurrentCountry, here);  // a click elsewhere closes without a trip
   EXPECT_EQ(Minutes(), before);
-  EXPECT_EQ(travelDialog->Tag, dest);
+  EXPECT_EQ(TheScreens().Travel()->Tag, dest);
   byte d, h, m;
-  TravelTime(static_cast<word>(CountryDistance(here, dest)), Game.Speed, d, h, m);
+  TravelTime(static_cast<word>(CountryDistance(Live, here, dest)), Game.Speed, d, h, m);
   EXPECT_EQ(Game.FlightDays, d);
   EXPECT_EQ(Game.FlightHours, h);
   EXPECT_EQ(Game.FlightMinutes, m);
   // The current country: "TRAVEL" is off.
   bool enabledForHere = true;
   QTimer::singleShot(0, [&] {
-    enabledForHere = travelDialog->TravelButton.Enabled();
-    travelDialog->Repaint();
+    enabledForHere = TheScreens().Travel()->TravelButton.Enabled();
+    TheScreens().Travel()->Repaint();
     FlushScreen();
-    TBitmap b = travelDialog->GrabScreen(Rect(0, 0, 269, 250));
+    TBitmap b = TheScreens().Travel()->GrabScreen(Rect(0, 0, 269, 250));
     SaveScreenshot(b, "kormak_travel_dialog_here");
   });
   OpenTravelDialog(here);
@@ -482,7 +483,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   ASSERT_EQ(MapCountryAt(10, c.WorldX, c.WorldY), dest);
   for (int k = 0; k < MaxListEntries + 1; ++k) MarketOffers[k] = EmptyItem();
   const int before = Minutes();
-  QTest::mouseClick(mapScreen->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
+  QTest::mouseClick(TheScreens().Map()->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
   Application().ProcessMessages();
   EXPECT_EQ(pilot.flightTags, (std::vector<int>{14}));
   EXPECT_EQ(Game.CurrentCountry, dest);
@@ -491,14 +492,14 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   EXPECT_EQ(Minutes(), before + t);
   // The market is the new country's.
   ASSERT_GT(MarketOffers[0].Id, 0);
-  for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(MarketOffers[k].Id)) << k;
+  for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(Live, MarketOffers[k].Id)) << k;
   // The map shows the cross-hair around the new country: a yellow pixel 20 above its point.
-  EXPECT_EQ(mapScreen->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
+  EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
   EXPECT_EQ(Game.Welcome, 1);
-  EXPECT_EQ(flightScreen->PlanePicture.substr(0, 2), "AV");
+  EXPECT_EQ(TheScreens().Flight()->PlanePicture.substr(0, 2), "AV");
   Application().ProcessMessages();
   FlushScreen();
-  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
+  SaveScreenshot(TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)), "kormak_map_after_trip");
 }
 
 TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
@@ -511,9 +512,9 @@ TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
   TravelTo(dest);
   EXPECT_EQ(pilot.flightTags, (std::vector<int>{23}));
   EXPECT_EQ(Game.CurrentCountry, here);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(missionEndScreen->Visible());
-  EXPECT_EQ(missionEndScreen->Tag, 0);
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
+  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
 }
 
 TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
@@ -530,14 +531,14 @@ TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
   EXPECT_EQ(pilot.combats, 1);
   EXPECT_TRUE(trip.groupsMet.empty());
   EXPECT_EQ(Game.Welcome, 0);
-  EXPECT_TRUE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_FALSE(mapScreen->MarketButton.Enabled());
+  EXPECT_TRUE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_FALSE(TheScreens().Map()->MarketButton.Enabled());
   // The next departure lets the agency act again.
   trip = TripScript{};
   TravelTo(FarCountry());
   EXPECT_EQ(Game.Welcome, 1);
-  EXPECT_FALSE(mapScreen->LeaveCountryLabel.Visible());
-  EXPECT_TRUE(mapScreen->MarketButton.Enabled());
+  EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
+  EXPECT_TRUE(TheScreens().Map()->MarketButton.Enabled());
 }
 
 TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCountry) {
@@ -552,7 +553,7 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   // Looked at before anything repaints the map: the arrival itself sets the glyph.
   std::vector<std::string> glyphs;
   trip.onArrivalRoll = [&] {
-    const QImage& g = mapScreen->StationButton.Glyph().Picture();
+    const QImage& g = TheScreens().Map()->StationButton.Glyph().Picture();
     glyphs.push_back(g == VisitGlyph.Picture() ? "visit" : g == EstablishGlyph.Picture() ? "establish" : "other");
   };
   TravelTo(dest);
@@ -563,8 +564,8 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
 TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
   StartGameOnMap();
   const byte dest = FarCountry();
-  travelDialog->Tag = dest;
-  travelDialog->ComputeFlightTime();
+  TheScreens().Travel()->Tag = dest;
+  TheScreens().Travel()->ComputeFlightTime();
   const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
   ASSERT_GT(t, 2);
   ASSERT_LT(t, 1440);
@@ -579,8 +580,8 @@ TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
     Game.Hour = static_cast<byte>(c.startMinute / 60);
     Game.Minute = static_cast<byte>(c.startMinute % 60);
     const byte from = Game.CurrentCountry;
-    travelDialog->Tag = dest;
-    travelDialog->ComputeFlightTime();
+    TheScreens().Travel()->Tag = dest;
+    TheScreens().Travel()->ComputeFlightTime();
     TravelTo(dest);
     EXPECT_EQ(pilot.reportTags, c.reports);
     Game.CurrentCountry = from;
@@ -599,7 +600,7 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
     if (clicked) return;
     clicked = true;
     pilot.travel = false;
-    QWidget* w = mapScreen->ContainerWidget();
+    QWidget* w = TheScreens().Map()->ContainerWidget();
     QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, QPointF(c.WorldX, c.WorldY),
                                                    w->mapToGlobal(QPointF(c.WorldX, c.WorldY)), Qt::LeftButton,
                                                    Qt::LeftButton, Qt::NoModifier));
@@ -649,16 +650,16 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
                {33, 260, 500, -1}, {42, 170, 20, 260}, {43, 260, 20, 350}};
   for (const Path& p : paths) {
     const uint32_t ticks = clock.Ticks;
-    QTimer::singleShot(0, [] { flightScreen->FlightStartTimerTimer(); });
-    flightScreen->Tag = p.tag;
-    flightScreen->ShowModal();
-    EXPECT_FALSE(flightScreen->Visible());
-    EXPECT_EQ(flightScreen->PlaneStartX, p.start) << p.tag;
-    EXPECT_EQ(flightScreen->PlaneEndX, p.end) << p.tag;
-    EXPECT_EQ(flightScreen->InterceptorX, p.interceptor) << p.tag;
+    QTimer::singleShot(0, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
+    TheScreens().Flight()->Tag = p.tag;
+    TheScreens().Flight()->ShowModal();
+    EXPECT_FALSE(TheScreens().Flight()->Visible());
+    EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.tag;
+    EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.tag;
+    EXPECT_EQ(TheScreens().Flight()->InterceptorX, p.interceptor) << p.tag;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
     EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
-    SaveScreenshot(*flightScreen->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
+    SaveScreenshot(*TheScreens().Flight()->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
   }
 }
 
@@ -702,18 +703,18 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
     Game.DialogArg2 = dc.arg2;
     int answer = -1;
     QTimer::singleShot(0, [&] {
-      TLabel* labels[5] = {&messageDialog->FirstLineLabel, &messageDialog->SecondLineLabel, &messageDialog->ThirdLineLabel, &messageDialog->FourthLineLabel, &messageDialog->FifthLineLabel};
+      TLabel* labels[5] = {&TheScreens().Message()->FirstLineLabel, &TheScreens().Message()->SecondLineLabel, &TheScreens().Message()->ThirdLineLabel, &TheScreens().Message()->FourthLineLabel, &TheScreens().Message()->FifthLineLabel};
       for (int k = 0; k < 5; ++k) EXPECT_EQ(labels[k]->Caption(), dc.lines[k]) << dc.code << " LB" << k + 1;
-      EXPECT_EQ(messageDialog->YesButton.Visible(), dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->NoButton.Visible(), dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->OkButton.Visible(), !dc.yesNo) << dc.code;
-      EXPECT_EQ(messageDialog->AboutMemo.Visible(), dc.code == 100);
-      if (dc.code == 10) messageDialog->NoButton.Click();
-      else if (dc.yesNo) messageDialog->YesButton.Click();
-      else messageDialog->OkButton.Click();
+      EXPECT_EQ(TheScreens().Message()->YesButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->NoButton.Visible(), dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->OkButton.Visible(), !dc.yesNo) << dc.code;
+      EXPECT_EQ(TheScreens().Message()->AboutMemo.Visible(), dc.code == 100);
+      if (dc.code == 10) TheScreens().Message()->NoButton.Click();
+      else if (dc.yesNo) TheScreens().Message()->YesButton.Click();
+      else TheScreens().Message()->OkButton.Click();
     });
-    messageDialog->ShowModal();
-    answer = messageDialog->Tag;
+    TheScreens().Message()->ShowModal();
+    answer = TheScreens().Message()->Tag;
     EXPECT_EQ(answer, dc.code == 10 ? 2 : dc.yesNo ? 1 : 0) << dc.code;
   }
 }
@@ -721,13 +722,13 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
 TEST_F(TravelWorld, SecondCodedNoticeNamesTheDestroyedStation) {
   Game.DialogArg1 = 26;
   Game.DialogArg2 = 5;
-  noticeDialog->Tag = 202;
+  TheScreens().Notice()->Tag = 202;
   QTimer::singleShot(0, [] {
-    EXPECT_EQ(noticeDialog->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
-    noticeDialog->OkButton.Click();
+    EXPECT_EQ(TheScreens().Notice()->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
+    TheScreens().Notice()->OkButton.Click();
   });
-  noticeDialog->ShowModal();
-  EXPECT_FALSE(noticeDialog->Visible());
+  TheScreens().Notice()->ShowModal();
+  EXPECT_FALSE(TheScreens().Notice()->Visible());
 }
 
 }  // namespace

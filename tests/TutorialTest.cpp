@@ -6,6 +6,7 @@
 
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
+#include "app/ScreenSet.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "screens/TutorialDialog.h"
@@ -25,23 +26,23 @@ class Tutorial : public ScreenTest {
     ScreenTest::SetUp();
     // The screens' tutorial timers outlive a test: one left running beside a step left in the popup
     // would open that step as soon as this test shows the map.
-    for (TTimer* t : {&mapScreen->TutorialTimer, &marketScreen->TutorialTimer, &stationScreen->TutorialTimer})
+    for (TTimer* t : {&TheScreens().Map()->TutorialTimer, &TheScreens().Market()->TutorialTimer, &TheScreens().Station()->TutorialTimer})
       t->SetEnabled(false);
-    tutorialPopup->Tag = 0;
+    TheScreens().Tutorial()->Tag = 0;
     Game.TutorialMode = 1;
     Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
   }
   void TearDown() override {
-    if (mainMenu->Visible()) mainMenu->Hide();
-    tutorialPopup->SetBounds(tutorialPopup->Left(), tutorialPopup->Top(), 339, 236);
+    if (TheScreens().MainMenu()->Visible()) TheScreens().MainMenu()->Hide();
+    TheScreens().Tutorial()->SetBounds(TheScreens().Tutorial()->Left(), TheScreens().Tutorial()->Top(), 339, 236);
     // A step that switched the map's timer on must not open a popup, with no one to close it, in the next test.
-    mapScreen->TutorialTimer.SetEnabled(false);
+    TheScreens().Map()->TutorialTimer.SetEnabled(false);
     ScreenTest::TearDown();
   }
   // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.
   void Open(int tag) {
-    tutorialPopup->Tag = tag;
-    tutorialPopup->Show();
+    TheScreens().Tutorial()->Tag = tag;
+    TheScreens().Tutorial()->Show();
     Application().ProcessMessages();
   }
   static void White(TCanvas& c) {
@@ -64,10 +65,10 @@ struct TutorialClicker {
   int limit;
   std::vector<int> stepsClicked;
   explicit TutorialClicker(int maxClicks) : limit(maxClicks) {
-    pilot.When([this] { return tutorialPopup->Visible() && clicks < limit; }, [this] {
+    pilot.When([this] { return TheScreens().Tutorial()->Visible() && clicks < limit; }, [this] {
       ++clicks;
-      stepsClicked.push_back(tutorialPopup->Tag);
-      QTest::mouseClick(tutorialPopup->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
+      stepsClicked.push_back(TheScreens().Tutorial()->Tag);
+      QTest::mouseClick(TheScreens().Tutorial()->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
     });
   }
 };
@@ -96,17 +97,17 @@ TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
     SCOPED_TRACE(s.opener);
     Open(s.opener);
     for (const Shown& e : s.after) {
-      tutorialPopup->FormClick();
-      ASSERT_TRUE(tutorialPopup->Visible()) << "after a click towards step " << e.step;
-      EXPECT_EQ(tutorialPopup->TutorialStep, e.step);
-      EXPECT_EQ(tutorialPopup->Tag, e.step);  // the painter copies the step into Tag
-      EXPECT_EQ(tutorialPopup->Left(), e.left) << e.step;
-      EXPECT_EQ(tutorialPopup->Top(), e.top) << e.step;
-      EXPECT_EQ(tutorialPopup->Width(), e.width) << e.step;
-      EXPECT_EQ(tutorialPopup->Height(), e.height) << e.step;
+      TheScreens().Tutorial()->FormClick();
+      ASSERT_TRUE(TheScreens().Tutorial()->Visible()) << "after a click towards step " << e.step;
+      EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, e.step);
+      EXPECT_EQ(TheScreens().Tutorial()->Tag, e.step);  // the painter copies the step into Tag
+      EXPECT_EQ(TheScreens().Tutorial()->Left(), e.left) << e.step;
+      EXPECT_EQ(TheScreens().Tutorial()->Top(), e.top) << e.step;
+      EXPECT_EQ(TheScreens().Tutorial()->Width(), e.width) << e.step;
+      EXPECT_EQ(TheScreens().Tutorial()->Height(), e.height) << e.step;
     }
-    tutorialPopup->FormClick();  // the last step of the sequence closes the popup
-    EXPECT_FALSE(tutorialPopup->Visible());
+    TheScreens().Tutorial()->FormClick();  // the last step of the sequence closes the popup
+    EXPECT_FALSE(TheScreens().Tutorial()->Visible());
   }
 }
 
@@ -142,29 +143,29 @@ TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) 
     int tag, left, top;
     bool quit;
   };
-  tutorialPopup->SetPos(11, 22);
+  TheScreens().Tutorial()->SetPos(11, 22);
   const Case cases[] = {{5, 230, 182, false},  {26, 230, 182, true}, {20, 230, 182, true}, {25, 230, 182, true},
                         {30, 230, 182, false}, {33, 230, 182, false}, {55, 401, 100, false}, {60, 230, 182, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tag);
     Open(c.tag);
-    EXPECT_EQ(tutorialPopup->TutorialStep, c.tag);
-    EXPECT_EQ(tutorialPopup->Left(), c.left);
-    EXPECT_EQ(tutorialPopup->Top(), c.top);
-    EXPECT_EQ(tutorialPopup->QuitTutorialButton.Visible(), c.quit);
-    tutorialPopup->Hide();
+    EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, c.tag);
+    EXPECT_EQ(TheScreens().Tutorial()->Left(), c.left);
+    EXPECT_EQ(TheScreens().Tutorial()->Top(), c.top);
+    EXPECT_EQ(TheScreens().Tutorial()->QuitTutorialButton.Visible(), c.quit);
+    TheScreens().Tutorial()->Hide();
   }
   // Step 26 was opened where step 5 had left it; 33 too, where 30 centred it. The button keeps its
   // state while a showing lasts: there through 25 to 27, never on the market's steps.
   Open(25);
-  tutorialPopup->FormClick();
-  tutorialPopup->FormClick();
-  EXPECT_EQ(tutorialPopup->Tag, 27);
-  EXPECT_TRUE(tutorialPopup->QuitTutorialButton.Visible());
-  tutorialPopup->Hide();
+  TheScreens().Tutorial()->FormClick();
+  TheScreens().Tutorial()->FormClick();
+  EXPECT_EQ(TheScreens().Tutorial()->Tag, 27);
+  EXPECT_TRUE(TheScreens().Tutorial()->QuitTutorialButton.Visible());
+  TheScreens().Tutorial()->Hide();
   Open(30);
-  tutorialPopup->FormClick();
-  EXPECT_FALSE(tutorialPopup->QuitTutorialButton.Visible());
+  TheScreens().Tutorial()->FormClick();
+  EXPECT_FALSE(TheScreens().Tutorial()->QuitTutorialButton.Visible());
 }
 
 TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow) {
@@ -177,24 +178,24 @@ TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow
     TRect yellowText;
   };
   const Case cases[] = {
-      {13, 20, false, &briefingScreen->Canvas(), {0, 0}, Rect(220, 185, 440, 222)},
-      {21, 21, false, &mapScreen->Canvas(), {150, 200}, Rect(70, 155, 250, 172)},
-      {27, 27, false, &mapScreen->Canvas(), {580, 250}, Rect(360, 240, 540, 257)},
-      {34, 35, true, &marketScreen->Canvas(), {745, 68}, Rect(575, 45, 800, 62)},
+      {13, 20, false, &TheScreens().Briefing()->Canvas(), {0, 0}, Rect(220, 185, 440, 222)},
+      {21, 21, false, &TheScreens().Map()->Canvas(), {150, 200}, Rect(70, 155, 250, 172)},
+      {27, 27, false, &TheScreens().Map()->Canvas(), {580, 250}, Rect(360, 240, 540, 257)},
+      {34, 35, true, &TheScreens().Market()->Canvas(), {745, 68}, Rect(575, 45, 800, 62)},
       {35, 35, true, nullptr, {0, 0}, TRect{}},
-      {43, 50, true, &stationScreen->Canvas(), {220, 340}, Rect(60, 300, 290, 317)},
+      {43, 50, true, &TheScreens().Station()->Canvas(), {220, 340}, Rect(60, 300, 290, 317)},
       {53, 53, false, nullptr, {0, 0}, TRect{}},
       {56, 60, true, nullptr, {0, 0}, TRect{}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
-    mapScreen->TutorialTimer.SetEnabled(false);
+    TheScreens().Map()->TutorialTimer.SetEnabled(false);
     if (c.canvas) White(*c.canvas);
     Open(c.step);
-    tutorialPopup->FormClick();
-    EXPECT_FALSE(tutorialPopup->Visible());
-    EXPECT_EQ(tutorialPopup->Tag, c.tagAfter);
-    EXPECT_EQ(mapScreen->TutorialTimer.Enabled(), c.mapTimerOn);
+    TheScreens().Tutorial()->FormClick();
+    EXPECT_FALSE(TheScreens().Tutorial()->Visible());
+    EXPECT_EQ(TheScreens().Tutorial()->Tag, c.tagAfter);
+    EXPECT_EQ(TheScreens().Map()->TutorialTimer.Enabled(), c.mapTimerOn);
     if (!c.canvas) continue;
     if (c.red.X) {
       EXPECT_EQ(c.canvas->Pixel(c.red.X, c.red.Y), clRed);
@@ -206,72 +207,72 @@ TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow
 }
 
 TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
-  stationScreen->TransferUnitsButton.SetCaption("Other");
-  stationScreen->EscortPanel.Show();
-  stationScreen->TransferPanel.Show();
+  TheScreens().Station()->TransferUnitsButton.SetCaption("Other");
+  TheScreens().Station()->EscortPanel.Show();
+  TheScreens().Station()->TransferPanel.Show();
   Open(42);
-  tutorialPopup->FormClick();
-  EXPECT_EQ(tutorialPopup->Tag, 43);
-  EXPECT_EQ(stationScreen->TransferUnitsButton.Caption(), "Transfer Units");
-  EXPECT_FALSE(stationScreen->EscortPanel.Visible());
-  EXPECT_FALSE(stationScreen->TransferPanel.Visible());
+  TheScreens().Tutorial()->FormClick();
+  EXPECT_EQ(TheScreens().Tutorial()->Tag, 43);
+  EXPECT_EQ(TheScreens().Station()->TransferUnitsButton.Caption(), "Transfer Units");
+  EXPECT_FALSE(TheScreens().Station()->EscortPanel.Visible());
+  EXPECT_FALSE(TheScreens().Station()->TransferPanel.Visible());
 }
 
 TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
-  mapScreen->Show();
+  TheScreens().Map()->Show();
   Application().ProcessMessages();
   Open(20);
-  tutorialPopup->FormClick();  // step 21
+  TheScreens().Tutorial()->FormClick();  // step 21
   adapters.dialogs.Answers.push_back(mrNo);
-  tutorialPopup->QuitTutorialButton.Click();
+  TheScreens().Tutorial()->QuitTutorialButton.Click();
   ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Are you sure you want to exit Tutorial?"});
   EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
-  EXPECT_TRUE(tutorialPopup->Visible());
-  EXPECT_EQ(tutorialPopup->Tag, 21);
+  EXPECT_TRUE(TheScreens().Tutorial()->Visible());
+  EXPECT_EQ(TheScreens().Tutorial()->Tag, 21);
   EXPECT_EQ(Game.TutorialMode, 1);
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_TRUE(TheScreens().Map()->Visible());
 
   adapters.dialogs.Answers.push_back(mrYes);
-  tutorialPopup->QuitTutorialButton.Click();
-  EXPECT_FALSE(tutorialPopup->Visible());
+  TheScreens().Tutorial()->QuitTutorialButton.Click();
+  EXPECT_FALSE(TheScreens().Tutorial()->Visible());
   EXPECT_EQ(Game.TutorialMode, 0);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Settings.GameRunning, 0);  // the world was rebuilt for the menu
 }
 
 TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
-  mapScreen->Show();
+  TheScreens().Map()->Show();
   Application().ProcessMessages();
   {
     TutorialClicker clicker(2);
-    tutorialPopup->Tag = 20;
-    mapScreen->TutorialTimer.SetEnabled(true);
-    mapScreen->TutorialTimerTimer();  // shows step 20 and returns when the popup has closed
+    TheScreens().Tutorial()->Tag = 20;
+    TheScreens().Map()->TutorialTimer.SetEnabled(true);
+    TheScreens().Map()->TutorialTimerTimer();  // shows step 20 and returns when the popup has closed
     EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{20, 21}));
   }
-  EXPECT_FALSE(tutorialPopup->Visible());
+  EXPECT_FALSE(TheScreens().Tutorial()->Visible());
   Application().ProcessMessages();
-  EXPECT_EQ(mapScreen->Canvas().Pixel(150, 200), clRed);  // the arrow to the continent label
-  SaveScreenshot(mapScreen->GrabScreen(Rect(0, 0, 800, 600)), "tutorial_map_hint");
-  EXPECT_TRUE(mapScreen->Visible());
+  EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(150, 200), clRed);  // the arrow to the continent label
+  SaveScreenshot(TheScreens().Map()->GrabScreen(Rect(0, 0, 800, 600)), "tutorial_map_hint");
+  EXPECT_TRUE(TheScreens().Map()->Visible());
 
   {
     TutorialClicker clicker(1);
-    tutorialPopup->Tag = 60;
-    mapScreen->TutorialTimer.SetEnabled(true);
-    mapScreen->TutorialTimerTimer();
+    TheScreens().Tutorial()->Tag = 60;
+    TheScreens().Map()->TutorialTimer.SetEnabled(true);
+    TheScreens().Map()->TutorialTimerTimer();
     EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{60}));
   }
-  EXPECT_FALSE(tutorialPopup->Visible());
+  EXPECT_FALSE(TheScreens().Tutorial()->Visible());
   EXPECT_EQ(Game.TutorialMode, 0);
-  EXPECT_FALSE(mapScreen->Visible());
-  EXPECT_TRUE(mainMenu->Visible());
-  EXPECT_TRUE(mainMenu->Active());
+  EXPECT_FALSE(TheScreens().Map()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Visible());
+  EXPECT_TRUE(TheScreens().MainMenu()->Active());
 }
 
 TEST_F(Tutorial, StepTextsAndGuides) {
@@ -341,12 +342,12 @@ TEST_F(Tutorial, PointerArrowsHaveTheirTipBaseAndOutline) {
 TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
   for (int step : {5, 11, 32, 52}) {
     SCOPED_TRACE(step);
-    tutorialPopup->Tag = step;
-    tutorialPopup->SetBounds(410, 400, step == 32 ? 319 : 339, step == 32 ? 160 : 236);
+    TheScreens().Tutorial()->Tag = step;
+    TheScreens().Tutorial()->SetBounds(410, 400, step == 32 ? 319 : 339, step == 32 ? 160 : 236);
     Open(step);
-    tutorialPopup->Repaint();
-    TCanvas& c = tutorialPopup->Canvas();
-    const int w = tutorialPopup->Width(), h = tutorialPopup->Height();
+    TheScreens().Tutorial()->Repaint();
+    TCanvas& c = TheScreens().Tutorial()->Canvas();
+    const int w = TheScreens().Tutorial()->Width(), h = TheScreens().Tutorial()->Height();
     EXPECT_EQ(c.Pixel(w - 1, h / 2), clBlack);  // the two-pixel edge
     EXPECT_EQ(c.Pixel(w - 5, h - 1), clBlack);
     EXPECT_EQ(c.Pixel(3, 3), clRed);  // the " TUTORIAL " label
@@ -356,7 +357,7 @@ TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
       for (int x = w - 55; x < w - 35; ++x)
         if (c.Pixel(x, y) != clGray) ++notGrey;
     EXPECT_GT(notGrey, 100) << step;
-    SaveScreenshot(tutorialPopup->GrabScreen(Rect(0, 0, w, h)), "tutorial_step" + std::to_string(step));
-    tutorialPopup->Hide();
+    SaveScreenshot(TheScreens().Tutorial()->GrabScreen(Rect(0, 0, w, h)), "tutorial_step" + std::to_string(step));
+    TheScreens().Tutorial()->Hide();
   }
 }

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "app/Application.h"
+#include "app/ScreenSet.h"
 #include "screens/MapScreen.h"
 
 namespace {
@@ -318,7 +319,7 @@ TEST_F(UnitTile, MirrorBitmapFlipsEachWay) {
 
 TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   CreateAllScreens();
-  TCanvas& battle = battleScreen->Canvas();
+  TCanvas& battle = TheScreens().Battle()->Canvas();
   battle.Brush.Style = bsSolid;
   battle.Brush.Color = Bg;
   battle.FillRect(Rect(0, 0, 800, 600));
@@ -330,7 +331,7 @@ TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   TileBackgroundBuffer.Canvas().FillRect(Rect(0, 0, TileWidth, TileWidth + TileCaptionHeight));
   const uint32_t before = clock.Ticks;
 
-  AnimateUnitMove(100, 100, 300, 160, 25);
+  TheScreens().Battle()->AnimateUnitMove(100, 100, 300, 160, 25);
 
   EXPECT_EQ(InkOf(battle, Rect(100, 100, 174, 160), clMaroon).Count, 74 * 60);
   EXPECT_EQ(battle.Pixel(300, 170), clBlue);  // the frame at the end

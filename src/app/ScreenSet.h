@@ -48,6 +48,8 @@ class ScreenSet : public Screens {
   void ShowScoreMail() override;
   void ShowMissionEnd(MissionEndPage page) override;
   void ShowMissionEndModeless(MissionEndPage page) override;
+  bool ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) override;
+  void EndProgram() override;
 
   void ShowMap() override;
   void ShowMapModal() override;
@@ -67,6 +69,10 @@ class ScreenSet : public Screens {
   void ShowBattle() override;
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
+  void ShowDeployControls(bool visible) override;
+  void PrepareMarket() override;
+  void PrepareEscort() override;
+  void PrepareStation() override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;
@@ -82,6 +88,9 @@ class ScreenSet : public Screens {
   bool TutorialShowing() override;
   void StartTutorialTimers() override;
   void StartMapTutorialTimer() override;
+  void DrawTutorialHints(int page) override;
+  void ClearEncounterPayment() override;
+  void ShowHelpPage() override;
 
   void ShowHeadquarters(HeadquartersPage page) override;
   void ShowDeveloperService() override;
@@ -119,6 +128,45 @@ class ScreenSet : public Screens {
   StationsOverviewScreen* StationsOverview() const;
   TravelDialog* Travel() const;
   TutorialDialog* Tutorial() const;
+
+  // Creates the 31 screens, once per run, in their fixed order: the main menu first, as it is the main
+  // window. They live until the program ends; freeing them at exit would run after the class library
+  // has stopped.
+  void CreateAll();
+
+ private:
+  // Named as the old global instances, so that the navigator's calls above read the set's own screens.
+  BattleScreen* battleScreen = nullptr;
+  BriefingScreen* briefingScreen = nullptr;
+  BuyUnitDialog* buyUnitDialog = nullptr;
+  CharacterScreen* characterScreen = nullptr;
+  DayReportScreen* dayReport = nullptr;
+  DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
+  DeveloperServiceScreen* developerService = nullptr;
+  DeveloperUnitListScreen* developerUnitList = nullptr;
+  DisplayModeScreen* displayModeScreen = nullptr;
+  EncounterDialog* encounterDialog = nullptr;
+  EscortScreen* escortScreen = nullptr;
+  FlightScreen* flightScreen = nullptr;
+  IntroSlidesScreen* introSlides = nullptr;
+  MainMenuScreen* mainMenu = nullptr;
+  MapScreen* mapScreen = nullptr;
+  MarketScreen* marketScreen = nullptr;
+  MessageDialog* messageDialog = nullptr;
+  MissionChoiceScreen* missionChoice = nullptr;
+  MissionEndScreen* missionEndScreen = nullptr;
+  NewsScreen* newsWindow = nullptr;
+  NoticeDialog* noticeDialog = nullptr;
+  PriceReportScreen* priceReport = nullptr;
+  ProfitAnimationScreen* profitAnimation = nullptr;
+  QuickHelpScreen* quickHelp = nullptr;
+  ScoreMailScreen* scoreMailScreen = nullptr;
+  ScoreTableScreen* scoreTableScreen = nullptr;
+  StationPurchaseScreen* stationPurchaseScreen = nullptr;
+  StationScreen* stationScreen = nullptr;
+  StationsOverviewScreen* stationsOverview = nullptr;
+  TravelDialog* travelDialog = nullptr;
+  TutorialDialog* tutorialPopup = nullptr;
 };
 
 // The one set of the program (and of the screen tests).

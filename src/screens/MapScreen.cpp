@@ -33,6 +33,7 @@
 #include "screens/DeveloperUnitListScreen.h"
 #include "screens/QuickHelpScreen.h"
 #include "screens/SaveLoad.h"
+#include "screens/Screens.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/BriefingScreen.h"
 #include "shell/SavedGames.h"
@@ -596,7 +597,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      SetUpEncounter(code, here, here);
+      SetUpEncounter(Live, code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -629,7 +630,7 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         SetUpEncounter(100, 0, 0);
+         SetUpEncounter(Live, 100, 0, 0);
          battleScreen->ShowModal();
        }},
       {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
@@ -651,7 +652,7 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  if (!AdvanceTime(Live, PlayView(), PlayChance(), 18 * 60 + 40)) return;
   RepaintWhole();
   if (!MissionDecided()) DrawMap(0);
 }
@@ -810,8 +811,8 @@ void MapScreen::EndMission() {
 
 void MapScreen::MarketButtonClick() {
   PlaySoundEffect(ClickSound);
-  PrepareMarket();
-  marketScreen->ShowModal();
+  Navigator().PrepareMarket();
+  Navigator().ShowMarket();
   RepaintWhole();
   if (Game.MissionResult == MissionResult::Won) EndMission();
 }
@@ -819,8 +820,8 @@ void MapScreen::MarketButtonClick() {
 void MapScreen::StationButtonClick() {
   PlaySoundEffect(ClickSound);
   if (StationHere()) {
-    PrepareStationScreen();
-    stationScreen->ShowModal();
+    Navigator().PrepareStation();
+    Navigator().ShowStation();
     RepaintWhole();
     return;
   }
@@ -843,14 +844,14 @@ void MapScreen::StationsOverviewButtonClick() {
 
 void MapScreen::EscortButtonClick() {
   PlaySoundEffect(ClickSound);
-  PrepareEscortScreen();
-  escortScreen->ShowModal();
+  Navigator().PrepareEscort();
+  Navigator().ShowEscort();
   RepaintWhole();
   if (Game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::CoupButtonClick() {
-  const CoupCheck coup = CanStartCoup();
+  const CoupCheck coup = CanStartCoup(Live);
   if (!coup.allowed) {
     ShowMessage(coup.message);
     return;
@@ -924,14 +925,24 @@ void UpdateLeaveState() {
 
 void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  StartCountryAction(PlayView(), code);
+  StartCountryAction(Live, PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(PlayView(), PlayChance(), country);
+  TravelTo(Live, PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
+}
+
+void MapScreen::DrawTutorialHints(int page) {
+  if (page == 21) {
+    WriteTutorialHint(Canvas(), 71, 156, 70, 155, "click for continent map");
+    DrawPointerArrow(150, 230, 4, 1, Canvas());
+  } else if (page == 27) {
+    DrawPointerArrow(600, 250, 3, 1, Canvas());
+    WriteTutorialHint(Canvas(), 361, 241, 360, 240, "click for Country Market");
+  }
 }

@@ -14,25 +14,16 @@
 #include "game/MissionEnd.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
+#include "screens/Screens.h"
+#include "screens/SpyPriceReport.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
-#include "screens/ProfitAnimationScreen.h"
-#include "screens/QuickHelpScreen.h"
 #include "state/Money.h"
-#include "screens/DeveloperServiceScreen.h"
-#include "screens/MapScreen.h"
 #include "world/Trade.h"
-#include "screens/EscortScreen.h"
-#include "screens/PriceReportScreen.h"
-#include "screens/DeveloperHeadquartersScreen.h"
-#include "screens/BuyUnitDialog.h"
 #include "state/Codes.h"
 
 MarketScreen* marketScreen = nullptr;
-byte MarketCategory = 4;
-word MarketSelectedRow = 1;
 
 namespace {
 
@@ -95,25 +86,25 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 }  // namespace
 
 
-void DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
-  if (!marketScreen) return;
+void MarketScreen::DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
   TBitmap b;
   if (!ComposeSpyPriceReport(item, category, kind, b)) return;
-  marketScreen->Canvas().Draw(604, 180, b);
+  Canvas().Draw(604, 180, b);
 }
 
-void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSpyPriceReport(item, category, kind, rank); }
+void MarketScreen::ShowSpyPriceReport(word item, byte category, byte kind, byte rank) {
+  DrawSpyPriceReport(item, category, kind, rank);
+}
 
-void PrepareMarket() {
-  if (!marketScreen) return;
+void MarketScreen::Prepare() {
   // The market opens on the people for hire.
   MarketCategory = Stored(ItemCategory::Mercenary);
-  marketScreen->FillMarketView(MarketCategory);
+  FillMarketView(MarketCategory);
   // The cargo is priced for the country the market opens in, with the day's drift.
-  PriceCargoHere();
-  marketScreen->SetUpCargoGrid();
-  marketScreen->SetUpOfferGrid();
-  marketScreen->EnableCategoryButtons();
+  PriceCargoHere(Live);
+  SetUpCargoGrid();
+  SetUpOfferGrid();
+  EnableCategoryButtons();
 }
 
 MarketScreen::MarketScreen() {
@@ -205,18 +196,15 @@ MarketScreen::MarketScreen() {
 
   EscortButton.Setup(this, 472, 4, 60, 18, "PRATNJA");
   EscortButton.OnClick = [] {
-    PrepareEscortScreen();
-    escortScreen->ShowModal();
+    Navigator().PrepareEscort();
+    Navigator().ShowEscort();
   };
   ServiceButton.Setup(this, 312, 4, 40, 18, "servis");
-  ServiceButton.OnClick = [] { developerService->ShowModal(); };
+  ServiceButton.OnClick = [] { Navigator().ShowDeveloperService(); };
   PriceTableButton.Setup(this, 384, 3, 40, 18, "SPY");
-  PriceTableButton.OnClick = [] { priceReport->ShowModal(); };
+  PriceTableButton.OnClick = [] { Navigator().ShowPriceReport(); };
   TenderButton.Setup(this, 424, 4, 48, 18, "TENDER");
-  TenderButton.OnClick = [] {
-    developerHeadquarters->Tag = 2;
-    developerHeadquarters->ShowModal();
-  };
+  TenderButton.OnClick = [] { Navigator().ShowHeadquarters(HeadquartersPage::TradeTenders); };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
     AddCash(Game, 1000000);
@@ -249,7 +237,7 @@ void MarketScreen::SetUpOfferGrid() {
 }
 
 void MarketScreen::FillOfferRow(int row, const TItem& it) {
-  OfferGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  OfferGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -259,7 +247,7 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
 }
 
 void MarketScreen::FillCargoRow(int row, const TItem& it) {
-  CargoGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  CargoGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
   CargoGrid.SetCell(2, row, it.Name.Str());
   CargoGrid.SetCell(3, row, RankStars(it.Rank));
   CargoGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -303,19 +291,19 @@ void MarketScreen::SelectOffer(int row) {
 }
 
 void MarketScreen::FillMarketView(byte category) {
-  FillMarketViewList(category);
+  FillMarketViewList(Live, category, CategoryOffers);
   RefreshOfferGrid();
 }
 
 void MarketScreen::EnableCategoryButtons() {
   AllItemsButton.SetEnabled(true);
   using enum ItemCategory;
-  SmallArmsButton.SetEnabled(MarketHasCategory(Stored(SmallArms)));
-  ArmyButton.SetEnabled(MarketHasCategory(Stored(Army)));
-  AirForceButton.SetEnabled(MarketHasCategory(Stored(AirForce)));
-  HumanButton.SetEnabled(MarketHasCategory(Stored(Mercenary)) || MarketHasCategory(Stored(HardMercenary)));
-  MassDestructionButton.SetEnabled(MarketHasCategory(Stored(MassDestruction)));
-  DocsAndTechButton.SetEnabled(MarketHasCategory(Stored(Document)));
+  SmallArmsButton.SetEnabled(MarketHasCategory(Live, Stored(SmallArms)));
+  ArmyButton.SetEnabled(MarketHasCategory(Live, Stored(Army)));
+  AirForceButton.SetEnabled(MarketHasCategory(Live, Stored(AirForce)));
+  HumanButton.SetEnabled(MarketHasCategory(Live, Stored(Mercenary)) || MarketHasCategory(Live, Stored(HardMercenary)));
+  MassDestructionButton.SetEnabled(MarketHasCategory(Live, Stored(MassDestruction)));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(Live, Stored(Document)));
 }
 
 void MarketScreen::OfferGridSelectCell(int row) {
@@ -387,7 +375,7 @@ void MarketScreen::ShowOfferLeft(int row, byte left) {
 void MarketScreen::BuyIntoCargo(byte count) {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
-  const TradeResult r = BuyToCargo(CategoryOffers[row], count);
+  const TradeResult r = BuyToCargo(Live, CategoryOffers[row], count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -398,7 +386,7 @@ void MarketScreen::BuyIntoCargo(byte count) {
 
 SaleResult MarketScreen::SellSelectedCargo(byte count) {
   const int k = CargoGrid.Row();
-  const SaleResult r = SellFromCargo(static_cast<byte>(std::clamp(k, 0, 255)), count);
+  const SaleResult r = SellFromCargo(Live, static_cast<byte>(std::clamp(k, 0, 255)), count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return r;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -445,15 +433,12 @@ void MarketScreen::BuyForForcesButtonClick() {
   const TItem offer = CategoryOffers[row];
   if (offer.Category == ItemCategory::Document) return;
   PlaySoundEffect(ClickSound);
-  const ActionAnswer allowed = CanBuyUnit(offer);
+  const ActionAnswer allowed = CanBuyUnit(Live, offer);
   if (!allowed.Done()) {
     ShowMessage(allowed.message);
     return;
   }
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  if (buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done()) {
+  if (Navigator().AskUnitPurchase(offer)) {
     DrawAgencyPanel(Canvas(), 600, 415);
     ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
@@ -469,8 +454,7 @@ void MarketScreen::SellClick(byte count, const std::string& lead) {
   c.Brush.Color = clGreen;
   const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  profitAnimation->Tag = r.gain;
-  if (r.gain > 0) profitAnimation->Show();
+  Navigator().ShowProfit(r.gain);
   if (r.won) Close();
 }
 
@@ -483,12 +467,11 @@ void MarketScreen::CloseButtonClick() {
 }
 
 void MarketScreen::QuickHelpButtonClick() {
-  quickHelp->Tag = 3;
-  quickHelp->ShowModal();
+  Navigator().ShowQuickHelp(HelpPage::Market);
 }
 
 void MarketScreen::CloseProfitAnimation() {
-  if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
+  Navigator().CloseProfit();
 }
 
 void MarketScreen::FormClick() { CloseProfitAnimation(); }
@@ -499,9 +482,8 @@ void MarketScreen::TutorialTimerTimer() {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
-  tutorialPopup->Tag = 30;
-  tutorialPopup->ShowModal();
+  if (Navigator().TutorialShowing()) return;
+  Navigator().ShowTutorial(30);
   TutorialTimer.SetEnabled(false);
 }
 
@@ -510,12 +492,12 @@ void MarketScreen::FormActivate() {
   for (TControl* c : std::initializer_list<TControl*>{&EscortButton, &ServiceButton, &PriceTableButton, &TenderButton, &AddMoneyButton, &ListCargoButton,
                                                       &CargoListBox, &StationPricesList})
     c->SetVisible(developer);
-  if (mapScreen) mapScreen->Hide();
+  Navigator().HideMap();
   ShowReportForSelection();
 }
 
 void MarketScreen::FormClose() {
-  if (mapScreen) mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void MarketScreen::FormPaint() {
@@ -570,7 +552,7 @@ void MarketScreen::DrawSelectedItemCard(word item) {
   Fill(c, 604, 71, 687, 82, CardRows[head].Fill);
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 8, CardRows[head].Text);
-  c.TextOut(605, 69, KindName(it.Category, it.Kind));
+  c.TextOut(605, 69, KindName(Live, it.Category, it.Kind));
   SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
   c.TextOut(605, 81, it.Name.Str());
   SetPainterFont(c, "COURIER NEW", 14, clRed, fsBold);
@@ -608,4 +590,10 @@ void MarketScreen::DrawSelectedItemCard(word item) {
     SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
     c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");
   }
+}
+
+void MarketScreen::DrawTutorialHints(int page) {
+  if (page != 34) return;
+  DrawPointerArrow(745, 22, 2, 1, Canvas());
+  WriteTutorialHint(Canvas(), 576, 46, 575, 45, "click `close` to return to map");
 }
