@@ -18,12 +18,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/BriefingScreen.h"
 #include "shell/MissionStart.h"
-#include "screens/MapScreen.h"
-
-CharacterScreen* characterScreen = nullptr;
-
+#include "screens/Screens.h"
 
 const char* const AgencyNameList[16] = {
     "Black Intelligence", "SpyCom",   "Agency, Inc.", "MI-7 Inc.",       "Spy Solutions", "Guardan Co.",
@@ -322,10 +318,10 @@ void CharacterScreen::ConfirmButtonClick() {
     Application().HandleException(e);
   }
   NameAgency(Live, PlayerNameEdit.Text(), AgencyNameEdit.Text());
-  briefingScreen->ShowModal();
+  Navigator().ShowBriefing();
   Hide();
   Close();
-  mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void CharacterScreen::AgencyNameComboBoxChange() {

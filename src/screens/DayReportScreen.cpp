@@ -10,11 +10,9 @@
 #include "screens/Panels.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/StationRecords.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/StationPurchaseScreen.h"
-
-DayReportScreen* dayReport = nullptr;
+#include "shell/MissionStart.h"
 
 namespace {
 
@@ -22,7 +20,6 @@ constexpr int W = 515, H = 348;
 
 bool IsCountry(int c) { return c >= 1 && c <= MaxCountries; }
 std::string CountryName(int c) { return IsCountry(c) ? Countries[c].Name.Str() : std::string(); }
-
 
 int StationCount() {
   int n = 0;
@@ -42,7 +39,6 @@ void Line(TCanvas& c, int x0, int y0, int x1, int y1, TColor colour, int width =
 }
 
 }  // namespace
-
 
 int StationRowHeight(int stations) { return stations < 19 ? 15 : (stations <= 22 ? 13 : 11); }
 
@@ -79,10 +75,9 @@ std::vector<std::string> EnemyActivityLines() {
   return lines;
 }
 
-void ShowDailyReport(int days) {
-  if (!dayReport) return;
-  dayReport->Tag = days;
-  dayReport->ShowModal();
+void DayReportScreen::ShowReport(int days) {
+  Days = days;
+  ShowModal();
 }
 
 DayReportScreen::DayReportScreen() {
@@ -157,7 +152,7 @@ void DayReportScreen::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(405, y + 4, "Total:");
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
-    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
+    RightText(c, 505, y + 4, std::to_string(Days) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
     DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }

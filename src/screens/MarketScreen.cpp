@@ -23,8 +23,6 @@
 #include "world/Trade.h"
 #include "state/Codes.h"
 
-MarketScreen* marketScreen = nullptr;
-
 namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};
@@ -84,7 +82,6 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 }
 
 }  // namespace
-
 
 void MarketScreen::DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
   TBitmap b;

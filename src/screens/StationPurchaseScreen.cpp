@@ -8,7 +8,6 @@
 #include "game/Sounds.h"
 #include "screens/Panels.h"
 
-
 // ---------------------------------------------------------------- station purchase
 
 #include <algorithm>
@@ -17,10 +16,7 @@
 #include "game/StationRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
-
-StationPurchaseScreen* stationPurchaseScreen = nullptr;
-byte SelectedStationLevel = 1;
+#include "screens/Screens.h"
 
 namespace {
 
@@ -43,9 +39,6 @@ void BlueLine(TCanvas& c, int y) {
 }
 
 }  // namespace
-
-
-
 
 byte StationTypeAt(int x, int y) {
   if (y < PictureY || y > PictureY + PictureSize) return 0;
@@ -180,7 +173,7 @@ void StationPurchaseScreen::BuyButtonClick() {
     ShowMessage(r.message);
     return;
   }
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
+  Navigator().MapStationButtonOn();
   Tag = 1;
   Close();
 }

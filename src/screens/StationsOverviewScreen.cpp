@@ -8,9 +8,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
-#include "screens/StationPurchaseScreen.h"
-
-StationsOverviewScreen* stationsOverview = nullptr;
 
 int StationListRowHeight(int stations) { return stations <= 18 ? 26 : 22; }
 
