@@ -63,6 +63,10 @@ TEST_F(DamagedPictures, EachScreenReportsAnUnreadablePictureOnceAndDrawsTheRest)
   const std::vector<DamagedCase> cases = {
       {"main menu", [] { return static_cast<TForm*>(TheScreens().MainMenu()); }, [] { TheScreens().MainMenu()->Show(); },
        "SLI/SCR/LABEL/LOGO.BMP", {{523, 345}}},
+      {"main menu, its background", [] { return static_cast<TForm*>(TheScreens().MainMenu()); },
+       [] { TheScreens().MainMenu()->Show(); }, "SLI/SCR/FULL/paris.bmp", {{0, 0}}},
+      {"main menu, a portrait of its grid", [] { return static_cast<TForm*>(TheScreens().MainMenu()); },
+       [] { TheScreens().MainMenu()->Show(); }, "SLI/ROB/95/F16AF.bin", {{477, 140}}, 2},
       {"mission choice", [] { return static_cast<TForm*>(TheScreens().MissionChoice()); }, [] { TheScreens().MissionChoice()->Show(); },
        "SLI/SCR/LOV/GREENdolar.BMP", {{350 + 163, 10 + 51}}},
       {"character screen", [] { return static_cast<TForm*>(TheScreens().Character()); }, [] { TheScreens().Character()->Show(); },

@@ -488,6 +488,64 @@ TEST_F(PlatformFiles, BmpPicturesDecodeAsTheGeneralReaderDecodesThem) {
   expectSame(palette, indexed.convertToFormat(QImage::Format_RGB32), "palette.bmp");
 }
 
+// A picture drawn straight from its file sets the pixels that drawing the picture loaded from it
+// sets, at any place, partly off the canvas and within a clip, for every kind of file.
+TEST_F(PlatformFiles, PicturesDrawnFromTheirFilesGiveTheLoadedPicturesPixels) {
+  auto bytesOf = [](const QImage& img, const char* format) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(img.save(&buf, format));
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+  };
+  QImage img(13, 9, QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 19) & 0xFF, (y * 27) & 0xFF, (x * y * 7) & 0xFF));
+  const std::string bmp = bytesOf(img, "BMP");
+  // The same rows stored top to bottom, told by a negative height.
+  const std::size_t offset = 54, stride = (13 * 3 + 3) & ~std::size_t{3};
+  std::string topDown = bmp.substr(0, offset);
+  for (int r = img.height() - 1; r >= 0; --r) topDown += bmp.substr(offset + stride * r, stride);
+  const int32_t negative = -img.height();
+  for (int i = 0; i < 4; ++i) topDown[22 + i] = static_cast<char>((static_cast<uint32_t>(negative) >> (8 * i)) & 0xFF);
+  const std::string files[] = {
+      Touch("plain.bmp", bmp),
+      Touch("top_down.bmp", topDown),
+      Touch("short.bmp", bmp.substr(0, bmp.size() - 30)),  // read by the general reader
+      Touch("palette.bmp", bytesOf(img.convertToFormat(QImage::Format_Indexed8), "BMP")),
+      WriteJpeg("photo.bin", 13, 9),
+  };
+  const struct {
+    int x, y;
+    std::optional<TRect> clip;
+  } places[] = {{0, 0, {}}, {4, 3, {}}, {-5, -2, {}}, {12, 8, {}}, {2, 1, Rect(5, 2, 11, 7)}, {30, 30, {}}};
+  for (const std::string& file : files)
+    for (const auto& place : places) {
+      SCOPED_TRACE(fs::path(file).filename().string() + " at " + std::to_string(place.x) + "," + std::to_string(place.y));
+      TBitmap loaded, drawn;
+      for (TBitmap* b : {&loaded, &drawn}) {
+        b->SetSize(20, 14);
+        b->Canvas().Brush.Color = clGreen;
+        b->Canvas().FillRect(Rect(0, 0, 20, 14));
+        b->Canvas().SetClip(place.clip);
+      }
+      TBitmap picture;
+      picture.LoadFromFile(file);
+      loaded.Canvas().Draw(place.x, place.y, picture);
+      drawn.Canvas().DrawPictureFile(place.x, place.y, file);
+      int differing = 0;
+      for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x) differing += loaded.Canvas().Pixel(x, y) != drawn.Canvas().Pixel(x, y);
+      EXPECT_EQ(differing, 0);
+    }
+  // A file that is not there throws as loading it does, and draws nothing.
+  TBitmap target(4, 4);
+  target.Canvas().Brush.Color = clGreen;
+  target.Canvas().FillRect(Rect(0, 0, 4, 4));
+  EXPECT_THROW(target.Canvas().DrawPictureFile(0, 0, (dir / "missing.bmp").string()), EPictureError);
+  EXPECT_EQ(target.Canvas().Pixel(1, 1), clGreen);
+}
+
 TEST_F(PlatformFiles, BrokenPicturesAreReportedWithoutEndingTheProcess) {
   std::string good = WriteJpeg("good.jpg", 64, 64);
   std::ifstream in(good, std::ios::binary);

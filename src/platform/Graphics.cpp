@@ -269,46 +269,87 @@ bool ReadAt(int fd, unsigned char* to, std::size_t n, off_t offset) {
   return true;
 }
 
-// An uncompressed 24-bit BMP whose rows are all in the file, read a few rows at a time straight
-// into a 32-bit picture: the kind the game's pictures are, with no copy of the file in memory and
-// no pass through the general reader. False for any other file, which that reader then decodes as
-// ever (a palette, compression, a short file, ...).
-bool ReadPlainBmp(const std::string& path, QImage& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  unsigned char h[54];
-  if (!ReadAt(fd, h, sizeof h, 0) || h[0] != 'B' || h[1] != 'M') return false;
-  const uint32_t offset = LittleEndian(h + 10, 4), headerSize = LittleEndian(h + 14, 4);
-  const int32_t width = static_cast<int32_t>(LittleEndian(h + 18, 4)), height = static_cast<int32_t>(LittleEndian(h + 22, 4));
-  if (headerSize < 40 || headerSize > 1024 || offset < 14 + headerSize || LittleEndian(h + 26, 2) != 1 ||
-      LittleEndian(h + 28, 2) != 24 || LittleEndian(h + 30, 4) != 0 || width <= 0 || height == 0 ||
-      height == INT32_MIN)
-    return false;
-  const bool topDown = height < 0;
-  const int rows = topDown ? -height : height;
-  if (static_cast<long long>(width) * rows > MaxPicturePixels) return false;
-  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-  if (static_cast<unsigned long long>(offset) + stride * rows > static_cast<unsigned long long>(st.st_size)) return false;
-  QImage img(width, rows, QImage::Format_RGB32);
-  if (img.isNull()) return false;
-  const std::size_t batch = std::max<std::size_t>(1, (64 * 1024) / stride);
-  std::vector<unsigned char> buffer(batch * stride);
-  for (int first = 0; first < rows; first += static_cast<int>(batch)) {
-    const int n = std::min<int>(static_cast<int>(batch), rows - first);
-    if (!ReadAt(fd, buffer.data(), stride * n, static_cast<off_t>(offset + stride * first))) return false;
-    for (int i = 0; i < n; ++i) {
-      const int fileRow = first + i;
-      const unsigned char* s = buffer.data() + stride * i;
-      uint32_t* d = reinterpret_cast<uint32_t*>(img.scanLine(topDown ? fileRow : rows - 1 - fileRow));
-      for (int x = 0; x < width; ++x, s += 3) d[x] = 0xFF000000u | (uint32_t{s[2]} << 16) | (uint32_t{s[1]} << 8) | s[0];
-    }
+// An uncompressed 24-bit BMP whose rows are all in the file: the kind the game's pictures are,
+// read a few rows at a time with no copy of the file in memory and no pass through the general
+// reader. Open() is false for any other file, which that reader then decodes as ever (a palette,
+// compression, a short file, ...).
+class PlainBmpFile {
+ public:
+  PlainBmpFile() = default;
+  PlainBmpFile(const PlainBmpFile&) = delete;
+  PlainBmpFile& operator=(const PlainBmpFile&) = delete;
+  ~PlainBmpFile() {
+    if (fd_ >= 0) ::close(fd_);
   }
+
+  bool Open(const std::string& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return false;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    unsigned char h[54];
+    if (!ReadAt(fd_, h, sizeof h, 0) || h[0] != 'B' || h[1] != 'M') return false;
+    const uint32_t headerSize = LittleEndian(h + 14, 4);
+    const int32_t width = static_cast<int32_t>(LittleEndian(h + 18, 4)), height = static_cast<int32_t>(LittleEndian(h + 22, 4));
+    offset_ = LittleEndian(h + 10, 4);
+    if (headerSize < 40 || headerSize > 1024 || offset_ < 14 + headerSize || LittleEndian(h + 26, 2) != 1 ||
+        LittleEndian(h + 28, 2) != 24 || LittleEndian(h + 30, 4) != 0 || width <= 0 || height == 0 ||
+        height == INT32_MIN)
+      return false;
+    topDown_ = height < 0;
+    width_ = width;
+    rows_ = topDown_ ? -height : height;
+    if (static_cast<long long>(width_) * rows_ > MaxPicturePixels) return false;
+    stride_ = (static_cast<std::size_t>(width_) * 3 + 3) & ~std::size_t{3};
+    return static_cast<unsigned long long>(offset_) + stride_ * rows_ <= static_cast<unsigned long long>(st.st_size);
+  }
+  int Width() const { return width_; }
+  int Height() const { return rows_; }
+
+  // Hands the picture's rows first..last-1 (from the top) to put(row, pixels as blue, green, red
+  // bytes), in the file's order; false on a read error.
+  template <typename Put>
+  bool ReadRows(int first, int last, Put put) const {
+    if (first >= last) return true;
+    // The file holds its rows bottom to top unless the height says otherwise.
+    const int from = topDown_ ? first : rows_ - last, to = topDown_ ? last : rows_ - first;
+    const std::size_t batch = std::max<std::size_t>(1, (64 * 1024) / stride_);
+    // Every byte of it is read into before it is looked at: it is not cleared first.
+    const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(
+        std::min<std::size_t>(batch, static_cast<std::size_t>(to - from)) * stride_);
+    for (int fileRow = from; fileRow < to; fileRow += static_cast<int>(batch)) {
+      const int n = std::min<int>(static_cast<int>(batch), to - fileRow);
+      if (!ReadAt(fd_, buffer.get(), stride_ * n, static_cast<off_t>(offset_ + stride_ * fileRow))) return false;
+      for (int i = 0; i < n; ++i) put(topDown_ ? fileRow + i : rows_ - 1 - (fileRow + i), buffer.get() + stride_ * i);
+    }
+    return true;
+  }
+
+ private:
+  int fd_ = -1;
+  uint32_t offset_ = 0;
+  bool topDown_ = false;
+  int width_ = 0, rows_ = 0;
+  std::size_t stride_ = 0;
+};
+
+// n pixels of a plain BMP row as opaque 32-bit pixels.
+inline void BgrToRgb32(uint32_t* d, const unsigned char* s, int n) {
+  for (int x = 0; x < n; ++x, s += 3) d[x] = 0xFF000000u | (uint32_t{s[2]} << 16) | (uint32_t{s[1]} << 8) | s[0];
+}
+
+bool ReadPlainBmp(const std::string& path, QImage& out) {
+  PlainBmpFile file;
+  if (!file.Open(path)) return false;
+  QImage img(file.Width(), file.Height(), QImage::Format_RGB32);
+  if (img.isNull()) return false;
+  uchar* bits = img.bits();
+  const qsizetype stride = img.bytesPerLine();
+  const int width = file.Width();
+  if (!file.ReadRows(0, file.Height(), [&](int row, const unsigned char* s) {
+        BgrToRgb32(reinterpret_cast<uint32_t*>(bits + row * stride), s, width);
+      }))
+    return false;
   out = img;
   return true;
 }
@@ -828,6 +869,32 @@ void TCanvas::Draw(int x, int y, const TGraphic& g) {
     }
   }
   Changed();
+}
+
+void TCanvas::DrawPictureFile(int x, int y, const std::string& path) {
+  // A plain BMP (a whole screen's background, mostly) goes straight from the file into the image
+  // drawn on: no picture of its size is made, filled and copied only to be freed again.
+  PlainBmpFile file;
+  if (img_ && img_->format() == QImage::Format_RGB32 && file.Open(path)) {
+    const TRect area = Intersect(TRect{x, y, x + file.Width(), y + file.Height()}, Limits());
+    bool read = true;
+    if (area.Left < area.Right && area.Top < area.Bottom) {
+      uchar* bits = img_->bits();
+      const qsizetype stride = img_->bytesPerLine();
+      const int skip = area.Left - x, n = area.Width();
+      read = file.ReadRows(area.Top - y, area.Bottom - y, [&](int row, const unsigned char* s) {
+        BgrToRgb32(Row(bits, stride, y + row) + area.Left, s + 3 * skip, n);
+      });
+    }
+    // A file cut short while it was read is read again the general way, as a loaded one would be.
+    if (read) {
+      Changed();
+      return;
+    }
+  }
+  TBitmap picture;
+  picture.LoadFromFile(path);
+  Draw(x, y, picture);
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TGraphic& g) {

@@ -111,6 +111,9 @@ class TCanvas {
   // Draws a picture at (x, y); a transparent picture leaves its key colour's pixels alone.
   void Draw(int x, int y, const TGraphic& g);
   void StretchDraw(const TRect& r, const TGraphic& g);
+  // Draws the opaque picture in a file at (x, y), as Draw of the picture TBitmap::LoadFromFile reads
+  // would. Throws EPictureError as that does.
+  void DrawPictureFile(int x, int y, const std::string& path);
 
   int Width() const { return img_ ? img_->width() : 0; }
   int Height() const { return img_ ? img_->height() : 0; }

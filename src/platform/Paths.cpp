@@ -75,8 +75,14 @@ const std::vector<std::string>& FolderNames(const std::string& folder) {
 std::string ResolvePath(const std::string& base, const std::string& rel) {
   std::string cur = base.empty() ? std::string(".") : base;
   while (cur.size() > 1 && (cur.back() == '/' || cur.back() == '\\')) cur.pop_back();
+  const std::vector<std::string> parts = SplitComponents(rel);
+  // A path that exists as it is spelled keeps every name as spelled (each folder on its way exists
+  // too): one query answers for all its parts, where most paths the game asks for are spelled so.
+  std::string spelled = cur;
+  for (const std::string& part : parts) spelled += "/" + part;
+  if (std::error_code ec; fs::exists(spelled, ec)) return spelled;
   bool matching = true;  // false once a component was not found: the rest cannot exist
-  for (const std::string& part : SplitComponents(rel)) {
+  for (const std::string& part : parts) {
     std::string next = cur + "/" + part;
     if (matching && part != "." && part != "..") {
       std::error_code ec;

@@ -25,11 +25,26 @@ std::string VersionLine() {
   return "Version: " + Settings.VersionText.Str() + Settings.VersionSeparator.Str() + std::to_string(Settings.Build);
 }
 
-word MenuStripItem(int cell) {
+namespace {
+
+// The id a strip cell shows, as MenuStripItem tells, with its portrait file.
+word StripItem(int cell, std::string& file) {
   const int last = std::min<int>(Played().catalogue[0].Id, MaxCatalogue);
   for (int id = 50 + 12 * cell; id <= last; ++id)
-    if (id >= 1 && Played().catalogue[id].Id != 0 && FileExists(PortraitFile(static_cast<word>(id)))) return static_cast<word>(id);
+    if (id >= 1 && Played().catalogue[id].Id != 0) {
+      std::string path = PortraitFile(static_cast<word>(id));
+      if (!FileExists(path)) continue;
+      file = std::move(path);
+      return static_cast<word>(id);
+    }
   return 0;
+}
+
+}  // namespace
+
+word MenuStripItem(int cell) {
+  std::string file;
+  return StripItem(cell, file);
 }
 
 MainMenuScreen::MainMenuScreen() {
@@ -106,12 +121,7 @@ void MainMenuScreen::DrawMenuPortraitGrid(word x0, word y0) {
     const word id = FindOrPickItem(Played(), MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
     const int x = x0 + 53 * ((k - 1) / 3);
     const int y = y0 + 53 * ((k - 1) % 3);
-    DrawOrReportPicture([&] {
-      TJPEGImage portrait;
-      portrait.LoadFromFile(PortraitFile(id));
-      portrait.SetScale(portrait.FullWidth() > 55 ? jsHalf : jsFullSize);
-      c.Draw(x, y, portrait);
-    });
+    DrawOrReportPicture([&] { c.Draw(x, y, KeptPortrait(PortraitFile(id), jsHalf, jsFullSize)); });
   }
 }
 
@@ -126,17 +136,28 @@ void MainMenuScreen::DrawMenuPortraitStrip() {
     c.Brush.Style = bsSolid;
     c.Rectangle(x, y, x + 25, y + 25);
     // A cell with no portrait from its id to the end of the catalogue stays black.
-    const word id = MenuStripItem(i);
-    if (id == 0) continue;
+    std::string file;
+    if (StripItem(i, file) == 0) continue;
     // A portrait file that exists but cannot be decoded leaves its cell black, reported once.
     DrawOrReportPicture([&] {
-      TJPEGImage portrait;
-      portrait.LoadFromFile(PortraitFile(id));
-      portrait.SetScale(portrait.FullWidth() > 55 ? jsQuarter : jsHalf);
+      const TBitmap& portrait = KeptPortrait(file, jsQuarter, jsHalf);
       c.Draw(x + (25 - portrait.Width()) / 2, y + (25 - portrait.Height()) / 2, portrait);
     });
   }
 }
+
+const TBitmap& MainMenuScreen::KeptPortrait(const std::string& file, TJPEGScale wide, TJPEGScale narrow) {
+  auto key = std::make_pair(file, static_cast<int>(wide));
+  if (auto it = keptPortraits_.find(key); it != keptPortraits_.end()) return it->second;
+  TJPEGImage portrait;
+  portrait.LoadFromFile(file);
+  portrait.SetScale(portrait.FullWidth() > 55 ? wide : narrow);
+  TBitmap decoded;
+  decoded.Assign(portrait);
+  return keptPortraits_.emplace(std::move(key), std::move(decoded)).first->second;
+}
+
+void MainMenuScreen::FormHide() { keptPortraits_.clear(); }
 
 void MainMenuScreen::CheckPortraitFiles() {
   const int last = std::min<int>(Played().catalogue[0].Id, MaxCatalogue);

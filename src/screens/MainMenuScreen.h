@@ -1,7 +1,9 @@
 // The main menu, the program's main window, and the way back to it after a game.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "game/GameState.h"
 #include "platform/Components.h"
@@ -18,6 +20,7 @@ class MainMenuScreen : public TForm {
   void FormActivate() override;
   void FormPaint() override;
   void FormClose() override;
+  void FormHide() override;
 
   void NewGameButtonClick();
   void LoadGameButtonClick();
@@ -33,6 +36,13 @@ class MainMenuScreen : public TForm {
   void DrawMenuPortraitStrip();
   // Developer check: a message for every catalogue item in use without a portrait file.
   void CheckPortraitFiles();
+
+ private:
+  // A portrait at the scale a cell shows it (`wide` for one wider than 55 pixels, else `narrow`):
+  // read and decoded at its first paint while the menu is shown, then kept until it hides. Throws
+  // EPictureError for a file that cannot be read or decoded.
+  const TBitmap& KeptPortrait(const std::string& file, TJPEGScale wide, TJPEGScale narrow);
+  std::map<std::pair<std::string, int>, TBitmap> keptPortraits_;
 };
 
 // The names of the menu's portrait grid, in cell order 1..9.

@@ -133,6 +133,7 @@ bool DrawOrReportPicture(const std::function<void()>& draw) {
 
 void DrawDataPicture(TCanvas& canvas, int x, int y, const std::string& rel, bool transparent, TColor key) {
   DrawOrReportPicture([&] {
+    if (!transparent) return canvas.DrawPictureFile(x, y, DataPath(rel));
     TBitmap b;
     b.LoadFromFile(DataPath(rel));
     b.Transparent = transparent;
