@@ -55,27 +55,27 @@ struct TFullBoard {
     Encounter.Country = 1;
     Encounter.Sides[1].HQ = 60;
     Encounter.Sides[2].HQ = 60;
-    ClearBattleBoard();
+    ClearBattleBoard(Live);
     const word soldier = FirstUnit(5, 5);
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
         const byte slot = AddOwnedUnit(Live, soldier, 0, 0);
         OwnedUnits[slot].Skills[3] = 8;
-        TBattleField& p = BattleFields[SidePlayer][c][r];
+        TBattleField& p = Live.battleFields[SidePlayer][c][r];
         p.Item = soldier;
         p.Strength = 8;
         p.Owner = OwnerPlayer;
         p.Slot = slot;
-        PlaceComputerUnit(soldier, static_cast<byte>(10 * r + c), SideComputer, c, r);
+        PlaceComputerUnit(Live, soldier, static_cast<byte>(10 * r + c), SideComputer, c, r);
       }
-    Board = BattleFields;
+    Board = Live.battleFields;
     std::memcpy(Units, OwnedUnits, sizeof Units);
     Battle = Encounter;
     State = Game;
     std::memcpy(Log, MissionLog, sizeof Log);
   }
   void Restore() {
-    BattleFields = Board;
+    Live.battleFields = Board;
     std::memcpy(OwnedUnits, Units, sizeof Units);
     Encounter = Battle;
     Game = State;
@@ -95,9 +95,9 @@ void HalfTurnOnAFullBoard(benchmark::State& state, byte side) {
     state.PauseTiming();
     board.Restore();
     state.ResumeTiming();
-    if (side == SideComputer) RepositionComputerUnits();
-    PlayHalfTurn(side);
-    benchmark::DoNotOptimize(BattleFields);
+    if (side == SideComputer) RepositionComputerUnits(Live);
+    PlayHalfTurn(Live, side);
+    benchmark::DoNotOptimize(Live.battleFields);
   }
   SetClock(nullptr);
 }

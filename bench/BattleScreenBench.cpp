@@ -37,14 +37,14 @@ void BM_PaintBattleScreen_18Units(benchmark::State& state) {
   Encounter.Sides[1].HQ = 10;
   Encounter.Sides[2].HQ = 10;
   Game.CombatPhase = 1020;
-  ClearBattleBoard();
+  ClearBattleBoard(Live);
   word item = 0;
   for (int id = 1; id <= MaxCatalogue && !item; ++id)
     if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) item = static_cast<word>(id);
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        TBattleField& f = Field(TFieldPos{s, c, r});
+        TBattleField& f = Field(Live, TFieldPos{s, c, r});
         f.Item = item;
         f.Strength = 5;
         f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;

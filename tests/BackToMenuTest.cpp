@@ -90,15 +90,15 @@ struct PlayPilot {
 };
 
 // Interceptions on departure only, met by the real set-up.
-byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(54, dep, arr) : 0; }
+byte InterceptOnDeparture(byte when, byte dep, byte arr) { return when == 50 ? SetUpEncounter(Live, 54, dep, arr) : 0; }
 
 // The game's own trip rolls unless a test scripts them; no station is attacked.
 struct TripRollsOnly : Chance {
   std::function<byte(byte when, byte dep, byte arr)> travel;
-  byte TravelAttack(byte when, byte dep, byte arr) override {
-    return travel ? travel(when, dep, arr) : Chance::TravelAttack(when, dep, arr);
+  byte TravelAttack(Campaign& c, byte when, byte dep, byte arr) override {
+    return travel ? travel(when, dep, arr) : Chance::TravelAttack(c, when, dep, arr);
   }
-  byte StationAttack(byte) override { return 0; }
+  byte StationAttack(Campaign&, byte) override { return 0; }
 };
 
 int UnitsOwned() {

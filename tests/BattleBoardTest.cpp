@@ -18,49 +18,49 @@ TEST_F(BattleTest, GeometryPutsEachFieldInItsPlace) {
                {{1, 2, 3}, 56, 281},  {{2, 0, 1}, 446, 31}, {{2, 0, 2}, 420, 156}, {{2, 2, 2}, 642, 156},
                {{2, 2, 3}, 668, 281}};
   for (const auto& row : table) {
-    EXPECT_EQ(Field(row.f).X, row.x) << BoardRecorder::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Y, row.y) << BoardRecorder::Pos(row.f);
-    EXPECT_EQ(Field(row.f).Owner, OwnerNone);
-    EXPECT_EQ(Field(row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
+    EXPECT_EQ(Field(camp, row.f).X, row.x) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(camp, row.f).Y, row.y) << BoardRecorder::Pos(row.f);
+    EXPECT_EQ(Field(camp, row.f).Owner, OwnerNone);
+    EXPECT_EQ(Field(camp, row.f).Colour, row.f.Side == 1 ? ColourBlue : ColourRed);
   }
 }
 
 TEST_F(BattleTest, FieldAtLeavesOutTheBorders) {
-  EXPECT_EQ(FieldAt(57, 32), (TFieldPos{1, 2, 1}));
-  EXPECT_EQ(FieldAt(56 + 73, 31 + 73), (TFieldPos{1, 2, 1}));
-  EXPECT_EQ(FieldAt(56, 40), TFieldPos{});
-  EXPECT_EQ(FieldAt(56 + 74, 40), TFieldPos{});
-  EXPECT_EQ(FieldAt(669, 282), (TFieldPos{2, 2, 3}));
-  EXPECT_EQ(FieldAt(400, 300), TFieldPos{});
+  EXPECT_EQ(FieldAt(camp, 57, 32), (TFieldPos{1, 2, 1}));
+  EXPECT_EQ(FieldAt(camp, 56 + 73, 31 + 73), (TFieldPos{1, 2, 1}));
+  EXPECT_EQ(FieldAt(camp, 56, 40), TFieldPos{});
+  EXPECT_EQ(FieldAt(camp, 56 + 74, 40), TFieldPos{});
+  EXPECT_EQ(FieldAt(camp, 669, 282), (TFieldPos{2, 2, 3}));
+  EXPECT_EQ(FieldAt(camp, 400, 300), TFieldPos{});
 }
 
 TEST_F(BattleTest, MovesAndSwapsCarryTheirData) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   Put({1, 0, 1}, soldier, 4, OwnerPlayer, 7);
-  MoveFieldUnit({1, 0, 1}, {2, 0, 1});  // onto a red field: both become the mover's colour
-  EXPECT_EQ(Field({2, 0, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 0, 1}).Slot, 7);
-  EXPECT_EQ(Field({2, 0, 1}).Colour, ColourBlue);
-  EXPECT_EQ(Field({1, 0, 1}).Owner, OwnerNone);
-  EXPECT_EQ(Field({1, 0, 1}).Colour, ColourBlue);
+  MoveFieldUnit(camp, {1, 0, 1}, {2, 0, 1});  // onto a red field: both become the mover's colour
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Item, soldier);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Slot, 7);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Colour, ColourBlue);
+  EXPECT_EQ(Field(camp, {1, 0, 1}).Owner, OwnerNone);
+  EXPECT_EQ(Field(camp, {1, 0, 1}).Colour, ColourBlue);
 
-  AnimateFieldMove({2, 0, 1}, {2, 1, 1});  // colours stay
-  EXPECT_EQ(Field({2, 1, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 1, 1}).Colour, ColourRed);
-  EXPECT_EQ(Field({2, 0, 1}).Colour, ColourBlue);
-  EXPECT_EQ(Field({2, 0, 1}).Item, 0);
+  AnimateFieldMove(camp, {2, 0, 1}, {2, 1, 1});  // colours stay
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Item, soldier);
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Colour, ColourRed);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Colour, ColourBlue);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Item, 0);
 
-  AnimateFieldMove({2, 1, 1}, TFieldPos{});  // leaving the board changes nothing
-  EXPECT_EQ(Field({2, 1, 1}).Item, soldier);
+  AnimateFieldMove(camp, {2, 1, 1}, TFieldPos{});  // leaving the board changes nothing
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Item, soldier);
   EXPECT_EQ(view.Calls.back(), "move 211 800,31 step 40");
 
   Put({1, 1, 3}, soldier, 2, OwnerComputer);
-  Field({1, 1, 3}).Colour = ColourRed;
-  SwapFieldUnits({2, 1, 1}, {1, 1, 3});
-  EXPECT_EQ(Field({1, 1, 3}).Slot, 7);
-  EXPECT_EQ(Field({1, 1, 3}).Colour, ColourRed);
-  EXPECT_EQ(Field({2, 1, 1}).Owner, OwnerComputer);
-  EXPECT_EQ(Field({2, 1, 1}).Colour, ColourRed);
+  Field(camp, {1, 1, 3}).Colour = ColourRed;
+  SwapFieldUnits(camp, {2, 1, 1}, {1, 1, 3});
+  EXPECT_EQ(Field(camp, {1, 1, 3}).Slot, 7);
+  EXPECT_EQ(Field(camp, {1, 1, 3}).Colour, ColourRed);
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Owner, OwnerComputer);
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Colour, ColourRed);
   EXPECT_EQ(view.Calls.back(), "swap 211 113");
 }
 
@@ -72,53 +72,53 @@ TEST_F(BattleTest, EachSideWalksItsWayToTheOpponentsHQ) {
   } table[] = {{{1, 2, 1}, 1, 1, 1}, {{1, 0, 1}, 1, 2, 0}, {{2, 2, 1}, 1, 2, HQColumn},
                {{2, 2, 1}, 2, 2, 1}, {{2, 0, 1}, 2, 1, 0}, {{1, 1, 1}, 2, 1, 2}, {{1, 2, 1}, 2, 1, HQColumn}};
   for (const auto& row : table) {
-    const TNextField n = NextFieldOf(row.from.Side, row.from.Column, row.from.Row, row.acting);
+    const TNextField n = NextFieldOf(camp, row.from.Side, row.from.Column, row.from.Row, row.acting);
     EXPECT_EQ(n.Side, row.side) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_EQ(n.Column, row.column) << BoardRecorder::Pos(row.from) << " for " << int(row.acting);
     EXPECT_FALSE(n.Occupied);
   }
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   Put({1, 2, 2}, soldier, 3, OwnerPlayer);
   Put({2, 1, 2}, soldier, 3, OwnerPlayer);
   Put({2, 2, 2}, soldier, 3, OwnerComputer);
-  EXPECT_EQ(FindRowAttacker(2, SidePlayer), (TFieldPos{2, 1, 2}));
-  EXPECT_EQ(FindRowAttacker(2, SideComputer), (TFieldPos{2, 2, 2}));
-  EXPECT_EQ(FindRowAttacker(1, SidePlayer), TFieldPos{});
-  EXPECT_TRUE(NextFieldOf(2, 1, 2, SidePlayer).Occupied);
+  EXPECT_EQ(FindRowAttacker(camp, 2, SidePlayer), (TFieldPos{2, 1, 2}));
+  EXPECT_EQ(FindRowAttacker(camp, 2, SideComputer), (TFieldPos{2, 2, 2}));
+  EXPECT_EQ(FindRowAttacker(camp, 1, SidePlayer), TFieldPos{});
+  EXPECT_TRUE(NextFieldOf(camp, 2, 1, 2, SidePlayer).Occupied);
 }
 
 TEST_F(BattleTest, ALoneUnitWalksFiveHalfTurnsAndHitsTheHQInTheSixth) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   const byte slot = Own(soldier);
   Put({1, 2, 1}, soldier, 3, OwnerPlayer, slot);
-  Encounter.Sides[1].HQ = 50;
-  Encounter.Sides[2].HQ = 50;
-  for (int h = 1; h <= 5; ++h) PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 2, 1}).Item, soldier);
-  EXPECT_EQ(Field({2, 2, 1}).Colour, ColourBlue);
+  camp.encounter.Sides[1].HQ = 50;
+  camp.encounter.Sides[2].HQ = 50;
+  for (int h = 1; h <= 5; ++h) PlayHalfTurn(camp, SidePlayer);
+  EXPECT_EQ(Field(camp, {2, 2, 1}).Item, soldier);
+  EXPECT_EQ(Field(camp, {2, 2, 1}).Colour, ColourBlue);
   view.Calls.clear();
-  OwnedUnits[slot].Experience = 39;
-  OwnedUnits[slot].Rank = 1;
-  PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 2, 1}).Item, soldier);  // it stays on its field
-  EXPECT_EQ(OwnedUnits[slot].Experience, 40);
-  EXPECT_EQ(OwnedUnits[slot].Rank, 1);  // an HQ hit leaves the rank as it was
+  camp.ownedUnits[slot].Experience = 39;
+  camp.ownedUnits[slot].Rank = 1;
+  PlayHalfTurn(camp, SidePlayer);
+  EXPECT_EQ(Field(camp, {2, 2, 1}).Item, soldier);  // it stays on its field
+  EXPECT_EQ(camp.ownedUnits[slot].Experience, 40);
+  EXPECT_EQ(camp.ownedUnits[slot].Rank, 1);  // an HQ hit leaves the rank as it was
   const std::vector<std::string> expected = {"approach 221 667,160", "sound " + std::to_string(soldier),
                                              "hq hit 2 set 3 60 ms 90 ms", "hq value 2", "return 221"};
   EXPECT_EQ(view.Calls, expected);
 }
 
 TEST_F(BattleTest, AHitWithRetreatAConversionAndAnHQHitShowInOrder) {
-  const word soldier = FindItem(5, 5, 3), secretary = FindItem(4, 1, 1), target = FindItem(5, 3, 3);
+  const word soldier = FindItem(camp, 5, 5, 3), secretary = FindItem(camp, 4, 1, 1), target = FindItem(camp, 5, 3, 3);
   const byte s1 = Own(soldier), s2 = Own(secretary);
   Put({1, 0, 1}, soldier, 30, OwnerPlayer, s1);
   Put({2, 0, 1}, target, 2, OwnerComputer);  // row 1: hit, retreat to column 1
   Put({1, 0, 2}, secretary, 10, OwnerPlayer, s2);
   Put({2, 0, 2}, target, 1, OwnerComputer);  // row 2: conversion
   Put({2, 2, 3}, soldier, 5, OwnerPlayer, s1);  // row 3: HQ hit
-  Encounter.Sides[1].HQ = 50;
-  Encounter.Sides[2].HQ = 50;
-  PlayHalfTurn(SidePlayer);
+  camp.encounter.Sides[1].HQ = 50;
+  camp.encounter.Sides[2].HQ = 50;
+  PlayHalfTurn(camp, SidePlayer);
   const std::string t = std::to_string(target), s = std::to_string(soldier), c = std::to_string(secretary);
   const std::vector<std::string> expected = {
       "approach 101 372,31", "sound " + s, "hit 201 set 3 100 ms", "tile 201", "move 201 557,31 step 25",
@@ -129,28 +129,28 @@ TEST_F(BattleTest, AHitWithRetreatAConversionAndAnHQHitShowInOrder) {
   for (const auto& call : view.Calls)
     if (call.rfind("tile 202", 0) != 0) seen.push_back(call);  // a successful conversion redraws the target
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(Field({2, 1, 1}).Item, target);
-  EXPECT_EQ(Field({2, 1, 1}).Strength, 1);
-  EXPECT_EQ(Field({2, 0, 1}).Item, soldier);
-  EXPECT_EQ(Field({1, 0, 2}).Item, secretary);  // the Secretary stays where it stood
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Item, target);
+  EXPECT_EQ(Field(camp, {2, 1, 1}).Strength, 1);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Item, soldier);
+  EXPECT_EQ(Field(camp, {1, 0, 2}).Item, secretary);  // the Secretary stays where it stood
 }
 
 TEST_F(BattleTest, ComputerHitsOnPlayerUnitsReachTheOwnedUnit) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   const byte slot = Own(soldier);
-  OwnedUnits[slot].Skills[3] = 10;
+  camp.ownedUnits[slot].Skills[3] = 10;
   Put({1, 0, 1}, soldier, 10, OwnerPlayer, slot);
   Put({2, 0, 1}, soldier, 10, OwnerComputer);
-  Encounter.Sides[1].HQ = 50;
-  Encounter.Sides[2].HQ = 50;
+  camp.encounter.Sides[1].HQ = 50;
+  camp.encounter.Sides[2].HQ = 50;
   TicksForRuntimeDraw(100, [](int v) { return v == 50; });  // diff 0: a loss of 1
-  PlayHalfTurn(SidePlayer);
-  EXPECT_EQ(Field({2, 0, 1}).Strength, 9);
-  EXPECT_EQ(OwnedUnits[slot].Skills[3], 10);  // the player's attack takes nothing from the attacker
+  PlayHalfTurn(camp, SidePlayer);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Strength, 9);
+  EXPECT_EQ(camp.ownedUnits[slot].Skills[3], 10);  // the player's attack takes nothing from the attacker
   TicksForRuntimeDraw(100, [](int v) { return v == 0; });  // 9 against 10: a loss of 1
-  PlayHalfTurn(SideComputer);
-  EXPECT_EQ(Field({1, 0, 1}).Strength, 9);
-  EXPECT_EQ(OwnedUnits[slot].Skills[3], 9);
+  PlayHalfTurn(camp, SideComputer);
+  EXPECT_EQ(Field(camp, {1, 0, 1}).Strength, 9);
+  EXPECT_EQ(camp.ownedUnits[slot].Skills[3], 9);
 }
 
 // ---- whole turns ----
@@ -160,52 +160,52 @@ class TurnTest : public BattleTest {
   word soldier = 0;
   void SetUp() override {
     BattleTest::SetUp();
-    soldier = FindItem(5, 5, 3);
-    Encounter.Code = 31;
-    Encounter.Sides[1].HQ = 50;
-    Encounter.Sides[2].HQ = 50;
-    Game.CombatPhase = 1020;
+    soldier = FindItem(camp, 5, 5, 3);
+    camp.encounter.Code = 31;
+    camp.encounter.Sides[1].HQ = 50;
+    camp.encounter.Sides[2].HQ = 50;
+    camp.game.CombatPhase = 1020;
   }
-  int Minutes() const { return Game.Day * 24 * 60 + Game.Hour * 60 + Game.Minute; }
+  int Minutes() const { return camp.game.Day * 24 * 60 + camp.game.Hour * 60 + camp.game.Minute; }
 };
 
 TEST_F(TurnTest, AFirstHalfThatDecidesSkipsTheSecondAndTheCount) {
-  Encounter.EnemyFirst = 1;
-  Encounter.Sides[1].HQ = 1;
+  camp.encounter.EnemyFirst = 1;
+  camp.encounter.Sides[1].HQ = 1;
   Put({1, 2, 1}, soldier, 40, OwnerComputer);  // at the player's back: hits the HQ
   const int before = Minutes();
-  PlayTurn();
-  EXPECT_EQ(Encounter.Sides[1].HQ, 0);
-  EXPECT_EQ(Encounter.Result, 200);
+  PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, 0);
+  EXPECT_EQ(camp.encounter.Result, 200);
   EXPECT_EQ(Minutes() - before, 5);  // the player's half was not played
-  EXPECT_EQ(Encounter.Turn, 1);
+  EXPECT_EQ(camp.encounter.Turn, 1);
   EXPECT_EQ(view.Calls.back(), "close");
   EXPECT_EQ(view.Count("dialog"), 0);
 }
 
 TEST_F(TurnTest, ABattleDecidedInTheTenthTurnShowsNoLimit) {
-  Encounter.EnemyFirst = 1;
-  Encounter.Turn = 10;
-  Encounter.Sides[2].HQ = 1;
-  Encounter.Code = 43;
-  Encounter.EnemyGroup = 1;  // a group: no repelled attack, the HQ is won
-  EnemyGroups[1].Leader = soldier;
+  camp.encounter.EnemyFirst = 1;
+  camp.encounter.Turn = 10;
+  camp.encounter.Sides[2].HQ = 1;
+  camp.encounter.Code = 43;
+  camp.encounter.EnemyGroup = 1;  // a group: no repelled attack, the HQ is won
+  camp.enemyGroups[1].Leader = soldier;
   const byte slot = Own(soldier);
   Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
-  PlayTurn();
-  EXPECT_EQ(Encounter.Result, 210);
-  EXPECT_EQ(Encounter.Turn, 11);
+  PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Result, 210);
+  EXPECT_EQ(camp.encounter.Turn, 11);
   EXPECT_EQ(view.Count("dialog"), 0);
   EXPECT_EQ(view.Calls.back(), "close");
 }
 
 TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
-  Encounter.EnemyFirst = 1;
+  camp.encounter.EnemyFirst = 1;
   const byte slot = Own(soldier);
   Put({1, 0, 3}, soldier, 9, OwnerPlayer, slot);
   Put({2, 1, 1}, soldier, 7, OwnerComputer);
   Put({2, 2, 2}, soldier, 5, OwnerComputer);
-  PlayTurn();
+  PlayTurn(camp);
   ASSERT_FALSE(view.Calls.empty());
   // The strongest unit is drawn to the row of the player's unit before anything else happens.
   EXPECT_EQ(view.Calls.front(), "move 211 446,281 step 25");
@@ -213,24 +213,24 @@ TEST_F(TurnTest, TheComputerRepositionsBeforeItsOwnHalf) {
 
 TEST_F(TurnTest, TenTurnsThenTheLimit) {
   const int before = Minutes();
-  for (int t = 1; t <= 9; ++t) PlayTurn();
-  EXPECT_EQ(Encounter.Turn, 10);
+  for (int t = 1; t <= 9; ++t) PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Turn, 10);
   EXPECT_EQ(view.Count("close"), 0);
-  PlayTurn();
-  EXPECT_EQ(Encounter.Turn, 11);
+  PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Turn, 11);
   EXPECT_EQ(Minutes() - before, 100);
   const std::vector<std::string> tail(view.Calls.end() - 2, view.Calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"dialog 115", "close"}));
 }
 
 TEST_F(TurnTest, AtTheLimitADefensiveGroupMovesOn) {
-  Encounter.Code = 301;
-  Encounter.EnemyGroup = 1;
-  EnemyGroups[1].Leader = soldier;
-  EnemyGroups[1].Aggressive = 0;
-  EnemyGroups[1].Country = Encounter.Country;
-  Encounter.Turn = 10;
-  PlayTurn();
+  camp.encounter.Code = 301;
+  camp.encounter.EnemyGroup = 1;
+  camp.enemyGroups[1].Leader = soldier;
+  camp.enemyGroups[1].Aggressive = 0;
+  camp.enemyGroups[1].Country = camp.encounter.Country;
+  camp.encounter.Turn = 10;
+  PlayTurn(camp);
   std::vector<std::string> dialogs;
   for (const auto& c : view.Calls)
     if (c.rfind("dialog", 0) == 0 || c == "close") dialogs.push_back(c);
@@ -238,24 +238,24 @@ TEST_F(TurnTest, AtTheLimitADefensiveGroupMovesOn) {
 }
 
 TEST_F(TurnTest, TheLimitWithTheHQGoneIsALostBattle) {
-  Encounter.Turn = 10;
-  Encounter.Sides[1].HQ = 0;
-  PlayTurn();
-  EXPECT_EQ(Encounter.Result, 200);
+  camp.encounter.Turn = 10;
+  camp.encounter.Sides[1].HQ = 0;
+  PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Result, 200);
   EXPECT_TRUE(view.Saw("dialog 115"));
   EXPECT_EQ(view.Calls.back(), "close");
 }
 
 TEST_F(TurnTest, APlayerHQHitRepelsAnAttackEvenWhenItWins) {
-  Encounter.EnemyFirst = 1;
-  Encounter.Sides[2].HQ = 1;
+  camp.encounter.EnemyFirst = 1;
+  camp.encounter.Sides[2].HQ = 1;
   const byte slot = Own(soldier);
   Put({2, 2, 1}, soldier, 40, OwnerPlayer, slot);
   Put({2, 0, 3}, soldier, 1, OwnerComputer);
   Put({2, 1, 3}, soldier, 1, OwnerComputer);
-  PlayTurn();
-  EXPECT_EQ(Encounter.Sides[2].HQ, 0);
-  EXPECT_EQ(Encounter.Result, 220);
+  PlayTurn(camp);
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, 0);
+  EXPECT_EQ(camp.encounter.Result, 220);
   // Both computer units leave the board, wherever they stand by then.
   int leaving = 0;
   for (const auto& c : view.Calls)

@@ -2,8 +2,11 @@
 // and helpers that put units on fields and script the draws of the battle's rolls.
 #pragma once
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "TestWorld.h"
@@ -71,10 +74,10 @@ class BoardRecorder : public BattleView {
 
 // A catalogue unit of a category and kind that nobody holds, with a strength above 0 in skill when
 // skill is given: an ordinary one when there is one, else a unique one.
-inline word FindItem(byte category, byte kind, int skill = 0) {
+inline word FindItem(const Campaign& camp, byte category, byte kind, int skill = 0) {
   for (int pass = 0; pass < 2; ++pass)
-    for (int id = 41; id <= std::min<int>(Catalogue[0].Id, MaxCatalogue); ++id) {
-      const TItem& it = Catalogue[id];
+    for (int id = 41; id <= std::min<int>(camp.catalogue[0].Id, MaxCatalogue); ++id) {
+      const TItem& it = camp.catalogue[id];
       if (it.Id == 0 || it.Category != category || it.Kind != kind || (skill != 0 && it.Skills[skill] <= 0)) continue;
       if (pass == 0 ? it.Unique == 0 : it.Holder != 10) return static_cast<word>(id);
     }
@@ -83,47 +86,69 @@ inline word FindItem(byte category, byte kind, int skill = 0) {
 
 // An agency ready for a battle in country here: the character, a cargo plane for the escort, cash,
 // a mission the battle does not decide by itself, and force levels 2 here and in there.
-inline void PrepareAgencyForBattle(byte here, byte there) {
+inline void PrepareAgencyForBattle(Campaign& camp, byte here, byte there) {
   Settings.ReleaseMode = 1;
-  Game.Day = 3;
-  Game.CurrentCountry = here;
-  Game.PlayerName = "Player";
-  Game.Cash = 100000;
-  Game.GoalType = 1;
-  Game.GoalAmount = 60000;
-  Game.DeadlineDay = 200;
-  AddOwnedUnit(Live, 1, 100, 0);
-  AddOwnedUnit(Live, FindItem(3, 2, 5), 0, 0);  // a cargo plane carries the escort
+  camp.game.Day = 3;
+  camp.game.CurrentCountry = here;
+  camp.game.PlayerName = "Player";
+  camp.game.Cash = 100000;
+  camp.game.GoalType = 1;
+  camp.game.GoalAmount = 60000;
+  camp.game.DeadlineDay = 200;
+  AddOwnedUnit(camp, 1, 100, 0);
+  AddOwnedUnit(camp, FindItem(camp, 3, 2, 5), 0, 0);  // a cargo plane carries the escort
   for (byte c : {here, there})
-    for (int f = 1; f <= 3; ++f) Countries[c].ForceLevels[f] = 2;
+    for (int f = 1; f <= 3; ++f) camp.countries[c].ForceLevels[f] = 2;
 }
 
-class BattleTest : public WorldTest {
+// A test of rules on a campaign of its own: a copy of the freshly built world, which the rules
+// under test change while the program's campaign stays as it was built, byte for byte.
+class OwnCampaignTest : public WorldTest {
+ protected:
+  static_assert(std::is_trivially_copyable_v<Campaign>, "the program's campaign is compared byte for byte");
+  std::unique_ptr<Campaign> own = std::make_unique<Campaign>();
+  Campaign& camp = *own;
+  std::vector<unsigned char> programCampaign;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    camp = Live;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&Live);
+    programCampaign.assign(bytes, bytes + sizeof(Campaign));
+  }
+  void TearDown() override {
+    EXPECT_EQ(std::memcmp(programCampaign.data(), &Live, sizeof(Campaign)), 0)
+        << "a rule changed the program's campaign instead of the one it was given";
+    WorldTest::TearDown();
+  }
+};
+
+class BattleTest : public OwnCampaignTest {
  protected:
   BoardRecorder view;
 
   void SetUp() override {
-    WorldTest::SetUp();
+    OwnCampaignTest::SetUp();
     SetBattleView(&view);
-    Encounter = TEncounter{};
-    Encounter.CombatType = 3;
-    Encounter.Country = 1;
-    ClearBattleBoard();
+    camp.encounter = TEncounter{};
+    camp.encounter.CombatType = 3;
+    camp.encounter.Country = 1;
+    ClearBattleBoard(camp);
   }
   void TearDown() override {
     SetBattleView(nullptr);
-    WorldTest::TearDown();
+    OwnCampaignTest::TearDown();
   }
 
   // An owned unit travelling with the agency (or at a location), with its strength of the combat type.
-  static byte Own(word item, byte location = 0) {
-    const byte slot = AddOwnedUnit(Live, item, 0, location);
+  byte Own(word item, byte location = 0) {
+    const byte slot = AddOwnedUnit(camp, item, 0, location);
     EXPECT_NE(slot, 0);
     return slot;
   }
 
-  static TBattleField& Put(TFieldPos f, word item, byte strength, byte owner, word slot = 0, word experience = 0) {
-    TBattleField& b = Field(f);
+  TBattleField& Put(TFieldPos f, word item, byte strength, byte owner, word slot = 0, word experience = 0) {
+    TBattleField& b = Field(camp, f);
     b.Item = item;
     b.Strength = strength;
     b.Owner = owner;

@@ -111,11 +111,11 @@ class BattleScreenTest : public ScreenTest {
     QTest::mouseRelease(W(), Qt::LeftButton, {}, to);
     Application().ProcessMessages();
   }
-  static QPoint Centre(TFieldPos p) { return QPoint(Field(p).X + 37, Field(p).Y + 37); }
+  static QPoint Centre(TFieldPos p) { return QPoint(Field(Live, p).X + 37, Field(Live, p).Y + 37); }
   static QPoint RosterPlace(int n) { return QPoint(17 + RosterSlotX(n) + 37, 478 + 37); }
   std::vector<std::string> Messages() const { return adapters.dialogs.Texts(); }
   static void PutComputerUnit(TFieldPos p) {
-    TBattleField& f = Field(p);
+    TBattleField& f = Field(Live, p);
     f.Item = UrbanUnit(0);
     f.Strength = 5;
     f.Owner = OwnerComputer;
@@ -135,9 +135,9 @@ TEST_F(BattleScreenTest, OpensTheEncounterDialogOncePerShowingAndActivatesOnlyOn
   bool keptAfterHelp = false, noSecondDialog = false;
   pilot.onBattle = [&] {
     Drag(RosterPlace(1), Centre(P(1, 0, 1)));
-    deployed = Field(P(1, 0, 1)).Item;
+    deployed = Field(Live, P(1, 0, 1)).Item;
     TheScreens().Battle()->HelpButton.Click();  // a modal screen over the battle and back
-    keptAfterHelp = Field(P(1, 0, 1)).Item == deployed && deployed != 0;
+    keptAfterHelp = Field(Live, P(1, 0, 1)).Item == deployed && deployed != 0;
     TheScreens().Battle()->StartTimerTimer();
     noSecondDialog = pilot.dialogs == 1;
     TheScreens().Battle()->EndBattleButton.Click();
@@ -209,7 +209,7 @@ TEST_F(BattleScreenTest, ABankRobberyIsWonOnTheBoardAndPaysItsLoot) {
   OwnedUnits[0].Skills[4] = 60;
   GiveUrbanUnits(3);
   for (int s = 1; s <= 3; ++s) OwnedUnits[s].Skills[4] = 40;
-  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  ASSERT_EQ(SetUpEncounter(Live, 42, Game.CurrentCountry, Game.CurrentCountry), 42);
   Game.GoalType = 4;  // rob the bank of this country
   Game.GoalTarget = Game.CurrentCountry;
   Game.DeadlineDay = 1000;
@@ -239,7 +239,7 @@ TEST_F(BattleScreenTest, DestroyingTheMissionsTargetOnTheBoardWinsTheMission) {
   OwnedUnits[0].Skills[4] = 60;
   GiveUrbanUnits(1);
   OwnedUnits[1].Skills[4] = 40;
-  ASSERT_EQ(SetUpEncounter(42, Game.CurrentCountry, Game.CurrentCountry), 42);
+  ASSERT_EQ(SetUpEncounter(Live, 42, Game.CurrentCountry, Game.CurrentCountry), 42);
   word target = 0;
   for (int id = MaxCatalogue; id >= 1 && !target; --id)
     if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) target = static_cast<word>(id);
@@ -250,11 +250,11 @@ TEST_F(BattleScreenTest, DestroyingTheMissionsTargetOnTheBoardWinsTheMission) {
   BattleAutopilot pilot;
   pilot.onBattle = [&] {
     // The target stands alone in the first row, facing the agency's unit.
-    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)) = EmptyBattleField();
-    for (byte c = 0; c <= 2; ++c) Field(P(2, c, 1)).Colour = ColourRed;
-    SetBoardGeometry();
+    for (byte c = 0; c <= 2; ++c) Field(Live, P(2, c, 1)) = EmptyBattleField();
+    for (byte c = 0; c <= 2; ++c) Field(Live, P(2, c, 1)).Colour = ColourRed;
+    SetBoardGeometry(Live);
     PutComputerUnit(P(2, 2, 1));
-    Field(P(2, 2, 1)).Item = target;
+    Field(Live, P(2, 2, 1)).Item = target;
     Drag(RosterPlace(1), Centre(P(1, 0, 1)));
     TheScreens().Battle()->FinishDeployButton.Click();
     pilot.fight = true;
@@ -279,7 +279,7 @@ TEST_F(BattleScreenTest, RefusesDropsOnABorderOnTheOpponentsHalfAndOnAFullField)
   GiveUrbanUnits(3);
   OpenBattleScreen();
   ASSERT_EQ(Game.CombatPhase, 1010);
-  const TBattleField& front = Field(P(1, 0, 1));
+  const TBattleField& front = Field(Live, P(1, 0, 1));
   struct Case {
     QPoint to;
     const char* message;  // nullptr: none
@@ -295,7 +295,7 @@ TEST_F(BattleScreenTest, RefusesDropsOnABorderOnTheOpponentsHalfAndOnAFullField)
   for (const Case& c : cases) {
     const std::size_t asked = Messages().size();
     const int place = deployed + 1;  // the strip keeps emptied places
-    const word slot = RosterStrip[place].Slot;
+    const word slot = Live.rosterStrip[place].Slot;
     Drag(RosterPlace(place), c.to);
     if (c.message) {
       ASSERT_EQ(Messages().size(), asked + 1);
@@ -303,9 +303,9 @@ TEST_F(BattleScreenTest, RefusesDropsOnABorderOnTheOpponentsHalfAndOnAFullField)
     } else {
       EXPECT_EQ(Messages().size(), asked);
     }
-    EXPECT_EQ(RosterStrip[place].Slot == 0, c.deploys);
+    EXPECT_EQ(Live.rosterStrip[place].Slot == 0, c.deploys);
     if (c.deploys) {
-      EXPECT_EQ(Field(P(1, 0, 1)).Slot, slot);
+      EXPECT_EQ(Field(Live, P(1, 0, 1)).Slot, slot);
       ++deployed;
     }
   }
@@ -317,15 +317,15 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
     for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
     GiveUrbanUnits(units);
     OpenBattleScreen();
-    ASSERT_EQ(RosterCount, units);
+    ASSERT_EQ(Live.rosterCount, units);
     for (int i = 0; i < 3; ++i) TheScreens().Battle()->ScrollRightButton.Click();
-    EXPECT_EQ(RosterScroll, units == 2 ? 0 : 2) << units;
+    EXPECT_EQ(Live.rosterScroll, units == 2 ? 0 : 2) << units;
     if (units == 6) {
       // The last place now shows the last entry, on the strip's grey.
       TBitmap expected(TileWidth, TileHeight);
       expected.Canvas().Brush.Color = clGray;
       expected.Canvas().FillRect(Rect(0, 0, TileWidth, TileHeight));
-      DrawUnitTile(RosterStrip[6].Item, FieldStrengthOf(RosterStrip[6].Slot), static_cast<byte>(RosterStrip[6].Slot), 0, false);
+      DrawUnitTile(Live.rosterStrip[6].Item, FieldStrengthOf(Live, Live.rosterStrip[6].Slot), static_cast<byte>(Live.rosterStrip[6].Slot), 0, false);
       expected.Canvas().Draw(0, 0, UnitPictureBuffer);
       int differing = 0;
       for (int y = 0; y < 96; ++y)
@@ -334,7 +334,7 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
       EXPECT_EQ(differing, 0);
     }
     TheScreens().Battle()->ScrollLeftButton.Click();
-    EXPECT_EQ(RosterScroll, units == 2 ? 0 : 1) << units;
+    EXPECT_EQ(Live.rosterScroll, units == 2 ? 0 : 1) << units;
     TheScreens().Battle()->Hide();
   }
 }
@@ -345,7 +345,7 @@ TEST_F(BattleScreenTest, AnEmptyRosterPlaceStartsNoDrag) {
   QTest::mousePress(W(), Qt::LeftButton, {}, RosterPlace(3));
   EXPECT_FALSE(TheScreens().Battle()->Dragging);
   QTest::mouseRelease(W(), Qt::LeftButton, {}, Centre(P(1, 0, 1)));
-  EXPECT_EQ(Field(P(1, 0, 1)).Item, 0);
+  EXPECT_EQ(Field(Live, P(1, 0, 1)).Item, 0);
   QTest::mousePress(W(), Qt::LeftButton, {}, RosterPlace(2));
   EXPECT_TRUE(TheScreens().Battle()->Dragging);
   QTest::mouseRelease(W(), Qt::LeftButton, {}, RosterPlace(2));
@@ -361,17 +361,17 @@ TEST_F(BattleScreenTest, FightingSwapsAndMovesOwnUnitsOnBlueFieldsOnly) {
   PutComputerUnit(P(2, 0, 3));
   TheScreens().Battle()->FinishDeployButton.Click();
   ASSERT_EQ(Game.CombatPhase, 1020);
-  const word a = Field(P(1, 0, 1)).Item, sa = Field(P(1, 0, 1)).Slot, sb = Field(P(1, 0, 2)).Slot;
+  const word a = Field(Live, P(1, 0, 1)).Item, sa = Field(Live, P(1, 0, 1)).Slot, sb = Field(Live, P(1, 0, 2)).Slot;
 
   Drag(Centre(P(1, 0, 1)), Centre(P(1, 0, 2)));  // a swap
-  EXPECT_EQ(Field(P(1, 0, 1)).Slot, sb);
-  EXPECT_EQ(Field(P(1, 0, 2)).Slot, sa);
+  EXPECT_EQ(Field(Live, P(1, 0, 1)).Slot, sb);
+  EXPECT_EQ(Field(Live, P(1, 0, 2)).Slot, sa);
 
   Drag(Centre(P(1, 0, 2)), Centre(P(1, 2, 3)));  // a move to an empty blue field
-  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
-  EXPECT_EQ(Field(P(1, 0, 2)).Item, 0);
-  EXPECT_EQ(Field(P(1, 0, 2)).Owner, OwnerNone);
-  EXPECT_EQ(Field(P(1, 0, 2)).Colour, ColourBlue);
+  EXPECT_EQ(Field(Live, P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(Live, P(1, 0, 2)).Item, 0);
+  EXPECT_EQ(Field(Live, P(1, 0, 2)).Owner, OwnerNone);
+  EXPECT_EQ(Field(Live, P(1, 0, 2)).Colour, ColourBlue);
 
   const std::size_t asked = Messages().size();
   Drag(Centre(P(1, 2, 3)), Centre(P(2, 1, 1)));  // a red field
@@ -379,13 +379,13 @@ TEST_F(BattleScreenTest, FightingSwapsAndMovesOwnUnitsOnBlueFieldsOnly) {
   ASSERT_EQ(Messages().size(), asked + 2);
   EXPECT_EQ(Messages()[asked], "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
   EXPECT_EQ(Messages()[asked + 1], "YOU CANT MOVE ENEMY UNITS");
-  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
-  EXPECT_EQ(Field(P(2, 0, 3)).Owner, OwnerComputer);
+  EXPECT_EQ(Field(Live, P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(Live, P(2, 0, 3)).Owner, OwnerComputer);
 
   // An empty field has nothing to drag: releasing over a unit swaps nothing.
   Drag(Centre(P(1, 1, 2)), Centre(P(1, 2, 3)));
-  EXPECT_EQ(Field(P(1, 2, 3)).Item, a);
-  EXPECT_EQ(Field(P(1, 1, 2)).Item, 0);
+  EXPECT_EQ(Field(Live, P(1, 2, 3)).Item, a);
+  EXPECT_EQ(Field(Live, P(1, 1, 2)).Item, 0);
 }
 
 TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
@@ -393,7 +393,7 @@ TEST_F(BattleScreenTest, HoverShowsTheUnitPanelAndClearsItOffTheUnit) {
   OpenBattleScreen();
   Drag(RosterPlace(1), Centre(P(1, 0, 1)));
   PutComputerUnit(P(2, 1, 2));
-  const TBattleField& own = Field(P(1, 0, 1));
+  const TBattleField& own = Field(Live, P(1, 0, 1));
   const TCanvas& c = TheScreens().Battle()->Canvas();
 
   QTest::mouseMove(W(), QPoint(own.X + 10, own.Y + 10));
@@ -416,7 +416,7 @@ TEST_F(BattleScreenTest, EffectsTakeTheirPaceAndAConversionEndsOnThePlainTile) {
   TheScreens().Battle()->Repaint();
   PutComputerUnit(P(2, 0, 2));
   TheScreens().Battle()->DrawFieldUnit(P(2, 0, 2));
-  const TBattleField& f = Field(P(2, 0, 2));
+  const TBattleField& f = Field(Live, P(2, 0, 2));
   const TCanvas& c = TheScreens().Battle()->Canvas();
   auto area = [&] {
     std::vector<TColor> px;
@@ -466,7 +466,7 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
     for (byte s = 1; s <= 2; ++s)
       for (byte col = 0; col <= 2; ++col)
         for (byte r = 1; r <= 3; ++r) {
-          const TBattleField& f = Field(P(s, col, r));
+          const TBattleField& f = Field(Live, P(s, col, r));
           EXPECT_EQ(c.Pixel(f.X - 1, f.Y + 30), s == 1 ? clBlue : clRed) << int(s) << int(col) << int(r);
           EXPECT_EQ(c.Pixel(f.X + 74, f.Y + 30), s == 1 ? clBlue : clRed);
         }
@@ -480,12 +480,12 @@ TEST_F(BattleScreenTest, PaintsFramesHQBoxesByCombatTypeAndLetsTilesKeyShowThrou
 TEST_F(BattleScreenTest, AFieldThatTurnsColourIsFramedInItsNewColourFromTheNextPaint) {
   OpenBattleScreen();
   TheScreens().Battle()->Repaint();
-  const TBattleField& f = Field(P(1, 0, 1));
+  const TBattleField& f = Field(Live, P(1, 0, 1));
   EXPECT_EQ(TheScreens().Battle()->Canvas().Pixel(f.X - 1, f.Y + 30), clBlue);
-  Field(P(1, 0, 1)).Colour = ColourRed;
+  Field(Live, P(1, 0, 1)).Colour = ColourRed;
   TheScreens().Battle()->Repaint();
   EXPECT_EQ(TheScreens().Battle()->Canvas().Pixel(f.X - 1, f.Y + 30), clRed);
-  Field(P(1, 0, 1)).Colour = ColourBlue;
+  Field(Live, P(1, 0, 1)).Colour = ColourBlue;
   TheScreens().Battle()->Repaint();
   EXPECT_EQ(TheScreens().Battle()->Canvas().Pixel(f.X - 1, f.Y + 30), clBlue);
   TheScreens().Battle()->Hide();

@@ -255,12 +255,12 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   PutStation(1, c, 2);
   const int64_t daily = StationsDailyProfit();
   ScriptedChance attack;
-  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(202, k, k) : 0; };
+  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(Live, 202, k, k) : 0; };
   int32_t tax = 0;
   BattleOutcome battle;
   view.onBattle = [&] {
     tax = Encounter.ContractMoney;
-    battle = AutoBattle(view, BattleScript{true, 0});
+    battle = AutoBattle(Live, view, BattleScript{true, 0});
   };
   const DayEnd end = EndOfDay(view, attack);
   EXPECT_EQ(end.stationAttack, 202);

@@ -12,127 +12,127 @@ class RosterTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
+      if (camp.ownedUnits[s].Item != 0) RemoveOwnedUnit(camp, static_cast<word>(s));
   }
   std::vector<word> RosterSlots() const {
     std::vector<word> listed;
-    for (int k = 1; k <= RosterCount; ++k) listed.push_back(RosterStrip[k].Slot);
+    for (int k = 1; k <= camp.rosterCount; ++k) listed.push_back(camp.rosterStrip[k].Slot);
     return listed;
   }
 };
 
 TEST_F(RosterTest, EligibilityByCombatType) {
-  const byte secretary = Own(FindItem(4, 1, 1)), lawyer = Own(FindItem(4, 3, 2)), soldier = Own(FindItem(5, 5, 3)),
-             fighter = Own(FindItem(3, 5, 5));
+  const byte secretary = Own(FindItem(camp, 4, 1, 1)), lawyer = Own(FindItem(camp, 4, 3, 2)), soldier = Own(FindItem(camp, 5, 5, 3)),
+             fighter = Own(FindItem(camp, 3, 5, 5));
   struct {
     byte type;
     std::vector<word> listed;
   } table[] = {{1, {}}, {2, {secretary, lawyer}}, {3, {soldier, fighter}}, {4, {secretary, soldier, fighter}},
                {5, {fighter}}};
   for (const auto& row : table) {
-    Encounter.CombatType = row.type;
-    BuildCombatRoster();
+    camp.encounter.CombatType = row.type;
+    BuildCombatRoster(camp);
     EXPECT_EQ(RosterSlots(), row.listed) << "combat type " << int(row.type);
-    EXPECT_EQ(Encounter.UsableUnitCount, row.listed.size());
+    EXPECT_EQ(camp.encounter.UsableUnitCount, row.listed.size());
   }
 }
 
 TEST_F(RosterTest, AStationBattleTakesTheUnitsKeptThere) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   Own(soldier);
   const byte kept = Own(soldier, 7);
   Own(soldier, 8);
-  Encounter.AtStation = 1;
-  Encounter.Country = 7;
-  BuildCombatRoster();
+  camp.encounter.AtStation = 1;
+  camp.encounter.Country = 7;
+  BuildCombatRoster(camp);
   EXPECT_EQ(RosterSlots(), std::vector<word>{kept});
 }
 
 TEST_F(RosterTest, AnAirBattleTakesACargoPlaneOnlyWhenItIsASpare) {
-  Encounter.CombatType = 5;
-  const word plane = FindItem(3, 2, 5);
+  camp.encounter.CombatType = 5;
+  const word plane = FindItem(camp, 3, 2, 5);
   const byte first = Own(plane);
-  BuildCombatRoster();
-  EXPECT_EQ(RosterCount, 0);
+  BuildCombatRoster(camp);
+  EXPECT_EQ(camp.rosterCount, 0);
   const byte second = Own(plane);
-  BuildCombatRoster();
-  ASSERT_EQ(RosterCount, 1);
-  EXPECT_EQ(RosterStrip[1].Slot, first == BestCargoPlane() ? second : first);
+  BuildCombatRoster(camp);
+  ASSERT_EQ(camp.rosterCount, 1);
+  EXPECT_EQ(camp.rosterStrip[1].Slot, first == BestCargoPlane(camp) ? second : first);
 }
 
 TEST_F(RosterTest, TheStripHoldsSixtyUnits) {
-  Encounter.CombatType = 5;
-  const word fighter = FindItem(3, 5, 5);
+  camp.encounter.CombatType = 5;
+  const word fighter = FindItem(camp, 3, 5, 5);
   for (int i = 0; i < 70; ++i) Own(fighter);
-  BuildCombatRoster();
-  EXPECT_EQ(RosterCount, MaxRosterEntries);
-  EXPECT_EQ(Encounter.UsableUnitCount, MaxRosterEntries);
-  EXPECT_EQ(RosterStrip[60].Slot, 60);
+  BuildCombatRoster(camp);
+  EXPECT_EQ(camp.rosterCount, MaxRosterEntries);
+  EXPECT_EQ(camp.encounter.UsableUnitCount, MaxRosterEntries);
+  EXPECT_EQ(camp.rosterStrip[60].Slot, 60);
 }
 
 TEST_F(RosterTest, PlacesAndScrolling) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   for (int i = 0; i < 6; ++i) Own(soldier);
-  BuildCombatRoster();
-  RosterScroll = 0;
+  BuildCombatRoster(camp);
+  camp.rosterScroll = 0;
   EXPECT_EQ(RosterSlotX(1), 15);
   EXPECT_EQ(RosterSlotX(3), 223);
-  EXPECT_EQ(RosterUnitAt(32, 478), RosterStrip[1].Slot);
-  EXPECT_EQ(RosterUnitAt(32 + 74, 478 + 74), RosterStrip[1].Slot);  // both edges belong to the place
-  EXPECT_EQ(RosterUnitAt(32 + 75, 500), 0);
-  EXPECT_EQ(RosterUnitAt(32 + 104, 500), RosterStrip[2].Slot);
+  EXPECT_EQ(RosterUnitAt(camp, 32, 478), camp.rosterStrip[1].Slot);
+  EXPECT_EQ(RosterUnitAt(camp, 32 + 74, 478 + 74), camp.rosterStrip[1].Slot);  // both edges belong to the place
+  EXPECT_EQ(RosterUnitAt(camp, 32 + 75, 500), 0);
+  EXPECT_EQ(RosterUnitAt(camp, 32 + 104, 500), camp.rosterStrip[2].Slot);
   int steps = 0;
-  while (CanScrollRosterOn()) {
-    ++RosterScroll;
+  while (CanScrollRosterOn(camp)) {
+    ++camp.rosterScroll;
     ASSERT_LE(++steps, 10) << "the roster scrolls on without end";
   }
   EXPECT_EQ(steps, 2);
-  EXPECT_EQ(RosterUnitAt(32, 500), RosterStrip[3].Slot);
-  EXPECT_TRUE(CanScrollRosterBack());
+  EXPECT_EQ(RosterUnitAt(camp, 32, 500), camp.rosterStrip[3].Slot);
+  EXPECT_TRUE(CanScrollRosterBack(camp));
 
-  for (int s = 3; s <= 6; ++s) RemoveOwnedUnit(Live, static_cast<word>(s));
-  BuildCombatRoster();
-  RosterScroll = 0;
-  EXPECT_FALSE(CanScrollRosterOn());
-  EXPECT_FALSE(CanScrollRosterBack());
-  EXPECT_EQ(RosterUnitAt(32 + 2 * 104, 500), 0);  // an empty place starts no drag
+  for (int s = 3; s <= 6; ++s) RemoveOwnedUnit(camp, static_cast<word>(s));
+  BuildCombatRoster(camp);
+  camp.rosterScroll = 0;
+  EXPECT_FALSE(CanScrollRosterOn(camp));
+  EXPECT_FALSE(CanScrollRosterBack(camp));
+  EXPECT_EQ(RosterUnitAt(camp, 32 + 2 * 104, 500), 0);  // an empty place starts no drag
 }
 
 TEST_F(RosterTest, ADeployedUnitBringsItsRankAndItsCurrentStrength) {
-  const word soldier = FindItem(5, 5, 3), escort = FindItem(4, 1, 1);
+  const word soldier = FindItem(camp, 5, 5, 3), escort = FindItem(camp, 4, 1, 1);
   const byte s = Own(soldier), e = Own(escort);
-  OwnedUnits[s].Experience = 45;
-  OwnedUnits[s].Rank = 2;
-  OwnedUnits[s].Skills[3] = 1;  // weakened in an earlier battle; the roster follows the catalogue
-  OwnedUnits[e].Skills[1] = 6;
-  Encounter.CombatType = 3;
-  BuildCombatRoster();
+  camp.ownedUnits[s].Experience = 45;
+  camp.ownedUnits[s].Rank = 2;
+  camp.ownedUnits[s].Skills[3] = 1;  // weakened in an earlier battle; the roster follows the catalogue
+  camp.ownedUnits[e].Skills[1] = 6;
+  camp.encounter.CombatType = 3;
+  BuildCombatRoster(camp);
   ASSERT_EQ(RosterSlots(), std::vector<word>{s});
-  DeployRosterUnit(s, 0, 2);
-  const TBattleField& f = Field({1, 0, 2});
+  DeployRosterUnit(camp, s, 0, 2);
+  const TBattleField& f = Field(camp, {1, 0, 2});
   EXPECT_EQ(f.Item, soldier);
   EXPECT_EQ(f.Strength, 1);
   EXPECT_EQ(f.Rank, 2);
   EXPECT_EQ(f.Experience, 0);
   EXPECT_EQ(f.Owner, OwnerPlayer);
   EXPECT_EQ(f.Slot, s);
-  EXPECT_EQ(RosterStrip[1].Slot, 0);
+  EXPECT_EQ(camp.rosterStrip[1].Slot, 0);
   EXPECT_EQ(view.Calls, (std::vector<std::string>{"tile 102"}));
-  Encounter.CombatType = 4;
-  DeployRosterUnit(e, 1, 1);
-  EXPECT_EQ(Field({1, 1, 1}).Strength, 6);  // a Secretary fights with its Convert strength
-  OwnedUnits[s].Skills[4] = -2;
-  EXPECT_EQ(FieldStrengthOf(s), 0);  // a negative strength counts as none
-  FinishDeployment();
-  EXPECT_EQ(Game.CombatPhase, 1020);
+  camp.encounter.CombatType = 4;
+  DeployRosterUnit(camp, e, 1, 1);
+  EXPECT_EQ(Field(camp, {1, 1, 1}).Strength, 6);  // a Secretary fights with its Convert strength
+  camp.ownedUnits[s].Skills[4] = -2;
+  EXPECT_EQ(FieldStrengthOf(camp, s), 0);  // a negative strength counts as none
+  FinishDeployment(camp);
+  EXPECT_EQ(camp.game.CombatPhase, 1020);
 }
 
 // Otherwise a unit would enter a Legal or Urban roster by its Convert strength and fight with its other one.
 TEST_F(RosterTest, OnlySecretariesAndEscortsHaveAConvertStrength) {
-  for (int id = 1; id <= std::min<int>(Catalogue[0].Id, MaxCatalogue); ++id) {
-    const TItem& it = Catalogue[id];
+  for (int id = 1; id <= std::min<int>(camp.catalogue[0].Id, MaxCatalogue); ++id) {
+    const TItem& it = camp.catalogue[id];
     // The characters never fight on the board: they are the player's HQ.
-    if (it.Id == 0 || id <= HeroCount || (it.Category == 4 && (it.Kind == 1 || it.Kind == 2))) continue;
+    if (it.Id == 0 || id <= camp.heroCount || (it.Category == 4 && (it.Kind == 1 || it.Kind == 2))) continue;
     EXPECT_LE(it.Skills[1], 0) << id << " " << it.Name.Str();
   }
 }

@@ -112,7 +112,7 @@ void StartPlay(ScriptedChance& chance) {
   departureCode = arrivalCode = 0;
   chance.travel = [](byte when, byte dep, byte arr) -> byte {
     const byte code = when == 50 ? departureCode : arrivalCode;
-    return code ? SetUpEncounter(code, dep, arr) : 0;
+    return code ? SetUpEncounter(Live, code, dep, arr) : 0;
   };
   StartScenario(2);
   Game.TutorialMode = 0;
@@ -249,7 +249,7 @@ TEST_F(EncountersInPlay, CountryActionsShowTheirEncounterAfterTheBriefing) {
 TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   const byte c = Game.CurrentCountry;
   EstablishStation(Live, c, 2, 1);
-  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
   EndOfDay(PlayView(), chance);
@@ -282,7 +282,7 @@ class EncountersWithoutScreens : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     StartPlay(chance);
-    view.onBattle = [this] { battles.push_back(AutoBattle(view, script)); };
+    view.onBattle = [this] { battles.push_back(AutoBattle(Live, view, script)); };
   }
   byte Neighbour() const {
     for (int i = 1; i <= Game.CountryCount; ++i)
@@ -375,13 +375,13 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
 TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
   const byte c = Game.CurrentCountry;
   EstablishStation(Live, c, 2, 1);
-  chance.station = [](byte k) -> byte { return SetUpEncounter(202, k, k); };
+  chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
   Game.DaysPassed = 1;
   const int32_t before = Game.Cash;
   int32_t tax = 0;
   view.onBattle = [&] {
     tax = Encounter.ContractMoney;
-    battles.push_back(AutoBattle(view, script));
+    battles.push_back(AutoBattle(Live, view, script));
   };
   EndOfDay(view, chance);
   ASSERT_EQ(battles.size(), 1u);

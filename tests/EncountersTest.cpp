@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScriptedPlay.h"
+#include "BattleFixture.h"
 #include "TestWorld.h"
 #include "combat/ComputerForces.h"
 #include "combat/Encounters.h"
@@ -27,26 +28,26 @@ constexpr byte Here = 10;   // the encounter's country
 constexpr byte Other = 20;  // a second country
 constexpr byte Group = 3;   // an enemy group record
 
-class EncounterRules : public WorldTest {
+class EncounterRules : public OwnCampaignTest {
  protected:
   // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
   ScreenView screens;
   PlayWith showing{&screens, nullptr};
   void SetUp() override {
-    WorldTest::SetUp();
-    Game.Day = 1;
-    Game.Hour = 0;
-    Game.Minute = 0;
-    Game.CurrentCountry = Here;
-    Game.PlayerName = "Player";
-    AddOwnedUnit(Live, 1, 100, 0);  // the character
+    OwnCampaignTest::SetUp();
+    camp.game.Day = 1;
+    camp.game.Hour = 0;
+    camp.game.Minute = 0;
+    camp.game.CurrentCountry = Here;
+    camp.game.PlayerName = "Player";
+    AddOwnedUnit(camp, 1, 100, 0);  // the character
     Settings.ReleaseMode = 1;
-    Encounter = TEncounter{};
+    camp.encounter = TEncounter{};
   }
-  static void Levels(byte c, byte f1, byte f2, byte f3) {
-    Countries[c].ForceLevels[1] = f1;
-    Countries[c].ForceLevels[2] = f2;
-    Countries[c].ForceLevels[3] = f3;
+  void Levels(byte c, byte f1, byte f2, byte f3) {
+    camp.countries[c].ForceLevels[1] = f1;
+    camp.countries[c].ForceLevels[2] = f2;
+    camp.countries[c].ForceLevels[3] = f3;
   }
   // Sets the fake clock so that the next own-generator draw seeded with tick + extra gives want.
   void ScriptOwnDraw(uint32_t extra, int lo, int hi, int want) {
@@ -59,26 +60,26 @@ class EncounterRules : public WorldTest {
     }
     FAIL() << "no tick gives " << want;
   }
-  static uint32_t ClockTerms() { return 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute; }
+  uint32_t ClockTerms() { return 3u * camp.game.Day + 15u * camp.game.Hour + 12u * camp.game.Minute; }
   void PlaceStation(byte c, byte record, byte type) {
-    Stations[record].Country = c;
-    Stations[record].Type = type;
-    for (int t = 1; t <= 5; ++t) Stations[record].Defence[t] = static_cast<byte>(t + 10);
-    Countries[c].StationIndex = record;
-    Countries[c].StationType = type;
+    camp.stations[record].Country = c;
+    camp.stations[record].Type = type;
+    for (int t = 1; t <= 5; ++t) camp.stations[record].Defence[t] = static_cast<byte>(t + 10);
+    camp.countries[c].StationIndex = record;
+    camp.countries[c].StationType = type;
   }
   void PlaceGroup(byte code, byte country, byte aggressive) {
-    EnemyGroups[Group] = TEnemyGroup{};
-    EnemyGroups[Group].Code = code;
-    EnemyGroups[Group].Leader = 21;
-    EnemyGroups[Group].Country = country;
-    EnemyGroups[Group].Aggressive = aggressive;
-    EnemyGroups[Group].Rows[1] = TEnemyGroupRow{3, 5, 2, 0, 222};
-    EnemyGroups[Group].Rows[2] = TEnemyGroupRow{2, 5, 1, 0, 5};
+    camp.enemyGroups[Group] = TEnemyGroup{};
+    camp.enemyGroups[Group].Code = code;
+    camp.enemyGroups[Group].Leader = 21;
+    camp.enemyGroups[Group].Country = country;
+    camp.enemyGroups[Group].Aggressive = aggressive;
+    camp.enemyGroups[Group].Rows[1] = TEnemyGroupRow{3, 5, 2, 0, 222};
+    camp.enemyGroups[Group].Rows[2] = TEnemyGroupRow{2, 5, 1, 0, 5};
   }
   int ForceUnits() const {
     int n = 0;
-    for (int r = 1; r <= 3; ++r) n += Encounter.ForceRows[r].Count;
+    for (int r = 1; r <= 3; ++r) n += camp.encounter.ForceRows[r].Count;
     return n;
   }
 };
@@ -184,10 +185,10 @@ TEST_F(EncounterRules, ComputerUnitCountByCodeWithScriptedDraw) {
       {99, 1, 1, 1, 1, 5},                                               // no base of its own: 4
   };
   for (const CountCase& c : cases) {
-    Encounter.Country = Here;
+    camp.encounter.Country = Here;
     Levels(Here, c.f1, c.f2, c.f3);
     ScriptOwnDraw(ClockTerms(), 0, 3, c.m + 1);
-    EXPECT_EQ(ComputerUnitCount(c.code), c.expected) << int(c.code) << " m " << c.m;
+    EXPECT_EQ(ComputerUnitCount(camp, c.code), c.expected) << int(c.code) << " m " << c.m;
   }
   EXPECT_EQ(adapters.dialogs.Texts().back(), "Def. No. of pc units-comb3: no No. of PC unit for this attack type:99");
 }
@@ -195,52 +196,52 @@ TEST_F(EncounterRules, ComputerUnitCountByCodeWithScriptedDraw) {
 TEST_F(EncounterRules, ForceFollowsATemplateOfTheCountOrTheGroupsOwnRows) {
   Levels(Here, 3, 3, 3);
   for (word code : {21, 31, 37, 42, 43, 45, 47, 48, 52, 205}) {
-    Encounter = TEncounter{};
-    Encounter.Country = Here;
-    Encounter.Code = code;
+    camp.encounter = TEncounter{};
+    camp.encounter.Country = Here;
+    camp.encounter.Code = code;
     ScriptOwnDraw(ClockTerms(), 0, 3, 1);  // m = 0
-    const int n = ComputerUnitCount(static_cast<byte>(code));
+    const int n = ComputerUnitCount(camp, static_cast<byte>(code));
     ScriptOwnDraw(ClockTerms(), 0, 3, 1);
-    ChooseComputerForce(code);
+    ChooseComputerForce(camp, code);
     const byte cls = TemplateClass(code);
     EXPECT_TRUE(ForceUnits() == n || (cls == 50 && n == 3 && ForceUnits() == 2)) << code;
     for (int r = 1; r <= 3; ++r) {
-      const TForceRow& row = Encounter.ForceRows[r];
+      const TForceRow& row = camp.encounter.ForceRows[r];
       if (row.Count == 0) continue;
       ASSERT_NE(row.Item, 0) << code;
       bool ofClass = false;
       for (int s = 1; s <= 6; ++s) {
         const TSlotKind k = ClassSlotKind(cls, s);
-        ofClass = ofClass || (Catalogue[row.Item].Category == k.Category && Catalogue[row.Item].Kind == k.Kind);
+        ofClass = ofClass || (camp.catalogue[row.Item].Category == k.Category && camp.catalogue[row.Item].Kind == k.Kind);
       }
       EXPECT_TRUE(ofClass) << code << " row " << r;
-      EXPECT_EQ(row.Category, Catalogue[row.Item].Category);
+      EXPECT_EQ(row.Category, camp.catalogue[row.Item].Category);
     }
   }
   PlaceGroup(31, Here, 1);
-  Encounter = TEncounter{};
-  Encounter.EnemyGroup = Group;
-  ChooseComputerForce(303);
-  EXPECT_EQ(Encounter.ForceRows[1].Count, 3);
-  EXPECT_EQ(Encounter.ForceRows[1].Item, 222);
-  EXPECT_EQ(Encounter.ForceRows[2].Item, 5);
-  EXPECT_EQ(Encounter.ForceRows[3].Count, 0);
+  camp.encounter = TEncounter{};
+  camp.encounter.EnemyGroup = Group;
+  ChooseComputerForce(camp, 303);
+  EXPECT_EQ(camp.encounter.ForceRows[1].Count, 3);
+  EXPECT_EQ(camp.encounter.ForceRows[1].Item, 222);
+  EXPECT_EQ(camp.encounter.ForceRows[2].Item, 5);
+  EXPECT_EQ(camp.encounter.ForceRows[3].Count, 0);
 }
 
 TEST_F(EncounterRules, MissionLogRecordsComputerLossesAndBanksUpToItsRoom) {
-  MissionLog[0].Value = 0;
-  Encounter.Country = Here;
-  AddMissionLogEntry(Live, 1, 300, 1);  // a player unit: not logged
-  AddMissionLogEntry(Live, 1, 300, 2);
-  AddMissionLogEntry(Live, 4, Here, 0);
-  ASSERT_EQ(MissionLog[0].Value, 2);
-  EXPECT_EQ(MissionLog[1].Kind, 1);
-  EXPECT_EQ(MissionLog[1].Value, 300);
-  EXPECT_EQ(MissionLog[2].Kind, 4);
-  EXPECT_EQ(MissionLog[2].Value, Here);
-  MissionLog[0].Value = MaxMissionLog;
-  AddMissionLogEntry(Live, 1, 301, 2);
-  EXPECT_EQ(MissionLog[0].Value, MaxMissionLog);
+  camp.missionLog[0].Value = 0;
+  camp.encounter.Country = Here;
+  AddMissionLogEntry(camp, 1, 300, 1);  // a player unit: not logged
+  AddMissionLogEntry(camp, 1, 300, 2);
+  AddMissionLogEntry(camp, 4, Here, 0);
+  ASSERT_EQ(camp.missionLog[0].Value, 2);
+  EXPECT_EQ(camp.missionLog[1].Kind, 1);
+  EXPECT_EQ(camp.missionLog[1].Value, 300);
+  EXPECT_EQ(camp.missionLog[2].Kind, 4);
+  EXPECT_EQ(camp.missionLog[2].Value, Here);
+  camp.missionLog[0].Value = MaxMissionLog;
+  AddMissionLogEntry(camp, 1, 301, 2);
+  EXPECT_EQ(camp.missionLog[0].Value, MaxMissionLog);
 }
 
 // ---------------------------------------------------------------- set-up table
@@ -255,10 +256,10 @@ struct SetUpCase {
 TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   Levels(Here, 3, 3, 3);
   Levels(Other, 2, 3, 4);
-  Countries[Here].Status = 2;  // sanctions by Other
-  Countries[Here].Opponent = Other;
+  camp.countries[Here].Status = 2;  // sanctions by Other
+  camp.countries[Here].Opponent = Other;
   PlaceStation(Here, 4, 2);
-  Game.Cash = 50000;
+  camp.game.Cash = 50000;
   // Departure and arrival differ in every row, so a code that reads the wrong one shows.
   const SetUpCase cases[] = {
       {21, Here, Other, 21, 2, 21, Here, 0, 1, 0, 0, false, false, true},
@@ -283,8 +284,8 @@ TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   };
   for (const SetUpCase& c : cases) {
     PlaceGroup(31, Here, 1);
-    EXPECT_EQ(SetUpEncounter(c.code, c.dep, c.arr), c.code);
-    const TEncounter& e = Encounter;
+    EXPECT_EQ(SetUpEncounter(camp, c.code, c.dep, c.arr), c.code);
+    const TEncounter& e = camp.encounter;
     EXPECT_EQ(e.Code, c.held) << int(c.code);
     EXPECT_EQ(e.CombatType, c.type) << int(c.code);
     EXPECT_EQ(e.CombatCode, c.combatCode) << int(c.code);
@@ -303,23 +304,23 @@ TEST_F(EncounterRules, SetUpFillsTheEncounterOfEveryCode) {
   }
   // A defensive group acts second, an aggressive one first.
   PlaceGroup(21, Here, 0);
-  EXPECT_EQ(SetUpEncounter(44, Here, Group), 44);
-  EXPECT_EQ(Encounter.Code, 302);
-  EXPECT_EQ(Encounter.EnemyFirst, 0);
+  EXPECT_EQ(SetUpEncounter(camp, 44, Here, Group), 44);
+  EXPECT_EQ(camp.encounter.Code, 302);
+  EXPECT_EQ(camp.encounter.EnemyFirst, 0);
   EXPECT_TRUE(adapters.dialogs.Texts().empty());
 }
 
 TEST_F(EncounterRules, NoEncounterForCode100OrAnInactiveGroup) {
-  EXPECT_EQ(SetUpEncounter(100, 0, 0), 0);
-  EXPECT_EQ(Encounter.Code, 100);
+  EXPECT_EQ(SetUpEncounter(camp, 100, 0, 0), 0);
+  EXPECT_EQ(camp.encounter.Code, 100);
   EXPECT_EQ(ForceUnits(), 0);
   PlaceGroup(31, Here, 1);
-  EnemyGroups[Group].Leader = 0;  // beaten earlier the same day
-  Encounter = TEncounter{};
+  camp.enemyGroups[Group].Leader = 0;  // beaten earlier the same day
+  camp.encounter = TEncounter{};
   const std::size_t before = adapters.dialogs.Texts().size();
-  EXPECT_EQ(SetUpEncounter(44, Here, Group), 0);
-  EXPECT_EQ(SetUpEncounter(101, Here, Group), 0);
-  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(SetUpEncounter(camp, 44, Here, Group), 0);
+  EXPECT_EQ(SetUpEncounter(camp, 101, Here, Group), 0);
+  EXPECT_EQ(camp.encounter.Code, 0);
   EXPECT_EQ(adapters.dialogs.Texts().size(), before);
 }
 
@@ -327,56 +328,56 @@ TEST_F(EncounterRules, NoEncounterForCode100OrAnInactiveGroup) {
 
 TEST_F(EncounterRules, ContractMoneyExamples) {
   Levels(Here, 3, 3, 3);
-  CargoItems[0].Id = 0;
-  Game.Cash = 25000;
-  EXPECT_EQ(ContractMoney(21, Here), 2500);
-  Game.Cash = 25005;
-  EXPECT_EQ(ContractMoney(21, Here), 2500);  // 2500.5 rounds to even
-  Game.Cash = 25015;
-  EXPECT_EQ(ContractMoney(21, Here), 2502);  // 2501.5 too
+  camp.cargoItems[0].Id = 0;
+  camp.game.Cash = 25000;
+  EXPECT_EQ(ContractMoney(camp, 21, Here), 2500);
+  camp.game.Cash = 25005;
+  EXPECT_EQ(ContractMoney(camp, 21, Here), 2500);  // 2500.5 rounds to even
+  camp.game.Cash = 25015;
+  EXPECT_EQ(ContractMoney(camp, 21, Here), 2502);  // 2501.5 too
   for (int32_t cash : {5000, 0, -800}) {
-    Game.Cash = cash;
-    const int32_t a = ContractMoney(21, Here);
+    camp.game.Cash = cash;
+    const int32_t a = ContractMoney(camp, 21, Here);
     EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << cash << ": " << a;
   }
   // Customs on the cargo: a tenth of what it cost.
-  CargoItems[0].Id = 2;
-  CargoItems[1].Quantity = 3;
-  CargoItems[1].Price = 10001;
-  CargoItems[2].Quantity = 1;
-  CargoItems[2].Price = 5;
-  EXPECT_EQ(ContractMoney(21, Here), 3001);  // Round(3000.8)
-  CargoItems[0].Id = 0;
+  camp.cargoItems[0].Id = 2;
+  camp.cargoItems[1].Quantity = 3;
+  camp.cargoItems[1].Price = 10001;
+  camp.cargoItems[2].Quantity = 1;
+  camp.cargoItems[2].Price = 5;
+  EXPECT_EQ(ContractMoney(camp, 21, Here), 3001);  // Round(3000.8)
+  camp.cargoItems[0].Id = 0;
 
-  Game.Cash = 120000;
-  EXPECT_EQ(ContractMoney(43, Here), 60000);
-  Game.Cash = 300;
-  int32_t a = ContractMoney(43, Here);
+  camp.game.Cash = 120000;
+  EXPECT_EQ(ContractMoney(camp, 43, Here), 60000);
+  camp.game.Cash = 300;
+  int32_t a = ContractMoney(camp, 43, Here);
   EXPECT_TRUE(a >= 2000 && a <= 10000 && a % 2000 == 0) << a;
   // A rich agency: ten twelfths of 200 000 000 need more than 32 bits on the way.
   Levels(Here, 1, 1, 1);
-  Game.Cash = 200000000;
-  EXPECT_EQ(ContractMoney(43, Here), 166666667);
-  Game.Cash = INT32_MAX;
-  EXPECT_EQ(ContractMoney(43, Here), RoundHalfEven(10.0 * INT32_MAX / 12));
+  camp.game.Cash = 200000000;
+  EXPECT_EQ(ContractMoney(camp, 43, Here), 166666667);
+  camp.game.Cash = INT32_MAX;
+  EXPECT_EQ(ContractMoney(camp, 43, Here), RoundHalfEven(10.0 * INT32_MAX / 12));
 
   PlaceStation(Here, 4, 3);
-  Game.Hour = 7;
-  const int32_t daily = StationPrice(Live, Here, 3, 1);
+  camp.game.Hour = 7;
+  const int32_t daily = StationPrice(camp, Here, 3, 1);
   ASSERT_GT(daily, 1000);
-  EXPECT_EQ(ContractMoney(202, Here), daily * 3);
-  EXPECT_EQ(ContractMoney(206, Here), daily * 3 + 4900);
-  EXPECT_EQ(ContractMoney(31, Here) % 2000, 0);  // others: only the fallback
+  EXPECT_EQ(ContractMoney(camp, 202, Here), daily * 3);
+  EXPECT_EQ(ContractMoney(camp, 206, Here), daily * 3 + 4900);
+  EXPECT_EQ(ContractMoney(camp, 31, Here) % 2000, 0);  // others: only the fallback
 }
 
 TEST_F(EncounterRules, BankMoneyLiesAroundTheCountrysWealth) {
   Levels(Here, 2, 3, 4);
-  Countries[Here].Status = 0;
+  camp.countries[Here].Status = 0;
   std::set<int32_t> seen;
   for (int i = 0; i < 200; ++i) {
     clock.Ticks += 7919;
-    SetUpEncounter(42, Here, Here);
-    const int32_t m = Encounter.ContractMoney;
+    SetUpEncounter(camp, 42, Here, Here);
+    const int32_t m = camp.encounter.ContractMoney;
     EXPECT_GE(m, 352800);
     EXPECT_LE(m, 650200);
     EXPECT_EQ(m % 100, 0);
@@ -391,73 +392,73 @@ TEST_F(EncounterRules, SidesOfGroupsStationsAndTheAir) {
   Levels(Here, 2, 3, 4);
   // A group met in the country: its leader against the character.
   PlaceGroup(21, Here, 1);
-  SetUpEncounter(44, Here, Group);
-  EXPECT_EQ(Encounter.Sides[2].Name.Str(), Catalogue[21].Name.Str());
-  EXPECT_EQ(Encounter.Sides[2].PictureId, 21);
-  EXPECT_EQ(Encounter.Sides[2].HQ, std::max<int>(0, Catalogue[21].Skills[2]));
-  EXPECT_EQ(Encounter.Sides[1].Name.Str(), "Player");
-  EXPECT_EQ(Encounter.Sides[1].HQ, std::max<int>(0, OwnedUnits[0].Skills[2]));
+  SetUpEncounter(camp, 44, Here, Group);
+  EXPECT_EQ(camp.encounter.Sides[2].Name.Str(), camp.catalogue[21].Name.Str());
+  EXPECT_EQ(camp.encounter.Sides[2].PictureId, 21);
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, std::max<int>(0, camp.catalogue[21].Skills[2]));
+  EXPECT_EQ(camp.encounter.Sides[1].Name.Str(), "Player");
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, std::max<int>(0, camp.ownedUnits[0].Skills[2]));
   // The same group at a station: the station's current defence.
   PlaceStation(Here, 4, 3);
   PlaceGroup(41, Here, 1);
-  SetUpEncounter(101, Here, Group);
-  EXPECT_EQ(Encounter.Sides[1].Name.Str(), StationTypes[3].Name.Str());
-  EXPECT_EQ(Encounter.Sides[1].PictureKind, 2);
-  EXPECT_EQ(Encounter.Sides[1].PictureId, 3);
-  EXPECT_EQ(Encounter.Sides[1].HQ, 14);
+  SetUpEncounter(camp, 101, Here, Group);
+  EXPECT_EQ(camp.encounter.Sides[1].Name.Str(), camp.stationTypes[3].Name.Str());
+  EXPECT_EQ(camp.encounter.Sides[1].PictureKind, 2);
+  EXPECT_EQ(camp.encounter.Sides[1].PictureId, 3);
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, 14);
   // Police raiding the station: a police unit of the country pictures them.
-  SetUpEncounter(204, Here, Here);
-  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Police");
-  EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Chief");
-  const word pic = Encounter.Sides[2].PictureId;
-  EXPECT_EQ(Catalogue[pic].Category, 5);
-  EXPECT_EQ(Catalogue[pic].Kind, 3);
-  EXPECT_EQ(Encounter.Sides[2].HQ, Catalogue[pic].Skills[4]);
+  SetUpEncounter(camp, 204, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[2].Name.Str(), "Police");
+  EXPECT_EQ(camp.encounter.Sides[2].Title.Str(), "Chief");
+  const word pic = camp.encounter.Sides[2].PictureId;
+  EXPECT_EQ(camp.catalogue[pic].Category, 5);
+  EXPECT_EQ(camp.catalogue[pic].Kind, 3);
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, camp.catalogue[pic].Skills[4]);
   // Customs and the bank take their HQ from the country's levels.
-  SetUpEncounter(21, Here, Here);
-  EXPECT_EQ(Encounter.Sides[2].Title.Str(), "Lawyer ");
-  EXPECT_EQ(Encounter.Sides[2].HQ, 3);
-  SetUpEncounter(42, Here, Here);
-  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Bank of");
-  EXPECT_EQ(Encounter.Sides[2].Title.Str(), Countries[Here].Name.Str());
-  EXPECT_EQ(Encounter.Sides[2].PictureKind, 2);
-  EXPECT_EQ(Encounter.Sides[2].PictureId, 20);
-  EXPECT_EQ(Encounter.Sides[2].HQ, 3 / 2 + 4);
-  SetUpEncounter(31, Here, Here);
-  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "HQ " + Countries[Here].Name.Str());
+  SetUpEncounter(camp, 21, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[2].Title.Str(), "Lawyer ");
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, 3);
+  SetUpEncounter(camp, 42, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[2].Name.Str(), "Bank of");
+  EXPECT_EQ(camp.encounter.Sides[2].Title.Str(), camp.countries[Here].Name.Str());
+  EXPECT_EQ(camp.encounter.Sides[2].PictureKind, 2);
+  EXPECT_EQ(camp.encounter.Sides[2].PictureId, 20);
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, 3 / 2 + 4);
+  SetUpEncounter(camp, 31, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[2].Name.Str(), "HQ " + camp.countries[Here].Name.Str());
   // A negative strength counts as none: the byte HQ never wraps round to 255.
   PlaceGroup(21, Here, 1);
-  Catalogue[21].Skills[2] = -1;
-  OwnedUnits[0].Skills[2] = -2;
-  SetUpEncounter(44, Here, Group);
-  EXPECT_EQ(Encounter.Sides[2].HQ, 0);
-  EXPECT_EQ(Encounter.Sides[1].HQ, 0);
+  camp.catalogue[21].Skills[2] = -1;
+  camp.ownedUnits[0].Skills[2] = -2;
+  SetUpEncounter(camp, 44, Here, Group);
+  EXPECT_EQ(camp.encounter.Sides[2].HQ, 0);
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, 0);
 }
 
 TEST_F(EncounterRules, TheBestCargoPlaneIsTheAgencysHQInTheAir) {
   // No plane: the character stands in with its Air strength.
-  SetUpEncounter(54, Here, Here);
-  EXPECT_EQ(Encounter.Sides[1].PlaneSlot, 0);
-  EXPECT_EQ(Encounter.Sides[1].PictureId, OwnedUnits[0].Item);
-  EXPECT_EQ(Encounter.Sides[1].HQ, std::max<int>(0, OwnedUnits[0].Skills[5]));
+  SetUpEncounter(camp, 54, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[1].PlaneSlot, 0);
+  EXPECT_EQ(camp.encounter.Sides[1].PictureId, camp.ownedUnits[0].Item);
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, std::max<int>(0, camp.ownedUnits[0].Skills[5]));
   int small = 0, big = 0;
-  for (int id = 41; id <= Catalogue[0].Id; ++id)
-    if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) {
-      if (small == 0 || Catalogue[id].CargoCapacity < Catalogue[small].CargoCapacity) small = id;
-      if (big == 0 || Catalogue[id].CargoCapacity > Catalogue[big].CargoCapacity) big = id;
+  for (int id = 41; id <= camp.catalogue[0].Id; ++id)
+    if (camp.catalogue[id].Category == 3 && camp.catalogue[id].Kind == 2) {
+      if (small == 0 || camp.catalogue[id].CargoCapacity < camp.catalogue[small].CargoCapacity) small = id;
+      if (big == 0 || camp.catalogue[id].CargoCapacity > camp.catalogue[big].CargoCapacity) big = id;
     }
-  ASSERT_LT(Catalogue[small].CargoCapacity, Catalogue[big].CargoCapacity);
-  AddOwnedUnit(Live, static_cast<word>(small), 0, 0);
-  const byte first = AddOwnedUnit(Live, static_cast<word>(big), 0, 0);
-  const byte second = AddOwnedUnit(Live, static_cast<word>(big), 0, 7);  // kept at a station: still counts
+  ASSERT_LT(camp.catalogue[small].CargoCapacity, camp.catalogue[big].CargoCapacity);
+  AddOwnedUnit(camp, static_cast<word>(small), 0, 0);
+  const byte first = AddOwnedUnit(camp, static_cast<word>(big), 0, 0);
+  const byte second = AddOwnedUnit(camp, static_cast<word>(big), 0, 7);  // kept at a station: still counts
   ASSERT_LT(first, second);
-  EXPECT_EQ(BestCargoPlane(), first);
-  OwnedUnits[first].Skills[5] = 3;
-  SetUpEncounter(54, Here, Here);
-  EXPECT_EQ(Encounter.Sides[1].PlaneSlot, first);
-  EXPECT_EQ(Encounter.Sides[1].Name.Str(), Catalogue[big].Name.Str());
-  EXPECT_EQ(Encounter.Sides[1].HQ, 3);
-  EXPECT_EQ(Encounter.Sides[2].Name.Str(), "Wing");
+  EXPECT_EQ(BestCargoPlane(camp), first);
+  camp.ownedUnits[first].Skills[5] = 3;
+  SetUpEncounter(camp, 54, Here, Here);
+  EXPECT_EQ(camp.encounter.Sides[1].PlaneSlot, first);
+  EXPECT_EQ(camp.encounter.Sides[1].Name.Str(), camp.catalogue[big].Name.Str());
+  EXPECT_EQ(camp.encounter.Sides[1].HQ, 3);
+  EXPECT_EQ(camp.encounter.Sides[2].Name.Str(), "Wing");
 }
 
 // No side may start at HQ 0, and no unit a battle fields may fight with 0, or the first hit decides.
@@ -474,21 +475,21 @@ TEST_F(EncounterRules, EveryUnitABattleCanPictureOrFieldHasStrength) {
       if (ClassSlotKind(cls, s).Category)
         uses.push_back({ClassSlotKind(cls, s).Category, ClassSlotKind(cls, s).Kind, type, false});
   for (const Use& u : uses)
-    for (int id = 1; id <= Catalogue[0].Id; ++id) {
-      const TItem& it = Catalogue[id];
+    for (int id = 1; id <= camp.catalogue[0].Id; ++id) {
+      const TItem& it = camp.catalogue[id];
       if (it.Id == 0 || it.Category != u.category || it.Kind != u.kind) continue;
       const int fights = u.picture || it.Skills[1] <= 0 ? it.Skills[u.type] : it.Skills[1];
       EXPECT_GE(fights, 1) << id << " " << it.Name.Str() << " type " << int(u.type) << (u.picture ? " picture" : "");
     }
   // The missions' enemy groups: leaders and force rows in the group's combat type.
-  for (int m = 1; m <= ScenarioCount; ++m)
-    for (const TEnemyGroup& g : Scenarios[m].Groups) {
+  for (int m = 1; m <= camp.scenarioCount; ++m)
+    for (const TEnemyGroup& g : camp.scenarios[m].Groups) {
       if (g.Leader == 0) continue;
       const int type = g.Code / 10;
-      EXPECT_GE(Catalogue[g.Leader].Skills[type], 1) << "mission " << m << " leader " << g.Leader;
+      EXPECT_GE(camp.catalogue[g.Leader].Skills[type], 1) << "mission " << m << " leader " << g.Leader;
       for (const TEnemyGroupRow& r : g.Rows) {
         if (r.Item == 0 || r.Count == 0) continue;
-        EXPECT_GE(std::max<int>(Catalogue[r.Item].Skills[1], Catalogue[r.Item].Skills[type]), 1)
+        EXPECT_GE(std::max<int>(camp.catalogue[r.Item].Skills[1], camp.catalogue[r.Item].Skills[type]), 1)
             << "mission " << m << " unit " << r.Item;
       }
     }
@@ -500,18 +501,18 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
   std::string title, subtitle;
   Levels(Here, 3, 3, 3);
   PlaceGroup(21, Here, 1);
-  SetUpEncounter(44, Here, Group);
-  GetCombatTitles(title, subtitle);
+  SetUpEncounter(camp, 44, Here, Group);
+  GetCombatTitles(camp, title, subtitle);
   EXPECT_EQ(title, "Legal Combat");
-  EXPECT_EQ(subtitle, "Attacker:" + Catalogue[21].Name.Str());
-  EnemyGroups[Group].Aggressive = 0;
-  GetCombatTitles(title, subtitle);
-  EXPECT_EQ(subtitle, "Defender:" + Catalogue[21].Name.Str());
-  const std::string c = Countries[Here].Name.Str();
+  EXPECT_EQ(subtitle, "Attacker:" + camp.catalogue[21].Name.Str());
+  camp.enemyGroups[Group].Aggressive = 0;
+  GetCombatTitles(camp, title, subtitle);
+  EXPECT_EQ(subtitle, "Defender:" + camp.catalogue[21].Name.Str());
+  const std::string c = camp.countries[Here].Name.Str();
   PlaceStation(Here, 4, 2);
   const std::pair<byte, std::pair<std::string, std::string>> cases[] = {
       {21, {"Legal Combat", "Attacker: Lawyers of " + c}},
-      {42, {"Urban Combat", "Defender: " + CentralBankName(Live, Here)}},
+      {42, {"Urban Combat", "Defender: " + CentralBankName(camp, Here)}},
       {37, {"Army Combat - Military Coup", "Defender: Army HQ of " + c}},
       {48, {"Urban Combat - Political Elimination", "Defender: " + c + " Politician"}},
       {54, {"Air Combat", "Attacker: Air Force of " + c}},
@@ -519,8 +520,8 @@ TEST_F(EncounterRules, TitlesByGroupAndByEncounter) {
       {205, {"Air Combat", "Attacker: Air Force of " + c}},
   };
   for (const auto& [code, want] : cases) {
-    SetUpEncounter(code, Here, Here);
-    GetCombatTitles(title, subtitle);
+    SetUpEncounter(camp, code, Here, Here);
+    GetCombatTitles(camp, title, subtitle);
     EXPECT_EQ(title, want.first) << int(code);
     EXPECT_EQ(subtitle, want.second) << int(code);
   }
@@ -566,15 +567,15 @@ TEST_F(EncounterRules, TravelRollsByThreshold) {
       {"neutral level 3 with WMD", 0, 0, 3, true, 234, {{1, 38, 45}, {39, 100, 0}}},
   };
   for (const RollCase& c : cases) {
-    Countries[Here].Relation = c.relation;
-    Countries[Here].Status = c.status;
-    Countries[Here].Level = c.level;
-    CargoItems[0].Id = c.wmd ? 1 : 0;
-    CargoItems[1].Category = 6;
+    camp.countries[Here].Relation = c.relation;
+    camp.countries[Here].Status = c.status;
+    camp.countries[Here].Level = c.level;
+    camp.cargoItems[0].Id = c.wmd ? 1 : 0;
+    camp.cargoItems[1].Category = 6;
     for (const auto& r : c.ranges)
       for (int f = r.from; r.to != 0 && f <= r.to; ++f)
-        EXPECT_EQ(TravelAttackFor(c.when, Here, f), r.code) << c.what << " f " << f;
-    EXPECT_EQ(TravelAttackFor(77, Here, 1), 0);
+        EXPECT_EQ(TravelAttackFor(camp, c.when, Here, f), r.code) << c.what << " f " << f;
+    EXPECT_EQ(TravelAttackFor(camp, 77, Here, 1), 0);
   }
 }
 
@@ -599,44 +600,44 @@ TEST_F(EncounterRules, StationRollsByThreshold) {
       {"neutral complex at war", 0, 5, 5, 4, 3, {{1, 9, 202}, {10, 15, 203}, {16, 100, 0}}},
   };
   for (const StationCase& c : cases) {
-    Countries[Here].Relation = c.relation;
-    Countries[Here].Status = c.status;
-    Countries[Here].Level = c.level;
-    Countries[Here].StationType = c.type;
-    Countries[Here].ForceLevels[2] = c.f2;
+    camp.countries[Here].Relation = c.relation;
+    camp.countries[Here].Status = c.status;
+    camp.countries[Here].Level = c.level;
+    camp.countries[Here].StationType = c.type;
+    camp.countries[Here].ForceLevels[2] = c.f2;
     for (const auto& r : c.ranges)
       for (int f = r.from; r.to != 0 && f <= r.to; ++f)
-        EXPECT_EQ(StationAttackFor(Here, f), r.code) << c.what << " f " << f;
+        EXPECT_EQ(StationAttackFor(camp, Here, f), r.code) << c.what << " f " << f;
   }
   // A Base where the air force is strongest: every third army attack comes from the air.
-  Countries[Here].StationType = 5;
-  Countries[Here].ForceLevels[2] = 5;
-  for (int f = 10; f <= 15; ++f) EXPECT_EQ(StationAttackFor(Here, f), f % 3 == 0 ? 205 : 203) << f;
-  EXPECT_EQ(StationAttackFor(Here, 9), 202);
+  camp.countries[Here].StationType = 5;
+  camp.countries[Here].ForceLevels[2] = 5;
+  for (int f = 10; f <= 15; ++f) EXPECT_EQ(StationAttackFor(camp, Here, f), f % 3 == 0 ? 205 : 203) << f;
+  EXPECT_EQ(StationAttackFor(camp, Here, 9), 202);
 }
 
 TEST_F(EncounterRules, ARollThatHitsSetsTheEncounterUp) {
-  Countries[Here].Relation = -50;
-  Countries[Here].Status = 0;
+  camp.countries[Here].Relation = -50;
+  camp.countries[Here].Status = 0;
   Levels(Here, 3, 3, 3);
   ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 20);
-  EXPECT_EQ(RollTravelAttack(50, Other, Here), 54);
-  EXPECT_EQ(Encounter.Code, 54);
-  EXPECT_EQ(Encounter.Country, Here);
+  EXPECT_EQ(RollTravelAttack(camp, 50, Other, Here), 54);
+  EXPECT_EQ(camp.encounter.Code, 54);
+  EXPECT_EQ(camp.encounter.Country, Here);
   EXPECT_GT(ForceUnits(), 0);
   ScriptOwnDraw(5u * Here + ClockTerms(), 1, 101, 40);
-  Encounter = TEncounter{};
-  EXPECT_EQ(RollTravelAttack(50, Other, Here), 0);
-  EXPECT_EQ(Encounter.Code, 0);
+  camp.encounter = TEncounter{};
+  EXPECT_EQ(RollTravelAttack(camp, 50, Other, Here), 0);
+  EXPECT_EQ(camp.encounter.Code, 0);
 
   PlaceStation(Here, 4, 2);
-  Countries[Here].Level = 5;
+  camp.countries[Here].Level = 5;
   ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 5);
-  EXPECT_EQ(RollStationAttack(Here), 204);
-  EXPECT_EQ(Encounter.Code, 204);
-  EXPECT_EQ(Encounter.Station, 4);
+  EXPECT_EQ(RollStationAttack(camp, Here), 204);
+  EXPECT_EQ(camp.encounter.Code, 204);
+  EXPECT_EQ(camp.encounter.Station, 4);
   ScriptOwnDraw(21u * Here + ClockTerms(), 1, 101, 60);
-  EXPECT_EQ(RollStationAttack(Here), 0);
+  EXPECT_EQ(RollStationAttack(camp, Here), 0);
 }
 
 }  // namespace

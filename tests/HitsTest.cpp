@@ -88,23 +88,23 @@ class AttackOutcome : public BattleTest, public ::testing::WithParamInterface<At
 
 TEST_P(AttackOutcome, FollowsTheDefendersColumn) {
   const AttackCase& c = GetParam();
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   const TFieldPos a{1, 0, 1}, d{2, c.column, 1};
   Put(a, soldier, 20, OwnerPlayer, 0);
   Put(d, soldier, c.strength, OwnerComputer);
-  const word logged = MissionLog[0].Value;
-  const TAttackResult r = ResolveAttack(a, d, c.retreatFree);
+  const word logged = camp.missionLog[0].Value;
+  const TAttackResult r = ResolveAttack(camp, a, d, c.retreatFree);
   EXPECT_EQ(r.Outcome, c.outcome);
   EXPECT_GE(r.Damage, 5);
   if (c.outcome == OutcomeDestroyed) {
-    EXPECT_EQ(Field(d).Item, 0);
-    EXPECT_EQ(Field(d).Owner, OwnerNone);
-    EXPECT_EQ(MissionLog[0].Value, logged + 1);
-    EXPECT_EQ(MissionLog[logged + 1].Value, soldier);
+    EXPECT_EQ(Field(camp, d).Item, 0);
+    EXPECT_EQ(Field(camp, d).Owner, OwnerNone);
+    EXPECT_EQ(camp.missionLog[0].Value, logged + 1);
+    EXPECT_EQ(camp.missionLog[logged + 1].Value, soldier);
     EXPECT_TRUE(view.Saw("empty " + BoardRecorder::Pos(d)));
   } else {
-    EXPECT_EQ(Field(d).Strength, c.left);
-    EXPECT_EQ(MissionLog[0].Value, logged);
+    EXPECT_EQ(Field(camp, d).Strength, c.left);
+    EXPECT_EQ(camp.missionLog[0].Value, logged);
     EXPECT_TRUE(view.Saw("tile " + BoardRecorder::Pos(d)));
   }
 }
@@ -115,58 +115,58 @@ INSTANTIATE_TEST_SUITE_P(Columns, AttackOutcome,
                                            AttackCase{1, 1, true, OutcomeDestroyed, 0}, AttackCase{2, 3, true, OutcomeDestroyed, 0}));
 
 TEST_F(BattleTest, AStrongDefenderSurvivesWithWhatIsLeft) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   Put({1, 0, 1}, soldier, 10, OwnerPlayer);
   Put({2, 0, 1}, soldier, 10, OwnerComputer);
   TicksForRuntimeDraw(100, [](int v) { return v == 50; });  // diff 0: a loss of 1
-  const TAttackResult r = ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  const TAttackResult r = ResolveAttack(camp, {1, 0, 1}, {2, 0, 1}, true);
   EXPECT_EQ(r.Outcome, OutcomeSurvived);
   EXPECT_EQ(r.Damage, 1);
-  EXPECT_EQ(Field({2, 0, 1}).Strength, 9);
+  EXPECT_EQ(Field(camp, {2, 0, 1}).Strength, 9);
   EXPECT_EQ(view.Calls.front(), "sound " + std::to_string(soldier));
   EXPECT_EQ(view.Calls[1], "hit 201 set 3 100 ms");
 }
 
 TEST_F(BattleTest, APlayerUnitDestroyedLeavesTheAgencyAfterTheMissionTest) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   const byte slot = Own(soldier);
   Put({1, 2, 1}, soldier, 1, OwnerPlayer, slot);
   Put({2, 0, 1}, soldier, 20, OwnerComputer);
-  const word logged = MissionLog[0].Value;
-  const TAttackResult r = ResolveAttack({2, 0, 1}, {1, 2, 1}, true);
+  const word logged = camp.missionLog[0].Value;
+  const TAttackResult r = ResolveAttack(camp, {2, 0, 1}, {1, 2, 1}, true);
   EXPECT_EQ(r.Outcome, OutcomeDestroyed);
-  EXPECT_EQ(OwnedUnits[slot].Item, 0);
-  EXPECT_EQ(MissionLog[0].Value, logged);  // the player's losses are not logged
+  EXPECT_EQ(camp.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(camp.missionLog[0].Value, logged);  // the player's losses are not logged
 }
 
 // The mission test sees the plane still owned: losing one of two cargo planes loses nothing.
 TEST_F(BattleTest, LosingASpareCargoPlaneIsTestedBeforeItLeaves) {
-  Encounter.CombatType = 5;
-  Game.GoalType = 1;
-  Game.GoalAmount = 60000;
-  Game.DeadlineDay = 200;
-  const word plane = FindItem(3, 2, 5), fighter = FindItem(3, 5, 5);
+  camp.encounter.CombatType = 5;
+  camp.game.GoalType = 1;
+  camp.game.GoalAmount = 60000;
+  camp.game.DeadlineDay = 200;
+  const word plane = FindItem(camp, 3, 2, 5), fighter = FindItem(camp, 3, 5, 5);
   Own(plane);
   const byte spare = Own(plane);
   Put({1, 2, 1}, plane, 1, OwnerPlayer, spare);
   Put({2, 0, 1}, fighter, 30, OwnerComputer);
-  EXPECT_EQ(ResolveAttack({2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
-  EXPECT_EQ(OwnedUnits[spare].Item, 0);
-  EXPECT_EQ(Game.MissionResult, 0);
+  EXPECT_EQ(ResolveAttack(camp, {2, 0, 1}, {1, 2, 1}, true).Outcome, OutcomeDestroyed);
+  EXPECT_EQ(camp.ownedUnits[spare].Item, 0);
+  EXPECT_EQ(camp.game.MissionResult, 0);
 }
 
 TEST_F(BattleTest, ALawyersHitWaitsLongerPerFrame) {
-  const word lawyer = FindItem(4, 3, 2);
+  const word lawyer = FindItem(camp, 4, 3, 2);
   Put({1, 0, 1}, lawyer, 5, OwnerPlayer);
   Put({2, 0, 1}, lawyer, 5, OwnerComputer);
-  ResolveAttack({1, 0, 1}, {2, 0, 1}, true);
+  ResolveAttack(camp, {1, 0, 1}, {2, 0, 1}, true);
   EXPECT_EQ(view.Calls[1], "hit 201 set 1 141 ms");
 }
 
 TEST_F(BattleTest, ExperienceByResult) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   const byte slot = Own(soldier);
-  OwnedUnits[slot].Experience = 38;
+  camp.ownedUnits[slot].Experience = 38;
   Put({1, 0, 1}, soldier, 5, OwnerPlayer, slot);
   Put({2, 0, 1}, soldier, 5, OwnerComputer, 0, 19);
   struct {
@@ -176,35 +176,35 @@ TEST_F(BattleTest, ExperienceByResult) {
                {{OutcomeRetreated, 2}, 2}, {{OutcomeSurvived, 6}, 2}};
   int player = 38, computer = 19;
   for (const auto& row : table) {
-    GainExperience({1, 0, 1}, row.r);
-    GainExperience({2, 0, 1}, row.r);
+    GainExperience(camp, {1, 0, 1}, row.r);
+    GainExperience(camp, {2, 0, 1}, row.r);
     player += row.points;
     computer += row.points;
-    EXPECT_EQ(OwnedUnits[slot].Experience, player);
-    EXPECT_EQ(OwnedUnits[slot].Rank, player / 20);
-    EXPECT_EQ(Field({1, 0, 1}).Rank, player / 20);
-    EXPECT_EQ(Field({1, 0, 1}).Experience, 0);
-    EXPECT_EQ(Field({2, 0, 1}).Experience, computer);
-    EXPECT_EQ(Field({2, 0, 1}).Rank, computer / 20);
+    EXPECT_EQ(camp.ownedUnits[slot].Experience, player);
+    EXPECT_EQ(camp.ownedUnits[slot].Rank, player / 20);
+    EXPECT_EQ(Field(camp, {1, 0, 1}).Rank, player / 20);
+    EXPECT_EQ(Field(camp, {1, 0, 1}).Experience, 0);
+    EXPECT_EQ(Field(camp, {2, 0, 1}).Experience, computer);
+    EXPECT_EQ(Field(camp, {2, 0, 1}).Rank, computer / 20);
   }
   // An empty field (a destroyed defender) credits nobody, the character in slot 0 least of all.
-  const word character = OwnedUnits[0].Experience;
-  GainExperience({2, 2, 3}, TAttackResult{OutcomeDestroyed, 3});
-  EXPECT_EQ(OwnedUnits[0].Experience, character);
+  const word character = camp.ownedUnits[0].Experience;
+  GainExperience(camp, {2, 2, 3}, TAttackResult{OutcomeDestroyed, 3});
+  EXPECT_EQ(camp.ownedUnits[0].Experience, character);
 }
 
 TEST_F(BattleTest, WriteBackGoesToConvertForSecretariesAndToTheCombatTypeOtherwise) {
-  const word escort = FindItem(4, 1, 1), soldier = FindItem(5, 5, 3);
+  const word escort = FindItem(camp, 4, 1, 1), soldier = FindItem(camp, 5, 5, 3);
   const byte e = Own(escort), s = Own(soldier);
-  const TAgencyUnit escortBefore = OwnedUnits[e];
-  Encounter.CombatType = 4;
+  const TAgencyUnit escortBefore = camp.ownedUnits[e];
+  camp.encounter.CombatType = 4;
   Put({1, 0, 1}, escort, 1, OwnerPlayer, e);
   Put({1, 0, 2}, soldier, 2, OwnerPlayer, s);
-  WriteBackStrength({1, 0, 1});
-  WriteBackStrength({1, 0, 2});
-  EXPECT_EQ(OwnedUnits[e].Skills[1], 1);
-  for (int k = 2; k <= 5; ++k) EXPECT_EQ(OwnedUnits[e].Skills[k], escortBefore.Skills[k]);
-  EXPECT_EQ(OwnedUnits[s].Skills[4], 2);
+  WriteBackStrength(camp, {1, 0, 1});
+  WriteBackStrength(camp, {1, 0, 2});
+  EXPECT_EQ(camp.ownedUnits[e].Skills[1], 1);
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(camp.ownedUnits[e].Skills[k], escortBefore.Skills[k]);
+  EXPECT_EQ(camp.ownedUnits[s].Skills[4], 2);
 }
 
 TEST(ConversionChance, Bands) {
@@ -216,66 +216,66 @@ TEST(ConversionChance, Bands) {
 }
 
 TEST_F(BattleTest, ConversionSucceedsBelowTheChance) {
-  const word soldier = FindItem(5, 5, 3);
-  const uint32_t extra = Game.Day + Game.Hour + 7u * Game.Minute;
+  const word soldier = FindItem(camp, 5, 5, 3);
+  const uint32_t extra = camp.game.Day + camp.game.Hour + 7u * camp.game.Minute;
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 22; });
-  EXPECT_TRUE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  EXPECT_TRUE(RollConversion(camp, 10, 0, 0, 10, 0, 0, soldier));
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 23; });
-  EXPECT_FALSE(RollConversion(10, 0, 0, 10, 0, 0, soldier));
+  EXPECT_FALSE(RollConversion(camp, 10, 0, 0, 10, 0, 0, soldier));
   // An aircraft is never converted, whatever the draw.
-  const word fighter = FindItem(3, 5);
+  const word fighter = FindItem(camp, 3, 5);
   TicksForOwnDraw(extra, 1, 100, [](int n) { return n == 1; });
-  EXPECT_FALSE(RollConversion(100, 0, 0, 1, 0, 0, fighter));
+  EXPECT_FALSE(RollConversion(camp, 100, 0, 0, 1, 0, 0, fighter));
 }
 
 TEST_F(BattleTest, AConvertedUnitJoinsTheAgencyMarked) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer, 0, 45);
   f.Rank = 2;
-  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  ASSERT_TRUE(ApplyConversion(camp, SidePlayer, {2, 0, 2}));
   const word slot = f.Slot;
   ASSERT_GE(slot, 1);
-  EXPECT_EQ(OwnedUnits[slot].Item, soldier);
-  EXPECT_EQ(OwnedUnits[slot].Skills[3], 4);
-  EXPECT_EQ(OwnedUnits[slot].Experience, 45);
-  EXPECT_EQ(OwnedUnits[slot].Rank, 2);
-  EXPECT_EQ(OwnedUnits[slot].Converted, 1);
+  EXPECT_EQ(camp.ownedUnits[slot].Item, soldier);
+  EXPECT_EQ(camp.ownedUnits[slot].Skills[3], 4);
+  EXPECT_EQ(camp.ownedUnits[slot].Experience, 45);
+  EXPECT_EQ(camp.ownedUnits[slot].Rank, 2);
+  EXPECT_EQ(camp.ownedUnits[slot].Converted, 1);
   EXPECT_EQ(f.Owner, OwnerPlayer);
   EXPECT_EQ(f.Colour, ColourBlue);
   // Away from a station the unit travels with the agency; at a station it stays there.
-  EXPECT_EQ(OwnedUnits[slot].Location, 0);
-  Encounter.AtStation = 1;
+  EXPECT_EQ(camp.ownedUnits[slot].Location, 0);
+  camp.encounter.AtStation = 1;
   Put({2, 0, 3}, soldier, 4, OwnerComputer);
-  ASSERT_TRUE(ApplyConversion(SidePlayer, {2, 0, 3}));
-  EXPECT_EQ(OwnedUnits[Field({2, 0, 3}).Slot].Location, Encounter.Country);
+  ASSERT_TRUE(ApplyConversion(camp, SidePlayer, {2, 0, 3}));
+  EXPECT_EQ(camp.ownedUnits[Field(camp, {2, 0, 3}).Slot].Location, camp.encounter.Country);
 }
 
 TEST_F(BattleTest, AUnitTheComputerConvertsAtAStationLeavesTheAgency) {
-  const word soldier = FindItem(5, 5, 3);
-  Encounter.AtStation = 1;
-  const byte slot = Own(soldier, Encounter.Country);
-  const int32_t free = Game.FreeCargo;
+  const word soldier = FindItem(camp, 5, 5, 3);
+  camp.encounter.AtStation = 1;
+  const byte slot = Own(soldier, camp.encounter.Country);
+  const int32_t free = camp.game.FreeCargo;
   TBattleField& f = Put({1, 0, 2}, soldier, 4, OwnerPlayer, slot);
-  ASSERT_TRUE(ApplyConversion(SideComputer, {1, 0, 2}));
-  EXPECT_EQ(OwnedUnits[slot].Item, 0);
-  EXPECT_EQ(OwnedUnits[slot].Location, 0);
-  EXPECT_EQ(Game.FreeCargo, free);  // it never was in the cargo
+  ASSERT_TRUE(ApplyConversion(camp, SideComputer, {1, 0, 2}));
+  EXPECT_EQ(camp.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(camp.ownedUnits[slot].Location, 0);
+  EXPECT_EQ(camp.game.FreeCargo, free);  // it never was in the cargo
   EXPECT_EQ(f.Slot, 0);
   EXPECT_EQ(f.Owner, OwnerComputer);
   EXPECT_EQ(f.Colour, ColourRed);
 }
 
 TEST_F(BattleTest, AConversionWithEveryOwnedSlotTakenFailsAndKeepsTheCharacter) {
-  const word soldier = FindItem(5, 5, 3);
+  const word soldier = FindItem(camp, 5, 5, 3);
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item == 0) Own(soldier, 5);
-  const TAgencyUnit character = OwnedUnits[0];
+    if (camp.ownedUnits[s].Item == 0) Own(soldier, 5);
+  const TAgencyUnit character = camp.ownedUnits[0];
   TBattleField& f = Put({2, 0, 2}, soldier, 4, OwnerComputer);
-  EXPECT_FALSE(ApplyConversion(SidePlayer, {2, 0, 2}));
+  EXPECT_FALSE(ApplyConversion(camp, SidePlayer, {2, 0, 2}));
   EXPECT_EQ(f.Owner, OwnerComputer);
   EXPECT_EQ(f.Slot, 240);
-  EXPECT_EQ(OwnedUnits[0].Item, character.Item);
-  EXPECT_EQ(OwnedUnits[0].Converted, 0);
+  EXPECT_EQ(camp.ownedUnits[0].Item, character.Item);
+  EXPECT_EQ(camp.ownedUnits[0].Converted, 0);
 }
 
 }  // namespace

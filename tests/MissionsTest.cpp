@@ -283,7 +283,7 @@ TEST_F(MissionWorld, EnemyGroupTemplatesHoldTheirLeadersForcesAndPlaces) {
       {14, 41, 33, 204, 1, "4x58 2x24 2x52", 204, 26},
   };
   for (const auto& t : templates) {
-    const TEnemyGroup& g = EnemyGroupTemplates[t.no];
+    const TEnemyGroup& g = EnemyGroupTemplates()[t.no];
     SCOPED_TRACE(t.no);
     EXPECT_EQ(g.Code, t.code);
     EXPECT_EQ(g.Leader, t.leader);
@@ -300,7 +300,7 @@ TEST_F(MissionWorld, EnemyGroupTemplatesHoldTheirLeadersForcesAndPlaces) {
     EXPECT_EQ(g.HomeArea, t.home);
     EXPECT_EQ(g.UnitCountry, t.unitCountry);
   }
-  for (int no = 15; no <= EnemyGroupTemplateCount; ++no) EXPECT_EQ(EnemyGroupTemplates[no].Leader, 0) << no;
+  for (int no = 15; no <= EnemyGroupTemplateCount; ++no) EXPECT_EQ(EnemyGroupTemplates()[no].Leader, 0) << no;
 }
 
 // ---- FindOrPickItem ----
@@ -403,12 +403,12 @@ TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
   Countries[5].Patron = 29;
   RankRangeByLevel[3] = {1, 2};
   Put(41, 4, 3, 1, 201, 0, 100);  // an enemy lawyer
-  EXPECT_EQ(PickCountryUnit(4, 3, 5), 41);
+  EXPECT_EQ(PickCountryUnit(Live, 4, 3, 5), 41);
   Catalogue[41].Holder = 11;  // the player converted it: no lawyer serves the enemy any more
-  EXPECT_EQ(PickCountryUnit(4, 3, 5), 41);
+  EXPECT_EQ(PickCountryUnit(Live, 4, 3, 5), 41);
   Put(80, 2, 4, 1, 29);  // a vehicle of the patron, first search fails for country 5
-  EXPECT_EQ(PickCountryUnit(2, 4, 5), 80);
-  EXPECT_EQ(PickCountryUnit(2, 6, 5), 0);  // no tank in the catalogue at all
+  EXPECT_EQ(PickCountryUnit(Live, 2, 4, 5), 80);
+  EXPECT_EQ(PickCountryUnit(Live, 2, 6, 5), 0);  // no tank in the catalogue at all
   // Outside the release build the fallback says so.
   bool told = false;
   for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NEMA NISTA ZA ", 0) == 0;
@@ -423,7 +423,7 @@ TEST_F(PickCatalogue, PickCountryUnitTakesWhatItsKindsRuleAdmitsAndAtMostFifteen
     std::set<word> seen;
     for (int i = 0; i < 300; ++i) {
       clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
-      seen.insert(PickCountryUnit(cat, kind, 5));
+      seen.insert(PickCountryUnit(Live, cat, kind, 5));
     }
     return seen;
   };
@@ -445,9 +445,9 @@ TEST_F(PickCatalogue, PickCountryUnitTakesWhatItsKindsRuleAdmitsAndAtMostFifteen
 TEST_F(PickCatalogue, PickCategoryItemSkipsHeldItems) {
   Put(540, 7, 1, 3, 29, 0, 10);
   Put(541, 7, 2, 3, 29, 0, 100);
-  EXPECT_EQ(PickCategoryItem(7, 1, 2), 0);
+  EXPECT_EQ(PickCategoryItem(Live, 7, 1, 2), 0);
   Put(542, 7, 2, 3, 29);
-  EXPECT_EQ(PickCategoryItem(7, 1, 2), 542);
+  EXPECT_EQ(PickCategoryItem(Live, 7, 1, 2), 542);
 }
 
 // ---- mission start ----

@@ -59,6 +59,12 @@ void MarkEveryTable(int m) {
   MissionLog[MaxMissionLog].Value = static_cast<word>(18 + m);
   ScenarioCount = 19 + m;
   HeroCount = 20 + m;
+  // The battle's tables have no old names.
+  Live.battleFields[2][2][3].Item = static_cast<word>(21 + m);
+  Live.computerForce.Units[MaxComputerUnits].Item = static_cast<word>(22 + m);
+  Live.rosterStrip[MaxRosterEntries].Slot = static_cast<word>(23 + m);
+  Live.rosterCount = 24 + m;
+  Live.rosterScroll = 25 + m;
 }
 
 // How many tables show the mark, read through the one campaign's members.
@@ -85,6 +91,11 @@ int TablesMarked(const Campaign& c, int m) {
       c.missionLog[MaxMissionLog].Value == 18 + m,
       c.scenarioCount == 19 + m,
       c.heroCount == 20 + m,
+      c.battleFields[2][2][3].Item == 21 + m,
+      c.computerForce.Units[MaxComputerUnits].Item == 22 + m,
+      c.rosterStrip[MaxRosterEntries].Slot == 23 + m,
+      c.rosterCount == 24 + m,
+      c.rosterScroll == 25 + m,
   };
   int n = 0;
   for (bool b : marks) n += b;
@@ -96,7 +107,7 @@ int TablesMarked(const Campaign& c, int m) {
 // Every table of the game is part of the one campaign: a copy of it carries them all, assigning it
 // back restores them all, and the fresh start clears them all.
 TEST(Records, EveryTableBelongsToTheOneCampaign) {
-  constexpr int Tables = 21;
+  constexpr int Tables = 26;
   ZeroAllTables();
   MarkEveryTable(1);
   EXPECT_EQ(TablesMarked(Live, 1), Tables);

@@ -75,7 +75,7 @@ TEST_F(ScreenPixels, BattleScreenWithEighteenUnitsAndInDeployment) {
   Encounter.Sides[1].PictureId = 20;
   Encounter.Sides[2].PictureKind = 1;
   Encounter.Sides[2].PictureId = UrbanUnit(2);
-  ClearBattleBoard();
+  ClearBattleBoard(Live);
   OpenBattleScreen();
 
   Game.CombatPhase = 1010;  // deployment: the roster strip shows the agency's units
@@ -86,7 +86,7 @@ TEST_F(ScreenPixels, BattleScreenWithEighteenUnitsAndInDeployment) {
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r, ++n) {
-        TBattleField& f = Field(TFieldPos{s, c, r});
+        TBattleField& f = Field(Live, TFieldPos{s, c, r});
         f.Item = UrbanUnit(n % 4);
         f.Strength = static_cast<byte>(1 + n % 8);
         f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;

@@ -11,8 +11,8 @@
 struct ScriptedChance : Chance {
   std::function<byte(byte when, byte dep, byte arr)> travel;
   std::function<byte(byte country)> station;
-  byte TravelAttack(byte when, byte dep, byte arr) override { return travel ? travel(when, dep, arr) : 0; }
-  byte StationAttack(byte country) override { return station ? station(country) : 0; }
+  byte TravelAttack(Campaign&, byte when, byte dep, byte arr) override { return travel ? travel(when, dep, arr) : 0; }
+  byte StationAttack(Campaign&, byte country) override { return station ? station(country) : 0; }
 };
 
 // The screens play with this view and these rolls until the end of the scope (nullptr keeps what

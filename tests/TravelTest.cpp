@@ -160,7 +160,7 @@ class TripWithoutScreens : public WorldTest {
     for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
     chance.travel = [this](byte when, byte dep, byte arr) -> byte {
       const int code = when == 50 ? departureCode : arrivalCode;
-      return code ? SetUpEncounter(static_cast<uint8_t>(code), dep, arr) : 0;
+      return code ? SetUpEncounter(Live, static_cast<uint8_t>(code), dep, arr) : 0;
     };
     view.onBattle = [this] {
       if (Encounter.EnemyGroup != 0) groupsMet.push_back(Encounter.EnemyGroup);
@@ -267,7 +267,7 @@ TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow)
   const byte dest = FarCountry();
   departureCode = 54;
   BattleOutcome battle;
-  view.onBattle = [&] { battle = AutoBattle(view, BattleScript{true, 0}); };
+  view.onBattle = [&] { battle = AutoBattle(Live, view, BattleScript{true, 0}); };
   TravelTo(view, chance, dest);
   EXPECT_EQ(battle.result, 20);
   EXPECT_EQ(battle.outcome, 100);

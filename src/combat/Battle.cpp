@@ -16,9 +16,9 @@ namespace {
 
 bool CountryGroupCode(int code) { return code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast; }
 
-bool GroupAggressive() {
-  const int g = Encounter.EnemyGroup;
-  return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive != 0;
+bool GroupAggressive(const Campaign& camp) {
+  const int g = camp.encounter.EnemyGroup;
+  return g >= 1 && g <= MaxEnemyGroups && camp.enemyGroups[g].Aggressive != 0;
 }
 
 // The board of a battle with no screen: it draws nothing, hands its messages and dialogs to the
@@ -50,72 +50,74 @@ class BoardInForce {
 
 }  // namespace
 
-YieldResult YieldEncounter(GameView& v) {
+YieldResult YieldEncounter(Campaign& camp, GameView& v) {
   YieldResult r;
-  Encounter.Result = Stored(BattleResult::Avoided);
-  const int code = Encounter.Code;
+  camp.encounter.Result = Stored(BattleResult::Avoided);
+  const int code = camp.encounter.Code;
   const bool countryGroup = CountryGroupCode(code);
-  const bool aggressive = GroupAggressive();
+  const bool aggressive = GroupAggressive(camp);
   if (code == 21 || code == 202 || code == 43 || code == 206) {
-    r.paid = Encounter.ContractMoney;
-    Pay(Game, Encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
+    r.paid = camp.encounter.ContractMoney;
+    Pay(camp.game, camp.encounter.ContractMoney);  // may leave the cash below zero, never past the saved range
   }
-  const int g = Encounter.EnemyGroup;
+  const int g = camp.encounter.EnemyGroup;
   if (countryGroup && !aggressive && g >= 1 && g <= MaxEnemyGroups) {
     // With no country to go to the group stands nowhere, as at mission start, until the next
     // day's move places it: it has left, as the dialog says.
     r.groupLeft = true;
-    r.groupMovedTo = ChooseNextCountry(Live, static_cast<byte>(g), 1);
-    EnemyGroups[g].Country = r.groupMovedTo;
+    r.groupMovedTo = ChooseNextCountry(camp, static_cast<byte>(g), 1);
+    camp.enemyGroups[g].Country = r.groupMovedTo;
   }
   switch (code) {
     case 21: case 42: case 43: case 47: case 48: case 202: case 206:
-      FinishEncounter(v, Stored(FinishMode::PaidOrCancelled), 0);
+      FinishEncounter(camp, v, Stored(FinishMode::PaidOrCancelled), 0);
       break;
     default:
-      FinishEncounter(v, Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
+      FinishEncounter(camp, v,
+                      Stored(countryGroup && !aggressive ? FinishMode::PaidOrCancelled : FinishMode::Avoided), 0);
       break;
   }
-  r.outcome = Game.EncounterOutcome;
+  r.outcome = camp.game.EncounterOutcome;
   return r;
 }
 
-void StartBattle() {
-  Game.CombatPhase = Stored(CombatPhase::SetUp);
-  RosterScroll = 0;
-  ClearBattleBoard();
-  PlaceComputerSide();
-  Game.CombatPhase = Stored(CombatPhase::Deploy);
-  BuildCombatRoster();
+void StartBattle(Campaign& camp) {
+  camp.game.CombatPhase = Stored(CombatPhase::SetUp);
+  camp.rosterScroll = 0;
+  ClearBattleBoard(camp);
+  PlaceComputerSide(camp);
+  camp.game.CombatPhase = Stored(CombatPhase::Deploy);
+  BuildCombatRoster(camp);
 }
 
-void ClearEncounter() { Encounter = TEncounter{}; }
+void ClearEncounter(Campaign& camp) { camp.encounter = TEncounter{}; }
 
-void AbandonBattle() {
-  SellOverCapacityUnits();
-  StoreHQStrength();
+void AbandonBattle(Campaign& camp) {
+  SellOverCapacityUnits(camp);
+  StoreHQStrength(camp);
 }
 
-BattleOutcome AutoBattle(GameView& v, const BattleScript& script) {
+BattleOutcome AutoBattle(Campaign& camp, GameView& v, const BattleScript& script) {
   HeadlessBoard board(v);
   BoardInForce inForce(board);
   BattleOutcome out;
-  StartBattle();
+  StartBattle(camp);
   if (script.yield) {
-    out.yield = YieldEncounter(v);
+    out.yield = YieldEncounter(camp, v);
   } else {
     // The player's half has three columns of three fields.
-    for (int k = 1; k <= script.drops && k <= RosterCount && k <= 9; ++k)
-      DeployRosterUnit(RosterStrip[k].Slot, static_cast<byte>((k - 1) / 3), static_cast<byte>((k - 1) % 3 + 1));
-    FinishDeployment();
+    for (int k = 1; k <= script.drops && k <= camp.rosterCount && k <= 9; ++k)
+      DeployRosterUnit(camp, camp.rosterStrip[k].Slot, static_cast<byte>((k - 1) / 3),
+                       static_cast<byte>((k - 1) % 3 + 1));
+    FinishDeployment(camp);
     // The turn limit closes every battle; the bound only guards against a board that never does.
     while (!board.closed && out.turns <= 4 * BattleTurns) {
-      PlayTurn();
+      PlayTurn(camp);
       ++out.turns;
     }
   }
-  out.result = Encounter.Result;
-  out.outcome = Game.EncounterOutcome;
-  ClearEncounter();
+  out.result = camp.encounter.Result;
+  out.outcome = camp.game.EncounterOutcome;
+  ClearEncounter(camp);
   return out;
 }

@@ -14,17 +14,17 @@ struct YieldResult {
   byte outcome = 0;       // as Game.EncounterOutcome: 0, 100 turned back, 101 must leave the country
 };
 
-// The player answers "no" to the encounter in Encounter: the tax or ransom is paid, a defensive group
+// The player answers "no" to the campaign's encounter: the tax or ransom is paid, a defensive group
 // moves on, and the encounter finishes as paid, cancelled or avoided. Runs once per encounter.
-YieldResult YieldEncounter(GameView& v);
+YieldResult YieldEncounter(Campaign& camp, GameView& v);
 
 // The board before the deployment: an empty board, the computer side placed, the roster built.
 // The battle's view is installed first, since placing draws.
-void StartBattle();
+void StartBattle(Campaign& camp);
 // The encounter is over: nothing of it is left for the next one.
-void ClearEncounter();
+void ClearEncounter(Campaign& camp);
 // The developer's end of a battle: units without room sold, the HQ written back, no result.
-void AbandonBattle();
+void AbandonBattle(Campaign& camp);
 
 // How a battle without a window is played: yielded, or fought with the first `drops` roster units
 // deployed in roster order (front column first, nine at most).
@@ -40,6 +40,6 @@ struct BattleOutcome {
   YieldResult yield;
 };
 
-// A whole battle of the encounter in Encounter, on no screen: what it shows goes to v; then the
+// A whole battle of the campaign's encounter, on no screen: what it shows goes to v; then the
 // encounter is cleared as the battle screen's closing does.
-BattleOutcome AutoBattle(GameView& v, const BattleScript& script);
+BattleOutcome AutoBattle(Campaign& camp, GameView& v, const BattleScript& script);

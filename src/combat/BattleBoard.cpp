@@ -1,8 +1,6 @@
 // The battle board: its 18 fields and their geometry, and moving units on it.
 #include "combat/BattleBoard.h"
 
-TBattleBoard BattleFields;
-
 namespace {
 
 BattleView nullView;
@@ -35,11 +33,11 @@ int FieldScreenY(byte side, byte row) {
   return y;
 }
 
-void SetBoardGeometry() {
+void SetBoardGeometry(Campaign& camp) {
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        TBattleField& f = BattleFields[s][c][r];
+        TBattleField& f = camp.battleFields[s][c][r];
         int x = FieldScreenX(s, c);
         if (r == 2) x += s == SidePlayer ? RowTwoShift : -RowTwoShift;
         f.X = static_cast<word>(x);
@@ -47,30 +45,30 @@ void SetBoardGeometry() {
       }
 }
 
-void ClearBattleBoard() {
+void ClearBattleBoard(Campaign& camp) {
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
         TBattleField f = EmptyBattleField();
         f.Colour = s == SidePlayer ? ColourBlue : ColourRed;
-        BattleFields[s][c][r] = f;
+        camp.battleFields[s][c][r] = f;
       }
-  SetBoardGeometry();
+  SetBoardGeometry(camp);
 }
 
-TFieldPos FieldAt(int x, int y) {
+TFieldPos FieldAt(const Campaign& camp, int x, int y) {
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        const TBattleField& f = BattleFields[s][c][r];
+        const TBattleField& f = camp.battleFields[s][c][r];
         if (f.X < x && x < f.X + TileWidth && f.Y < y && y < f.Y + TileWidth) return TFieldPos{s, c, r};
       }
   return TFieldPos{};
 }
 
-int SwapWaitX(TFieldPos a, TFieldPos b) {
-  const TBattleField& fb = Field(b);
-  const int x = Field(a).Owner == OwnerComputer ? fb.X + TileWidth : fb.X - TileWidth;
+int SwapWaitX(const Campaign& camp, TFieldPos a, TFieldPos b) {
+  const TBattleField& fb = Field(camp, b);
+  const int x = Field(camp, a).Owner == OwnerComputer ? fb.X + TileWidth : fb.X - TileWidth;
   return x < 0 ? fb.X + TileWidth : x;
 }
 
@@ -96,9 +94,9 @@ void TakeUnitOf(TBattleField& a, TBattleField& b) {
 
 }  // namespace
 
-void MoveFieldUnit(TFieldPos from, TFieldPos to) {
-  TBattleField& a = Field(from);
-  TBattleField& b = Field(to);
+void MoveFieldUnit(Campaign& camp, TFieldPos from, TFieldPos to) {
+  TBattleField& a = Field(camp, from);
+  TBattleField& b = Field(camp, to);
   TakeUnitOf(a, b);
   b.Colour = a.Colour;  // the unit takes its field's colour along, and the start field keeps it too
   // Both frames are drawn once both fields hold their new colour.
@@ -106,21 +104,21 @@ void MoveFieldUnit(TFieldPos from, TFieldPos to) {
   CurrentBattleView().DrawFieldFrame(from);
 }
 
-void AnimateFieldMove(TFieldPos from, TFieldPos to) {
-  TBattleField& a = Field(from);
+void AnimateFieldMove(Campaign& camp, TFieldPos from, TFieldPos to) {
+  TBattleField& a = Field(camp, from);
   if (!IsBoardField(to)) {
     CurrentBattleView().MoveFieldTile(from, OffBoardX, a.Y, LeaveStep);
     return;
   }
-  TBattleField& b = Field(to);
+  TBattleField& b = Field(camp, to);
   CurrentBattleView().MoveFieldTile(from, b.X, b.Y, MoveStep);
   TakeUnitOf(a, b);
 }
 
-void SwapFieldUnits(TFieldPos a, TFieldPos b) {
+void SwapFieldUnits(Campaign& camp, TFieldPos a, TFieldPos b) {
   CurrentBattleView().AnimateSwap(a, b);
-  TBattleField& fa = Field(a);
-  TBattleField& fb = Field(b);
+  TBattleField& fa = Field(camp, a);
+  TBattleField& fb = Field(camp, b);
   std::swap(fa.Item, fb.Item);
   std::swap(fa.Strength, fb.Strength);
   std::swap(fa.Rank, fb.Rank);

@@ -14,9 +14,11 @@ Chance* inUse = nullptr;
 
 }  // namespace
 
-byte Chance::TravelAttack(byte when, byte dep, byte arr) { return RollTravelAttack(when, dep, arr); }
+byte Chance::TravelAttack(Campaign& camp, byte when, byte dep, byte arr) {
+  return RollTravelAttack(camp, when, dep, arr);
+}
 
-byte Chance::StationAttack(byte country) { return RollStationAttack(country); }
+byte Chance::StationAttack(Campaign& camp, byte country) { return RollStationAttack(camp, country); }
 
 Chance& PlayChance() { return inUse ? *inUse : Rolls(); }
 

@@ -9,9 +9,9 @@
 struct Chance {
   virtual ~Chance() = default;
   // when 50 at departure, 234 on arrival: 0 or the code of an encounter already set up.
-  virtual byte TravelAttack(byte when, byte dep, byte arr);
+  virtual byte TravelAttack(Campaign& camp, byte when, byte dep, byte arr);
   // 0 or 202..206 for the agency's station in the country, already set up.
-  virtual byte StationAttack(byte country);
+  virtual byte StationAttack(Campaign& camp, byte country);
 };
 
 // The rolls the screens start play with: the game's own unless others stand in for them.

@@ -103,19 +103,19 @@ TSlotKind ClassSlotKind(byte templateClass, int slot) {
 namespace {
 
 // Both draws of the force are seeded from the same terms of the clock.
-void SeedForForce() {
-  RandomSeed(Clock().TickCount() + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
+void SeedForForce(const Campaign& camp) {
+  RandomSeed(Clock().TickCount() + 3u * camp.game.Day + 15u * camp.game.Hour + 12u * camp.game.Minute);
 }
 
-int ForceLevel(int i) {
-  const int c = Encounter.Country;
-  return c >= 1 && c <= MaxCountries ? Countries[c].ForceLevels[i] : 0;
+int ForceLevel(const Campaign& camp, int i) {
+  const int c = camp.encounter.Country;
+  return c >= 1 && c <= MaxCountries ? camp.countries[c].ForceLevels[i] : 0;
 }
 
 }  // namespace
 
-byte ComputerUnitCount(byte code) {
-  const int f1 = ForceLevel(1), f2 = ForceLevel(2), f3 = ForceLevel(3);
+byte ComputerUnitCount(const Campaign& camp, byte code) {
+  const int f1 = ForceLevel(camp, 1), f2 = ForceLevel(camp, 2), f3 = ForceLevel(camp, 3);
   int base = 4;
   switch (code) {
     case 21: case 202: base = f1 - 1; break;
@@ -131,27 +131,27 @@ byte ComputerUnitCount(byte code) {
       PlayView().Developer("Def. No. of pc units-comb3: no No. of PC unit for this attack type:" + std::to_string(code));
       break;
   }
-  SeedForForce();
+  SeedForForce(camp);
   int m = RandomRange(0, 3) - 1;
   if (code == 37 || code == 48) m = 0;
-  int n = base + Game.Difficulty + m;
+  int n = base + camp.game.Difficulty + m;
   if (n == 1 && code != 21 && code != 202) n = 2;
   if (n <= 0) n = 1;
   if (n > 9) n = 9;
   return static_cast<byte>(n);
 }
 
-void ChooseComputerForce(word code) {
-  for (int r = 1; r <= 3; ++r) Encounter.ForceRows[r] = TForceRow{};
-  const int g = Encounter.EnemyGroup;
-  if (g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Leader != 0) {
+void ChooseComputerForce(Campaign& camp, word code) {
+  for (int r = 1; r <= 3; ++r) camp.encounter.ForceRows[r] = TForceRow{};
+  const int g = camp.encounter.EnemyGroup;
+  if (g >= 1 && g <= MaxEnemyGroups && camp.enemyGroups[g].Leader != 0) {
     for (int r = 1; r <= 3; ++r) {
-      const TEnemyGroupRow& row = EnemyGroups[g].Rows[r];
-      Encounter.ForceRows[r] = TForceRow{row.Category, row.Count, row.Item};
+      const TEnemyGroupRow& row = camp.enemyGroups[g].Rows[r];
+      camp.encounter.ForceRows[r] = TForceRow{row.Category, row.Count, row.Item};
     }
     return;
   }
-  const byte n = ComputerUnitCount(static_cast<byte>(code & 0xFF));
+  const byte n = ComputerUnitCount(camp, static_cast<byte>(code & 0xFF));
   const byte cls = TemplateClass(code);
   const TAttackTemplate* candidates[AttackTemplateCount];
   int c = 0;
@@ -159,7 +159,7 @@ void ChooseComputerForce(word code) {
     if (cls != 0 && t.Class == cls && t.Total == n) candidates[c++] = &t;
   // A code without a class (or a total no template has) fields nothing.
   if (c == 0) return;
-  SeedForForce();
+  SeedForForce(camp);
   int pick = RandomRange(1, c + 1);
   if (pick < 1) pick = 1;
   if (pick > c) pick = c;
@@ -168,6 +168,7 @@ void ChooseComputerForce(word code) {
   for (int s = 1; s <= 6 && row <= 3; ++s) {
     if (t.Counts[s - 1] == 0) continue;
     const TSlotKind k = ClassSlotKind(cls, s);
-    Encounter.ForceRows[row++] = TForceRow{k.Category, t.Counts[s - 1], PickCountryUnit(k.Category, k.Kind, Encounter.Country)};
+    const word unit = PickCountryUnit(camp, k.Category, k.Kind, camp.encounter.Country);
+    camp.encounter.ForceRows[row++] = TForceRow{k.Category, t.Counts[s - 1], unit};
   }
 }

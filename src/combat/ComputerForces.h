@@ -26,7 +26,7 @@ byte TemplateClass(word code);
 // Slot s (1..6) of a template class.
 TSlotKind ClassSlotKind(byte templateClass, int slot);
 
-// How many units (1..9) the computer fields for the code, by the levels of Encounter.Country.
-byte ComputerUnitCount(byte code);
-// Fills Encounter.ForceRows: the enemy group's own rows, or a template of the code's class.
-void ChooseComputerForce(word code);
+// How many units (1..9) the computer fields for the code, by the levels of the encounter's country.
+byte ComputerUnitCount(const Campaign& camp, byte code);
+// Fills the encounter's ForceRows: the enemy group's own rows, or a template of the code's class.
+void ChooseComputerForce(Campaign& camp, word code);

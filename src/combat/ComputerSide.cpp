@@ -40,8 +40,8 @@ word DrawCandidate(const TCandidates& c) {
   return c.Ids[k - 1];
 }
 
-int HighestId() {
-  int hi = Catalogue[0].Id;
+int HighestId(const Campaign& camp) {
+  int hi = camp.catalogue[0].Id;
   return hi > MaxCatalogue ? MaxCatalogue : hi;
 }
 
@@ -53,25 +53,25 @@ bool ProducedOrMadeIn(const TItem& it, byte country) {
 }
 
 // The first search's rule by category and kind; false for pairs that have no rule.
-bool PassesCountryRule(const TItem& it, byte country) {
+bool PassesCountryRule(const Campaign& camp, const TItem& it, byte country) {
   byte c = it.Category, k = it.Kind;
   using enum HardMercenaryKind;
   if (c == ItemCategory::Army || c == ItemCategory::AirForce)
-    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(Live, it.Id, country);
+    return ProducedOrMadeIn(it, country) && UnitFitsCountryLevel(camp, it.Id, country);
   if ((c == ItemCategory::Mercenary && k >= MercenaryKind::Secretary && k <= MercenaryKind::Politician) ||
       (c == ItemCategory::HardMercenary && k == Agent))
     return it.Holder == Holder::Computer;
   if (c == ItemCategory::HardMercenary && (k == Bodyguard || k == Soldier || k == SpecialSoldier))
-    return UnitFitsCountryLevel(Live, it.Id, country);
+    return UnitFitsCountryLevel(camp, it.Id, country);
   if (c == ItemCategory::HardMercenary && k >= Criminal && k <= SpecialPolice)
-    return it.Holder != Holder::Computer && CountryInArea(country, it.Origin);
+    return it.Holder != Holder::Computer && CountryInArea(camp, country, it.Origin);
   if (c == ItemCategory::HardMercenary && (k == CriminalVehicle || k == PoliceVehicle)) return true;
   return false;
 }
 
-std::string KindName(byte category, byte kind) {
+std::string KindName(const Campaign& camp, byte category, byte kind) {
   if (category < 1 || category > 10 || kind < 1 || kind > 10) return std::string();
-  return ItemCategories[category].Kinds[kind].Name.Str();
+  return camp.itemCategories[category].Kinds[kind].Name.Str();
 }
 
 void DeveloperNotice(const std::string& text) {
@@ -80,66 +80,70 @@ void DeveloperNotice(const std::string& text) {
 
 }  // namespace
 
-bool CountryInArea(byte country, byte area) {
+bool CountryInArea(const Campaign& camp, byte country, byte area) {
   if (area == 0) return true;
   if (country > 150) return area == country;
   if (area < 150) return area == country;
   if (area >= 151 && area <= 200) {
     int g = area - 150;
-    if (g > CountryGroups.High) return false;
-    return CountryGroups[g].Members.test(country);
+    if (g > camp.countryGroups.High) return false;
+    return camp.countryGroups[g].Members.test(country);
   }
   if (area >= 201) {
     if (country < 1) return false;
-    return Countries[country].Continent == area - 200;
+    return camp.countries[country].Continent == area - 200;
   }
   return false;
 }
 
-word PickCountryUnit(byte category, byte kind, byte country) {
-  const int hi = HighestId();
-  const byte patron = (country >= 1 && country <= MaxCountries) ? Countries[country].Patron : 0;
+word PickCountryUnit(const Campaign& camp, byte category, byte kind, byte country) {
+  const int hi = HighestId(camp);
+  const byte patron = (country >= 1 && country <= MaxCountries) ? camp.countries[country].Patron : 0;
   TCandidates c(CountryUnitPickSize);
   for (int id = 41; id <= hi && !c.Full(); ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     if (it.Id == 0 || it.Holder == Holder::Agency || it.Category != category || it.Kind != kind) continue;
-    if (PassesCountryRule(it, country)) c.Add(static_cast<word>(id));
+    if (PassesCountryRule(camp, it, country)) c.Add(static_cast<word>(id));
   }
   if (c.Count == 0) {
     for (int id = 1; id <= hi && !c.Full(); ++id) {
-      const TItem& it = Catalogue[id];
+      const TItem& it = camp.catalogue[id];
       if (it.Id == 0 || it.Category != category || it.Kind != kind) continue;
-      if (it.Origin == patron && UnitFitsCountryLevel(Live, it.Id, country)) c.Add(static_cast<word>(id));
+      if (it.Origin == patron && UnitFitsCountryLevel(camp, it.Id, country)) c.Add(static_cast<word>(id));
     }
   }
   if (c.Count == 0) {
-    DeveloperNotice("NEMA NISTA ZA " + KindName(category, kind) + " SAD CE DA PROVRTI NE VODECI RACUNA O RANKU");
+    DeveloperNotice("NEMA NISTA ZA " + KindName(camp, category, kind) + " SAD CE DA PROVRTI NE VODECI RACUNA O RANKU");
     for (int id = 1; id <= hi && !c.Full(); ++id) {
-      const TItem& it = Catalogue[id];
+      const TItem& it = camp.catalogue[id];
       if (it.Id != 0 && it.Category == category && it.Kind == kind && it.Origin == patron) c.Add(static_cast<word>(id));
     }
   }
   // Last resort, so the search always ends: any unit of the kind, the computer's own range first.
   if (c.Count == 0) {
+    auto ofKind = [&](int id) {
+      const TItem& it = camp.catalogue[id];
+      return it.Id != 0 && it.Category == category && it.Kind == kind;
+    };
     for (int id = 41; id <= hi && !c.Full(); ++id)
-      if (Catalogue[id].Id != 0 && Catalogue[id].Category == category && Catalogue[id].Kind == kind) c.Add(static_cast<word>(id));
+      if (ofKind(id)) c.Add(static_cast<word>(id));
     for (int id = 1; id <= 40 && id <= hi && !c.Full(); ++id)
-      if (Catalogue[id].Id != 0 && Catalogue[id].Category == category && Catalogue[id].Kind == kind) c.Add(static_cast<word>(id));
+      if (ofKind(id)) c.Add(static_cast<word>(id));
   }
   return DrawCandidate(c);
 }
 
-word PickCategoryItem(byte category, byte kindA, byte kindB) {
-  const int hi = HighestId();
+word PickCategoryItem(const Campaign& camp, byte category, byte kindA, byte kindB) {
+  const int hi = HighestId(camp);
   TCandidates c(CategoryItemPickSize);
   for (int id = 41; id <= hi && !c.Full(); ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     if (it.Id == 0 || it.Category != category || (it.Kind != kindA && it.Kind != kindB)) continue;
     if (it.Holder == Holder::Agency || it.Holder == Holder::Computer) continue;
     c.Add(static_cast<word>(id));
   }
   if (c.Count == 0) {
-    DeveloperNotice("NEMA NISTA ZA " + KindName(category, kindA));
+    DeveloperNotice("NEMA NISTA ZA " + KindName(camp, category, kindA));
     return 0;
   }
   return DrawCandidate(c);
@@ -147,14 +151,13 @@ word PickCategoryItem(byte category, byte kindA, byte kindB) {
 
 // ---- the computer side on the board ----
 
-TComputerForce ComputerForce;
-Arr<TFormation, 1, 10> Formations;
-
 namespace {
 
-const TItem* BoardItem(word item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+const TItem* BoardItem(const Campaign& camp, word item) {
+  return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr;
+}
 
-byte ForceLevel(byte country, int i) { return Countries[country].ForceLevels[i]; }
+byte ForceLevel(const Campaign& camp, byte country, int i) { return camp.countries[country].ForceLevels[i]; }
 
 // The digit of a row (1..3) in a decimal row mask.
 bool MaskHasRow(word mask, int row) {
@@ -166,7 +169,7 @@ int Power(const TBattleField& f) { return f.Strength + f.Rank; }
 
 }  // namespace
 
-void InitFormations() {
+const Arr<TFormation, 1, 10>& Formations() {
   // Masks are decimal: 10 is "010", the middle row alone.
   struct TRow {
     byte Units;
@@ -183,19 +186,23 @@ void InitFormations() {
       {8, {{111, 101, 111}, {111, 111, 101}}},
       {9, {{111, 111, 111}}},
   };
-  Formations = {};
-  for (int i = 0; i < 9; ++i) {
-    Formations[i + 1].Units = rows[i].Units;
-    for (int o = 0; o < 3; ++o)
-      for (int c = 0; c <= 2; ++c) Formations[i + 1].Options[o + 1][c] = rows[i].Options[o][c];
-  }
+  static const Arr<TFormation, 1, 10> table = [] {
+    Arr<TFormation, 1, 10> t{};
+    for (int i = 0; i < 9; ++i) {
+      t[i + 1].Units = rows[i].Units;
+      for (int o = 0; o < 3; ++o)
+        for (int c = 0; c <= 2; ++c) t[i + 1].Options[o + 1][c] = rows[i].Options[o][c];
+    }
+    return t;
+  }();
+  return table;
 }
 
-byte ComputerUnitExperience(word item, byte country, byte n) {
+byte ComputerUnitExperience(const Campaign& camp, word item, byte country, byte n) {
   if (country == 0) CurrentBattleView().Tell("Computer unit experience: no country given");
-  const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
+  const int f1 = ForceLevel(camp, country, 1), f2 = ForceLevel(camp, country, 2), f3 = ForceLevel(camp, country, 3);
   int base;
-  switch (Encounter.Code) {
+  switch (camp.encounter.Code) {
     case 45: case 101: base = f1; break;
     case 21: case 42: case 102: case 202: base = (f1 + f3) / 2; break;
     case 31: case 103: case 203: base = f2; break;
@@ -205,31 +212,31 @@ byte ComputerUnitExperience(word item, byte country, byte n) {
   }
   RandomSeed(Clock().TickCount() + 101u * n + 2u * item);
   const int r = RandomRange(1, 51) - 25;
-  int e = 12 * base + 10 * Game.Difficulty + r + Game.Day / 2;
+  int e = 12 * base + 10 * camp.game.Difficulty + r + camp.game.Day / 2;
   if (e < 0) e = 1;
   if (e > 120) e = 121;
   return static_cast<byte>(e);
 }
 
-void FillComputerForce() {
-  ComputerForce = {};
+void FillComputerForce(Campaign& camp) {
+  camp.computerForce = {};
   for (int r = 1; r <= 3; ++r) {
-    const TForceRow& row = Encounter.ForceRows[r];
+    const TForceRow& row = camp.encounter.ForceRows[r];
     if (row.Item == 0 || row.Count == 0) continue;
-    for (int j = 1; j <= row.Count && ComputerForce.Count < MaxComputerUnits; ++j) {
-      TComputerForceUnit& u = ComputerForce.Units[++ComputerForce.Count];
+    for (int j = 1; j <= row.Count && camp.computerForce.Count < MaxComputerUnits; ++j) {
+      TComputerForceUnit& u = camp.computerForce.Units[++camp.computerForce.Count];
       u.Item = row.Item;
-      u.Experience = ComputerUnitExperience(row.Item, Encounter.Country, static_cast<byte>(r * j));
+      u.Experience = ComputerUnitExperience(camp, row.Item, camp.encounter.Country, static_cast<byte>(r * j));
     }
   }
 }
 
-void PlaceComputerUnit(word item, byte experience, byte side, byte column, byte row) {
-  TBattleField& f = BattleFields[side][column][row];
-  const TItem* it = BoardItem(item);
+void PlaceComputerUnit(Campaign& camp, word item, byte experience, byte side, byte column, byte row) {
+  TBattleField& f = camp.battleFields[side][column][row];
+  const TItem* it = BoardItem(camp, item);
   int strength = 0;
   if (it) {
-    const int type = Encounter.CombatType;
+    const int type = camp.encounter.CombatType;
     strength = it->Skills[1] > 0 ? it->Skills[1] : (type >= 1 && type <= 5 ? it->Skills[type] : 0);
   }
   f.Strength = static_cast<byte>(std::max(strength, 0));
@@ -240,13 +247,13 @@ void PlaceComputerUnit(word item, byte experience, byte side, byte column, byte 
   f.Owner = OwnerComputer;
 }
 
-void PlaceComputerUnits() {
-  const int count = ComputerForce.Count;
+void PlaceComputerUnits(Campaign& camp) {
+  const int count = camp.computerForce.Count;
   int record = 0;
   for (int i = 1; i <= 10 && record == 0; ++i)
-    if (count > 0 && Formations[i].Units == count) record = i;
+    if (count > 0 && Formations()[i].Units == count) record = i;
   if (record == 0) return;
-  const TFormation& formation = Formations[record];
+  const TFormation& formation = Formations()[record];
   int k = 0;
   for (int o = 1; o <= 9; ++o)
     if (formation.Options[o][0] != 0) ++k;
@@ -256,23 +263,22 @@ void PlaceComputerUnits() {
   for (byte c = 0; c <= 2; ++c)
     for (byte r = 1; r <= 3; ++r) {
       if (!MaskHasRow(formation.Options[option][c], r) || u >= count) continue;
-      const TComputerForceUnit& unit = ComputerForce.Units[++u];
-      PlaceComputerUnit(unit.Item, unit.Experience, SideComputer, c, r);
+      const TComputerForceUnit& unit = camp.computerForce.Units[++u];
+      PlaceComputerUnit(camp, unit.Item, unit.Experience, SideComputer, c, r);
       const TFieldPos pos{SideComputer, c, r};
       CurrentBattleView().DrawFieldUnit(pos);
       std::string name, kindName;
-      UnitNameLines(Live, unit.Item, name, kindName);
-      CurrentBattleView().DrawFieldNameLines(unit.Item, Field(pos).X, Field(pos).Y, name, kindName);
+      UnitNameLines(camp, unit.Item, name, kindName);
+      CurrentBattleView().DrawFieldNameLines(unit.Item, Field(camp, pos).X, Field(camp, pos).Y, name, kindName);
     }
 }
 
-void PlaceComputerSide() {
-  InitFormations();
-  FillComputerForce();
-  PlaceComputerUnits();
+void PlaceComputerSide(Campaign& camp) {
+  FillComputerForce(camp);
+  PlaceComputerUnits(camp);
 }
 
-void RepositionComputerUnits() {
+void RepositionComputerUnits(Campaign& camp) {
   BattleView& view = CurrentBattleView();
   view.ClearRepositioningLog();
   struct TRowRecord {
@@ -288,7 +294,7 @@ void RepositionComputerUnits() {
     TRowRecord& rec = rows[r];
     rec.Row = r;
     for (const auto& w : walk) {
-      const TBattleField& f = BattleFields[w[0]][w[1]][r];
+      const TBattleField& f = camp.battleFields[w[0]][w[1]][r];
       if (f.Item != 0 && f.Owner == OwnerPlayer) {
         ++players;
         rec.Side = w[0];
@@ -297,7 +303,7 @@ void RepositionComputerUnits() {
       }
     }
     for (int i = 5; i >= 0; --i)
-      if (BattleFields[walk[i][0]][walk[i][1]][r].Colour == ColourRed) rec.Front = TFieldPos{walk[i][0], walk[i][1], r};
+      if (Field(camp, TFieldPos{walk[i][0], walk[i][1], r}).Colour == ColourRed) rec.Front = TFieldPos{walk[i][0], walk[i][1], r};
   }
   for (int i = 1; i <= 2; ++i)
     for (int j = i; j <= 3; ++j)
@@ -316,7 +322,7 @@ void RepositionComputerUnits() {
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        const TBattleField& f = BattleFields[s][c][r];
+        const TBattleField& f = camp.battleFields[s][c][r];
         if (f.Item != 0 && f.Owner == OwnerComputer) units[++n] = TUnit{TFieldPos{s, c, r}, Power(f)};
       }
   if (n == 0) return;
@@ -328,21 +334,21 @@ void RepositionComputerUnits() {
 
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
-      for (byte r = 1; r <= 3; ++r) BattleFields[s][c][r].Moved = 0;
+      for (byte r = 1; r <= 3; ++r) camp.battleFields[s][c][r].Moved = 0;
 
   for (int i = 1; i <= 3 && i <= n && i <= players; ++i) {
     const TFieldPos target = rows[i].Front;
     if (!IsBoardField(target)) break;
     // The source is where the unit stood when the list was made, even if a move since has changed it.
     const TFieldPos source = units[i].Pos;
-    TBattleField& t = Field(target);
-    TBattleField& from = Field(source);
+    TBattleField& t = Field(camp, target);
+    TBattleField& from = Field(camp, source);
     if (from.Item == 0) continue;  // nothing left there to move
     if (t.Item == 0) {
-      AnimateFieldMove(source, target);
+      AnimateFieldMove(camp, source, target);
       t.Moved = 1;
     } else if (!(source == target) && std::abs(Power(from) - Power(t)) >= 2 && from.Moved == 0) {
-      SwapFieldUnits(source, target);
+      SwapFieldUnits(camp, source, target);
       from.Moved = 1;
       t.Moved = 1;
     }

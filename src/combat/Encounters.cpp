@@ -26,38 +26,41 @@ namespace {
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 bool ValidStation(int s) { return s >= 1 && s <= MaxStations; }
 bool ValidItem(int id) { return id >= 1 && id <= MaxCatalogue; }
-bool ActiveGroup(int g) { return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Leader != 0; }
+bool ActiveGroup(const Campaign& camp, int g) { return g >= 1 && g <= MaxEnemyGroups && camp.enemyGroups[g].Leader != 0; }
 
-std::string CountryName(int c) { return ValidCountry(c) ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(const Campaign& camp, int c) {
+  return ValidCountry(c) ? camp.countries[c].Name.Str() : std::string();
+}
 
-int Level(int c, int i) { return ValidCountry(c) ? Countries[c].ForceLevels[i] : 0; }
+int Level(const Campaign& camp, int c, int i) { return ValidCountry(c) ? camp.countries[c].ForceLevels[i] : 0; }
 
 // A catalogue strength as a byte field holds it: a negative modifier counts as 0.
-byte SkillOf(int item, int type) {
+byte SkillOf(const Campaign& camp, int item, int type) {
   if (!ValidItem(item) || type < 1 || type > 5) return 0;
-  return static_cast<byte>(std::max<int>(0, Catalogue[item].Skills[type]));
+  return static_cast<byte>(std::max<int>(0, camp.catalogue[item].Skills[type]));
 }
-byte OwnedSkill(int slot, int type) {
+byte OwnedSkill(const Campaign& camp, int slot, int type) {
   if (slot < 0 || slot > MaxOwnedUnits || type < 1 || type > 5) return 0;
-  return static_cast<byte>(std::max<int>(0, OwnedUnits[slot].Skills[type]));
+  return static_cast<byte>(std::max<int>(0, camp.ownedUnits[slot].Skills[type]));
 }
 
 // Relation changes are bounded to -100..100.
-void ChangeRelation(int c, int delta) {
+void ChangeRelation(Campaign& camp, int c, int delta) {
   if (!ValidCountry(c)) return;
-  Countries[c].Relation = static_cast<sbyte>(std::clamp(Countries[c].Relation + delta, -100, 100));
+  camp.countries[c].Relation = static_cast<sbyte>(std::clamp(camp.countries[c].Relation + delta, -100, 100));
 }
 
-void ShowCodedDialog(GameView& v, int32_t code, int32_t arg1, int32_t arg2) {
-  Game.DialogCode = code;
-  Game.DialogArg1 = arg1;
-  Game.DialogArg2 = arg2;
+void ShowCodedDialog(Campaign& camp, GameView& v, int32_t code, int32_t arg1, int32_t arg2) {
+  camp.game.DialogCode = code;
+  camp.game.DialogArg1 = arg1;
+  camp.game.DialogArg2 = arg2;
   v.ShowCoded(code);
 }
 
 // Bank money (also the fee of a political elimination): the country's wealth, spread by +-30 %.
-int32_t BankMoney(int c) {
-  const int64_t v = 21000LL * Level(c, 1) * Level(c, 2) * Level(c, 3) - 3000LL * (ValidCountry(c) ? Countries[c].Status : 0);
+int32_t BankMoney(const Campaign& camp, int c) {
+  const int64_t v = 21000LL * Level(camp, c, 1) * Level(camp, c, 2) * Level(camp, c, 3) -
+                    3000LL * (ValidCountry(c) ? camp.countries[c].Status : 0);
   const int64_t m = v / 100;
   Randomize();
   const int r = Random(60) - 30;
@@ -68,11 +71,11 @@ int32_t BankMoney(int c) {
 
 // ---------------------------------------------------------------- set-up
 
-byte BestCargoPlane() {
+byte BestCargoPlane(const Campaign& camp) {
   byte best = 0;
   int capacity = -1;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    const TAgencyUnit& u = OwnedUnits[s];
+    const TAgencyUnit& u = camp.ownedUnits[s];
     if (u.Item == 0 || !IsCargoPlane(u.Category, u.Kind)) continue;
     if (u.CargoCapacity > capacity) {
       capacity = u.CargoCapacity;
@@ -82,29 +85,30 @@ byte BestCargoPlane() {
   return best;
 }
 
-int32_t ContractMoney(byte code, byte c) {
+int32_t ContractMoney(const Campaign& camp, byte code, byte c) {
   int64_t a = 0;
   switch (code) {
     case 21: {
       int64_t sum = 0;
-      const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-      for (int i = 1; i <= n; ++i) sum += static_cast<int64_t>(CargoItems[i].Quantity) * CargoItems[i].Price;
+      const int n = std::min<int>(camp.cargoItems[0].Id, MaxListEntries);
+      for (int i = 1; i <= n; ++i) sum += static_cast<int64_t>(camp.cargoItems[i].Quantity) * camp.cargoItems[i].Price;
       a = RoundHalfEven64(static_cast<double>(sum) / 10.0);
-      if (a == 0) a = RoundHalfEven64(Game.Cash / 10.0);
-      if (a == 0) a = Game.Day * 500LL;
+      if (a == 0) a = RoundHalfEven64(camp.game.Cash / 10.0);
+      if (a == 0) a = camp.game.Day * 500LL;
       break;
     }
     case 43:
       // In 64 bits: a mission may start with 200 000 000 in cash.
-      a = RoundHalfEven64(static_cast<double>(12 - Level(c, 1) - Level(c, 2) + Game.Difficulty) * Game.Cash / 12.0);
-      a = std::min<int64_t>(a, Game.Cash);
+      a = RoundHalfEven64(static_cast<double>(12 - Level(camp, c, 1) - Level(camp, c, 2) + camp.game.Difficulty) *
+                          camp.game.Cash / 12.0);
+      a = std::min<int64_t>(a, camp.game.Cash);
       a = std::max<int64_t>(a, 500);
       break;
     case 202:
     case 206: {
-      const byte type = ValidCountry(c) ? Countries[c].StationType : 0;
-      a = static_cast<int64_t>(StationPrice(Live, c, type, 1)) * (Game.Hour % 3 + 2);
-      if (code == 206) a += 700LL * Game.Hour;
+      const byte type = ValidCountry(c) ? camp.countries[c].StationType : 0;
+      a = static_cast<int64_t>(StationPrice(camp, c, type, 1)) * (camp.game.Hour % 3 + 2);
+      if (code == 206) a += 700LL * camp.game.Hour;
       break;
     }
     default: break;
@@ -117,8 +121,8 @@ int32_t ContractMoney(byte code, byte c) {
 namespace {
 
 // Fills the code's row of the encounter table.
-void FillEncounterRow(byte code, byte dep, byte arr) {
-  TEncounter& e = Encounter;
+void FillEncounterRow(Campaign& camp, byte code, byte dep, byte arr) {
+  TEncounter& e = camp.encounter;
   auto row = [&](byte type, byte combatCode, byte country, byte enemyFirst) {
     e.CombatType = type;
     e.CombatCode = combatCode;
@@ -130,7 +134,7 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
     row(type, combatCode, arr, 1);
     e.Setting = 2;
     e.AtStation = 1;
-    e.Station = ValidCountry(arr) ? Countries[arr].StationIndex : 0;
+    e.Station = ValidCountry(arr) ? camp.countries[arr].StationIndex : 0;
   };
   switch (code) {
     case 21: row(2, 21, dep, 0); break;
@@ -144,7 +148,7 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
     case 48: row(4, 48, arr, 0); break;
     case 52:
     case 53:
-      row(5, code, ValidCountry(arr) ? Countries[arr].Opponent : 0, 1);
+      row(5, code, ValidCountry(arr) ? camp.countries[arr].Opponent : 0, 1);
       e.SecondCountry = arr;
       break;
     case 54:
@@ -153,7 +157,7 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
       break;
     case 44:
     case 101: {
-      const TEnemyGroup& g = EnemyGroups[arr];
+      const TEnemyGroup& g = camp.enemyGroups[arr];
       const byte gc = g.Code;
       const bool known = gc == 11 || gc == 21 || gc == 31 || gc == 41;
       row(known ? static_cast<byte>(gc / 10) : 0, known ? gc : 0, code == 44 ? g.Country : dep, g.Aggressive);
@@ -162,7 +166,7 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
       if (code == 101) {
         e.Setting = 2;
         e.AtStation = 1;
-        e.Station = ValidCountry(g.Country) ? Countries[g.Country].StationIndex : 0;
+        e.Station = ValidCountry(g.Country) ? camp.countries[g.Country].StationIndex : 0;
       }
       break;
     }
@@ -177,23 +181,25 @@ void FillEncounterRow(byte code, byte dep, byte arr) {
 
 }  // namespace
 
-uint8_t SetUpEncounter(uint8_t code, uint8_t dep, uint8_t arr) {
+uint8_t SetUpEncounter(Campaign& camp, uint8_t code, uint8_t dep, uint8_t arr) {
   // A group beaten earlier the same day is no longer there to be met.
-  if ((code == 44 || code == 101) && !ActiveGroup(arr)) return 0;
+  if ((code == 44 || code == 101) && !ActiveGroup(camp, arr)) return 0;
   if (dep == 0) PlayView().Developer("Encounter set-up: no departure country");
   if (arr == 0) PlayView().Developer("Encounter set-up: no arrival country");
-  Encounter = TEncounter{};
-  Encounter.Code = code;
-  FillEncounterRow(code, dep, arr);
+  camp.encounter = TEncounter{};
+  camp.encounter.Code = code;
+  FillEncounterRow(camp, code, dep, arr);
   switch (code) {
-    case 21: case 43: case 202: case 206: Encounter.ContractMoney = ContractMoney(code, Encounter.Country); break;
-    case 42: case 48: Encounter.ContractMoney = BankMoney(Game.CurrentCountry); break;
+    case 21: case 43: case 202: case 206:
+      camp.encounter.ContractMoney = ContractMoney(camp, code, camp.encounter.Country);
+      break;
+    case 42: case 48: camp.encounter.ContractMoney = BankMoney(camp, camp.game.CurrentCountry); break;
     default: break;
   }
   if (code == 100) return 0;
-  ChooseComputerForce(Encounter.Code);
-  SetUpCombatSides();
-  if (Encounter.Country == 0) PlayView().Developer("Encounter set-up: no country to meet in");
+  ChooseComputerForce(camp, camp.encounter.Code);
+  SetUpCombatSides(camp);
+  if (camp.encounter.Country == 0) PlayView().Developer("Encounter set-up: no country to meet in");
   return code;
 }
 
@@ -208,46 +214,47 @@ void SetSide(TCombatSide& s, const std::string& name, const std::string& title, 
   s.HQ = hq;
 }
 
-void StationSide(TCombatSide& s, int station, int type) {
+void StationSide(const Campaign& camp, TCombatSide& s, int station, int type) {
   if (!ValidStation(station)) return;
-  const TStation& st = Stations[station];
-  const std::string name = st.Type >= 1 && st.Type <= 5 ? StationTypes[st.Type].Name.Str() : std::string();
+  const TStation& st = camp.stations[station];
+  const std::string name = st.Type >= 1 && st.Type <= 5 ? camp.stationTypes[st.Type].Name.Str() : std::string();
   SetSide(s, name, "", 2, st.Type, type >= 1 && type <= 5 ? st.Defence[type] : 0);
 }
 
-void CharacterSide(TCombatSide& s, int type) {
-  SetSide(s, Game.PlayerName.Str(), "", 1, OwnedUnits[0].Item, OwnedSkill(0, type));
+void CharacterSide(const Campaign& camp, TCombatSide& s, int type) {
+  SetSide(s, camp.game.PlayerName.Str(), "", 1, camp.ownedUnits[0].Item, OwnedSkill(camp, 0, type));
 }
 
 }  // namespace
 
-void SetUpCombatSides() {
-  TEncounter& e = Encounter;
+void SetUpCombatSides(Campaign& camp) {
+  TEncounter& e = camp.encounter;
   TCombatSide& agency = e.Sides[1];
   TCombatSide& pc = e.Sides[2];
   const int type = e.CombatType, c = e.Country;
-  const int f2 = Level(c, 2), f3 = Level(c, 3);
+  const int f2 = Level(camp, c, 2), f3 = Level(camp, c, 3);
   const int g = e.EnemyGroup;
   if (g >= 1 && g <= MaxEnemyGroups) {
-    const word leader = EnemyGroups[g].Leader;
-    SetSide(pc, ValidItem(leader) ? Catalogue[leader].Name.Str() : std::string(), "", 1, leader, SkillOf(leader, type));
-    if (e.AtStation) StationSide(agency, ValidCountry(c) ? Countries[c].StationIndex : 0, type);
-    else CharacterSide(agency, type);
+    const word leader = camp.enemyGroups[g].Leader;
+    SetSide(pc, ValidItem(leader) ? camp.catalogue[leader].Name.Str() : std::string(), "", 1, leader,
+            SkillOf(camp, leader, type));
+    if (e.AtStation) StationSide(camp, agency, ValidCountry(c) ? camp.countries[c].StationIndex : 0, type);
+    else CharacterSide(camp, agency, type);
     return;
   }
   pc.Name = "PC";
   pc.HQ = 10;
   // A unit of the country pictures the computer side; its strength in the battle is the HQ.
   auto pick = [&](const std::string& name, const std::string& title, byte category, byte kind) {
-    const word id = PickCountryUnit(category, kind, static_cast<byte>(c));
-    SetSide(pc, name, title, 1, id, SkillOf(id, type));
+    const word id = PickCountryUnit(camp, category, kind, static_cast<byte>(c));
+    SetSide(pc, name, title, 1, id, SkillOf(camp, id, type));
   };
   if (e.AtStation) {
-    StationSide(agency, ValidCountry(c) ? Countries[c].StationIndex : 0, type);
+    StationSide(camp, agency, ValidCountry(c) ? camp.countries[c].StationIndex : 0, type);
     pc.PictureKind = 1;
     switch (e.Code) {
       case 202: pick("Lawyer", "", 4, 3); break;
-      case 203: pick("HQ " + CountryName(c), "", 2, 5); break;
+      case 203: pick("HQ " + CountryName(camp, c), "", 2, 5); break;
       case 204: pick("Police", "Chief", 5, 3); break;
       case 205: pick("Wing", "Command", 3, 5); break;
       case 206: pick("Criminal", "Boss", 5, 2); break;
@@ -255,48 +262,49 @@ void SetUpCombatSides() {
     }
     return;
   }
-  CharacterSide(agency, type);
+  CharacterSide(camp, agency, type);
   const int cc = e.CombatCode;
   auto pickWithHQ = [&](const std::string& name, const std::string& title, byte category, byte kind, int hq) {
     pick(name, title, category, kind);
     pc.HQ = static_cast<byte>(std::clamp(hq, 0, 255));
   };
   if (type == 2 && cc == 21) pickWithHQ("Chief", "Lawyer ", 4, 3, (f2 + f3) / 2);
-  else if (type == 3 && cc == 31) pick("HQ " + CountryName(c), "", 2, 5);
+  else if (type == 3 && cc == 31) pick("HQ " + CountryName(camp, c), "", 2, 5);
   else if (type == 3 && cc == 37) pickWithHQ("HQ Base", "Commander", 2, 5, (f2 + f3) / 2);
   else if (type == 4 && (cc == 45 || cc == 46)) pick("Police", "Chief", 5, 3);
-  else if (type == 4 && cc == 42) SetSide(pc, "Bank of", CountryName(c), 2, 20, static_cast<byte>(f2 / 2 + f3));
+  else if (type == 4 && cc == 42) SetSide(pc, "Bank of", CountryName(camp, c), 2, 20, static_cast<byte>(f2 / 2 + f3));
   else if (type == 4 && cc == 43) pick("Gang", "Boss", 5, 2);
   else if (type == 4 && cc == 47) pickWithHQ("Ministry", "Security", 5, 3, (f2 + f3) / 2);
   else if (type == 4 && cc == 48) pick("Politician", "", 4, 4);
   else if (type == 5) pick("Wing", "Command", 3, 5);
   if (type == 5) {
     // The best cargo plane is the agency's HQ in the air; without one the character stands in.
-    const byte p = BestCargoPlane();
-    const word item = OwnedUnits[p].Item;
-    SetSide(agency, ValidItem(item) ? Catalogue[item].Name.Str() : std::string(), "", 1, item, OwnedSkill(p, 5));
+    const byte p = BestCargoPlane(camp);
+    const word item = camp.ownedUnits[p].Item;
+    SetSide(agency, ValidItem(item) ? camp.catalogue[item].Name.Str() : std::string(), "", 1, item,
+            OwnedSkill(camp, p, 5));
     agency.PlaneSlot = p;
   }
 }
 
-void GetCombatTitles(std::string& title, std::string& subtitle) {
+void GetCombatTitles(const Campaign& camp, std::string& title, std::string& subtitle) {
   title.clear();
   subtitle.clear();
-  const int g = Encounter.EnemyGroup;
+  const int g = camp.encounter.EnemyGroup;
   if (g >= 1 && g <= MaxEnemyGroups) {
-    switch (Encounter.CombatCode) {
+    switch (camp.encounter.CombatCode) {
       case 11: title = "Women Combat"; break;
       case 21: title = "Legal Combat"; break;
       case 31: title = "Army Combat"; break;
       case 41: title = "Urban Combat"; break;
       default: break;
     }
-    const int leader = EnemyGroups[g].Leader;
-    subtitle = std::string(EnemyGroups[g].Aggressive ? "Attacker:" : "Defender:") +
-               (ValidItem(leader) ? Catalogue[leader].Name.Str() : std::string());
+    const int leader = camp.enemyGroups[g].Leader;
+    subtitle = std::string(camp.enemyGroups[g].Aggressive ? "Attacker:" : "Defender:") +
+               (ValidItem(leader) ? camp.catalogue[leader].Name.Str() : std::string());
   } else {
-    const int type = Encounter.CombatType, cc = Encounter.CombatCode, code = Encounter.Code;
-    const std::string country = CountryName(Encounter.Country);
+    const int type = camp.encounter.CombatType, cc = camp.encounter.CombatCode, code = camp.encounter.Code;
+    const std::string country = CountryName(camp, camp.encounter.Country);
     auto set = [&](const char* t, const std::string& s) {
       title = t;
       subtitle = s;
@@ -304,7 +312,7 @@ void GetCombatTitles(std::string& title, std::string& subtitle) {
     // Each later match overrides an earlier one.
     if (type == 2 && cc == 21) set("Legal Combat", "Attacker: Lawyers of " + country);
     if (type == 3 && cc == 31) set("Army Combat", "Attacker: Army of " + country);
-    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(Live, Encounter.Country));
+    if (type == 4 && cc == 42) set("Urban Combat", "Defender: " + CentralBankName(camp, camp.encounter.Country));
     if (type == 4 && cc == 43) set("Urban Combat", "Attacker: Criminals of " + country);
     if (type == 4 && cc == 45) set("Urban Combat", "Attacker: AntiDrug Team of " + country);
     if (type == 4 && cc == 46) set("Urban Combat", "Attacker: Police of " + country);
@@ -329,25 +337,25 @@ void GetCombatTitles(std::string& title, std::string& subtitle) {
 namespace {
 
 // 0 hostile, 1 neutral, 2 friendly.
-int Band(int c) {
-  const int r = ValidCountry(c) ? Countries[c].Relation : 0;
+int Band(const Campaign& camp, int c) {
+  const int r = ValidCountry(c) ? camp.countries[c].Relation : 0;
   return IsEnemyRelation(r) ? 0 : IsAllyRelation(r) ? 2 : 1;
 }
 
-bool CarriesWeaponsOfMassDestruction() {
-  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+bool CarriesWeaponsOfMassDestruction(const Campaign& camp) {
+  const int n = std::min<int>(camp.cargoItems[0].Id, MaxListEntries);
   for (int i = 1; i <= n; ++i)
-    if (CargoItems[i].Category == ItemCategory::MassDestruction) return true;
+    if (camp.cargoItems[i].Category == ItemCategory::MassDestruction) return true;
   return false;
 }
 
 }  // namespace
 
-byte TravelAttackFor(byte when, byte arr, int f) {
+byte TravelAttackFor(const Campaign& camp, byte when, byte arr, int f) {
   if (!ValidCountry(arr)) return 0;
-  const TCountry& k = Countries[arr];
-  const int b = Band(arr);
-  const int d = 10 * Game.Difficulty;
+  const TCountry& k = camp.countries[arr];
+  const int b = Band(camp, arr);
+  const int d = 10 * camp.game.Difficulty;
   if (when == 50) {
     static const int sanctions[3] = {10, 20, 30}, coldWar[3] = {0, 0, 0}, war[3] = {15, 25, 35}, airForce[3] = {40, 15, 0};
     if (k.Status == 2 && f < sanctions[b] + d) return 52;
@@ -360,7 +368,7 @@ byte TravelAttackFor(byte when, byte arr, int f) {
                      wmd[3] = {3, 17, 30};
     const int levelBand = k.Level <= 2 ? 0 : k.Level <= 4 ? 1 : 2;
     static const int wmdLevel[3] = {10, 22, 30}, customsLevel[3] = {3, 5, 8};
-    if (CarriesWeaponsOfMassDestruction() && f < wmd[b] + wmdLevel[levelBand] + d) return 45;
+    if (CarriesWeaponsOfMassDestruction(camp) && f < wmd[b] + wmdLevel[levelBand] + d) return 45;
     if (f < army[b] + d) return 31;
     if (f < police[b] + d) return 46;
     if (f < customs[b] + customsLevel[levelBand] + d) return 21;
@@ -370,11 +378,11 @@ byte TravelAttackFor(byte when, byte arr, int f) {
   return 0;
 }
 
-byte StationAttackFor(byte k, int f) {
+byte StationAttackFor(const Campaign& camp, byte k, int f) {
   if (!ValidCountry(k)) return 0;
-  const TCountry& c = Countries[k];
-  const int b = Band(k);
-  const int d = 10 * Game.Difficulty;
+  const TCountry& c = camp.countries[k];
+  const int b = Band(camp, k);
+  const int d = 10 * camp.game.Difficulty;
   static const int taxRelation[3] = {0, 10, 15}, criminalsRelation[3] = {0, 0, 10}, policeRelation[3] = {20, 0, 0},
                    armyRelation[3] = {20, 0, 0};
   const int s = c.Status;
@@ -390,163 +398,165 @@ byte StationAttackFor(byte k, int f) {
   return 0;
 }
 
-uint8_t RollTravelAttack(uint8_t when, uint8_t dep, uint8_t arr) {
+uint8_t RollTravelAttack(Campaign& camp, uint8_t when, uint8_t dep, uint8_t arr) {
   if (dep == 0) PlayView().Developer("Attack roll: no departure country");
   if (arr == 0) PlayView().Developer("Attack roll: no arrival country");
-  RandomSeed(Clock().TickCount() + 5u * arr + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
+  RandomSeed(Clock().TickCount() + 5u * arr + 3u * camp.game.Day + 15u * camp.game.Hour + 12u * camp.game.Minute);
   const int f = RandomRange(1, 101);
-  const byte code = TravelAttackFor(when, arr, f);
+  const byte code = TravelAttackFor(camp, when, arr, f);
   if (code == 0) return 0;
   if (dep == 0) PlayView().Developer("Attack rolled: no departure country");
   if (arr == 0) PlayView().Developer("Attack rolled: no arrival country");
-  SetUpEncounter(code, dep, arr);
+  SetUpEncounter(camp, code, dep, arr);
   return code;
 }
 
-uint8_t RollStationAttack(uint8_t k) {
-  RandomSeed(Clock().TickCount() + 21u * k + 3u * Game.Day + 15u * Game.Hour + 12u * Game.Minute);
+uint8_t RollStationAttack(Campaign& camp, uint8_t k) {
+  RandomSeed(Clock().TickCount() + 21u * k + 3u * camp.game.Day + 15u * camp.game.Hour + 12u * camp.game.Minute);
   const int f = RandomRange(1, 101);
-  const byte code = StationAttackFor(k, f);
-  if (code != 0) SetUpEncounter(code, k, k);
+  const byte code = StationAttackFor(camp, k, f);
+  if (code != 0) SetUpEncounter(camp, code, k, k);
   return code;
 }
 
 // ---------------------------------------------------------------- outcomes
 
-byte AvoidedEncounterOutcome() {
-  const int code = Encounter.Code;
+byte AvoidedEncounterOutcome(const Campaign& camp) {
+  const int code = camp.encounter.Code;
   if (code == 31 || code == 45 || code == 46) return 101;
   if (code >= 301 && code <= 304) {
-    const int g = Encounter.EnemyGroup;
-    return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive ? 101 : 0;
+    const int g = camp.encounter.EnemyGroup;
+    return g >= 1 && g <= MaxEnemyGroups && camp.enemyGroups[g].Aggressive ? 101 : 0;
   }
   if (code >= 52 && code <= 54) return 100;
   if (code >= 101 && code <= 104) return 100;
   return 0;
 }
 
-void FinishEncounter(GameView& v, byte mode, byte result) {
+void FinishEncounter(Campaign& camp, GameView& v, byte mode, byte result) {
   if (mode == FinishMode::Fought) {
-    if (result == BattleResult::Lost) HandleDefeat(v);
-    else if (result == BattleResult::Won) GrantVictoryRewards(v);
-    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated(v);
+    if (result == BattleResult::Lost) HandleDefeat(camp, v);
+    else if (result == BattleResult::Won) GrantVictoryRewards(camp, v);
+    else if (result == BattleResult::EnemyRetreated) ShowEnemyRetreated(camp, v);
   } else if (mode == FinishMode::PaidOrCancelled) {
-    Game.EncounterOutcome = Stored(EncounterOutcome::None);
+    camp.game.EncounterOutcome = Stored(EncounterOutcome::None);
   } else if (mode == FinishMode::Avoided) {
-    Game.EncounterOutcome = AvoidedEncounterOutcome();
+    camp.game.EncounterOutcome = AvoidedEncounterOutcome(camp);
   }
 }
 
-void HandleDefeat(GameView& v) {
-  if (!Encounter.AtStation) {
+void HandleDefeat(Campaign& camp, GameView& v) {
+  if (!camp.encounter.AtStation) {
     // A mission decided during the battle (a target destroyed, say) stays decided.
-    if (Game.TutorialMode == 0 && Game.MissionResult == MissionResult::Open)
-      Game.MissionResult = Stored(MissionResult::Lost);
-    ShowCodedDialog(v, Stored(DialogCode::Defeat), Game.DialogArg1, Game.DialogArg2);
+    if (camp.game.TutorialMode == 0 && camp.game.MissionResult == MissionResult::Open)
+      camp.game.MissionResult = Stored(MissionResult::Lost);
+    ShowCodedDialog(camp, v, Stored(DialogCode::Defeat), camp.game.DialogArg1, camp.game.DialogArg2);
     return;
   }
-  const int s = Encounter.Station;
-  const int c = ValidStation(s) ? Stations[s].Country : 0;
-  ShowCodedDialog(v, Stored(DialogCode::StationLost), c, ValidCountry(c) ? Countries[c].StationType : 0);
-  if (ValidStation(s)) CloseStation(Live, static_cast<byte>(s));
+  const int s = camp.encounter.Station;
+  const int c = ValidStation(s) ? camp.stations[s].Country : 0;
+  ShowCodedDialog(camp, v, Stored(DialogCode::StationLost), c, ValidCountry(c) ? camp.countries[c].StationType : 0);
+  if (ValidStation(s)) CloseStation(camp, static_cast<byte>(s));
 }
 
-void ShowEnemyRetreated(GameView& v) { ShowCodedDialog(v, Stored(DialogCode::EnemyRetreated), 0, 0); }
+void ShowEnemyRetreated(Campaign& camp, GameView& v) {
+  ShowCodedDialog(camp, v, Stored(DialogCode::EnemyRetreated), 0, 0);
+}
 
 namespace {
 
-void StealDocument(GameView& v, int c) {
-  const int level = ValidCountry(c) ? Countries[c].Level : 0;
+void StealDocument(Campaign& camp, GameView& v, int c) {
+  const int level = ValidCountry(c) ? camp.countries[c].Level : 0;
   static const byte kinds[6][2] = {{0, 0}, {2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
   const int l = level >= 1 && level <= 5 ? level : 0;
-  const word d = l ? PickCategoryItem(Stored(ItemCategory::Document), kinds[l][0], kinds[l][1]) : 0;
+  const word d = l ? PickCategoryItem(camp, Stored(ItemCategory::Document), kinds[l][0], kinds[l][1]) : 0;
   if (d == 0) {
     // Every document of the country's kinds is held already: nothing to take.
     v.Tell("No documents were found.");
     return;
   }
-  const TItem& doc = Catalogue[d];
-  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
-  if (CargoFits(Live, d, doc.Weight) && n < MaxListEntries) {
-    TItem& e = CargoItems[n + 1];
+  const TItem& doc = camp.catalogue[d];
+  const int n = std::min<int>(camp.cargoItems[0].Id, MaxListEntries);
+  if (CargoFits(camp, d, doc.Weight) && n < MaxListEntries) {
+    TItem& e = camp.cargoItems[n + 1];
     e = doc;
     e.Price = doc.Price;
     e.OfferPrice = doc.Price;
     e.Quantity = 1;
-    CargoItems[0].Id = static_cast<word>(n + 1);
-    Catalogue[d].Holder = Stored(Holder::Agency);
-    Game.FreeCargo = Saturate32(static_cast<int64_t>(Game.FreeCargo) - doc.Weight);
+    camp.cargoItems[0].Id = static_cast<word>(n + 1);
+    camp.catalogue[d].Holder = Stored(Holder::Agency);
+    camp.game.FreeCargo = Saturate32(static_cast<int64_t>(camp.game.FreeCargo) - doc.Weight);
     v.Tell("Stealing success. " + doc.Name.Str() + " is in your possesion now");
   } else {
     // No room in the cargo (or in the cargo list): the document is sold on the spot.
     v.Tell("Stealing success. You have stollen " + doc.Name.Str() + " and sold it for " + FormatMoney(doc.Price));
-    AddCash(Game, doc.Price);
+    AddCash(camp.game, doc.Price);
     v.Tell("Not enough free cargo space");
   }
 }
 
-void TakeOverGovernment(GameView& v, int c) {
-  ChangeRelation(c, 70);
-  const int type = ValidCountry(c) ? Countries[c].StationType : 0;
+void TakeOverGovernment(Campaign& camp, GameView& v, int c) {
+  ChangeRelation(camp, c, 70);
+  const int type = ValidCountry(c) ? camp.countries[c].StationType : 0;
   bool base = type == 5;
-  if (type == 0) base = EstablishStation(Live, static_cast<byte>(c), 5, 1) != 0;
-  else if (type >= 1 && type <= 4) base = EstablishStation(Live, static_cast<byte>(c), 5, 0) != 0;
+  if (type == 0) base = EstablishStation(camp, static_cast<byte>(c), 5, 1) != 0;
+  else if (type >= 1 && type <= 4) base = EstablishStation(camp, static_cast<byte>(c), 5, 0) != 0;
   if (base) {
-    v.Tell("Now you have Base and 3 Heavy units in " + CountryName(c));
+    v.Tell("Now you have Base and 3 Heavy units in " + CountryName(camp, c));
     v.StationButtonOn();
   } else {
     // Every station record is in use: no Base, and the units travel with the agency instead.
-    v.Tell("No Base could be set up in " + CountryName(c) + ". The 3 Heavy units join your escort.");
+    v.Tell("No Base could be set up in " + CountryName(camp, c) + ". The 3 Heavy units join your escort.");
   }
   const byte location = base ? static_cast<byte>(c) : 0;
   static const byte units[3][2] = {{2, 5}, {3, 4}, {5, 5}};
   for (const auto& u : units) {
-    const word id = PickCountryUnit(u[0], u[1], 1);
-    if (id != 0) AddOwnedUnit(Live, id, 0, location);
+    const word id = PickCountryUnit(camp, u[0], u[1], 1);
+    if (id != 0) AddOwnedUnit(camp, id, 0, location);
   }
 }
 
 }  // namespace
 
-void GrantVictoryRewards(GameView& v) {
-  const int type = Encounter.CombatType, cc = Encounter.CombatCode;
-  const int c = Game.CurrentCountry;
+void GrantVictoryRewards(Campaign& camp, GameView& v) {
+  const int type = camp.encounter.CombatType, cc = camp.encounter.CombatCode;
+  const int c = camp.game.CurrentCountry;
   if (type == 4 && cc == EncounterCode::BankRobbery) {
-    AddMissionLogEntry(Live, 4, static_cast<word>(c), 0);
-    AddCash(Game, Encounter.ContractMoney);
-    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
-    v.Tell("You`ve robbed the bank for " + FormatMoney(Encounter.ContractMoney));
-    ChangeRelation(c, -70);
-    CheckMissionEnd(Live, 0, Stored(MissionAct::BankRobbed));
+    AddMissionLogEntry(camp, 4, static_cast<word>(c), 0);
+    AddCash(camp.game, camp.encounter.ContractMoney);
+    camp.game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
+    v.Tell("You`ve robbed the bank for " + FormatMoney(camp.encounter.ContractMoney));
+    ChangeRelation(camp, c, -70);
+    CheckMissionEnd(camp, 0, Stored(MissionAct::BankRobbed));
   }
   if (type == 4 && cc == EncounterCode::Espionage) {
-    StealDocument(v, c);
-    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
-    ChangeRelation(c, -70);
-    CheckMissionEnd(Live, 0, 0);
+    StealDocument(camp, v, c);
+    camp.game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
+    ChangeRelation(camp, c, -70);
+    CheckMissionEnd(camp, 0, 0);
   }
   if (type == 4 && cc == EncounterCode::Elimination) {
     v.Tell(std::string("Politician has been removed.") + LineBreak + "Profit from Contract for this job is:" +
-                FormatMoney(Encounter.ContractMoney) + LineBreak + "You must leave the country now.");
-    AddCash(Game, Encounter.ContractMoney);
-    Game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
-    ChangeRelation(c, -70);
-    CheckMissionEnd(Live, 0, 0);
+                FormatMoney(camp.encounter.ContractMoney) + LineBreak + "You must leave the country now.");
+    AddCash(camp.game, camp.encounter.ContractMoney);
+    camp.game.EncounterOutcome = Stored(EncounterOutcome::MustLeave);
+    ChangeRelation(camp, c, -70);
+    CheckMissionEnd(camp, 0, 0);
   }
   if (type == 3 && cc == EncounterCode::Coup) {
-    TakeOverGovernment(v, c);
-    CheckMissionEnd(Live, 0, Stored(MissionAct::CoupDone));
+    TakeOverGovernment(camp, v, c);
+    CheckMissionEnd(camp, 0, Stored(MissionAct::CoupDone));
   }
-  const int code = Encounter.Code;
+  const int code = camp.encounter.Code;
   if ((code >= EncounterCode::GroupFirst && code <= EncounterCode::GroupLast) ||
       (code >= EncounterCode::GroupAttackFirst && code <= EncounterCode::GroupAttackLast)) {
-    const int g = Encounter.EnemyGroup;
+    const int g = camp.encounter.EnemyGroup;
     if (g >= 1 && g <= MaxEnemyGroups) {
-      TEnemyGroup& group = EnemyGroups[g];
+      TEnemyGroup& group = camp.enemyGroups[g];
       // A mission already decided in the battle stays as it was.
-      if (Game.GoalType == GoalType::Eliminate && group.Leader == Game.GoalTarget &&
-          Game.MissionResult == MissionResult::Open)
-        Game.MissionResult = Stored(MissionResult::Won);
+      if (camp.game.GoalType == GoalType::Eliminate && group.Leader == camp.game.GoalTarget &&
+          camp.game.MissionResult == MissionResult::Open)
+        camp.game.MissionResult = Stored(MissionResult::Won);
       group.Code = 0;
       group.Leader = 0;
       group.Country = 0;
@@ -554,22 +564,22 @@ void GrantVictoryRewards(GameView& v) {
   }
 }
 
-void StoreHQStrength() {
-  const int t = Encounter.CombatType;
+void StoreHQStrength(Campaign& camp) {
+  const int t = camp.encounter.CombatType;
   if (t < 1 || t > 5) return;
-  const sbyte v = static_cast<sbyte>(std::min<int>(Encounter.Sides[1].HQ, 127));
-  if (Encounter.AtStation) {
-    const int c = Encounter.Country;
-    const int s = ValidCountry(c) ? Countries[c].StationIndex : 0;
-    if (ValidStation(s)) Stations[s].Defence[t] = Encounter.Sides[1].HQ;
+  const sbyte v = static_cast<sbyte>(std::min<int>(camp.encounter.Sides[1].HQ, 127));
+  if (camp.encounter.AtStation) {
+    const int c = camp.encounter.Country;
+    const int s = ValidCountry(c) ? camp.countries[c].StationIndex : 0;
+    if (ValidStation(s)) camp.stations[s].Defence[t] = camp.encounter.Sides[1].HQ;
     return;
   }
-  switch (Encounter.Code) {
+  switch (camp.encounter.Code) {
     case 21: case 31: case 37: case 42: case 43: case 47: case 48: case 302: case 303: case 304:
-      OwnedUnits[0].Skills[t] = v;
+      camp.ownedUnits[0].Skills[t] = v;
       break;
     case 52: case 53: case 54:
-      OwnedUnits[Encounter.Sides[1].PlaneSlot].Skills[5] = v;
+      camp.ownedUnits[camp.encounter.Sides[1].PlaneSlot].Skills[5] = v;
       break;
     default: break;
   }

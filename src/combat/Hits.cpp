@@ -13,10 +13,12 @@
 
 namespace {
 
-const TItem* ItemOf(word item) { return item >= 1 && item <= MaxCatalogue ? &Catalogue[item] : nullptr; }
+const TItem* ItemOf(const Campaign& camp, word item) {
+  return item >= 1 && item <= MaxCatalogue ? &camp.catalogue[item] : nullptr;
+}
 
-bool IsKind(word item, byte category, byte kind) {
-  const TItem* it = ItemOf(item);
+bool IsKind(const Campaign& camp, word item, byte category, byte kind) {
+  const TItem* it = ItemOf(camp, item);
   return it && it->Category == category && it->Kind == kind;
 }
 
@@ -64,8 +66,8 @@ int RollDamage(byte attackerStrength, sbyte, word attackerExperience, byte defen
   return -loss;
 }
 
-int HitExplosionSet(word attackerItem) {
-  const TItem* it = ItemOf(attackerItem);
+int HitExplosionSet(const Campaign& camp, word attackerItem) {
+  const TItem* it = ItemOf(camp, attackerItem);
   if (!it) return 0;
   if (it->Category == ItemCategory::Mercenary &&
       (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
@@ -77,8 +79,8 @@ int HitExplosionSet(word attackerItem) {
   return 0;
 }
 
-int HQHitExplosionSet(word attackerItem) {
-  const TItem* it = ItemOf(attackerItem);
+int HQHitExplosionSet(const Campaign& camp, word attackerItem) {
+  const TItem* it = ItemOf(camp, attackerItem);
   if (!it) return 0;
   if (it->Category == ItemCategory::Mercenary &&
       (it->Kind == MercenaryKind::Secretary || it->Kind == MercenaryKind::Escort))
@@ -91,12 +93,12 @@ int HQHitExplosionSet(word attackerItem) {
   return 0;
 }
 
-TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreatPossible) {
+TAttackResult ResolveAttack(Campaign& camp, TFieldPos attacker, TFieldPos defender, bool retreatPossible) {
   BattleView& view = CurrentBattleView();
-  TBattleField& a = Field(attacker);
-  TBattleField& d = Field(defender);
+  TBattleField& a = Field(camp, attacker);
+  TBattleField& d = Field(camp, defender);
   view.PlayUnitSound(a.Item);
-  view.HitEffect(defender, HitExplosionSet(a.Item), IsKind(a.Item, 4, 3) ? 141 : 100);
+  view.HitEffect(defender, HitExplosionSet(camp, a.Item), IsKind(camp, a.Item, 4, 3) ? 141 : 100);
 
   TAttackResult result;
   result.Damage = static_cast<byte>(-RollDamage(a.Strength, a.Rank, a.Experience, d.Strength, d.Rank, d.Experience));
@@ -114,10 +116,10 @@ TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreat
 
   if (result.Outcome == OutcomeDestroyed) {
     const byte ownerSide = d.Owner == OwnerPlayer ? SidePlayer : SideComputer;
-    AddMissionLogEntry(Live, 1, d.Item, ownerSide);
-    CheckMissionEnd(Live, d.Item, 0);
+    AddMissionLogEntry(camp, 1, d.Item, ownerSide);
+    CheckMissionEnd(camp, d.Item, 0);
     view.DrawEmptyField(defender);
-    if (d.Owner == OwnerPlayer) RemoveOwnedUnit(Live, d.Slot);
+    if (d.Owner == OwnerPlayer) RemoveOwnedUnit(camp, d.Slot);
     d.Strength = 0;
     d.Slot = 0;
     d.Item = 0;
@@ -128,12 +130,12 @@ TAttackResult ResolveAttack(TFieldPos attacker, TFieldPos defender, bool retreat
   return result;
 }
 
-void GainExperience(TFieldPos field, TAttackResult result) {
-  TBattleField& f = Field(field);
+void GainExperience(Campaign& camp, TFieldPos field, TAttackResult result) {
+  TBattleField& f = Field(camp, field);
   const int points = result.Outcome == OutcomeDestroyed ? 3 : std::min<int>(result.Damage, 2);
   if (f.Owner == OwnerPlayer) {
-    if (f.Slot < 1 || f.Slot > MaxOwnedUnits || OwnedUnits[f.Slot].Item == 0) return;
-    TAgencyUnit& u = OwnedUnits[f.Slot];
+    if (f.Slot < 1 || f.Slot > MaxOwnedUnits || camp.ownedUnits[f.Slot].Item == 0) return;
+    TAgencyUnit& u = camp.ownedUnits[f.Slot];
     u.Experience = static_cast<word>(std::min(0xFFFF, u.Experience + points));
     u.Rank = static_cast<byte>(std::min(0xFF, u.Experience / ExperiencePerRank));
     f.Rank = static_cast<sbyte>(std::min(0x7F, u.Experience / ExperiencePerRank));
@@ -143,12 +145,12 @@ void GainExperience(TFieldPos field, TAttackResult result) {
   }
 }
 
-void WriteBackStrength(TFieldPos field) {
-  const TBattleField& f = Field(field);
+void WriteBackStrength(Campaign& camp, TFieldPos field) {
+  const TBattleField& f = Field(camp, field);
   if (f.Owner != OwnerPlayer || f.Slot < 1 || f.Slot > MaxOwnedUnits) return;
-  TAgencyUnit& u = OwnedUnits[f.Slot];
+  TAgencyUnit& u = camp.ownedUnits[f.Slot];
   if (u.Item == 0) return;
-  const int skill = ConvertsWithConvert(u.Category, u.Kind) ? 1 : Encounter.CombatType;
+  const int skill = ConvertsWithConvert(u.Category, u.Kind) ? 1 : camp.encounter.CombatType;
   if (skill < 1 || skill > 5) return;
   u.Skills[skill] = static_cast<sbyte>(std::min<int>(f.Strength, 127));
 }
@@ -169,24 +171,24 @@ int ConversionChance(int diff) {
   return 43;
 }
 
-bool RollConversion(byte attackerStrength, sbyte, word attackerExperience, byte targetStrength, sbyte,
-                    word targetExperience, word targetItem) {
-  const TItem* target = ItemOf(targetItem);
+bool RollConversion(const Campaign& camp, byte attackerStrength, sbyte, word attackerExperience,
+                    byte targetStrength, sbyte, word targetExperience, word targetItem) {
+  const TItem* target = ItemOf(camp, targetItem);
   if (target && target->Category == ItemCategory::AirForce) return false;
   const int diff = RollValue(attackerStrength, attackerExperience) - RollValue(targetStrength, targetExperience);
   const int chance = ConversionChance(diff);
-  RandomSeed(Clock().TickCount() + Game.Day + Game.Hour + 7u * Game.Minute);
+  RandomSeed(Clock().TickCount() + camp.game.Day + camp.game.Hour + 7u * camp.game.Minute);
   return RandomRange(1, 100) < chance;
 }
 
-bool ApplyConversion(byte newSide, TFieldPos field) {
-  TBattleField& f = Field(field);
+bool ApplyConversion(Campaign& camp, byte newSide, TFieldPos field) {
+  TBattleField& f = Field(camp, field);
   if (newSide == SidePlayer) {
-    const byte slot = AddOwnedUnit(Live, f.Item, 0, Encounter.AtStation != 0 ? Encounter.Country : 0);
+    const byte slot = AddOwnedUnit(camp, f.Item, 0, camp.encounter.AtStation != 0 ? camp.encounter.Country : 0);
     if (slot == 0) return false;  // no room in the agency: the unit stays with the computer
-    TAgencyUnit& u = OwnedUnits[slot];
-    if (Encounter.CombatType >= 1 && Encounter.CombatType <= 5)
-      u.Skills[Encounter.CombatType] = static_cast<sbyte>(std::min<int>(f.Strength, 127));
+    TAgencyUnit& u = camp.ownedUnits[slot];
+    if (camp.encounter.CombatType >= 1 && camp.encounter.CombatType <= 5)
+      u.Skills[camp.encounter.CombatType] = static_cast<sbyte>(std::min<int>(f.Strength, 127));
     u.Rank = static_cast<byte>(std::max<int>(f.Rank, 0));
     u.Experience = f.Experience;
     u.Converted = 1;
@@ -194,7 +196,7 @@ bool ApplyConversion(byte newSide, TFieldPos field) {
     f.Owner = OwnerPlayer;
     f.Colour = ColourBlue;
   } else {
-    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(Live, f.Slot);  // never the character in slot 0
+    if (f.Slot >= 1 && f.Slot <= MaxOwnedUnits) RemoveOwnedUnit(camp, f.Slot);  // never the character in slot 0
     f.Slot = 0;
     f.Owner = OwnerComputer;
     f.Colour = ColourRed;

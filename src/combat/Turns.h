@@ -14,12 +14,12 @@ struct TNextField {
   byte Column = 0;
   bool Occupied = false;
 };
-TNextField NextFieldOf(byte side, byte column, byte row, byte actingSide);
+TNextField NextFieldOf(const Campaign& camp, byte side, byte column, byte row, byte actingSide);
 // The acting side's most advanced unit in the row; {0, 0, 0} when it has none there.
-TFieldPos FindRowAttacker(byte row, byte actingSide);
+TFieldPos FindRowAttacker(const Campaign& camp, byte row, byte actingSide);
 // The unit on `from` hits the opposing HQ; may set Encounter.Result.
-void AttackHQ(TFieldPos from);
+void AttackHQ(Campaign& camp, TFieldPos from);
 // Every row's action of one side.
-void PlayHalfTurn(byte side);
+void PlayHalfTurn(Campaign& camp, byte side);
 // One turn ("FIGHT"): two half-turns, the turn count, and the end of the battle or the turn limit.
-void PlayTurn();
+void PlayTurn(Campaign& camp);

@@ -8,8 +8,6 @@
 #include "game/Random.h"
 #include "state/Codes.h"
 
-Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
-
 namespace {
 
 enum : byte { Cell = 1, House = 2, Building = 3, Complex = 4, Base = 5 };
@@ -18,8 +16,10 @@ struct TRowSpec {
   byte Count, Category, Kind;
 };
 
-void DefineTemplate(int t, byte code, word leader, byte place, byte aggressive, std::initializer_list<TRowSpec> rows,
-                    byte homeArea, byte unitCountry) {
+using TTemplates = Arr<TEnemyGroup, 1, EnemyGroupTemplateCount>;
+
+void DefineTemplate(TTemplates& templates, int t, byte code, word leader, byte place, byte aggressive,
+                    std::initializer_list<TRowSpec> rows, byte homeArea, byte unitCountry) {
   TEnemyGroup g;
   g.Code = code;
   g.Leader = leader;
@@ -35,25 +35,26 @@ void DefineTemplate(int t, byte code, word leader, byte place, byte aggressive, 
   }
   g.HomeArea = homeArea;
   g.UnitCountry = unitCountry;
-  EnemyGroupTemplates[t] = g;
+  templates[t] = g;
 }
 
-void InitEnemyGroupTemplates() {
-  for (TEnemyGroup& g : EnemyGroupTemplates) g = TEnemyGroup{};
-  DefineTemplate(1, 41, 321, 201, 0, {{2, 5, 3}, {2, 5, 4}}, 201, 5);
-  DefineTemplate(2, 41, 413, 202, 0, {{3, 5, 3}, {4, 5, 4}}, 202, 26);
-  DefineTemplate(3, 31, 414, 203, 0, {{2, 2, 4}, {4, 2, 5}}, 203, 9);
-  DefineTemplate(4, 41, 21, 204, 0, {{2, 2, 5}, {1, 4, 1}, {3, 5, 8}}, 204, 26);
-  DefineTemplate(5, 41, 23, 250, 0, {{4, 5, 8}, {3, 5, 2}}, 0, 29);
-  DefineTemplate(6, 41, 25, 201, 0, {{3, 5, 2}, {2, 5, 8}}, 201, 26);
-  DefineTemplate(7, 31, 28, 250, 1, {{3, 3, 4}, {3, 2, 5}, {3, 3, 4}}, 0, 26);
-  DefineTemplate(8, 41, 27, 203, 0, {{3, 3, 4}, {4, 5, 8}, {1, 4, 1}}, 203, 9);
-  DefineTemplate(9, 31, 29, 202, 0, {{2, 2, 5}, {2, 3, 5}, {4, 5, 5}}, 202, 9);
-  DefineTemplate(10, 41, 30, 250, 0, {{4, 5, 8}, {4, 5, 1}, {1, 2, 5}}, 0, 26);
-  DefineTemplate(11, 31, 31, 206, 0, {{4, 2, 4}, {3, 3, 4}, {1, 4, 1}}, 206, 26);
-  DefineTemplate(12, 31, 32, 204, 0, {{3, 2, 4}, {1, 3, 4}, {4, 2, 5}}, 204, 26);
-  DefineTemplate(13, 41, 27, 203, 0, {{3, 5, 8}, {3, 2, 4}, {1, 4, 1}}, 203, 29);
-  DefineTemplate(14, 41, 33, 204, 1, {{4, 5, 8}, {2, 2, 4}, {2, 5, 2}}, 204, 26);
+TTemplates BuildEnemyGroupTemplates() {
+  TTemplates t{};
+  DefineTemplate(t, 1, 41, 321, 201, 0, {{2, 5, 3}, {2, 5, 4}}, 201, 5);
+  DefineTemplate(t, 2, 41, 413, 202, 0, {{3, 5, 3}, {4, 5, 4}}, 202, 26);
+  DefineTemplate(t, 3, 31, 414, 203, 0, {{2, 2, 4}, {4, 2, 5}}, 203, 9);
+  DefineTemplate(t, 4, 41, 21, 204, 0, {{2, 2, 5}, {1, 4, 1}, {3, 5, 8}}, 204, 26);
+  DefineTemplate(t, 5, 41, 23, 250, 0, {{4, 5, 8}, {3, 5, 2}}, 0, 29);
+  DefineTemplate(t, 6, 41, 25, 201, 0, {{3, 5, 2}, {2, 5, 8}}, 201, 26);
+  DefineTemplate(t, 7, 31, 28, 250, 1, {{3, 3, 4}, {3, 2, 5}, {3, 3, 4}}, 0, 26);
+  DefineTemplate(t, 8, 41, 27, 203, 0, {{3, 3, 4}, {4, 5, 8}, {1, 4, 1}}, 203, 9);
+  DefineTemplate(t, 9, 31, 29, 202, 0, {{2, 2, 5}, {2, 3, 5}, {4, 5, 5}}, 202, 9);
+  DefineTemplate(t, 10, 41, 30, 250, 0, {{4, 5, 8}, {4, 5, 1}, {1, 2, 5}}, 0, 26);
+  DefineTemplate(t, 11, 31, 31, 206, 0, {{4, 2, 4}, {3, 3, 4}, {1, 4, 1}}, 206, 26);
+  DefineTemplate(t, 12, 31, 32, 204, 0, {{3, 2, 4}, {1, 3, 4}, {4, 2, 5}}, 204, 26);
+  DefineTemplate(t, 13, 41, 27, 203, 0, {{3, 5, 8}, {3, 2, 4}, {1, 4, 1}}, 203, 29);
+  DefineTemplate(t, 14, 41, 33, 204, 1, {{4, 5, 8}, {2, 2, 4}, {2, 5, 2}}, 204, 26);
+  return t;
 }
 
 enum class TPickRule { None, Origin, Any, RankWindow, Capacity };
@@ -392,10 +393,15 @@ word FindOrPickItem(const Campaign& c, std::string_view name, byte category, byt
   return ids[k - 1];
 }
 
+const Arr<TEnemyGroup, 1, EnemyGroupTemplateCount>& EnemyGroupTemplates() {
+  static const TTemplates templates = BuildEnemyGroupTemplates();
+  return templates;
+}
+
 void CopyEnemyGroupTemplate(Campaign& c, byte scenario, byte slot, byte templ) {
   if (scenario < 1 || scenario > MaxScenarios || slot < 1 || slot > 20 || templ < 1 || templ > EnemyGroupTemplateCount)
     return;
-  c.scenarios[scenario].Groups[slot] = EnemyGroupTemplates[templ];
+  c.scenarios[scenario].Groups[slot] = EnemyGroupTemplates()[templ];
 }
 
 void InitScenarios(Campaign& c) {
@@ -403,7 +409,6 @@ void InitScenarios(Campaign& c) {
     s = TScenario{};
     for (TEnemyGroup& g : s.Groups) g.Aggressive = 1;
   }
-  InitEnemyGroupTemplates();
   FillMissions(c);
   c.scenarioCount = 34;
 }

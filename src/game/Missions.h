@@ -8,8 +8,8 @@
 constexpr int PickListSize = 15;      // candidates FindOrPickItem draws from
 constexpr int EnemyGroupTemplateCount = 30;
 
-// The enemy-group templates the missions copy (1..14 defined, the rest empty).
-extern Arr<TEnemyGroup, 1, EnemyGroupTemplateCount> EnemyGroupTemplates;
+// The enemy-group templates the missions copy (1..14 defined, the rest empty), built once.
+const Arr<TEnemyGroup, 1, EnemyGroupTemplateCount>& EnemyGroupTemplates();
 
 // The 34 built-in missions; they pick catalogue items, so they are built last.
 void InitScenarios(Campaign& c);

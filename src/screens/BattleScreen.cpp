@@ -218,7 +218,7 @@ void BattleScreen::FormActivate() {
   RepositioningLog.Clear();
 
   SetBattleView(view_.get());
-  StartBattle();
+  StartBattle(Live);
   DrawRosterStrip();
   ShowDeployControls(true);
   mapWasShown_ = mapScreen && mapScreen->Visible();
@@ -258,13 +258,13 @@ void BattleScreen::FormClose() {
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
-  ClearEncounter();
+  ClearEncounter(Live);
   if (mapWasShown_ && mapScreen) mapScreen->Show();
   mapWasShown_ = false;
 }
 
 void BattleScreen::EndBattleButtonClick() {
-  AbandonBattle();
+  AbandonBattle(Live);
   RequestClose();
 }
 
@@ -275,7 +275,7 @@ void BattleScreen::HelpButtonClick() {
 
 void BattleScreen::AttackButtonClick() {
   if (closeRequested_) return;
-  PlayTurn();
+  PlayTurn(Live);
 }
 
 // ---------------------------------------------------------------- painting
@@ -310,7 +310,7 @@ void DrawGridOn(TCanvas& c) {
   c.Pen.Style = psSolid;
   c.Pen.Width = 1;
   ForEachField([&](TFieldPos p) {
-    const TBattleField& f = Field(p);
+    const TBattleField& f = Field(Live, p);
     c.Pen.Color = f.Colour == ColourBlue ? clBlue : clRed;
     c.Rectangle(f.X - 1, f.Y - 1, f.X + 75, f.Y + 75);
   });
@@ -333,7 +333,7 @@ void DrawGridOn(TCanvas& c) {
 }  // namespace
 
 void BattleScreen::DrawBattleGrid() {
-  SetBoardGeometry();
+  SetBoardGeometry(Live);
   DrawGridOn(Canvas());
 }
 
@@ -345,7 +345,7 @@ void BattleScreen::CaptureFieldBackgrounds() {
   DrawGridOn(clean.Canvas());
   int number = 0;
   ForEachField([&](TFieldPos p) {
-    TBattleField& f = Field(p);
+    TBattleField& f = Field(Live, p);
     f.BackgroundNo = static_cast<byte>(++number);
     if (!fieldBackgrounds_[number]) fieldBackgrounds_[number] = std::make_unique<TBitmap>(FieldSize, TileHeight);
     fieldBackgrounds_[number]->Canvas().CopyRect(Rect(0, 0, FieldSize, TileHeight), clean.Canvas(),
@@ -361,7 +361,7 @@ const TBitmap* BattleScreen::Backdrop() {
   DecodeBackground();
   if (background_->Width() < c.Width() || background_->Height() < c.Height()) return nullptr;
   std::string colours;
-  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(p).Colour)); });
+  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(Live, p).Colour)); });
   if (backdrop_ && backdrop_->Width() == c.Width() && backdrop_->Height() == c.Height() && colours == backdropColours_)
     return backdrop_.get();
   auto b = std::make_unique<TBitmap>(c.Width(), c.Height());
@@ -376,7 +376,7 @@ const TBitmap* BattleScreen::Backdrop() {
 void BattleScreen::FormPaint() {
   TCanvas& c = Canvas();
   // Nothing of the fields or side panels reaches the lower band: its ground may go first.
-  SetBoardGeometry();
+  SetBoardGeometry(Live);
   const TBitmap* backdrop = Backdrop();
   if (backdrop) {
     c.Draw(0, 0, *backdrop);
@@ -416,7 +416,7 @@ void BattleScreen::DrawLowerBandOver() {
 void BattleScreen::DrawTitles() {
   TCanvas& c = Canvas();
   std::string title, subtitle;
-  GetCombatTitles(title, subtitle);
+  GetCombatTitles(Live, title, subtitle);
   SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
   PaintText(c, 8, 2, title);
   PaintText(c, 474, 2, subtitle);
@@ -426,7 +426,7 @@ void BattleScreen::DrawTitles() {
 }
 
 void BattleScreen::DrawFieldUnit(TFieldPos p) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   if (f.Item == 0) return;
   DrawUnitTile(f.Item, f.Strength, static_cast<byte>(f.Slot), f.Owner == OwnerComputer ? 1 : 0, false);
   Canvas().Draw(f.X, f.Y, UnitPictureBuffer);
@@ -437,12 +437,12 @@ void BattleScreen::DrawFieldUnits() {
 }
 
 void BattleScreen::DrawEmptyField(TFieldPos p) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   if (const TBitmap* b = FieldBackground(f.BackgroundNo)) Canvas().Draw(f.X, f.Y, *b);
 }
 
 void BattleScreen::DrawFieldFrame(TFieldPos p) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   TCanvas& c = Canvas();
   c.Brush.Style = bsClear;
   c.Pen.Mode = pmCopy;
@@ -520,9 +520,9 @@ namespace {
 
 // A roster entry's picture at (x, y) of a canvas: its tile, or an empty place.
 void DrawRosterEntry(TCanvas& c, int entry, int x, int y) {
-  const TRosterSlot* e = entry >= 1 && entry <= MaxRosterEntries ? &RosterStrip[entry] : nullptr;
+  const TRosterSlot* e = entry >= 1 && entry <= MaxRosterEntries ? &Live.rosterStrip[entry] : nullptr;
   if (e && e->Item != 0) {
-    DrawUnitTile(e->Item, FieldStrengthOf(e->Slot), static_cast<byte>(e->Slot), 0, false);
+    DrawUnitTile(e->Item, FieldStrengthOf(Live, e->Slot), static_cast<byte>(e->Slot), 0, false);
     c.Draw(x, y, UnitPictureBuffer);
   } else {
     c.Brush.Style = bsSolid;
@@ -540,7 +540,7 @@ void DrawRosterEntry(TCanvas& c, int entry, int x, int y) {
 void BattleScreen::DrawRosterStrip() {
   TCanvas& c = Canvas();
   FillBox(c, Rect(StripLeft, StripTop, StripLeft + StripWidth, StripTop + StripHeight), clGray);
-  for (int n = 1; n <= VisibleRosterPlaces; ++n) DrawRosterEntry(c, n + RosterScroll, StripLeft + RosterSlotX(n), RosterPlaceY);
+  for (int n = 1; n <= VisibleRosterPlaces; ++n) DrawRosterEntry(c, n + Live.rosterScroll, StripLeft + RosterSlotX(n), RosterPlaceY);
 }
 
 void BattleScreen::ScrollRosterStrip(int d) {
@@ -551,8 +551,8 @@ void BattleScreen::ScrollRosterStrip(int d) {
   const TRect strip = Rect(StripLeft, StripTop, StripLeft + StripWidth, StripTop + StripHeight);
   const int at = d > 0 ? 0 : 104;
   b.CopyRect(Rect(at, 0, at + StripWidth, StripHeight), c, strip);
-  if (d > 0) DrawRosterEntry(b, RosterScroll + 5, 431, 4);
-  else DrawRosterEntry(b, RosterScroll, 15, 4);
+  if (d > 0) DrawRosterEntry(b, Live.rosterScroll + 5, 431, 4);
+  else DrawRosterEntry(b, Live.rosterScroll, 15, 4);
   c.CopyRect(strip, b, Rect(52, 0, 52 + StripWidth, StripHeight));
   Delay(200);
   const int end = d > 0 ? 104 : 0;
@@ -560,21 +560,21 @@ void BattleScreen::ScrollRosterStrip(int d) {
 }
 
 void BattleScreen::ScrollLeftButtonClick() {
-  if (!CanScrollRosterBack()) return;
+  if (!CanScrollRosterBack(Live)) return;
   PlaySoundEffect(ClickSound);
   ScrollRosterStrip(-1);
-  --RosterScroll;
+  --Live.rosterScroll;
 }
 
 void BattleScreen::ScrollRightButtonClick() {
-  if (!CanScrollRosterOn()) return;
+  if (!CanScrollRosterOn(Live)) return;
   PlaySoundEffect(ClickSound);
   ScrollRosterStrip(+1);
-  ++RosterScroll;
+  ++Live.rosterScroll;
 }
 
 void BattleScreen::ClearRosterPlace(int entry) {
-  const int n = entry - RosterScroll;
+  const int n = entry - Live.rosterScroll;
   if (n < 1 || n > VisibleRosterPlaces) return;
   const int x = StripLeft + RosterSlotX(n);
   FillBox(Canvas(), Rect(x, RosterPlaceY, x + 94, RosterPlaceY + 95), clGray);
@@ -584,7 +584,7 @@ void BattleScreen::FinishDeployButtonClick() {
   PlaySoundEffect(ClickSound);
   ShowDeployControls(false);
   FillBox(Canvas(), Rect(18, 473, 437, 574), clBlack);
-  FinishDeployment();
+  FinishDeployment(Live);
   if (Game.TutorialMode) {
     tutorialPopup->Tag = 55;
     tutorialPopup->ShowModal();
@@ -594,7 +594,7 @@ void BattleScreen::FinishDeployButtonClick() {
 // ---------------------------------------------------------------- hover panel
 
 void BattleScreen::ShowFieldUnitInfo(TFieldPos p, int x, int y) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   if (f.Item == 0) return;
   const bool player = f.Owner == OwnerPlayer;
   const byte slot = static_cast<byte>(player ? f.Slot : f.Rank + 240);
@@ -604,7 +604,7 @@ void BattleScreen::ShowFieldUnitInfo(TFieldPos p, int x, int y) {
 }
 
 void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   TCanvas& c = Canvas();
   const bool player = f.Owner == OwnerPlayer;
   const TItem& it = CatalogueItem(f.Item);
@@ -700,16 +700,16 @@ void BattleScreen::ToggleDragSquare(int x, int y) {
 void BattleScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   if (closeRequested_) return;
   if (Game.CombatPhase == CombatPhase::Deploy) {
-    DraggedSlot = RosterUnitAt(x, y);
+    DraggedSlot = RosterUnitAt(Live, x, y);
     if (DraggedSlot != 0) {
       Dragging = true;
       DragX = 850;
       DragY = 100;
     }
   } else if (Game.CombatPhase == CombatPhase::Fight) {
-    const TFieldPos p = FieldAt(x, y);
+    const TFieldPos p = FieldAt(Live, x, y);
     if (!IsBoardField(p)) return;
-    const TBattleField& f = Field(p);
+    const TBattleField& f = Field(Live, p);
     // An empty field has nothing to move.
     if (f.Item == 0) return;
     if (f.Colour != ColourBlue) {
@@ -735,7 +735,7 @@ void BattleScreen::FormMouseMove(TShiftState, int x, int y) {
   bool shown = false;
   ForEachField([&](TFieldPos p) {
     if (shown) return;
-    const TBattleField& f = Field(p);
+    const TBattleField& f = Field(Live, p);
     const int code = FieldCode(p);
     const bool over = f.Item != 0 && f.X <= x && x < f.X + 70 && f.Y <= y && y < f.Y + 70;
     if (over && code != HoverField) {
@@ -759,31 +759,31 @@ void BattleScreen::FormMouseUp(TMouseButton, TShiftState, int x, int y) {
 }
 
 void BattleScreen::DeploymentDrop(int x, int y) {
-  const TFieldPos p = FieldAt(x, y);
+  const TFieldPos p = FieldAt(Live, x, y);
   if (!IsBoardField(p)) return;
   if (p.Side != SidePlayer) {
     ::ShowMessage("YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
     return;
   }
-  if (Field(p).Item != 0) {
+  if (Field(Live, p).Item != 0) {
     ::ShowMessage("YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
     return;
   }
-  DeployRosterUnit(DraggedSlot, p.Column, p.Row);
+  DeployRosterUnit(Live, DraggedSlot, p.Column, p.Row);
   DraggedSlot = 0;
 }
 
 void BattleScreen::FightingDrop(int x, int y) {
   DraggedSlot = 0;
-  const TFieldPos p = FieldAt(x, y);
+  const TFieldPos p = FieldAt(Live, x, y);
   if (!IsBoardField(p) || p == DragFrom) return;
-  const TBattleField& to = Field(p);
+  const TBattleField& to = Field(Live, p);
   if (to.Colour != ColourBlue) {
     ::ShowMessage("YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
     return;
   }
-  if (to.Owner == OwnerPlayer) SwapFieldUnits(DragFrom, p);
-  else AnimateFieldMove(DragFrom, p);
+  if (to.Owner == OwnerPlayer) SwapFieldUnits(Live, DragFrom, p);
+  else AnimateFieldMove(Live, DragFrom, p);
 }
 
 // ---------------------------------------------------------------- the battle's view
@@ -796,21 +796,21 @@ int Frame(int set, int i) { return set * 6 + i - 1; }
 }  // namespace
 
 void BattleScreenView::ComposeFieldTile(TFieldPos p) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   DrawUnitTile(f.Item, f.Strength, static_cast<byte>(f.Slot), f.Owner == OwnerComputer ? 1 : 0, false);
 }
 
 void BattleScreenView::LoadEmptyPicture(TFieldPos p) {
-  if (const TBitmap* b = screen_.FieldBackground(Field(p).BackgroundNo)) {
+  if (const TBitmap* b = screen_.FieldBackground(Field(Live, p).BackgroundNo)) {
     TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
     TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
   } else {
-    SaveTileBackground(Field(p).X, Field(p).Y);
+    SaveTileBackground(Field(Live, p).X, Field(Live, p).Y);
   }
 }
 
 void BattleScreenView::MoveFieldTile(TFieldPos from, int x, int y, int step) {
-  const TBattleField& f = Field(from);
+  const TBattleField& f = Field(Live, from);
   if (f.Item == 0) return;
   LoadEmptyPicture(from);
   ComposeFieldTile(from);
@@ -831,14 +831,14 @@ void BattleScreenView::ReturnFromApproach(TFieldPos from, int x, int y) {
 void BattleScreenView::MoveFromApproach(TFieldPos from, int x, int y, TFieldPos to) {
   TileBackgroundBuffer = approachBackground_;
   ComposeFieldTile(from);
-  AnimateUnitMove(x, y, Field(to).X, Field(to).Y, MoveStep);
+  AnimateUnitMove(x, y, Field(Live, to).X, Field(Live, to).Y, MoveStep);
 }
 
 void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
-  const TBattleField& fa = Field(a);
-  const TBattleField& fb = Field(b);
+  const TBattleField& fa = Field(Live, a);
+  const TBattleField& fb = Field(Live, b);
   if (fa.Item == 0) return;
-  const int waitX = SwapWaitX(a, b);
+  const int waitX = SwapWaitX(Live, a, b);
   // A steps aside next to B.
   LoadEmptyPicture(a);
   ComposeFieldTile(a);
@@ -884,7 +884,7 @@ void BattleScreenView::ClearRosterPlace(int entry) { screen_.ClearRosterPlace(en
 void BattleScreenView::PlayUnitSound(word item) { PlaySoundEffect(item); }
 
 void BattleScreenView::ExplodeOverField(TFieldPos p, int set, int frameMs) {
-  const TBattleField& f = Field(p);
+  const TBattleField& f = Field(Live, p);
   for (int i = 1; i <= 6; ++i) {
     ComposeFieldTile(p);
     ExplosionImages.Draw(UnitPictureBuffer.Canvas(), 15, 20, Frame(set, i));
@@ -894,12 +894,12 @@ void BattleScreenView::ExplodeOverField(TFieldPos p, int set, int frameMs) {
 }
 
 void BattleScreenView::HitEffect(TFieldPos defender, int set, int frameMs) {
-  if (Field(defender).Item == 0) return;
+  if (Field(Live, defender).Item == 0) return;
   ExplodeOverField(defender, set, frameMs);
 }
 
 void BattleScreenView::ConversionEffect(TFieldPos target, int frameMs) {
-  if (Field(target).Item == 0) return;
+  if (Field(Live, target).Item == 0) return;
   ExplodeOverField(target, 2, frameMs);
   DrawFieldUnit(target);
 }

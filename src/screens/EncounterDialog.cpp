@@ -201,7 +201,7 @@ void EncounterDialog::ComposeEncounterQuestion() {
   OkButton.SetCaption("OK");
 
   std::string title, subtitle;
-  GetCombatTitles(title, subtitle);
+  GetCombatTitles(Live, title, subtitle);
   std::string* L = lines_;
   L[1] = title;
   L[2] = subtitle;
@@ -397,7 +397,7 @@ void EncounterDialog::NoButtonClick() {
   // Repaints show the yield page again: the encounter is settled only once per battle.
   if (!EncounterPaymentDone) {
     EncounterPaymentDone = true;
-    YieldEncounter(PlayView());
+    YieldEncounter(Live, PlayView());
   }
   ShowYieldPage();
   Repaint();

@@ -578,7 +578,7 @@ MapScreen::MapScreen() {
   auto battle = [](byte code) {
     return [code] {
       const byte here = Game.CurrentCountry;
-      SetUpEncounter(code, here, here);
+      SetUpEncounter(Live, code, here, here);
       battleScreen->ShowModal();
     };
   };
@@ -611,7 +611,7 @@ MapScreen::MapScreen() {
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         SetUpEncounter(100, 0, 0);
+         SetUpEncounter(Live, 100, 0, 0);
          battleScreen->ShowModal();
        }},
       {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},

@@ -130,7 +130,7 @@ void StartScenario(byte index) {
   for (int b = 1; b <= MaxEnemyGroups; ++b)
     for (int r = 1; r <= 3; ++r) {
       TEnemyGroupRow& row = EnemyGroups[b].Rows[r];
-      if (row.Category != 0) row.Item = PickCountryUnit(row.Category, row.Kind, EnemyGroups[b].UnitCountry);
+      if (row.Category != 0) row.Item = PickCountryUnit(Live, row.Category, row.Kind, EnemyGroups[b].UnitCountry);
     }
 
   ComputeStartingCapital();

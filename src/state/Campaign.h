@@ -24,6 +24,12 @@ struct Campaign {
   TDayNewsEntry dayNews[MaxDayNews + 1];
   TEnemyMove enemyMoves[MaxEnemyMoves + 1];
   TMissionLogEntry missionLog[MaxMissionLog + 1];
+  // The battle in hand: none of it is saved.
+  TBattleBoard battleFields;
+  TComputerForce computerForce;
+  Arr<TRosterSlot, 1, MaxRosterEntries> rosterStrip;
+  int rosterCount = 0;   // roster entries filled
+  int rosterScroll = 0;  // roster entries scrolled past
   int scenarioCount = 0;  // set by the mission table: 34
   int heroCount = 0;      // set by the catalogue builders: 13
 };

@@ -263,6 +263,49 @@ struct TEncounter {
   byte Turn = 1;
 };
 
+// ---- the battle in hand (never saved) ----
+constexpr byte OwnerPlayer = 1;
+constexpr byte OwnerComputer = 2;
+constexpr byte OwnerNone = 100;  // an empty field
+constexpr int MaxComputerUnits = 9;
+constexpr int MaxRosterEntries = 60;
+
+// One field of the board.
+struct TBattleField {
+  word X = 0;  // screen position of the field's 74 x 74 picture area
+  word Y = 0;
+  word Item = 0;  // catalogue id of the unit, 0 empty
+  byte BackgroundNo = 100;  // 1..18 once the empty pictures are taken
+  byte Strength = 0;  // current strength in the battle's combat type
+  sbyte Rank = 0;
+  word Experience = 0;  // only computer units carry experience here
+  byte Moved = 0;  // the moved mark of one repositioning
+  byte Owner = OwnerNone;
+  word Slot = 0;  // OwnedUnits slot of a player unit; rank + 240 for a computer unit
+  byte Colour = 0;  // ColourBlue or ColourRed
+};
+
+// The board by [side 1..2][column 0..2][row 1..3].
+using TBattleBoard = Arr<Arr<Arr<TBattleField, 1, 3>, 0, 2>, 1, 2>;
+
+struct TComputerForceUnit {
+  word Item = 0;
+  byte Experience = 0;
+};
+// The units the computer fields in this battle, in force-row order.
+struct TComputerForce {
+  byte Count = 0;
+  Arr<TComputerForceUnit, 1, MaxComputerUnits> Units;
+};
+
+// A place of the deployment roster strip.
+struct TRosterSlot {
+  word X = 0;
+  word Y = 0;
+  word Item = 0;  // 0 an empty place
+  word Slot = 0;  // the unit's OwnedUnits slot
+};
+
 struct TDayNewsEntry {
   byte Kind = 0;
   byte Country = 0;

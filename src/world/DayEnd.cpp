@@ -30,7 +30,7 @@ bool StillThere(const TEnemyMove& m) {
 
 // A battle of the day's attacks: set up, then fought; 0 when nothing was set up.
 uint8_t GroupBattle(GameView& v, uint8_t code, uint8_t dep, uint8_t arr) {
-  const uint8_t held = SetUpEncounter(code, dep, arr);
+  const uint8_t held = SetUpEncounter(Live, code, dep, arr);
   if (held != 0) v.RunBattle();
   return held;
 }
@@ -78,7 +78,7 @@ DayEnd EndOfDay(GameView& v, Chance& chance) {
     // At most one station falls to a computer agency's attack a day: the first roll that hits.
     const int last = Game.CountryCount <= MaxCountries ? Game.CountryCount : MaxCountries;
     for (int c = 1; c <= last && end.stationAttack == 0; ++c)
-      if (Countries[c].StationType != 0) end.stationAttack = chance.StationAttack(static_cast<uint8_t>(c));
+      if (Countries[c].StationType != 0) end.stationAttack = chance.StationAttack(Live, static_cast<uint8_t>(c));
     if (end.stationAttack != 0) v.RunBattle();
     RunStationAttacks(v);
     if (Game.MissionResult != MissionResult::Won) RunAttacksOnPlayer(v);

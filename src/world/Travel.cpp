@@ -25,7 +25,7 @@ TripEnd TravelTo(GameView& v, Chance& chance, byte destination) {
   const byte here = Game.CurrentCountry;
   const byte dayBefore = static_cast<byte>(Game.Day & 0xFF);
   Game.EncounterOutcome = Stored(EncounterOutcome::None);
-  const byte code = chance.TravelAttack(Stored(RollMoment::InFlight), here, destination);
+  const byte code = chance.TravelAttack(Live, Stored(RollMoment::InFlight), here, destination);
   const word t = static_cast<word>(Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes);
 
   using enum FlightLeg;
@@ -86,7 +86,7 @@ void ArriveIn(GameView& v, Chance& chance, byte destination) {
   v.Arrived(destination);
   BuildCountryMarket();
   v.CountryShown(destination);
-  const byte code = chance.TravelAttack(Stored(RollMoment::OnArrival), destination, destination);
+  const byte code = chance.TravelAttack(Live, Stored(RollMoment::OnArrival), destination, destination);
   if (code != 0) {
     v.RunBattle();
     if (Game.MissionResult == MissionResult::Lost) return;
@@ -98,7 +98,7 @@ void ArriveIn(GameView& v, Chance& chance, byte destination) {
   for (int i = 1; i <= MaxEnemyGroups; ++i) {
     if (EnemyGroups[i].Leader == 0 || EnemyGroups[i].Country != destination) continue;
     // Only the first group standing in the country is met on this arrival.
-    if (SetUpEncounter(44, destination, static_cast<uint8_t>(i)) != 0) {
+    if (SetUpEncounter(Live, 44, destination, static_cast<uint8_t>(i)) != 0) {
       v.RunBattle();
       if (!MissionDecided() && Game.EncounterOutcome == EncounterOutcome::MustLeave) LeaveCountry(v);
     }
@@ -119,7 +119,7 @@ ActionEnd StartCountryAction(GameView& v, byte code) {
   // Only "Yes" to the briefing starts a coup, a theft or an elimination; the bank asks nothing.
   if ((code == 37 || code == 47 || code == 48) && !v.AskBriefing(code, here)) return end;
   end.started = true;
-  SetUpEncounter(code, here, here);
+  SetUpEncounter(Live, code, here, here);
   v.RunBattle();
   v.WorldChanged();
   end.outcome = Game.EncounterOutcome;
