@@ -28,7 +28,7 @@ inline void BuildBenchWorld() {
   std::filesystem::current_path(BenchDataDir());
   InitSettingsColours();
   RunStartupChain();
-  StartScenario(2);
+  StartScenario(Live, 2);
 }
 
 // The switch that makes the benchmark program the game itself, run from its start to its first

@@ -177,7 +177,7 @@ class BackToMenu : public PrivateFolderScreenTest {
   }
   // A mission under way that nothing here decides, with some of everything a game gathers.
   void GameUnderWay() {
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Game.GoalType = 0;
     Game.DeadlineDay = 1000;
@@ -208,13 +208,13 @@ class BackToMenu : public PrivateFolderScreenTest {
 };
 
 TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   const int unitsOfAFreshStart = UnitsOwned();
   ResetWorld(Live);
   GameUnderWay();
   const std::string file = (data / "under way.sav").string();
   std::string error;
-  ASSERT_TRUE(WriteSavedGame(file, error)) << error;
+  ASSERT_TRUE(WriteSavedGame(Live, file, error)) << error;
   const byte to = Neighbour();
   ASSERT_NE(to, 0);
 
@@ -265,7 +265,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
   ExpectWorldClearedForANewGame();
 
   // The next game owns only its own units, as on a fresh start.
-  StartScenario(2);
+  StartScenario(Live, 2);
   EXPECT_EQ(UnitsOwned(), unitsOfAFreshStart);
   EXPECT_EQ(Game.Day, 1);
 }

@@ -93,7 +93,7 @@ class BattleScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Settings.ReleaseMode = 1;
     for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};

@@ -51,7 +51,7 @@ TEST_F(DailyReport, ShowingTheReportPaysNothing) {
   PutStation(1, 29, 5);
   PutStation(4, 9, 1);
   PutStation(30, 83, 3);
-  ASSERT_GT(StationsDailyProfit(), 0);
+  ASSERT_GT(StationsDailyProfit(Live), 0);
   ShowFor(3, [] {
     for (int i = 0; i < 4; ++i) TheScreens().DayReport()->Repaint();
   });

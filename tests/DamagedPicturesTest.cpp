@@ -49,7 +49,7 @@ class DamagedPictures : public ScreenTest {
     Game.Cash = 50000000;
     Game.MaxCargo = Game.FreeCargo = 200000;
     Settings.DisplayChecked = 1;  // the menu asks for no display check
-    BuildCountryMarket();  // once: its quantities are drawn by chance
+    BuildCountryMarket(Live);  // once: its quantities are drawn by chance
   }
   static QImage Paint(TForm* f) {
     f->Repaint();

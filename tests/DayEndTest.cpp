@@ -140,7 +140,7 @@ TEST_P(DayEndOrderCases, RunsItsStepsInOrderAndStopsWhereTheMissionIsDecided) {
   Countries[5].StationIndex = 1;
   script.HitCountries = t.Hits;
   script.ResultAfterFight = t.ResultAfterFight;
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   EXPECT_EQ(Steps(), t.Expected);
   EXPECT_EQ(daysPassedAtReport, 0) << "the days are counted off before the statuses and the report";
   EXPECT_EQ(Game.DaysPassed, 0);
@@ -168,7 +168,7 @@ TEST_F(DayEndOrder, CountriesWithoutAStationAreNotRolled) {
   Game.DeadlineDay = 10;
   Game.Day = 2;
   Game.DaysPassed = 1;
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   EXPECT_EQ(Steps(),
             (std::vector<std::string>{"Drift", "Statuses0", "Move", "Move", "Report1", "AttackOnPlayer"}));
 }
@@ -227,11 +227,11 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
       PutStation(30, 83, 3);
       daily = StationPrice(Live, 29, 5, 1) + StationPrice(Live, 9, 1, 1) + StationPrice(Live, 83, 3, 1);
       ASSERT_GT(daily, 0);
-      EXPECT_EQ(StationsDailyProfit(), daily);
+      EXPECT_EQ(StationsDailyProfit(Live), daily);
     }
     view.calls.clear();
     cashAtReport = 0;
-    const DayEnd end = EndOfDay(view, noAttacks);
+    const DayEnd end = EndOfDay(Live, view, noAttacks);
     EXPECT_EQ(end.days, t.days);
     if (!t.full) {
       EXPECT_EQ(end.profit, t.days * daily);
@@ -253,7 +253,7 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   Game.Cash = 100000;
   const byte c = 29;
   PutStation(1, c, 2);
-  const int64_t daily = StationsDailyProfit();
+  const int64_t daily = StationsDailyProfit(Live);
   ScriptedChance attack;
   attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(Live, 202, k, k) : 0; };
   int32_t tax = 0;
@@ -262,7 +262,7 @@ TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
     tax = Encounter.ContractMoney;
     battle = AutoBattle(Live, view, BattleScript{true, 0});
   };
-  const DayEnd end = EndOfDay(view, attack);
+  const DayEnd end = EndOfDay(Live, view, attack);
   EXPECT_EQ(end.stationAttack, 202);
   EXPECT_EQ(end.profit, daily);
   EXPECT_EQ(view.TraceWithout(ViewCall::News), (std::vector<std::string>{"DayReport 1", "Battle 202"}));
@@ -285,7 +285,7 @@ TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
     Game.Minute = t.minute;
     const int day = Game.Day;
     view.calls.clear();
-    EXPECT_EQ(AdvanceTime(view, noAttacks, 18 * 60 + 40), t.dayEnds);
+    EXPECT_EQ(AdvanceTime(Live, view, noAttacks, 18 * 60 + 40), t.dayEnds);
     EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
     EXPECT_EQ(view.TraceWithout(ViewCall::News), t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
     EXPECT_EQ(Game.DaysPassed, 0);
@@ -345,7 +345,7 @@ class DayEndPlay : public ScreenTest {
   PlayWith play{&screens, &noAttacks};
 
   void StartOnMap(byte mission) {
-    StartScenario(mission);
+    StartScenario(Live, mission);
     TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
@@ -360,7 +360,7 @@ class DayEndPlay : public ScreenTest {
     Game.FlightHours = static_cast<byte>(hours % 24);
     Game.FlightMinutes = 0;
     for (int c = 1; c <= Game.CountryCount; ++c) Countries[c].PriceDrift = 9;  // out of range: shows the new draw
-    TravelTo(screens, noAttacks, dest);
+    TravelTo(Live, screens, noAttacks, dest);
   }
   static int StationCountryOf(int record) { return Stations[record].Country; }
 };
@@ -370,7 +370,7 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
   ASSERT_EQ(Game.GoalType, 6);
   ASSERT_EQ(Game.DeadlineDay, 4);
   ASSERT_EQ(Game.Day, 1);
-  const int32_t daily = StationsDailyProfit();
+  const int32_t daily = StationsDailyProfit(Live);
   ASSERT_GT(daily, 0) << "the mission starts with stations";
   // A group standing in a station's country is seen leaving it; plenty of unrest makes news.
   EnemyGroups[1].Leader = 321;

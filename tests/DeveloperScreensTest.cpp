@@ -140,7 +140,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
 
 TEST_F(DeveloperScreens, ServiceListsShowCatalogueOriginsAndMarket) {
   Game.CurrentCountry = 1;
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   TheScreens().DeveloperService()->Show();
   Application().ProcessMessages();
   int names = 0;

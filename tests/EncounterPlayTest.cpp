@@ -114,7 +114,7 @@ void StartPlay(ScriptedChance& chance) {
     const byte code = when == 50 ? departureCode : arrivalCode;
     return code ? SetUpEncounter(Live, code, dep, arr) : 0;
   };
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.TutorialMode = 0;
   Game.Cash = 1000000;
   Game.GoalType = 0;  // a mission that nothing here decides
@@ -155,7 +155,7 @@ TEST_F(EncountersInPlay, RunningFromAnInterceptionTurnsThePlaneBack) {
   const byte home = Game.CurrentCountry, to = Neighbour();
   departureCode = 54;
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.battles, 1);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Runaway");
@@ -169,7 +169,7 @@ TEST_F(EncountersInPlay, RunningFromThePoliceOnArrivalMeansLeaving) {
   const byte to = Neighbour();
   arrivalCode = 46;
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(Game.CurrentCountry, to);
   EXPECT_EQ(Game.EncounterOutcome, 101);
@@ -183,7 +183,7 @@ TEST_F(EncountersInPlay, PayingTheCustomsTaxChargesOnce) {
   EncounterAutopilot pilot;
   CargoItems[0].Id = 0;
   const int32_t before = Game.Cash;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay Tax");
   EXPECT_EQ(pilot.asked[0], before / 10);  // a tenth of the cash, the cargo being empty
@@ -201,7 +201,7 @@ TEST_F(EncountersInPlay, ADefensiveGroupInTheDestinationIsLetGo) {
   EnemyGroups[2].Aggressive = 0;
   EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
   EncounterAutopilot pilot;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Let them go");
   EXPECT_NE(EnemyGroups[2].Country, to);
@@ -214,7 +214,7 @@ TEST_F(EncountersInPlay, AChosenFightIsFoughtOnTheBoardToItsEnd) {
   arrivalCode = 31;
   EncounterAutopilot pilot;
   pilot.avoid = false;
-  TravelTo(PlayView(), chance, to);
+  TravelTo(Live, PlayView(), chance, to);
   EXPECT_EQ(pilot.dialogs, 1);
   EXPECT_GE(pilot.turns, 1);
   EXPECT_LE(pilot.turns, 10);
@@ -252,7 +252,7 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
   chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
   EncounterAutopilot pilot;
   Game.DaysPassed = 1;
-  EndOfDay(PlayView(), chance);
+  EndOfDay(Live, PlayView(), chance);
   ASSERT_EQ(pilot.dialogs, 1);
   EXPECT_EQ(pilot.choices[0], "Pay");
   EXPECT_EQ(pilot.answers[0], "Tax is paid|Enemy retreated");
@@ -262,7 +262,7 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
 
   // A group whose move ended at the station attacks it: no choice but to fight.
   GroupMovedTo(c);
-  RunStationAttacks(PlayView());
+  RunStationAttacks(Live, PlayView());
   ASSERT_EQ(pilot.dialogs, 2);
   EXPECT_EQ(pilot.choices[1], "OK");
   ExpectClosedAndReset();
@@ -327,7 +327,7 @@ TEST_F(EncountersWithoutScreens, YieldingOnATripTurnsBackLeavesPaysOrLetsTheGrou
     Game.FlightMinutes = 30;
     const int32_t before = Game.Cash;
     battles.clear();
-    TravelTo(view, chance, to);
+    TravelTo(Live, view, chance, to);
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].result, 20);
     EXPECT_EQ(Game.CurrentCountry, t.arrives ? to : home);
@@ -347,7 +347,7 @@ TEST_F(EncountersWithoutScreens, AChosenFightIsFoughtToItsEnd) {
   const byte to = Neighbour();
   arrivalCode = 31;
   script = BattleScript{false, 60};
-  TravelTo(view, chance, to);
+  TravelTo(Live, view, chance, to);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_GE(battles[0].turns, 1);
   EXPECT_LE(battles[0].turns, 10);
@@ -361,7 +361,7 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
   for (byte code : {37, 42, 47, 48}) {
     SCOPED_TRACE(int(code));
     Game.EncounterOutcome = 77;
-    const ActionEnd end = StartCountryAction(view, code);
+    const ActionEnd end = StartCountryAction(Live, view, code);
     EXPECT_TRUE(end.started);
     EXPECT_EQ(end.outcome, 0);
     EXPECT_EQ(Game.EncounterOutcome, 0);
@@ -383,17 +383,17 @@ TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFoug
     tax = Encounter.ContractMoney;
     battles.push_back(AutoBattle(Live, view, script));
   };
-  EndOfDay(view, chance);
+  EndOfDay(Live, view, chance);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_EQ(battles[0].result, 20);
   EXPECT_GT(tax, 0);
-  EXPECT_EQ(Game.Cash, before + StationsDailyProfit() - tax);
+  EXPECT_EQ(Game.Cash, before + StationsDailyProfit(Live) - tax);
   ExpectCleared();
 
   // A group whose move ended at the station attacks it: it is fought, not paid.
   GroupMovedTo(c);
   script = BattleScript{false, 0};
-  RunStationAttacks(view);
+  RunStationAttacks(Live, view);
   ASSERT_EQ(battles.size(), 2u);
   EXPECT_NE(battles[1].result, 20);
   EXPECT_GE(battles[1].turns, 1);

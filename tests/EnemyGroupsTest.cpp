@@ -352,7 +352,7 @@ TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTh
   PutStation(2, 83, Cell);
   Moves({{1, 29}, {2, 26}, {3, 83}, {4, 29}});
   log.ResultAfterFight = 1;
-  RunStationAttacks(view);
+  RunStationAttacks(Live, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 1}, {101, 83, 3}, {101, 29, 4}}));
   EXPECT_EQ(log.Fights, 3);
 }
@@ -361,7 +361,7 @@ TEST_F(GroupAttacks, OnlyAnEncounterOpensTheBattleScreen) {
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
   EnemyGroups[1].Leader = 0;  // beaten before its turn came: no encounter is set up
-  RunStationAttacks(view);
+  RunStationAttacks(Live, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 2}}));
   EXPECT_EQ(log.Fights, 1);
 }
@@ -369,7 +369,7 @@ TEST_F(GroupAttacks, OnlyAnEncounterOpensTheBattleScreen) {
 TEST_F(GroupAttacks, GroupsReachingTheAgencyAttackItInOrder) {
   Game.CurrentCountry = 26;
   Moves({{1, 26}, {2, 9}, {3, 26}});
-  RunAttacksOnPlayer(view);
+  RunAttacksOnPlayer(Live, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{44, 26, 1}, {44, 26, 3}}));
   EXPECT_EQ(log.Fights, 2);
   EXPECT_EQ(Game.Welcome, 1);
@@ -390,7 +390,7 @@ TEST_P(GroupAttackStops, ASecondGroupAttacksUnlessTheFirstBattleDecidedOrDroveTh
   Moves({{1, 26}, {2, 26}});
   log.OutcomeAfterFight = t.Outcome;
   log.ResultAfterFight = t.Result;
-  RunAttacksOnPlayer(view);
+  RunAttacksOnPlayer(Live, view);
   EXPECT_EQ(log.Fights, t.Fights);
   EXPECT_EQ(Game.Welcome, t.Welcome);
 }
@@ -407,8 +407,8 @@ TEST_F(GroupAttacks, AGroupBeatenAtTheStationDoesNotAttackTheAgencyToo) {
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
   log.BeatGroupInFight = 1;
-  RunStationAttacks(view);
-  RunAttacksOnPlayer(view);
+  RunStationAttacks(Live, view);
+  RunAttacksOnPlayer(Live, view);
   EXPECT_EQ(Calls(101).size(), 2u);
   EXPECT_EQ(Calls(44), (std::vector<std::vector<int>>{{44, 29, 2}}));
 }
@@ -421,8 +421,8 @@ TEST_F(GroupAttacks, RecordsWithoutALeaderOrGroupsThatMovedOnStartNothing) {
   EnemyGroups[2].Country = 9; // moved on after an undecided battle
   EnemyMoves[4] = TEnemyMove{0, 1, 26, 0, 0};  // no group at all
   EnemyMoves[0].Group = 4;
-  RunStationAttacks(view);
-  RunAttacksOnPlayer(view);
+  RunStationAttacks(Live, view);
+  RunAttacksOnPlayer(Live, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 26, 3}, {44, 26, 3}}));
 }
 

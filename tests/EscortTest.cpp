@@ -21,9 +21,9 @@ namespace {
 
 void Answer(std::function<void()> f) { QTimer::singleShot(0, [f] { f(); }); }
 
-word FindItem(byte category, byte kind) {
-  for (int id = 1; id <= Catalogue[0].Id; ++id)
-    if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+word FindItem(byte category, byte kind, const Campaign& c = Live) {
+  for (int id = 1; id <= c.catalogue[0].Id; ++id)
+    if (c.catalogue[id].Category == category && c.catalogue[id].Kind == kind && c.catalogue[id].Price > 0) return id;
   return 0;
 }
 
@@ -85,7 +85,7 @@ TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
   OwnedUnits[slot].Skills[3] = 0;
   OwnedUnits[slot].Skills[5] = 1;
   const int32_t cost = 30000;
-  EXPECT_EQ(EscortRepairCost(slot), cost);
+  EXPECT_EQ(EscortRepairCost(Live, slot), cost);
   Open();
   PickFirst();
   ASSERT_TRUE(TheScreens().Escort()->RepairButton.Enabled());
@@ -192,75 +192,75 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
 
 // ---------------------------------------------------------------- the rules, without a window
 
-class EscortRules : public WorldTest {
+class EscortRules : public CampaignTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Game.CurrentCountry = 1;
-    Game.Cash = 1000000;
-    Game.MaxCargo = Game.FreeCargo = 200000;
-    Game.GoalType = 0;
+    CampaignTest::SetUp();
+    w.game.CurrentCountry = 1;
+    w.game.Cash = 1000000;
+    w.game.MaxCargo = w.game.FreeCargo = 200000;
+    w.game.GoalType = 0;
   }
   // A unit whose catalogue strengths sum to 10 at a price of 100,000, three points short.
   byte Damaged() {
-    const word tank = FindItem(2, 1);
-    for (int i = 1; i <= 5; ++i) Catalogue[tank].Skills[i] = 2;
-    Catalogue[tank].Price = 100000;
-    const byte slot = AddOwnedUnit(Live, tank, 0, 0);
-    OwnedUnits[slot].Skills[3] = 0;
-    OwnedUnits[slot].Skills[5] = 1;
+    const word tank = FindItem(2, 1, w);
+    for (int i = 1; i <= 5; ++i) w.catalogue[tank].Skills[i] = 2;
+    w.catalogue[tank].Price = 100000;
+    const byte slot = AddOwnedUnit(w, tank, 0, 0);
+    w.ownedUnits[slot].Skills[3] = 0;
+    w.ownedUnits[slot].Skills[5] = 1;
     return slot;
   }
-  static void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
-    Game.DialogCode = code;
-    Game.DialogArg1 = a1;
-    Game.DialogArg2 = a2;
-    Game.Reserved3 = spare;
+  void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
+    w.game.DialogCode = code;
+    w.game.DialogArg1 = a1;
+    w.game.DialogArg2 = a2;
+    w.game.Reserved3 = spare;
   }
 };
 
 TEST_F(EscortRules, TheRepairQuestionRecordsCode20AndLeavesTheSpareFieldAlone) {
   const byte slot = Damaged();
   Record(7, 8, 9, 77);
-  const DialogRequest d = RepairQuestion(slot);
+  const DialogRequest d = RepairQuestion(w, slot);
   EXPECT_EQ(d.code, 20);
-  EXPECT_EQ(d.arg1, OwnedUnits[slot].Item);
+  EXPECT_EQ(d.arg1, w.ownedUnits[slot].Item);
   EXPECT_EQ(d.arg2, 30000);
-  EXPECT_EQ(Game.DialogCode, 20);
-  EXPECT_EQ(Game.DialogArg1, OwnedUnits[slot].Item);
-  EXPECT_EQ(Game.DialogArg2, 30000);
-  EXPECT_EQ(Game.Reserved3, 77);
+  EXPECT_EQ(w.game.DialogCode, 20);
+  EXPECT_EQ(w.game.DialogArg1, w.ownedUnits[slot].Item);
+  EXPECT_EQ(w.game.DialogArg2, 30000);
+  EXPECT_EQ(w.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ARepairNeedsTheWholeCostAndRestoresTheStrengths) {
   const byte slot = Damaged();
-  const word item = OwnedUnits[slot].Item;
-  Game.Cash = 29999;
-  const ActionAnswer refused = RepairUnit(slot);
+  const word item = w.ownedUnits[slot].Item;
+  w.game.Cash = 29999;
+  const ActionAnswer refused = RepairUnit(w, slot);
   EXPECT_EQ(refused.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(refused.message, "NOT ENOUGH MONEY FOR REPAIR");
-  EXPECT_EQ(Game.Cash, 29999);
-  EXPECT_EQ(OwnedUnits[slot].Skills[3], 0);
-  Game.Cash = 30000;
-  ASSERT_TRUE(RepairUnit(slot).Done());
-  EXPECT_EQ(Game.Cash, 0);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(OwnedUnits[slot].Skills[i], Catalogue[item].Skills[i]) << i;
+  EXPECT_EQ(w.game.Cash, 29999);
+  EXPECT_EQ(w.ownedUnits[slot].Skills[3], 0);
+  w.game.Cash = 30000;
+  ASSERT_TRUE(RepairUnit(w, slot).Done());
+  EXPECT_EQ(w.game.Cash, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.ownedUnits[slot].Skills[i], w.catalogue[item].Skills[i]) << i;
 }
 
 // A unit stronger than its catalogue item costs less than nothing to "repair": the refund stops at
 // the highest cash instead of running past it.
 TEST_F(EscortRules, ARepairRefundStopsAtTheHighestCash) {
   const byte slot = Damaged();
-  OwnedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
-  OwnedUnits[slot].Skills[5] = 2;
-  ASSERT_EQ(EscortRepairCost(slot), -50000);
-  Game.Cash = INT32_MAX - 10;
-  ASSERT_TRUE(RepairUnit(slot).Done());
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  w.ownedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
+  w.ownedUnits[slot].Skills[5] = 2;
+  ASSERT_EQ(EscortRepairCost(w, slot), -50000);
+  w.game.Cash = INT32_MAX - 10;
+  ASSERT_TRUE(RepairUnit(w, slot).Done());
+  EXPECT_EQ(w.game.Cash, INT32_MAX);
 }
 
 TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
-  const word plane = FindItem(3, 2), tank = FindItem(2, 1);
+  const word plane = FindItem(3, 2, w), tank = FindItem(2, 1, w);
   ASSERT_NE(plane, 0);
   struct Case {
     const char* name;
@@ -277,58 +277,58 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (OwnedUnits[s].Item != 0) RemoveOwnedUnit(Live, static_cast<word>(s));
+      if (w.ownedUnits[s].Item != 0) RemoveOwnedUnit(w, static_cast<word>(s));
     byte slot = 0;
     for (int n = 0; n < k.planes; ++n) {
-      const byte b = AddOwnedUnit(Live, plane, 0, 0);
+      const byte b = AddOwnedUnit(w, plane, 0, 0);
       if (n == 0) slot = b;
     }
-    Game.FreeCargo = Catalogue[plane].CargoCapacity * 1000 - k.freeShort;
+    w.game.FreeCargo = w.catalogue[plane].CargoCapacity * 1000 - k.freeShort;
     Record(5, 6, 7, 77);
-    const SaleAsk ask = UnitSaleQuestion(slot);
+    const SaleAsk ask = UnitSaleQuestion(w, slot);
     EXPECT_EQ(ask.dialog.code, k.code);
     EXPECT_EQ(ask.question, k.question);
-    EXPECT_EQ(Game.DialogCode, k.code);
-    EXPECT_EQ(Game.DialogArg1, plane);
-    EXPECT_EQ(Game.DialogArg2, k.question ? RoundHalfEven(Catalogue[plane].Price * 0.7) : 0);
-    EXPECT_EQ(Game.Reserved3, 0);
+    EXPECT_EQ(w.game.DialogCode, k.code);
+    EXPECT_EQ(w.game.DialogArg1, plane);
+    EXPECT_EQ(w.game.DialogArg2, k.question ? RoundHalfEven(w.catalogue[plane].Price * 0.7) : 0);
+    EXPECT_EQ(w.game.Reserved3, 0);
   }
-  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
+  const byte slot = AddOwnedUnit(w, tank, 0, 0);
   Record(5, 6, 7, 77);
-  const SaleAsk ask = UnitSaleQuestion(slot);
+  const SaleAsk ask = UnitSaleQuestion(w, slot);
   EXPECT_EQ(ask.dialog.code, 10);
   EXPECT_TRUE(ask.question);
-  EXPECT_EQ(Game.DialogArg1, tank);
-  EXPECT_EQ(Game.Reserved3, 0);
+  EXPECT_EQ(w.game.DialogArg1, tank);
+  EXPECT_EQ(w.game.Reserved3, 0);
   // An empty slot asks nothing and leaves the record alone.
   Record(5, 6, 7, 77);
-  EXPECT_EQ(UnitSaleQuestion(0).dialog.code, 0);
-  EXPECT_EQ(Game.DialogCode, 5);
-  EXPECT_EQ(Game.Reserved3, 77);
+  EXPECT_EQ(UnitSaleQuestion(w, 0).dialog.code, 0);
+  EXPECT_EQ(w.game.DialogCode, 5);
+  EXPECT_EQ(w.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
-  const word tank = FindItem(2, 1);
-  Catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
-  const byte slot = AddOwnedUnit(Live, tank, 0, 0);
-  const int32_t free = Game.FreeCargo;
-  EXPECT_FALSE(SellUnit(slot));
-  EXPECT_EQ(OwnedUnits[slot].Item, 0);
-  EXPECT_EQ(Game.Cash, 1000000 + 70001);
-  EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
+  const word tank = FindItem(2, 1, w);
+  w.catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
+  const byte slot = AddOwnedUnit(w, tank, 0, 0);
+  const int32_t free = w.game.FreeCargo;
+  EXPECT_FALSE(SellUnit(w, slot));
+  EXPECT_EQ(w.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(w.game.Cash, 1000000 + 70001);
+  EXPECT_EQ(w.game.FreeCargo, free + w.catalogue[tank].Weight);
 
-  const byte again = AddOwnedUnit(Live, tank, 0, 0);
-  OwnedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
-  SetProfitGoalOneDollarAway();
-  EXPECT_TRUE(SellUnit(again));
-  EXPECT_EQ(Game.MissionResult, 1);
+  const byte again = AddOwnedUnit(w, tank, 0, 0);
+  w.ownedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
+  SetProfitGoalOneDollarAway(w);
+  EXPECT_TRUE(SellUnit(w, again));
+  EXPECT_EQ(w.game.MissionResult, 1);
 }
 
 TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
-  const byte slot = AddOwnedUnit(Live, FindItem(2, 1), 0, 0);
-  Game.Cash = INT32_MAX - 1;
-  SellUnit(slot);
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  const byte slot = AddOwnedUnit(w, FindItem(2, 1, w), 0, 0);
+  w.game.Cash = INT32_MAX - 1;
+  SellUnit(w, slot);
+  EXPECT_EQ(w.game.Cash, INT32_MAX);
 }
 
 }  // namespace

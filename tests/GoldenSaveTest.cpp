@@ -42,16 +42,16 @@ class GoldenSave : public ScreenTest {
     for (int i = 0; i < times; ++i) TheScreens().Market()->BuyButton.Click();
   }
   void Fly(byte destination) {
-    const int32_t miles = CountryDistance(Game.CurrentCountry, destination);
+    const int32_t miles = CountryDistance(Live, Game.CurrentCountry, destination);
     TravelTime(static_cast<word>(miles), Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
-    TravelTo(trip, noAttacks, destination);
+    TravelTo(Live, trip, noAttacks, destination);
   }
 };
 
 // Mission 2, small arms bought at home, flown to a far country past midnight, part of them sold there,
 // then saved. The constant is the hash of the file this stretch of play wrote when it was taken.
 TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   PrepareMarket();
   TheScreens().Market()->Show();
   Application().ProcessMessages();
@@ -63,7 +63,7 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   const TCountry& home = Countries[Game.CurrentCountry];
   byte far = 0;
   for (int c = 1; c <= Game.CountryCount && far == 0; ++c)
-    if (Countries[c].Continent != home.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(c)) > 4000)
+    if (Countries[c].Continent != home.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(c)) > 4000)
       far = static_cast<byte>(c);
   ASSERT_NE(far, 0);
   const int dayBefore = Game.Day;
@@ -83,12 +83,12 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   TheScreens().Market()->Close();
   Application().ProcessMessages();
 
-  const std::string bytes = EncodeSavedGame();
+  const std::string bytes = EncodeSavedGame(Live);
   EXPECT_EQ(bytes.size() % SaveRecordSize, 0u);
   EXPECT_GT(Game.Day, dayBefore) << "the trip should pass midnight";
   EXPECT_EQ(Fnv1a(bytes), 8013776078196738096ull) << "saved game of " << bytes.size() << " bytes, day " << Game.Day
                                 << ", cash " << Game.Cash << ", cargo entries " << CargoItems[0].Id
-                                << ", daily profit " << StationsDailyProfit();
+                                << ", daily profit " << StationsDailyProfit(Live);
 }
 
 }  // namespace

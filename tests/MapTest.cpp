@@ -101,7 +101,7 @@ struct MapAutopilot {
 class MapWorld : public ScreenTest {
  protected:
   void StartGameOnMap(byte mission = 2) {
-    StartScenario(mission);
+    StartScenario(Live, mission);
     TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
@@ -278,7 +278,7 @@ TEST_F(MapWorld, FillsColourEveryCountryByStatusOrRelationAndKeepBordersBlack) {
 // The map refills only the countries whose colour changed since the picture's last fill: after
 // the day's changes the picture is the same as one coloured afresh, in every view and colouring.
 TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   TMapFills fills;
   TBitmap base, comp, freshBase, freshComp;
   auto load = [](TBitmap& b, int view) {
@@ -309,7 +309,7 @@ TEST_F(MapWorld, RedrawsAfterChangesGiveThePictureOfAFreshLoadAndFill) {
 }
 
 TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   // Every status, the wars and cold wars with the longest lines, a station here and there.
   for (int c = 1; c <= Game.CountryCount; ++c) {
     Countries[c].Status = static_cast<byte>(c % 6);
@@ -364,7 +364,7 @@ TEST_F(MapWorld, ContinentLabelsNeverCoverEachOtherAndNamesStayOnTheMap) {
 }
 
 TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.CurrentCountry = 0;
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = 0;
@@ -407,7 +407,7 @@ TEST_F(MapWorld, ModesDrawFlagsAndBarsAsTheyShouldAndTheWorldViewNoNames) {
 }
 
 TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationIcon) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.CurrentCountry = 0;
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
@@ -691,7 +691,7 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   Game.MissionResult = 0;
   Game.Cash = INT32_MAX;
   pilot.purchaseAnswer = 1;
-  pilot.onScreen = [] { BuyStation(1); };  // the purchase runs the mission test
+  pilot.onScreen = [] { BuyStation(Live, 1); };  // the purchase runs the mission test
   TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(Game.MissionResult, 1);
   EXPECT_TRUE(TheScreens().Map()->Visible());

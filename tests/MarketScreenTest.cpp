@@ -33,8 +33,8 @@ class MarketScreenTest : public ScreenTest {
     // A country whose market offers small arms and hired units.
     for (int c = 1; c <= Game.CountryCount; ++c) {
       Game.CurrentCountry = static_cast<byte>(c);
-      BuildCountryMarket();
-      if (MarketHasCategory(1) && MarketHasCategory(5)) break;
+      BuildCountryMarket(Live);
+      if (MarketHasCategory(Live, 1) && MarketHasCategory(Live, 5)) break;
     }
     PrepareMarket();
     TheScreens().Market()->Show();
@@ -175,7 +175,7 @@ TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
       doc = static_cast<word>(id);
   ASSERT_NE(doc, 0);
   Game.CurrentCountry = static_cast<byte>(Catalogue[doc].Origin);
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   PrepareMarket();
   ASSERT_TRUE(View(TheScreens().Market()->DocsAndTechButton));
   int row = 0;
@@ -186,11 +186,11 @@ TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
   TheScreens().Market()->BuyButton.Click();
   ASSERT_EQ(CargoItems[1].Id, doc);
   EXPECT_EQ(Catalogue[doc].Holder, 10);
-  EXPECT_FALSE(IsOfferedHere(doc));
+  EXPECT_FALSE(IsOfferedHere(Live, doc));
   TheScreens().Market()->SellButton.Click();
   EXPECT_EQ(CargoItems[0].Id, 0);
   EXPECT_EQ(Catalogue[doc].Holder, 0);
-  EXPECT_TRUE(IsOfferedHere(doc));
+  EXPECT_TRUE(IsOfferedHere(Live, doc));
 }
 
 TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
@@ -201,7 +201,7 @@ TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
       person = static_cast<word>(id);
   ASSERT_NE(person, 0);
   Game.CurrentCountry = static_cast<byte>(Catalogue[person].Origin);
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   PrepareMarket();  // the Human view
   int row = 0;
   for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
@@ -290,7 +290,7 @@ TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheM
   // An item the country does not offer goes onto its market at the selling price.
   word foreign = 0;
   for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
-    if (Catalogue[id].Id && Catalogue[id].Category == 1 && !IsOfferedHere(id)) foreign = id;
+    if (Catalogue[id].Id && Catalogue[id].Category == 1 && !IsOfferedHere(Live, id)) foreign = id;
   ASSERT_NE(foreign, 0);
   CargoItems[1] = Catalogue[foreign];
   CargoItems[1].Quantity = 2;
@@ -309,7 +309,7 @@ TEST_F(MarketScreenTest, ASaleInTheHumanViewAddsOnlyItsOwnCategoryToTheView) {
   ASSERT_EQ(MarketCategory, 4);
   word foreign = 0;
   for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
-    if (Catalogue[id].Id && Catalogue[id].Category == 5 && !IsOfferedHere(id)) foreign = id;
+    if (Catalogue[id].Id && Catalogue[id].Category == 5 && !IsOfferedHere(Live, id)) foreign = id;
   ASSERT_NE(foreign, 0);
   const int shown = CategoryOffers[0].Id, offered = MarketOffers[0].Id;
   CargoItems[0].Id = 1;
@@ -450,12 +450,12 @@ TEST_F(MarketScreenTest, RemoveCargoEntryMovesLaterEntriesUp) {
     CargoItems[i].Quantity = 1;
   }
   CargoItems[0].Id = 3;
-  RemoveCargoEntry(2);
+  RemoveCargoEntry(Live, 2);
   EXPECT_EQ(CargoItems[0].Id, 2);
   EXPECT_EQ(CargoItems[2].Id, Catalogue[3].Id);
   EXPECT_EQ(CargoItems[3].Id, 0);
-  RemoveCargoEntry(2);
-  RemoveCargoEntry(1);
+  RemoveCargoEntry(Live, 2);
+  RemoveCargoEntry(Live, 1);
   EXPECT_EQ(CargoItems[0].Id, 0);
   EXPECT_EQ(CargoItems[1].Rank, 1);  // cleared to the empty item
 }
@@ -463,11 +463,11 @@ TEST_F(MarketScreenTest, RemoveCargoEntryMovesLaterEntriesUp) {
 TEST_F(MarketScreenTest, PriceReportListsStationsByDescendingPrice) {
   ASSERT_TRUE(View(TheScreens().Market()->SmallArmsButton));
   const TItem offer = Selected();
-  EXPECT_TRUE(CollectSpyReportRows(offer.Id, offer.Category, offer.Kind).empty());
+  EXPECT_TRUE(CollectSpyReportRows(Live, offer.Id, offer.Category, offer.Kind).empty());
   EstablishStation(Live, Game.CurrentCountry, 1, 1);
   EstablishStation(Live, Game.CurrentCountry == 2 ? 3 : 2, 1, 1);
   EstablishStation(Live, Game.CurrentCountry == 4 ? 5 : 4, 1, 1);
-  const auto rows = CollectSpyReportRows(offer.Id, offer.Category, offer.Kind);
+  const auto rows = CollectSpyReportRows(Live, offer.Id, offer.Category, offer.Kind);
   ASSERT_EQ(rows.size(), 3u);
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].Price, rows[i].Price);
   for (const auto& r : rows)
@@ -493,7 +493,7 @@ TEST_F(MarketScreenTest, PriceReportSaysNotInterestedWhereTheLevelRefusesTheRank
   Countries[Game.CurrentCountry].Level = 3;  // trades it here
   EstablishStation(Live, there, 1, 1);
   const TItem& it = Catalogue[item];
-  const auto rows = CollectSpyReportRows(item, it.Category, it.Kind);
+  const auto rows = CollectSpyReportRows(Live, item, it.Category, it.Kind);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Price, 0);
   EXPECT_EQ(rows[0].Profit, 0);  // no sale there, so no profit or loss either

@@ -32,6 +32,8 @@ namespace {
 
 // The world as the program builds it at start, with the fake clock and scripted dialogs.
 class MissionWorld : public WorldTest {};
+// The mission-start rules that need no other part of the game, on a campaign of their own.
+class MissionRules : public CampaignTest {};
 
 bool InAreaCode(int country, int area) {
   if (area >= 1 && area <= 150) return country == area;
@@ -411,7 +413,7 @@ TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
   EXPECT_EQ(PickCountryUnit(Live, 2, 6, 5), 0);  // no tank in the catalogue at all
   // Outside the release build the fallback says so.
   bool told = false;
-  for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NEMA NISTA ZA ", 0) == 0;
+  for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NOTHING FOR ", 0) == 0;
   EXPECT_TRUE(told);
 }
 
@@ -457,7 +459,7 @@ class MissionStart : public MissionWorld, public ::testing::WithParamInterface<i
 TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   const int i = GetParam();
   const TScenario& S = Scenarios[i];
-  StartScenario(static_cast<byte>(i));
+  StartScenario(Live, static_cast<byte>(i));
 
   EXPECT_EQ(Game.ScenarioIndex, i);
   EXPECT_EQ(Game.ScenarioName.Str(), S.Title.Str());
@@ -552,7 +554,7 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
 
 INSTANTIATE_TEST_SUITE_P(AllMissions, MissionStart, ::testing::Range(1, 35));
 
-TEST_F(MissionWorld, EachWorldCodeHandsOutItsOwnStatusQuotas) {
+TEST_F(MissionRules, EachWorldCodeHandsOutItsOwnStatusQuotas) {
   // Disorder, sanctions, cold wars, civil wars, wars, and the continent the wars are kept to.
   const struct {
     word code;
@@ -564,17 +566,17 @@ TEST_F(MissionWorld, EachWorldCodeHandsOutItsOwnStatusQuotas) {
       {0, {}, 0},                {24, {}, 0},               {426, {}, 0},
   };
   for (const auto& r : rows) {
-    for (int s = 1; s <= 5; ++s) StatusQuota[s] = TStatusQuota{9, 9};
-    SetStatusQuota(r.code);
+    for (int s = 1; s <= 5; ++s) w.statusQuota[s] = TStatusQuota{9, 9};
+    SetStatusQuota(w, r.code);
     for (int s = 1; s <= 5; ++s) {
-      EXPECT_EQ(StatusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
-      EXPECT_EQ(StatusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
+      EXPECT_EQ(w.statusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
+      EXPECT_EQ(w.statusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
     }
   }
 }
 
 TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   EXPECT_EQ(Game.CurrentCountry, 37);
   EXPECT_EQ(Stations[1].Country, 29);
   EXPECT_EQ(Stations[1].Type, 2);
@@ -592,7 +594,7 @@ TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
 }
 
 TEST_F(MissionWorld, UnitOfAMissingStationTravelsAndComesAfterTheStationedOnes) {
-  StartScenario(18);
+  StartScenario(Live, 18);
   int schneider = 0, lastStationed = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
     if (OwnedUnits[s].Item == 366) schneider = s;
@@ -610,7 +612,7 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   for (int run = 0; run < 12; ++run) {
     BuildWorldFromDataFolder();
     clock.Ticks += 104729u * static_cast<uint32_t>(run + 1);
-    StartScenario(2);
+    StartScenario(Live, 2);
     EXPECT_EQ(Countries[Game.CurrentCountry].Continent, 1);
     starts.insert(Game.CurrentCountry);
   }
@@ -625,13 +627,13 @@ TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   EXPECT_EQ(Game.StartingCapital, sum);
   // The character chosen afterwards is not part of it.
   AddOwnedUnit(Live, 1, 100, 0);
-  ComputeStartingCapital();
+  ComputeStartingCapital(Live);
   EXPECT_EQ(Game.StartingCapital, sum);
 }
 
 TEST_F(MissionWorld, IndexOutsideTheTableStartsNothing) {
-  StartScenario(0);
-  StartScenario(35);
+  StartScenario(Live, 0);
+  StartScenario(Live, 35);
   EXPECT_EQ(Game.ScenarioIndex, 0);
   EXPECT_EQ(Game.CurrentCountry, 0);
   EXPECT_EQ(OwnedUnits[1].Item, 0);
@@ -642,7 +644,7 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   for (int k = 1; k <= 10; ++k) Scenarios[2].Relations[k] = {};
   Scenarios[2].Relations[1] = {201, -100};
   Scenarios[2].RelationBias = -100;
-  StartScenario(2);
+  StartScenario(Live, 2);
   ASSERT_EQ(Stations[3].Type, 1);
   EXPECT_EQ(Countries[Stations[3].Country].Continent, 1);
 
@@ -651,56 +653,56 @@ TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   TScenario& s = Scenarios[29];
   for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
   s.Units[1].Station = 6;
-  StartScenario(29);
+  StartScenario(Live, 29);
   for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Live, Stations[r].Country, 158));
   EXPECT_EQ(Stations[6].Type, 0);
   for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
 }
 
-TEST_F(MissionWorld, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
+TEST_F(MissionRules, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   // In Europe every country hates the agency a little too much but one, which stands at exactly -30;
   // whichever that is, it is the one taken.
   std::vector<byte> europe;
-  for (int c = 1; c <= Game.CountryCount; ++c)
-    if (Countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
+  for (int c = 1; c <= w.game.CountryCount; ++c)
+    if (w.countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
   ASSERT_GE(europe.size(), 3u);
   for (const byte borderline : {europe.front(), europe[europe.size() / 2], europe.back()}) {
-    for (byte c : europe) Countries[c].Relation = -31;
-    Countries[borderline].Relation = -30;
-    EXPECT_EQ(StationPlace(201), borderline) << int(borderline);
+    for (byte c : europe) w.countries[c].Relation = -31;
+    w.countries[borderline].Relation = -30;
+    EXPECT_EQ(StationPlace(w, 201), borderline) << int(borderline);
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
-  EstablishStation(Live, borderline, 1, 1);
-  const byte other = StationPlace(201);
+  EstablishStation(w, borderline, 1, 1);
+  const byte other = StationPlace(w, 201);
   EXPECT_NE(other, borderline);
-  EXPECT_EQ(Countries[other].Continent, 1);
+  EXPECT_EQ(w.countries[other].Continent, 1);
 }
 
 // ---- goal texts ----
 
-TEST_F(MissionWorld, GoalTextsForEveryType) {
+TEST_F(MissionRules, GoalTextsForEveryType) {
   struct Row {
     int Type, Target, Amount, Days;
     std::string Without, With;
   };
-  const std::string leader = Catalogue[27].Name.Str();
+  const std::string leader = w.catalogue[27].Name.Str();
   const Row rows[] = {
       {1, 0, 3300, 0, "Make profit of " + FormatMoney(3300000), "Make profit of " + FormatMoney(3300000) + " as soon as possible."},
       {2, 27, 1, 3, "Eliminate " + leader, "Eliminate " + leader + " in 3 days"},
-      {3, 5, 2, 30, "Establish 2 " + StationTypes[5].Name.Str() + "s", "Establish 2 " + StationTypes[5].Name.Str() + "s in 30 days"},
-      {4, 29, 0, 9, "Rob the " + CentralBankName(Live, 29), "Rob the " + CentralBankName(Live, 29) + " in 9 days"},
-      {5, 361, 0, 8, "Find and rescue " + Catalogue[361].Name.Str(), "Find and rescue " + Catalogue[361].Name.Str() + " in 8 days"},
+      {3, 5, 2, 30, "Establish 2 " + w.stationTypes[5].Name.Str() + "s", "Establish 2 " + w.stationTypes[5].Name.Str() + "s in 30 days"},
+      {4, 29, 0, 9, "Rob the " + CentralBankName(w, 29), "Rob the " + CentralBankName(w, 29) + " in 9 days"},
+      {5, 361, 0, 8, "Find and rescue " + w.catalogue[361].Name.Str(), "Find and rescue " + w.catalogue[361].Name.Str() + " in 8 days"},
       {6, 0, 0, 45, "Make maximum profit", "Make maximum profit in 45 days."},
-      {7, 26, 0, 12, "Overthrow government in " + Countries[26].Name.Str(),
-       "Overthrow government in " + Countries[26].Name.Str() + " in 12 days"},
+      {7, 26, 0, 12, "Overthrow government in " + w.countries[26].Name.Str(),
+       "Overthrow government in " + w.countries[26].Name.Str() + " in 12 days"},
       {8, 0, 0, 5, "", ""},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
-    EXPECT_EQ(GoalText(r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
+    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
+    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
   }
-  EXPECT_EQ(StationTypes[5].Name.Str(), "Base");
+  EXPECT_EQ(w.stationTypes[5].Name.Str(), "Base");
 }
 
 TEST_F(MissionWorld, DrawGoalWritesTheSentenceAndTheTargetPanel) {

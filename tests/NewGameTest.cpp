@@ -295,7 +295,7 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
   } cells[] = {{67, 1}, {176, 1}, {177, 2}, {296, 2}, {297, 3}, {656, 5}, {657, 0}, {667, 0}};
   for (const auto& c : cells) EXPECT_EQ(CharacterCellAt(c.x), c.cell) << c.x;
 
-  StartScenario(2);
+  StartScenario(Live, 2);
   TheScreens().Character()->Show();
   Application().ProcessMessages();
   EXPECT_EQ(TheScreens().Character()->CharacterList[0], 13);
@@ -327,7 +327,7 @@ TEST_F(NewGame, StripCellsByPressPositionAndScrollBounds) {
 }
 
 TEST_F(NewGame, SlideBringsTheNextPortraitIntoTheLastCell) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   TheScreens().Character()->Show();
   Application().ProcessMessages();
   auto cellPicture = [](int k) {
@@ -382,7 +382,7 @@ TEST_F(NewGame, NamesFileProposesTheStoredNamesAndCutsAnOverlongLength) {
 }
 
 TEST_F(NewGame, NamesAreCutToEighteenAndTheListReplacesTheAgencyName) {
-  StartScenario(2);
+  StartScenario(Live, 2);
   TheScreens().Character()->Show();
   Type(TheScreens().Character()->PlayerNameEdit, "A name much longer than eighteen");
   EXPECT_EQ(TheScreens().Character()->PlayerNameEdit.Text(), "A name much longer");
@@ -470,7 +470,7 @@ TEST_F(NewGame, AFailedNamesWriteKeepsTheOldFileAndTheCharacterJoinsOnce) {
 // ---------------------------------------------------------------- briefing
 
 TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
-  StartScenario(3);
+  StartScenario(Live, 3);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 201);
   const std::string name = Catalogue[Game.GoalTarget].Name.Str();
   const std::string area = AreaName(EnemyGroups[Game.GoalAmount].HomeArea);
@@ -481,13 +481,13 @@ TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
   EXPECT_EQ(l[9], "");
 
   ResetWorld(Live);
-  StartScenario(12);
+  StartScenario(Live, 12);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 202);
   l = BriefingLines(202);
   EXPECT_EQ(l[3], Catalogue[Game.GoalTarget].Name.Str() + " can be in every country in the world;");
 
   ResetWorld(Live);
-  StartScenario(2);
+  StartScenario(Live, 2);
   ASSERT_EQ(Game.GoalType * 100 + Game.BriefingVariant, 101);
   l = BriefingLines(101);
   EXPECT_EQ(l[1], "Your mission is to make profit* of " + FormatMoney(3300000));
@@ -504,7 +504,7 @@ TEST_F(NewGame, BriefingLinesFollowGoalTypeAndVariant) {
 
 TEST_F(NewGame, BriefingClosesOnAClickAndItsTimerOnlyOpensTheTutorialInTutorialMode) {
   NewGamePilot pilot;
-  StartScenario(2);
+  StartScenario(Live, 2);
   Game.TutorialMode = 0;
   TheScreens().Briefing()->TutorialTimer.SetEnabled(true);
   QTimer::singleShot(0, [] { TheScreens().Briefing()->TutorialTimerTimer(); });

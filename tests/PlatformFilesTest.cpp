@@ -173,7 +173,7 @@ TEST_F(GameFileWrites, SavedGameScoreTableAndNamesFileRemoveTheTemporaryAKilledW
     std::function<bool()> write;
     std::uintmax_t size;  // the file's fixed layout
   } writers[] = {
-      {"saved game", (data / "zero hour t5147.sav").string(), [&] { return WriteSavedGame((data / "zero hour t5147.sav").string(), error); }, 128180},
+      {"saved game", (data / "zero hour t5147.sav").string(), [&] { return WriteSavedGame(Live, (data / "zero hour t5147.sav").string(), error); }, 128180},
       {"score table", ScoreTableFile(table), [&] { ResetScoreTable(table); return true; }, 720},
       {"names file", NameFilePath(), [] { SaveNameFile("Ana", "Blue Eagle"); return true; }, 38},
   };

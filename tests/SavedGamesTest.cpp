@@ -124,7 +124,7 @@ class SavedGames : public WorldTest {
 
   // A mission in play with every awkward value the file has to carry.
   void StartAwkwardMission() {
-    StartScenario(3);
+    StartScenario(Live, 3);
     Game.CombatPhase = 1020;
     Game.CurrentCountry = 40;
     Game.MapView = 4;
@@ -218,7 +218,7 @@ class SavedGames : public WorldTest {
 
   std::string SaveToFile(const std::string& name) {
     std::string error;
-    EXPECT_TRUE(WriteSavedGame((dir / name).string(), error)) << error;
+    EXPECT_TRUE(WriteSavedGame(Live, (dir / name).string(), error)) << error;
     return ReadAll(dir / name);
   }
 };
@@ -242,7 +242,7 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   const auto menu = std::make_unique<Snapshot>();
 
   std::string error;
-  ASSERT_TRUE(ReadSavedGame((dir / "game.sav").string(), error)) << error;
+  ASSERT_TRUE(ReadSavedGame(Live, (dir / "game.sav").string(), error)) << error;
   const Snapshot& b = *before;
   const TGameState& g = Game;
 
@@ -380,13 +380,13 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   EXPECT_EQ(MissionLog[470].Value, 5);
 
   // Saved again, the game gives the same file.
-  EXPECT_EQ(EncodeSavedGame(), file);
+  EXPECT_EQ(EncodeSavedGame(Live), file);
 }
 
 // A campaign other than the one in play saves its own fields.
 TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
   StartAwkwardMission();
-  const std::string inPlay = EncodeSavedGame();
+  const std::string inPlay = EncodeSavedGame(Live);
   auto other = std::make_unique<Campaign>(Live);
   other->game.Cash = 777;
   other->ownedUnits[4].Experience = 4321;
@@ -398,9 +398,34 @@ TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
   int record = HighestIdRecord;
   for (int k = 1; k <= id; ++k) record += Catalogue[k].Id != 0;
   EXPECT_EQ(NumberAt(bytes, record, 5), 100);
-  EXPECT_EQ(EncodeSavedGame(), inPlay);
+  EXPECT_EQ(EncodeSavedGame(Live), inPlay);
   Live = *other;
-  EXPECT_EQ(EncodeSavedGame(), bytes);
+  EXPECT_EQ(EncodeSavedGame(Live), bytes);
+}
+
+// A load reads the file against the campaign it is given and fills that one only; the campaign in play
+// is neither read nor touched.
+TEST_F(SavedGames, ALoadFillsOnlyTheCampaignItIsGiven) {
+  StartAwkwardMission();
+  const std::string bytes = EncodeSavedGame(Live);
+  ResetWorld(Live);
+  const std::string menu = EncodeSavedGame(Live);
+
+  auto own = std::make_unique<Campaign>(Live);
+  ASSERT_TRUE(DecodeSavedGame(*own, bytes, "own.sav").Loaded());
+  EXPECT_EQ(EncodeSavedGame(*own), bytes);
+  EXPECT_GT(own->marketOffers[0].Id, 0);  // its market is built
+  EXPECT_EQ(EncodeSavedGame(Live), menu);
+  EXPECT_EQ(MarketOffers[0].Id, 0);
+
+  // Its own world decides what fits: a file the campaign in play would take is foreign to a campaign
+  // of another country count, and that campaign stays as it was.
+  auto other = std::make_unique<Campaign>(Live);
+  other->game.CountryCount = 116;
+  const std::string before = EncodeSavedGame(*other);
+  EXPECT_EQ(DecodeSavedGame(*other, bytes, "own.sav").refusal, LoadRefusal::Foreign);
+  EXPECT_EQ(EncodeSavedGame(*other), before);
+  EXPECT_TRUE(DecodeSavedGame(Live, bytes, "own.sav").Loaded());
 }
 
 // A load is whole without the menu: the country the game stands in offers its goods, priced there.
@@ -416,16 +441,16 @@ TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   MarketOffers[1].Price = 1;
 
   std::string error;
-  EXPECT_FALSE(ReadSavedGame((dir / "damaged.sav").string(), error));
+  EXPECT_FALSE(ReadSavedGame(Live, (dir / "damaged.sav").string(), error));
   EXPECT_EQ(MarketOffers[0].Id, 1);
   EXPECT_EQ(MarketOffers[1].Price, 1);
 
-  ASSERT_TRUE(ReadSavedGame((dir / "game.sav").string(), error)) << error;
+  ASSERT_TRUE(ReadSavedGame(Live, (dir / "game.sav").string(), error)) << error;
   ASSERT_EQ(Game.CurrentCountry, 40);
   std::vector<std::pair<word, int32_t>> loaded;
   for (int i = 0; i <= MaxListEntries; ++i) loaded.emplace_back(MarketOffers[i].Id, MarketOffers[i].Price);
   EXPECT_GT(loaded[0].first, 1);
-  BuildCountryMarket();
+  BuildCountryMarket(Live);
   for (int i = 0; i <= MaxListEntries; ++i) {
     EXPECT_EQ(loaded[i].first, MarketOffers[i].Id) << i;
     EXPECT_EQ(loaded[i].second, MarketOffers[i].Price) << i;
@@ -436,7 +461,7 @@ TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
 
 TEST_F(SavedGames, FileHas1105LittleEndianRecordsInTheSectionOrder) {
   StartAwkwardMission();
-  EXPECT_EQ(SavedGameRecordCount(), 1105);
+  EXPECT_EQ(SavedGameRecordCount(Live), 1105);
   const std::string f = SaveToFile("layout.sav");
   ASSERT_EQ(f.size(), 128180u);
 
@@ -508,7 +533,7 @@ TEST_F(SavedGames, FileWrittenWithoutTheLongTitleOrVariantStillLoads) {
   WriteAll(dir / "plain.sav", f);
   ResetWorld(Live);
   std::string error;
-  ASSERT_TRUE(ReadSavedGame((dir / "plain.sav").string(), error)) << error;
+  ASSERT_TRUE(ReadSavedGame(Live, (dir / "plain.sav").string(), error)) << error;
   EXPECT_EQ(Game.ScenarioName.Str(), std::string(LongTitle).substr(0, 18));
   EXPECT_EQ(Game.BriefingVariant, 0);
   EXPECT_EQ(Game.Cash, 0x01020304);
@@ -530,7 +555,7 @@ TEST_F(SavedGames, CountsBeyondTheSavedEntriesAreCutToWhatTheFileHolds) {
   WriteAll(dir / "counts.sav", g);
   ResetWorld(Live);
   std::string error;
-  ASSERT_TRUE(ReadSavedGame((dir / "counts.sav").string(), error)) << error;
+  ASSERT_TRUE(ReadSavedGame(Live, (dir / "counts.sav").string(), error)) << error;
   EXPECT_EQ(CargoItems[0].Id, 243);
   EXPECT_EQ(MissionLog[0].Value, 458);
 }
@@ -606,32 +631,32 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
 
   ResetWorld(Live);
   Game.Score = 77;
-  const std::string state = EncodeSavedGame();
+  const std::string state = EncodeSavedGame(Live);
   const std::string title = Game.ScenarioName.Str();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteAll(dir / "bad.sav", c.bytes());
     std::string error;
-    const LoadResult result = ReadSavedGame((dir / "bad.sav").string());
+    const LoadResult result = ReadSavedGame(Live, (dir / "bad.sav").string());
     EXPECT_FALSE(result.Loaded());
     if (c.refusal != LoadRefusal::None) {
       EXPECT_EQ(result.refusal, c.refusal) << result.message;
       EXPECT_EQ(result.record, c.record) << result.message;
     }
-    EXPECT_FALSE(ReadSavedGame((dir / "bad.sav").string(), error));
+    EXPECT_FALSE(ReadSavedGame(Live, (dir / "bad.sav").string(), error));
     EXPECT_EQ(error, result.message);
     EXPECT_EQ(error.rfind("Could not load the saved game " + (dir / "bad.sav").string() + ": ", 0), 0u) << error;
-    EXPECT_EQ(EncodeSavedGame(), state);
+    EXPECT_EQ(EncodeSavedGame(Live), state);
     EXPECT_EQ(Game.ScenarioName.Str(), title);
     EXPECT_EQ(Game.Score, 77);
   }
 
   std::string error;
-  EXPECT_EQ(ReadSavedGame((dir / "missing.sav").string()).refusal, LoadRefusal::Missing);
-  EXPECT_FALSE(ReadSavedGame((dir / "missing.sav").string(), error));
+  EXPECT_EQ(ReadSavedGame(Live, (dir / "missing.sav").string()).refusal, LoadRefusal::Missing);
+  EXPECT_FALSE(ReadSavedGame(Live, (dir / "missing.sav").string(), error));
   EXPECT_NE(error.find("cannot be opened"), std::string::npos);
-  EXPECT_FALSE(ReadSavedGame(dir.string(), error));  // a folder
-  EXPECT_EQ(EncodeSavedGame(), state);
+  EXPECT_FALSE(ReadSavedGame(Live, dir.string(), error));  // a folder
+  EXPECT_EQ(EncodeSavedGame(Live), state);
 }
 
 // ---------------------------------------------------------------- writing
@@ -644,16 +669,16 @@ TEST_F(SavedGames, WriteGoesThroughATemporaryFileRenamedOverTheOld) {
   // The temporary file cannot be made: the earlier file stays whole and the failure is reported.
   fs::create_directory(dir / "game.sav.tmp");
   std::string error;
-  EXPECT_FALSE(WriteSavedGame(target.string(), error));
+  EXPECT_FALSE(WriteSavedGame(Live, target.string(), error));
   EXPECT_EQ(error.rfind("Could not save the game to " + target.string() + ": ", 0), 0u) << error;
   EXPECT_EQ(ReadAll(target), "the earlier save");
 
   fs::remove(dir / "game.sav.tmp");
-  ASSERT_TRUE(WriteSavedGame(target.string(), error)) << error;
-  EXPECT_EQ(ReadAll(target), EncodeSavedGame());
+  ASSERT_TRUE(WriteSavedGame(Live, target.string(), error)) << error;
+  EXPECT_EQ(ReadAll(target), EncodeSavedGame(Live));
   EXPECT_FALSE(fs::exists(dir / "game.sav.tmp"));
 
-  EXPECT_FALSE(WriteSavedGame((dir / "no such folder" / "x.sav").string(), error));
+  EXPECT_FALSE(WriteSavedGame(Live, (dir / "no such folder" / "x.sav").string(), error));
   EXPECT_FALSE(fs::exists(dir / "no such folder"));
 }
 
@@ -675,7 +700,7 @@ TEST(SavedGamePaths, ProposedNameAndFilePath) {
     Game.Day = p.day;
     Game.Hour = p.hour;
     Game.Minute = p.minute;
-    EXPECT_EQ(SavedGameProposedName(), p.expected);
+    EXPECT_EQ(SavedGameProposedName(Live), p.expected);
   }
   Game = kept;
 
@@ -729,14 +754,14 @@ TEST_F(SavedGames, SaveAndLoadThroughTheirDialogs) {
   EXPECT_EQ(d.SaveRequests.back().FileName, "Garc\xC3\xAD" "a-Lorca T100");
 
   ResetWorld(Live);
-  const std::string menuState = EncodeSavedGame();
+  const std::string menuState = EncodeSavedGame(Live);
   d.Messages.clear();
 
   // Cancelled: false, nothing read.
   EXPECT_FALSE(LoadGame());
   ASSERT_EQ(d.OpenRequests.size(), 1u);
   EXPECT_EQ(d.OpenRequests[0].InitialDir, DataPath("\\SAVE"));
-  EXPECT_EQ(EncodeSavedGame(), menuState);
+  EXPECT_EQ(EncodeSavedGame(Live), menuState);
 
   // A refused file: its error box, false, nothing changed.
   WriteAll(dir / "broken.sav", std::string(3000, 'x'));
@@ -744,7 +769,7 @@ TEST_F(SavedGames, SaveAndLoadThroughTheirDialogs) {
   EXPECT_FALSE(LoadGame());
   ASSERT_EQ(d.Messages.size(), 1u);
   EXPECT_EQ(d.Messages[0].Type, TMsgDlgType::mtError);
-  EXPECT_EQ(EncodeSavedGame(), menuState);
+  EXPECT_EQ(EncodeSavedGame(Live), menuState);
 
   // The file exactly as named.
   d.FileAnswers.push_back(written.string());

@@ -50,10 +50,26 @@ void WriteTable(byte n, const std::vector<int32_t>& scores) {
 }
 
 std::vector<int32_t> TableScores(byte n) {
-  LoadScoreTable(n);
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
   std::vector<int32_t> s;
-  for (const TScoreEntry& e : ScoreTable) s.push_back(e.Score);
+  for (const TScoreEntry& e : table) s.push_back(e.Score);
   return s;
+}
+
+// A decided game of mission m: profit from cash alone, nothing else owned.
+void DecidedGameIn(Campaign& c, byte m, sbyte result, byte goal, int32_t profit) {
+  c.game.ScenarioIndex = m;
+  c.game.ScenarioName = c.scenarios[m].Title;
+  c.game.GoalType = goal;
+  c.game.DeadlineDay = 30;
+  c.game.MissionResult = result;
+  c.game.StartingCapital = 1000000;
+  c.game.Cash = 1000000 + profit;
+  c.game.Day = 3;
+  c.game.Hour = 5;
+  c.game.PlayerName = "Ana";
+  c.game.AgencyName = "Blue Eagle";
 }
 
 }  // namespace
@@ -78,25 +94,33 @@ class Scores : public ScreenTest {
     fs::remove_all(data, ec);
   }
 
-  // A decided game of mission m: profit from cash alone, nothing else owned.
-  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) {
-    Game.ScenarioIndex = m;
-    Game.ScenarioName = Scenarios[m].Title;
-    Game.GoalType = goal;
-    Game.DeadlineDay = 30;
-    Game.MissionResult = result;
-    Game.StartingCapital = 1000000;
-    Game.Cash = 1000000 + profit;
-    Game.Day = 3;
-    Game.Hour = 5;
-    Game.PlayerName = "Ana";
-    Game.AgencyName = "Blue Eagle";
+  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) { DecidedGameIn(Live, m, result, goal, profit); }
+};
+
+// The score rules without a window: a campaign of their own and a data folder whose tables they may change.
+class ScoreRules : public CampaignTest {
+ protected:
+  fs::path data;
+  std::string oldFolder;
+
+  void SetUp() override {
+    CampaignTest::SetUp();
+    oldFolder = DataFolder;
+    data = MakePrivateDataFolder("score_rules");
+    DataFolder = data.string();
   }
+  void TearDown() override {
+    CampaignTest::TearDown();
+    DataFolder = oldFolder;
+    std::error_code ec;
+    fs::remove_all(data, ec);
+  }
+  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) { DecidedGameIn(w, m, result, goal, profit); }
 };
 
 // ---------------------------------------------------------------- the score
 
-TEST_F(Scores, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
+TEST_F(ScoreRules, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
   const struct {
     byte goal;
     word day;
@@ -111,15 +135,15 @@ TEST_F(Scores, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
       {2, 30, 23, 30, 5},    // the last hour
   };
   for (const auto& c : cases) {
-    Game.GoalType = c.goal;
-    Game.Day = c.day;
-    Game.Hour = c.hour;
-    Game.DeadlineDay = c.deadline;
-    EXPECT_EQ(MissionTimeTerm(), c.term) << int(c.goal) << " day " << c.day;
+    w.game.GoalType = c.goal;
+    w.game.Day = c.day;
+    w.game.Hour = c.hour;
+    w.game.DeadlineDay = c.deadline;
+    EXPECT_EQ(MissionTimeTerm(w), c.term) << int(c.goal) << " day " << c.day;
   }
 }
 
-TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
+TEST_F(ScoreRules, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   const struct {
     int32_t profit;
     sbyte result;
@@ -134,64 +158,64 @@ TEST_F(Scores, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   };
   for (const auto& c : cases) {
     DecidedGame(4, c.result, 3, c.profit);
-    EXPECT_EQ(ComputeMissionScore(c.tag), c.score) << c.profit;
-    EXPECT_EQ(MissionTimeText(c.tag), c.timeText) << c.profit;
+    EXPECT_EQ(ComputeMissionScore(w, c.tag), c.score) << c.profit;
+    EXPECT_EQ(MissionTimeText(w, c.tag), c.timeText) << c.profit;
   }
   // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
   DecidedGame(4, 1, 3, 1234567);
-  ASSERT_EQ(Catalogue[172].Name.Str(), "Learjet 35");
-  MissionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
-  MissionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
-  MissionLog[0].Value = 2;
-  EXPECT_EQ(ComputeMissionScore(1), 123 + 23);
-  MissionLog[0].Value = 0;
+  ASSERT_EQ(w.catalogue[172].Name.Str(), "Learjet 35");
+  w.missionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
+  w.missionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
+  w.missionLog[0].Value = 2;
+  EXPECT_EQ(ComputeMissionScore(w, 1), 123 + 23);
+  w.missionLog[0].Value = 0;
 
   DecidedGame(4, 1, 1, 0);
-  Game.Day = 2;
-  Game.Hour = 6;
-  EXPECT_EQ(ComputeMissionScore(0), -90);
-  EXPECT_EQ(MissionTimeText(0), "- (Time Penalty)90");
+  w.game.Day = 2;
+  w.game.Hour = 6;
+  EXPECT_EQ(ComputeMissionScore(w, 0), -90);
+  EXPECT_EQ(MissionTimeText(w, 0), "- (Time Penalty)90");
 }
 
-TEST_F(Scores, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
+TEST_F(ScoreRules, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
   DecidedGame(4, 1, 3, 0);
-  CargoItems[0].Id = 2;
-  CargoItems[1].Price = 1000000;
-  CargoItems[1].Quantity = 255;  // passes 2^31 together with the next
-  CargoItems[2].Price = 10000000;
-  CargoItems[2].Quantity = 200;
-  OwnedUnits[0].Item = 5;  // the character is not counted
-  OwnedUnits[0].Value = 777;
-  OwnedUnits[3].Item = 7;
-  OwnedUnits[3].Value = 4000;
-  OwnedUnits[9].Item = 8;
-  OwnedUnits[9].Value = 6000;
+  w.cargoItems[0].Id = 2;
+  w.cargoItems[1].Price = 1000000;
+  w.cargoItems[1].Quantity = 255;  // passes 2^31 together with the next
+  w.cargoItems[2].Price = 10000000;
+  w.cargoItems[2].Quantity = 200;
+  w.ownedUnits[0].Item = 5;  // the character is not counted
+  w.ownedUnits[0].Value = 777;
+  w.ownedUnits[3].Item = 7;
+  w.ownedUnits[3].Value = 4000;
+  w.ownedUnits[9].Item = 8;
+  w.ownedUnits[9].Value = 6000;
   word item = 0;
   for (word id = 1; id <= MaxCatalogue && !item; ++id)
-    if (Catalogue[id].Id != 0 && Catalogue[id].Price > 0) item = id;
+    if (w.catalogue[id].Id != 0 && w.catalogue[id].Price > 0) item = id;
   ASSERT_NE(item, 0);
-  MissionLog[0].Value = 160;
+  w.missionLog[0].Value = 160;
   for (int e = 1; e <= 160; ++e) {
-    MissionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
-    MissionLog[e].Value = e % 16 == 0 ? 5 : item;
+    w.missionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
+    w.missionLog[e].Value = e % 16 == 0 ? 5 : item;
   }
   // A House at level 3 (600,000) in the first record and a Cell at level 1 (100,000) in the last.
-  Countries[4].Level = 3;
-  Countries[117].Level = 1;
-  Stations[1].Country = 4;
-  Stations[1].Type = 2;
-  Stations[MaxStations].Country = 117;
-  Stations[MaxStations].Type = 1;
-  const TMissionFigures f = ComputeMissionFigures();
+  w.countries[4].Level = 3;
+  w.countries[117].Level = 1;
+  w.stations[1].Country = 4;
+  w.stations[1].Type = 2;
+  w.stations[MaxStations].Country = 117;
+  w.stations[MaxStations].Type = 1;
+  const TMissionFigures f = ComputeMissionFigures(w);
   EXPECT_EQ(f.Stations, 600000 + 100000);
   EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
   EXPECT_EQ(f.Units, 10000);
   EXPECT_EQ(f.DestroyedCount, 150);
-  EXPECT_EQ(f.Destroyed, 141LL * Catalogue[item].Price);
-  EXPECT_EQ(f.Profit, AgencyProfit(Live));
+  EXPECT_EQ(f.Destroyed, 141LL * w.catalogue[item].Price);
+  EXPECT_EQ(f.Profit, AgencyProfit(w));
 }
 
-TEST_F(Scores, TitlesAndMissionTimeLines) {
+TEST_F(ScoreRules, TitlesAndMissionTimeLines) {
   const struct {
     int tag;
     sbyte result;
@@ -199,9 +223,9 @@ TEST_F(Scores, TitlesAndMissionTimeLines) {
     const char* title;
   } titles[] = {{0, 1, 6, "END OF MISSION"}, {0, 1, 2, "VICTORY"}, {0, -1, 6, "DEFEAT"}, {1, 1, 1, "STATISTICS"}};
   for (const auto& t : titles) {
-    Game.MissionResult = t.result;
-    Game.GoalType = t.goal;
-    EXPECT_EQ(MissionEndTitle(t.tag), t.title);
+    w.game.MissionResult = t.result;
+    w.game.GoalType = t.goal;
+    EXPECT_EQ(MissionEndTitle(w, t.tag), t.title);
   }
   EXPECT_EQ(MissionTimeLine(1, 30), "As soon as possible.");
   for (byte g : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeLine(g, 30), "30 days.");
@@ -211,7 +235,7 @@ TEST_F(Scores, TitlesAndMissionTimeLines) {
 
 // ---------------------------------------------------------------- the table files
 
-TEST_F(Scores, RecordLayoutIs72LittleEndianBytes) {
+TEST_F(ScoreRules, RecordLayoutIs72LittleEndianBytes) {
   TScoreEntry e;
   e.PlayerName = "Ana";
   e.AgencyName = "Blue Eagle";
@@ -249,7 +273,7 @@ TEST_F(Scores, RecordLayoutIs72LittleEndianBytes) {
   EXPECT_EQ(ReadScoreRecord(b).PlayerName.size(), 25u);
 }
 
-TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
+TEST_F(ScoreRules, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   const struct {
     std::vector<int32_t> before;
     int32_t score;
@@ -269,9 +293,10 @@ TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   for (const auto& c : cases) {
     WriteTable(n, c.before);
     const std::string old = ReadFileBytes(ScoreTableFile(n));
-    Game.Score = c.score;
-    ASSERT_TRUE(LoadScoreTable(n));
-    EXPECT_EQ(InsertScore(n), c.enters) << c.score;
+    w.game.Score = c.score;
+    ScoreRowTable table;
+    ASSERT_TRUE(LoadScoreTable(n, table));
+    EXPECT_EQ(InsertScore(w, n, table), c.enters) << c.score;
     EXPECT_EQ(TableScores(n), c.after) << c.score;
     if (!c.enters) {
       EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
@@ -280,7 +305,7 @@ TEST_F(Scores, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   }
 }
 
-TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
+TEST_F(ScoreRules, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   const byte n = 110;
   std::string bytes(720, '\0');
   TScoreEntry spare = Row("", 0);
@@ -288,15 +313,16 @@ TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   spare.Spare2 = 55;
   WriteScoreRecord(spare, reinterpret_cast<unsigned char*>(&bytes[0]));
   WriteFileBytes(ScoreTableFile(n), bytes);
-  Game.PlayerName = "Ana";
-  Game.AgencyName = "Blue Eagle";
-  Game.Score = 321;
-  Game.Day = 1;
-  Game.Hour = 5;
-  LoadScoreTable(n);
-  ASSERT_TRUE(InsertScore(n));
-  LoadScoreTable(n);
-  const TScoreEntry& e = ScoreTable[1];
+  w.game.PlayerName = "Ana";
+  w.game.AgencyName = "Blue Eagle";
+  w.game.Score = 321;
+  w.game.Day = 1;
+  w.game.Hour = 5;
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
+  ASSERT_TRUE(InsertScore(w, n, table));
+  LoadScoreTable(n, table);
+  const TScoreEntry& e = table[1];
   EXPECT_EQ(e.PlayerName.Str(), "Ana");
   EXPECT_EQ(e.AgencyName.Str(), "Blue Eagle");
   EXPECT_EQ(e.Score, 321);
@@ -308,80 +334,83 @@ TEST_F(Scores, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   EXPECT_FALSE(fs::exists(ScoreTableFile(n) + ".tmp"));
 }
 
-TEST_F(Scores, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
+TEST_F(ScoreRules, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
   const byte n = 120;
   fs::remove(ScoreTableFile(n));
-  EXPECT_FALSE(LoadScoreTable(n));
-  for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
+  ScoreRowTable table;
+  EXPECT_FALSE(LoadScoreTable(n, table));
+  for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
   EXPECT_FALSE(fs::exists(ScoreTableFile(n)));  // browsing creates nothing
-  Game.Score = 42;
-  ASSERT_TRUE(InsertScore(n));
+  w.game.Score = 42;
+  ASSERT_TRUE(InsertScore(w, n, table));
   EXPECT_EQ(ReadFileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
   EXPECT_EQ(TableScores(n)[0], 42);
 
   // With the folder itself gone, it is made again.
   fs::remove_all(data / "BIN" / "BAZ");
-  EXPECT_FALSE(LoadScoreTable(n));
-  ASSERT_TRUE(InsertScore(n));
+  EXPECT_FALSE(LoadScoreTable(n, table));
+  ASSERT_TRUE(InsertScore(w, n, table));
   EXPECT_EQ(TableScores(n)[0], 42);
 }
 
-TEST_F(Scores, AShortOrDamagedTableCountsAsEmptyAndTheNextScoreRewritesIt) {
+TEST_F(ScoreRules, AShortOrDamagedTableCountsAsEmptyAndTheNextScoreRewritesIt) {
   const byte n = 121;
   WriteTable(n, {900, 800, 700});
   const std::string whole = ReadFileBytes(ScoreTableFile(n));
   for (const std::string& broken : {whole.substr(0, 2 * 72 + 10), std::string()}) {
     WriteFileBytes(ScoreTableFile(n), broken);
-    EXPECT_FALSE(LoadScoreTable(n));
-    for (const TScoreEntry& e : ScoreTable) EXPECT_EQ(e.Score, 0);
-    Game.Score = 42;
-    ASSERT_TRUE(InsertScore(n));
+    ScoreRowTable table;
+    EXPECT_FALSE(LoadScoreTable(n, table));
+    for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
+    w.game.Score = 42;
+    ASSERT_TRUE(InsertScore(w, n, table));
     EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
     EXPECT_EQ(TableScores(n)[0], 42);
     EXPECT_EQ(TableScores(n)[1], 0);
   }
 }
 
-TEST_F(Scores, AFailedRewriteLeavesTheOldTable) {
+TEST_F(ScoreRules, AFailedRewriteLeavesTheOldTable) {
   const byte n = 122;
   WriteTable(n, {900});
   const std::string old = ReadFileBytes(ScoreTableFile(n));
-  LoadScoreTable(n);
+  ScoreRowTable table;
+  LoadScoreTable(n, table);
   // A directory where the temporary file would go makes the write fail.
   fs::create_directory(ScoreTableFile(n) + ".tmp");
-  Game.Score = 1000;
+  w.game.Score = 1000;
   try {
-    InsertScore(n);
+    InsertScore(w, n, table);
     ADD_FAILURE() << "the write cannot succeed";
   } catch (const EInOutError& e) {
     EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();  // the cause
   }
   EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
-  EXPECT_EQ(ScoreTable[1].Score, 900);
+  EXPECT_EQ(table[1].Score, 900);
 }
 
-TEST_F(Scores, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) {
+TEST_F(ScoreRules, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) {
   WriteTable(101, {5, 4});
   WriteTable(134, {9});
-  ResetAllScoreTables();
+  ResetAllScoreTables(w);
   int files = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (Scenarios[m].Id != 0) {
-      EXPECT_EQ(ReadFileBytes(ScoreTableFile(Scenarios[m].ScoreTableNo)), std::string(720, '\0'));
+    if (w.scenarios[m].Id != 0) {
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(w.scenarios[m].ScoreTableNo)), std::string(720, '\0'));
       ++files;
     }
   EXPECT_EQ(files, 34);
-  EXPECT_EQ(NthPresentScenario(1), 1);
-  EXPECT_EQ(NthPresentScenario(34), 34);
-  EXPECT_EQ(NthPresentScenario(35), 0);
-  EXPECT_EQ(NthPresentScenario(0), 0);
+  EXPECT_EQ(NthPresentScenario(w, 1), 1);
+  EXPECT_EQ(NthPresentScenario(w, 34), 34);
+  EXPECT_EQ(NthPresentScenario(w, 35), 0);
+  EXPECT_EQ(NthPresentScenario(w, 0), 0);
 }
 
 // ---------------------------------------------------------------- the screens
 
 TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   DecidedGame(5, 1, 3, 2500000);  // 250 points and the time bonus
-  const int32_t expected = 250 + MissionTimeTerm();
+  const int32_t expected = 250 + MissionTimeTerm(Live);
   Game.Score = 7;  // what an older statistics view left
   TheScreens().MissionEnd()->Tag = 0;
   TheScreens().MissionEnd()->Show();
@@ -391,7 +420,7 @@ TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   ASSERT_TRUE(TheScreens().ScoreTable()->Visible());
   EXPECT_EQ(TheScreens().ScoreTable()->Tag, 1);
   EXPECT_EQ(TableScores(105)[0], expected);
-  EXPECT_EQ(ScoreTable[1].PlayerName.Str(), "Ana");
+  EXPECT_EQ(TheScreens().ScoreTable()->Table()[1].PlayerName.Str(), "Ana");
   EXPECT_EQ(TheScreens().ScoreTable()->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
   EXPECT_EQ(TheScreens().ScoreTable()->TableComboBox.ItemIndex(), 1);
   EXPECT_EQ(TheScreens().ScoreTable()->TableComboBox.Count(), 35);
@@ -455,7 +484,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
   Later([&] {
     seen.title = TheScreens().ScoreTable()->MissionNameLabel.Caption();
     seen.count = TheScreens().ScoreTable()->TableComboBox.Count();
-    seen.first = ScoreTable[1].Score;
+    seen.first = TheScreens().ScoreTable()->Table()[1].Score;
     TheScreens().ScoreTable()->TableComboBox.SetItemIndex(0);
     TheScreens().ScoreTable()->TableComboBoxChange();  // "Select score table": nothing
     TheScreens().ScoreTable()->TableComboBox.SetItemIndex(3);
@@ -463,7 +492,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
     seen.switched = TheScreens().ScoreTable()->MissionNameLabel.Caption();
     seen.index = TheScreens().ScoreTable()->TableComboBox.ItemIndex();
     seen.mission = Game.ScenarioIndex;
-    seen.afterChoice = ScoreTable[1].Score;
+    seen.afterChoice = TheScreens().ScoreTable()->Table()[1].Score;
     TheScreens().ScoreTable()->CloseButton.Click();
   });
   TheScreens().ScoreTable()->Tag = 101;
@@ -541,7 +570,7 @@ void SaveShot(TForm* f, const char* name) {
 }  // namespace
 
 TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
-  StartScenario(8);
+  StartScenario(Live, 8);
   Game.PlayerName = "Ana";
   Game.AgencyName = "Blue Eagle";
   AddOwnedUnit(Live, 30, 100, 0);
@@ -562,7 +591,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
   EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
-  EXPECT_EQ(Game.Score, ComputeMissionScore(0));
+  EXPECT_EQ(Game.Score, ComputeMissionScore(Live, 0));
   // The score line along the bottom stays clear of the picture's credit beside it.
   TBitmap credit(800, 600);
   credit.Canvas().Brush.Color = clWhite;

@@ -61,7 +61,7 @@ class ScreenPixels : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Settings.ReleaseMode = 1;
   }

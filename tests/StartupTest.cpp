@@ -91,7 +91,7 @@ TEST(StartupWaits, TheWorldBuildAndAMissionStartWaitForNothing) {
   }
   EXPECT_GT(placed, 100);
   EXPECT_LT(sameAsFirst, placed / 4);
-  StartScenario(2);
+  StartScenario(Live, 2);
   EXPECT_EQ(clock.Waited, 0u);
   SetClock(nullptr);
 }

@@ -132,7 +132,7 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EXPECT_EQ(SelectedStationLevel, 5);
   TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 40, 40);
   EXPECT_EQ(SelectedStationLevel, 5);
-  EXPECT_EQ(StationCost(5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
+  EXPECT_EQ(StationCost(Live, 5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 
 TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
@@ -196,16 +196,16 @@ TEST_F(StationScreens, CellRefusesArmyAndHeavyUnitsStayAtTheStation) {
   EstablishStation(Live, 1, 1, 1);
   const word tank = FindItem(2, 1);
   const byte t = AddOwnedUnit(Live, tank, 0, 1);
-  EXPECT_EQ(StationAccepts(t, 1).message, "You can`t have Army unit in Cell");
+  EXPECT_EQ(StationAccepts(Live, t, 1).message, "You can`t have Army unit in Cell");
   // Aircraft only from a Complex up, army units from a House up; every other unit anywhere.
   const byte fighter = AddOwnedUnit(Live, FindItem(3, 5), 0, 0), soldier = AddOwnedUnit(Live, FindItem(5, 5), 0, 0);
   const char* names[] = {"", "Cell", "House", "Building", "Complex", "Base"};
   for (byte type = 1; type <= 5; ++type) {
-    EXPECT_EQ(StationAccepts(t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
-    EXPECT_EQ(StationAccepts(fighter, type).message,
+    EXPECT_EQ(StationAccepts(Live, t, type).message, type == 1 ? "You can`t have Army unit in Cell" : "") << int(type);
+    EXPECT_EQ(StationAccepts(Live, fighter, type).message,
               type <= 3 ? std::string("You can`t have Air unit in ") + names[type] : "")
         << int(type);
-    EXPECT_EQ(StationAccepts(soldier, type).message, "") << int(type);
+    EXPECT_EQ(StationAccepts(Live, soldier, type).message, "") << int(type);
   }
   OpenStation();
   Game.FreeCargo = Catalogue[tank].Weight - 1;

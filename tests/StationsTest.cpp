@@ -14,7 +14,7 @@
 
 namespace {
 
-class StationsWorld : public WorldTest {
+class StationsWorld : public CampaignTest {
  protected:
   // Every station record and country link, to see that a refused call changed nothing.
   struct Snapshot {
@@ -23,10 +23,10 @@ class StationsWorld : public WorldTest {
   };
   Snapshot Take() {
     Snapshot s;
-    s.Records = Stations;
+    s.Records = w.stations;
     for (int c = 0; c <= MaxCountries; ++c) {
-      s.Index[c] = Countries[c].StationIndex;
-      s.Type[c] = Countries[c].StationType;
+      s.Index[c] = w.countries[c].StationIndex;
+      s.Type[c] = w.countries[c].StationType;
     }
     return s;
   }
@@ -43,127 +43,127 @@ class StationsWorld : public WorldTest {
   }
 };
 
-std::vector<int> DefenceOf(int r) {
+std::vector<int> DefenceOf(const Campaign& w, int r) {
   std::vector<int> v;
-  for (int t = 1; t <= 5; ++t) v.push_back(Stations[r].Defence[t]);
+  for (int t = 1; t <= 5; ++t) v.push_back(w.stations[r].Defence[t]);
   return v;
 }
 
 // ---------------------------------------------------------------- records
 
 TEST_F(StationsWorld, EstablishLinksRecordAndCountry) {
-  EXPECT_EQ(CountStations(Live), 0);
-  byte r = EstablishStation(Live, 14, 3, 1);
+  EXPECT_EQ(CountStations(w), 0);
+  byte r = EstablishStation(w, 14, 3, 1);
   ASSERT_EQ(r, 1);
-  EXPECT_EQ(Stations[1].Country, 14);
-  EXPECT_EQ(Stations[1].Type, 3);
-  EXPECT_EQ(Countries[14].StationIndex, 1);
-  EXPECT_EQ(Countries[14].StationType, 3);
-  EXPECT_EQ(DefenceOf(1), (std::vector<int>{0, 4, 4, 4, 4}));
-  for (int t = 1; t <= 5; ++t) { EXPECT_EQ(Stations[1].BaseDefence[t], StationTypes[3].Defence[t]); }
-  EXPECT_EQ(EstablishStation(Live, 20, 1, 1), 2);  // the next free record
-  EXPECT_EQ(CountStations(Live), 2);
+  EXPECT_EQ(w.stations[1].Country, 14);
+  EXPECT_EQ(w.stations[1].Type, 3);
+  EXPECT_EQ(w.countries[14].StationIndex, 1);
+  EXPECT_EQ(w.countries[14].StationType, 3);
+  EXPECT_EQ(DefenceOf(w, 1), (std::vector<int>{0, 4, 4, 4, 4}));
+  for (int t = 1; t <= 5; ++t) { EXPECT_EQ(w.stations[1].BaseDefence[t], w.stationTypes[3].Defence[t]); }
+  EXPECT_EQ(EstablishStation(w, 20, 1, 1), 2);  // the next free record
+  EXPECT_EQ(CountStations(w), 2);
 }
 
 TEST_F(StationsWorld, UpgradeKeepsTheRecordAndRestoresDefence) {
-  Game.CurrentCountry = 51;
-  EstablishStation(Live, 7, 1, 1);
-  byte r = EstablishStation(Live, 51, 1, 0);
+  w.game.CurrentCountry = 51;
+  EstablishStation(w, 7, 1, 1);
+  byte r = EstablishStation(w, 51, 1, 0);
   ASSERT_EQ(r, 2);
-  Stations[r].Defence[3] = 0;  // a battle wore it down
-  Stations[r].Defence[5] = 1;
-  EXPECT_EQ(EstablishStation(Live, 51, 2, 0), r);
-  EXPECT_EQ(Stations[r].Type, 2);
-  EXPECT_EQ(Countries[51].StationType, 2);
-  EXPECT_EQ(DefenceOf(r), (std::vector<int>{0, 3, 3, 3, 3}));
-  EXPECT_EQ(CountStations(Live), 2);
+  w.stations[r].Defence[3] = 0;  // a battle wore it down
+  w.stations[r].Defence[5] = 1;
+  EXPECT_EQ(EstablishStation(w, 51, 2, 0), r);
+  EXPECT_EQ(w.stations[r].Type, 2);
+  EXPECT_EQ(w.countries[51].StationType, 2);
+  EXPECT_EQ(DefenceOf(w, r), (std::vector<int>{0, 3, 3, 3, 3}));
+  EXPECT_EQ(CountStations(w), 2);
 
   // Asking for a new record in a country that already has a station raises that station instead
   // of leaving a second record for the same country behind.
-  EXPECT_EQ(EstablishStation(Live, 7, 5, 1), 1);
-  EXPECT_EQ(Countries[7].StationType, 5);
-  EXPECT_EQ(CountStations(Live), 2);
+  EXPECT_EQ(EstablishStation(w, 7, 5, 1), 1);
+  EXPECT_EQ(w.countries[7].StationType, 5);
+  EXPECT_EQ(CountStations(w), 2);
 }
 
 TEST_F(StationsWorld, ThirtyStationsAndNoMore) {
-  for (int c = 1; c <= MaxStations; ++c) { ASSERT_EQ(EstablishStation(Live, static_cast<byte>(c), 1, 1), c); }
-  EXPECT_EQ(FindFreeStationRecord(Live), 0);
-  EXPECT_FALSE(CanEstablishStation(Live, 40));
-  EXPECT_TRUE(CanEstablishStation(Live, 12));  // a held station can still be raised
+  for (int c = 1; c <= MaxStations; ++c) { ASSERT_EQ(EstablishStation(w, static_cast<byte>(c), 1, 1), c); }
+  EXPECT_EQ(FindFreeStationRecord(w), 0);
+  EXPECT_FALSE(CanEstablishStation(w, 40));
+  EXPECT_TRUE(CanEstablishStation(w, 12));  // a held station can still be raised
 
   Snapshot before = Take();
-  Game.CurrentCountry = 40;
-  EXPECT_EQ(EstablishStation(Live, 40, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(Live, 40, 4, 0), 0);
+  w.game.CurrentCountry = 40;
+  EXPECT_EQ(EstablishStation(w, 40, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(w, 40, 4, 0), 0);
   ExpectSame(before, Take());
 
-  Game.CurrentCountry = 12;
-  EXPECT_EQ(EstablishStation(Live, 12, 4, 0), 12);
-  EXPECT_EQ(Countries[12].StationType, 4);
+  w.game.CurrentCountry = 12;
+  EXPECT_EQ(EstablishStation(w, 12, 4, 0), 12);
+  EXPECT_EQ(w.countries[12].StationType, 4);
 
-  CloseStation(Live, 5);
-  EXPECT_TRUE(CanEstablishStation(Live, 40));
-  EXPECT_EQ(EstablishStation(Live, 40, 2, 1), 5);
+  CloseStation(w, 5);
+  EXPECT_TRUE(CanEstablishStation(w, 40));
+  EXPECT_EQ(EstablishStation(w, 40, 2, 1), 5);
 }
 
 // ---------------------------------------------------------------- buying a station
 
 TEST_F(StationsWorld, ABoughtStationIsRefusedWithThirtyRecordsInUseOrTooLittleCash) {
-  for (int c = 1; c <= MaxStations; ++c) EstablishStation(Live, static_cast<byte>(c), 1, 1);
-  Game.GoalType = 0;
-  Game.CurrentCountry = 40;
-  Game.Cash = INT32_MAX;
+  for (int c = 1; c <= MaxStations; ++c) EstablishStation(w, static_cast<byte>(c), 1, 1);
+  w.game.GoalType = 0;
+  w.game.CurrentCountry = 40;
+  w.game.Cash = INT32_MAX;
   Snapshot before = Take();
-  StationResult r = BuyStation(1);
+  StationResult r = BuyStation(w, 1);
   EXPECT_EQ(r.refusal, Refusal::TooManyStations);
   EXPECT_EQ(r.message, "You can not have more than 30 stations");
-  EXPECT_EQ(Game.Cash, INT32_MAX);
+  EXPECT_EQ(w.game.Cash, INT32_MAX);
   ExpectSame(before, Take());
 
   // Level 3 Yugoslavia already holds a Cell (300,000); a type 3 there costs 900,000, so the step up 600,000.
-  Game.CurrentCountry = 15;
-  ASSERT_EQ(Countries[15].StationType, 1);
-  EXPECT_EQ(StationCost(3), 600000);
-  Game.Cash = 599999;
-  r = BuyStation(3);
+  w.game.CurrentCountry = 15;
+  ASSERT_EQ(w.countries[15].StationType, 1);
+  EXPECT_EQ(StationCost(w, 3), 600000);
+  w.game.Cash = 599999;
+  r = BuyStation(w, 3);
   EXPECT_EQ(r.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(r.message, "Not enough money");
-  EXPECT_EQ(Countries[15].StationType, 1);
-  EXPECT_EQ(Game.Cash, 599999);
-  Game.Cash = 600000;
-  r = BuyStation(3);
+  EXPECT_EQ(w.countries[15].StationType, 1);
+  EXPECT_EQ(w.game.Cash, 599999);
+  w.game.Cash = 600000;
+  r = BuyStation(w, 3);
   ASSERT_TRUE(r.Done());
-  EXPECT_EQ(Game.Cash, 0);
-  EXPECT_EQ(Countries[15].StationType, 3);
+  EXPECT_EQ(w.game.Cash, 0);
+  EXPECT_EQ(w.countries[15].StationType, 3);
   EXPECT_FALSE(r.won);
 }
 
 TEST_F(StationsWorld, ANewStationCostsItsFullPriceAndTheMissionTestFollows) {
-  Game.CurrentCountry = 5;  // France, level 5: a Cell costs 500,000
-  Game.GoalType = 3;  // one Cell wins
-  Game.GoalTarget = 1;
-  Game.GoalAmount = 1;
-  Game.DeadlineDay = static_cast<word>(Game.Day + 10);
-  Game.MissionResult = 0;
-  Game.Cash = 500000;
-  EXPECT_EQ(StationCost(1), 500000);
-  const StationResult r = BuyStation(1);
+  w.game.CurrentCountry = 5;  // France, level 5: a Cell costs 500,000
+  w.game.GoalType = 3;  // one Cell wins
+  w.game.GoalTarget = 1;
+  w.game.GoalAmount = 1;
+  w.game.DeadlineDay = static_cast<word>(w.game.Day + 10);
+  w.game.MissionResult = 0;
+  w.game.Cash = 500000;
+  EXPECT_EQ(StationCost(w, 1), 500000);
+  const StationResult r = BuyStation(w, 1);
   ASSERT_TRUE(r.Done());
-  EXPECT_EQ(Game.Cash, 0);
-  EXPECT_EQ(Countries[5].StationType, 1);
+  EXPECT_EQ(w.game.Cash, 0);
+  EXPECT_EQ(w.countries[5].StationType, 1);
   EXPECT_TRUE(r.won);
-  EXPECT_EQ(Game.MissionResult, 1);
+  EXPECT_EQ(w.game.MissionResult, 1);
 }
 
 TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTwo) {
-  auto find = [](byte category, byte kind) -> word {
-    for (int id = 1; id <= Catalogue[0].Id; ++id)
-      if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Price > 0) return id;
+  auto find = [this](byte category, byte kind) -> word {
+    for (int id = 1; id <= w.catalogue[0].Id; ++id)
+      if (w.catalogue[id].Category == category && w.catalogue[id].Kind == kind && w.catalogue[id].Price > 0) return id;
     return 0;
   };
-  Game.MaxCargo = Game.FreeCargo = 1000000;
-  const byte air = AddOwnedUnit(Live, find(3, 5), 0, 0), army = AddOwnedUnit(Live, find(2, 1), 0, 0),
-             hired = AddOwnedUnit(Live, find(5, 5), 0, 0);
+  w.game.MaxCargo = w.game.FreeCargo = 1000000;
+  const byte air = AddOwnedUnit(w, find(3, 5), 0, 0), army = AddOwnedUnit(w, find(2, 1), 0, 0),
+             hired = AddOwnedUnit(w, find(5, 5), 0, 0);
   struct Case {
     byte unit, type;
     const char* refusedIn;  // "" when taken
@@ -174,69 +174,69 @@ TEST_F(StationsWorld, StationTypesTakeAirUnitsFromTypeFourAndArmyUnitsFromTypeTw
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "unit " << int(k.unit) << " type " << int(k.type));
-    const ActionAnswer a = StationAccepts(k.unit, k.type);
+    const ActionAnswer a = StationAccepts(w, k.unit, k.type);
     const std::string refusedIn = k.refusedIn;
     EXPECT_EQ(a.Done(), refusedIn.empty());
     EXPECT_EQ(a.message, refusedIn.empty()
                              ? std::string()
-                             : "You can`t have " + refusedIn + " unit in " + StationTypes[k.type].Name.Str());
+                             : "You can`t have " + refusedIn + " unit in " + w.stationTypes[k.type].Name.Str());
   }
 }
 
 TEST_F(StationsWorld, AUnitLeavesTheCargoAtAStationAndComesBackOnlyWhenItFits) {
   word soldier = 0;
-  for (int id = 1; id <= Catalogue[0].Id && !soldier; ++id)
-    if (Catalogue[id].Category == 5 && Catalogue[id].Kind == 5 && Catalogue[id].Weight > 0)
+  for (int id = 1; id <= w.catalogue[0].Id && !soldier; ++id)
+    if (w.catalogue[id].Category == 5 && w.catalogue[id].Kind == 5 && w.catalogue[id].Weight > 0)
       soldier = static_cast<word>(id);
   ASSERT_NE(soldier, 0);
-  const int32_t w = Catalogue[soldier].Weight;
-  Game.CurrentCountry = 7;
-  Game.MaxCargo = Game.FreeCargo = 10 * w;
-  const byte u = AddOwnedUnit(Live, soldier, 0, 0);
-  ASSERT_EQ(Game.FreeCargo, 9 * w);
-  StationUnit(u);
-  EXPECT_EQ(OwnedUnits[u].Location, 7);
-  EXPECT_EQ(Game.FreeCargo, 10 * w);
+  const int32_t kg = w.catalogue[soldier].Weight;
+  w.game.CurrentCountry = 7;
+  w.game.MaxCargo = w.game.FreeCargo = 10 * kg;
+  const byte u = AddOwnedUnit(w, soldier, 0, 0);
+  ASSERT_EQ(w.game.FreeCargo, 9 * kg);
+  StationUnit(w, u);
+  EXPECT_EQ(w.ownedUnits[u].Location, 7);
+  EXPECT_EQ(w.game.FreeCargo, 10 * kg);
 
-  Game.FreeCargo = w - 1;
-  const ActionAnswer full = UnitJoinsEscort(u);
+  w.game.FreeCargo = kg - 1;
+  const ActionAnswer full = UnitJoinsEscort(w, u);
   EXPECT_EQ(full.refusal, Refusal::NoCargoSpace);
   EXPECT_EQ(full.message, "No free cargo space");
-  EXPECT_EQ(OwnedUnits[u].Location, 7);
-  EXPECT_EQ(Game.FreeCargo, w - 1);
-  Game.FreeCargo = w;
-  ASSERT_TRUE(UnitJoinsEscort(u).Done());
-  EXPECT_EQ(OwnedUnits[u].Location, 0);
-  EXPECT_EQ(Game.FreeCargo, 0);
+  EXPECT_EQ(w.ownedUnits[u].Location, 7);
+  EXPECT_EQ(w.game.FreeCargo, kg - 1);
+  w.game.FreeCargo = kg;
+  ASSERT_TRUE(UnitJoinsEscort(w, u).Done());
+  EXPECT_EQ(w.ownedUnits[u].Location, 0);
+  EXPECT_EQ(w.game.FreeCargo, 0);
 }
 
 TEST_F(StationsWorld, RefusesWhatIsNoStation) {
   Snapshot before = Take();
-  EXPECT_EQ(EstablishStation(Live, 0, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(Live, 118, 1, 1), 0);
-  EXPECT_EQ(EstablishStation(Live, 5, 0, 1), 0);
-  EXPECT_EQ(EstablishStation(Live, 5, 6, 1), 0);
+  EXPECT_EQ(EstablishStation(w, 0, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(w, 118, 1, 1), 0);
+  EXPECT_EQ(EstablishStation(w, 5, 0, 1), 0);
+  EXPECT_EQ(EstablishStation(w, 5, 6, 1), 0);
   ExpectSame(before, Take());
 }
 
 TEST_F(StationsWorld, CloseStation) {
-  byte r = EstablishStation(Live, 33, 4, 1);
-  EstablishStation(Live, 34, 2, 1);
-  CloseStation(Live, r);
-  EXPECT_EQ(Stations[r].Type, 0);
-  EXPECT_EQ(Stations[r].Country, 0);
-  EXPECT_EQ(DefenceOf(r), (std::vector<int>(5, 0)));
-  EXPECT_EQ(Countries[33].StationIndex, 0);
-  EXPECT_EQ(Countries[33].StationType, 0);
-  EXPECT_EQ(Countries[34].StationType, 2);
+  byte r = EstablishStation(w, 33, 4, 1);
+  EstablishStation(w, 34, 2, 1);
+  CloseStation(w, r);
+  EXPECT_EQ(w.stations[r].Type, 0);
+  EXPECT_EQ(w.stations[r].Country, 0);
+  EXPECT_EQ(DefenceOf(w, r), (std::vector<int>(5, 0)));
+  EXPECT_EQ(w.countries[33].StationIndex, 0);
+  EXPECT_EQ(w.countries[33].StationType, 0);
+  EXPECT_EQ(w.countries[34].StationType, 2);
 
   // A free record, or none at all, touches no country (not even the unused element 0).
-  Countries[0].StationIndex = 7;
-  Countries[0].StationType = 7;
+  w.countries[0].StationIndex = 7;
+  w.countries[0].StationType = 7;
   Snapshot before = Take();
-  CloseStation(Live, r);
-  CloseStation(Live, 0);
-  CloseStation(Live, 31);
+  CloseStation(w, r);
+  CloseStation(w, 0);
+  CloseStation(w, 31);
   ExpectSame(before, Take());
 }
 
@@ -256,109 +256,109 @@ TEST_F(StationsWorld, StationPriceTable) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "country " << k.Country << " type " << k.Type);
-    EXPECT_EQ(StationPrice(Live, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 0), k.Price);
-    EXPECT_EQ(StationPrice(Live, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 1), k.Daily);
+    EXPECT_EQ(StationPrice(w, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 0), k.Price);
+    EXPECT_EQ(StationPrice(w, static_cast<byte>(k.Country), static_cast<byte>(k.Type), 1), k.Daily);
   }
   // Every type in every country: 200 x base x level, and 10 % to 14 % a day.
   for (int c = 1; c <= 117; ++c)
     for (int t = 1; t <= 5; ++t) {
-      int32_t price = StationPrice(Live, static_cast<byte>(c), static_cast<byte>(t), 0);
-      ASSERT_EQ(price, 200 * StationPriceBase[t] * Countries[c].Level) << c << "/" << t;
-      ASSERT_EQ(StationPrice(Live, static_cast<byte>(c), static_cast<byte>(t), 1), price / 100 * (9 + t)) << c << "/" << t;
+      int32_t price = StationPrice(w, static_cast<byte>(c), static_cast<byte>(t), 0);
+      ASSERT_EQ(price, 200 * StationPriceBase[t] * w.countries[c].Level) << c << "/" << t;
+      ASSERT_EQ(StationPrice(w, static_cast<byte>(c), static_cast<byte>(t), 1), price / 100 * (9 + t)) << c << "/" << t;
     }
-  EXPECT_EQ(StationPrice(Live, 5, 0, 0), 0);
-  EXPECT_EQ(StationPrice(Live, 5, 6, 1), 0);
-  EXPECT_EQ(StationPrice(Live, 0, 1, 0), 0);
+  EXPECT_EQ(StationPrice(w, 5, 0, 0), 0);
+  EXPECT_EQ(StationPrice(w, 5, 6, 1), 0);
+  EXPECT_EQ(StationPrice(w, 0, 1, 0), 0);
 }
 
 // ---------------------------------------------------------------- reset and clearing
 
 TEST_F(StationsWorld, NewGameResetStartsTheClockAfresh) {
-  Game.Cash = 500;
-  Game.Day = 40;
-  Game.Hour = 13;
-  Game.Minute = 20;
-  Game.Speed = 600;
-  Game.MapMode = 102;
-  Game.Welcome = 0;
-  Game.MissionResult = -1;
-  Game.PlayerName = "Someone";
-  Encounter.Code = 44;
-  Encounter.Turn = 7;
-  Encounter.Sides[2].Name = "Police";
-  NewGameReset(Live);
-  EXPECT_EQ(Game.Speed, 1);
-  EXPECT_EQ(Game.Day, 1);
-  EXPECT_EQ(Game.Hour, 0);
-  EXPECT_EQ(Game.Minute, 0);
-  EXPECT_EQ(Game.MapMode, 1);
-  EXPECT_EQ(Game.Welcome, 1);
-  EXPECT_EQ(Game.Cash, 0);
-  EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_EQ(Game.CountryCount, 0);
-  EXPECT_TRUE(Game.PlayerName.empty());
-  EXPECT_EQ(Encounter.Turn, 1);
-  EXPECT_EQ(Encounter.Code, 0);
-  EXPECT_TRUE(Encounter.Sides[2].Name.empty());
+  w.game.Cash = 500;
+  w.game.Day = 40;
+  w.game.Hour = 13;
+  w.game.Minute = 20;
+  w.game.Speed = 600;
+  w.game.MapMode = 102;
+  w.game.Welcome = 0;
+  w.game.MissionResult = -1;
+  w.game.PlayerName = "Someone";
+  w.encounter.Code = 44;
+  w.encounter.Turn = 7;
+  w.encounter.Sides[2].Name = "Police";
+  NewGameReset(w);
+  EXPECT_EQ(w.game.Speed, 1);
+  EXPECT_EQ(w.game.Day, 1);
+  EXPECT_EQ(w.game.Hour, 0);
+  EXPECT_EQ(w.game.Minute, 0);
+  EXPECT_EQ(w.game.MapMode, 1);
+  EXPECT_EQ(w.game.Welcome, 1);
+  EXPECT_EQ(w.game.Cash, 0);
+  EXPECT_EQ(w.game.MissionResult, 0);
+  EXPECT_EQ(w.game.CountryCount, 0);
+  EXPECT_TRUE(w.game.PlayerName.empty());
+  EXPECT_EQ(w.encounter.Turn, 1);
+  EXPECT_EQ(w.encounter.Code, 0);
+  EXPECT_TRUE(w.encounter.Sides[2].Name.empty());
 }
 
 TEST_F(StationsWorld, ClearingTables) {
-  EstablishStation(Live, 3, 2, 1);
-  CargoItems[0].Id = 2;
-  CargoItems[2].Id = 200;
-  CargoItems[2].Rank = 3;
-  MarketOffers[0].Id = 1;
-  MarketOffers[1].Price = 99;
+  EstablishStation(w, 3, 2, 1);
+  w.cargoItems[0].Id = 2;
+  w.cargoItems[2].Id = 200;
+  w.cargoItems[2].Rank = 3;
+  w.marketOffers[0].Id = 1;
+  w.marketOffers[1].Price = 99;
   CategoryOffers[250].Id = 8;
-  OwnedUnits[0].Item = 5;
-  OwnedUnits[250].Value = 9;
-  EnemyGroups[4].Code = 21;
-  EnemyGroups[4].Leader = 590;
-  EnemyGroups[4].Country = 12;
-  EnemyGroups[4].HomeArea = 152;
-  EnemyGroups[4].Rows[2].Count = 3;
-  MissionLog[0].Value = 1;
-  MissionLog[500].Kind = 4;
+  w.ownedUnits[0].Item = 5;
+  w.ownedUnits[250].Value = 9;
+  w.enemyGroups[4].Code = 21;
+  w.enemyGroups[4].Leader = 590;
+  w.enemyGroups[4].Country = 12;
+  w.enemyGroups[4].HomeArea = 152;
+  w.enemyGroups[4].Rows[2].Count = 3;
+  w.missionLog[0].Value = 1;
+  w.missionLog[500].Kind = 4;
 
-  ClearCargoAndStations(Live);
-  ClearMarketList(Live);
+  ClearCargoAndStations(w);
+  ClearMarketList(w);
   ClearFilteredMarketList();
-  ClearAgencyUnits(Live);
-  ClearEnemyGroups(Live);
-  ClearMissionLog(Live);
+  ClearAgencyUnits(w);
+  ClearEnemyGroups(w);
+  ClearMissionLog(w);
 
-  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+  for (const TItem* list : {w.cargoItems, w.marketOffers, CategoryOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       ASSERT_EQ(list[i].Id, 0);
       ASSERT_EQ(list[i].Rank, 1);
       ASSERT_EQ(list[i].Price, 0);
     }
-  EXPECT_EQ(CountStations(Live), 0);
-  EXPECT_EQ(Stations[1].Country, 0);
-  EXPECT_EQ(OwnedUnits[0].Item, 0);
-  EXPECT_EQ(OwnedUnits[250].Value, 0);
-  EXPECT_EQ(EnemyGroups[4].Leader, 0);
-  EXPECT_EQ(EnemyGroups[4].Code, 0);
-  EXPECT_EQ(EnemyGroups[4].Country, 0);
-  EXPECT_EQ(EnemyGroups[4].Rows[2].Count, 0);
-  EXPECT_EQ(EnemyGroups[4].HomeArea, 152);  // the region stays
-  EXPECT_EQ(MissionLog[0].Value, 0);
-  EXPECT_EQ(MissionLog[500].Kind, 0);
+  EXPECT_EQ(CountStations(w), 0);
+  EXPECT_EQ(w.stations[1].Country, 0);
+  EXPECT_EQ(w.ownedUnits[0].Item, 0);
+  EXPECT_EQ(w.ownedUnits[250].Value, 0);
+  EXPECT_EQ(w.enemyGroups[4].Leader, 0);
+  EXPECT_EQ(w.enemyGroups[4].Code, 0);
+  EXPECT_EQ(w.enemyGroups[4].Country, 0);
+  EXPECT_EQ(w.enemyGroups[4].Rows[2].Count, 0);
+  EXPECT_EQ(w.enemyGroups[4].HomeArea, 152);  // the region stays
+  EXPECT_EQ(w.missionLog[0].Value, 0);
+  EXPECT_EQ(w.missionLog[500].Kind, 0);
 }
 
 TEST_F(StationsWorld, StartUpLeavesAnEmptyGame) {
-  EXPECT_EQ(Game.Speed, 1);
-  EXPECT_EQ(Game.Day, 1);
-  EXPECT_EQ(Encounter.Turn, 1);
-  EXPECT_EQ(Game.CountryCount, 117);
-  EXPECT_EQ(CountStations(Live), 0);
-  EXPECT_EQ(MarketOffers[0].Id, 0);
-  EXPECT_EQ(MarketOffers[0].Rank, 1);
+  EXPECT_EQ(w.game.Speed, 1);
+  EXPECT_EQ(w.game.Day, 1);
+  EXPECT_EQ(w.encounter.Turn, 1);
+  EXPECT_EQ(w.game.CountryCount, 117);
+  EXPECT_EQ(CountStations(w), 0);
+  EXPECT_EQ(w.marketOffers[0].Id, 0);
+  EXPECT_EQ(w.marketOffers[0].Rank, 1);
   for (int c = 1; c <= 117; ++c) {
-    ASSERT_EQ(Countries[c].Status, 0);
-    ASSERT_EQ(Countries[c].StationIndex, 0);
-    ASSERT_GE(Countries[c].PriceDrift, -3);
-    ASSERT_LE(Countries[c].PriceDrift, 3);
+    ASSERT_EQ(w.countries[c].Status, 0);
+    ASSERT_EQ(w.countries[c].StationIndex, 0);
+    ASSERT_GE(w.countries[c].PriceDrift, -3);
+    ASSERT_LE(w.countries[c].PriceDrift, 3);
   }
 }
 

@@ -78,13 +78,14 @@ inline word FirstItemOfCategory(byte category) {
 
 // A quick-profit mission one dollar short of its goal: any gain wins it, and only the mission-end test
 // that follows the gain can see that.
-inline void SetProfitGoalOneDollarAway() {
-  Game.GoalType = 1;
-  Game.GoalAmount = 1;
-  Game.MissionResult = 0;
-  Game.StartingCapital = 0;
-  Game.StartingCapital = AgencyProfit(Live) - 999;
+inline void SetProfitGoalOneDollarAway(Campaign& c) {
+  c.game.GoalType = 1;
+  c.game.GoalAmount = 1;
+  c.game.MissionResult = 0;
+  c.game.StartingCapital = 0;
+  c.game.StartingCapital = AgencyProfit(c) - 999;
 }
+inline void SetProfitGoalOneDollarAway() { SetProfitGoalOneDollarAway(Live); }
 
 inline std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -127,6 +128,19 @@ class WorldTest : public ::testing::Test {
     BuildWorldFromDataFolder();
   }
   void TearDown() override { SetClock(nullptr); }
+};
+
+// A test of rules on a campaign of its own: the built world is moved into it and the campaign in play
+// is left empty, so a rule that reached for that one instead of the one it is given finds nothing.
+class CampaignTest : public WorldTest {
+ protected:
+  Campaign w;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    w = Live;
+    Live = Campaign{};
+  }
 };
 
 #include <optional>

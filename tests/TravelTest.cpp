@@ -121,9 +121,9 @@ class TravelWorld : public ScreenTest {
     script = nullptr;
     ScreenTest::TearDown();
   }
-  void TravelTo(byte destination) { ::TravelTo(screens, chance, destination); }
+  void TravelTo(byte destination) { ::TravelTo(Live, screens, chance, destination); }
   void StartGameOnMap(byte mission = 2) {
-    StartScenario(mission);
+    StartScenario(Live, mission);
     TheScreens().Map()->Show();
     Application().ProcessMessages();
   }
@@ -131,7 +131,7 @@ class TravelWorld : public ScreenTest {
   byte FarCountry() const {
     const TCountry& here = Countries[Game.CurrentCountry];
     for (int i = 1; i <= Game.CountryCount; ++i)
-      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000)
+      if (Countries[i].Continent != here.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(i)) > 3000)
         return static_cast<byte>(i);
     return 0;
   }
@@ -153,7 +153,7 @@ class TripWithoutScreens : public WorldTest {
 
   void SetUp() override {
     WorldTest::SetUp();
-    StartScenario(2);
+    StartScenario(Live, 2);
     Game.TutorialMode = 0;
     Game.Hour = 0;  // no midnight on the way unless a test wants one
     Game.Minute = 0;
@@ -173,9 +173,9 @@ class TripWithoutScreens : public WorldTest {
   byte FarCountry() {
     const TCountry& here = Countries[Game.CurrentCountry];
     for (int i = 1; i <= Game.CountryCount; ++i)
-      if (Countries[i].Continent != here.Continent && CountryDistance(Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
+      if (Countries[i].Continent != here.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
         const byte dest = static_cast<byte>(i);
-        TravelTime(static_cast<word>(CountryDistance(Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
+        TravelTime(static_cast<word>(CountryDistance(Live, Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
                    Game.FlightHours, Game.FlightMinutes);
         return dest;
       }
@@ -224,7 +224,7 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       if (firstLeg < 0) firstLeg = Minutes() - before;
       oldBattle();
     };
-    const TripEnd end = TravelTo(view, chance, dest);
+    const TripEnd end = TravelTo(Live, view, chance, dest);
     view.onBattle = oldBattle;
     EXPECT_EQ(end, lc.arrives ? TripEnd::Arrived : TripEnd::TurnedBack);
     std::vector<std::string> expected = {"LeaveState", "Flight " + std::to_string(lc.legs[0]), "Clock",
@@ -255,7 +255,7 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       // Back home for the next case, without an encounter.
       departureCode = 0;
       FarCountry();
-      TravelTo(view, chance, here);
+      TravelTo(Live, view, chance, here);
       ASSERT_EQ(Game.CurrentCountry, here);
     }
   }
@@ -268,7 +268,7 @@ TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow)
   departureCode = 54;
   BattleOutcome battle;
   view.onBattle = [&] { battle = AutoBattle(Live, view, BattleScript{true, 0}); };
-  TravelTo(view, chance, dest);
+  TravelTo(Live, view, chance, dest);
   EXPECT_EQ(battle.result, 20);
   EXPECT_EQ(battle.outcome, 100);
   std::vector<std::string> trip = Trip();
@@ -283,7 +283,7 @@ TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
   const byte dest = FarCountry();
   departureCode = 54;
   combatResult = -1;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MissionDecided);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MissionDecided);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "EndMission"}));
   EXPECT_EQ(Game.CurrentCountry, here);
 }
@@ -298,7 +298,7 @@ TEST_F(TripWithoutScreens, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
     EnemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
   }
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(groupsMet, (std::vector<int>{4}));
   EXPECT_EQ(view.Of(ViewCall::Battle).size(), 1u);
   EXPECT_EQ(Game.Welcome, 0);
@@ -313,7 +313,7 @@ TEST_F(TripWithoutScreens, AnArrivalThatDrivesTheAgencyOutMeetsNoGroup) {
   EnemyGroups[3].Country = dest;
   arrivalCode = 46;
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 14", "Clock", "FlightOver",
                                               "Arrived " + std::to_string(dest), "CountryShown " + std::to_string(dest),
                                               "Battle 46", "LeaveState"}));
@@ -328,7 +328,7 @@ TEST_F(TripWithoutScreens, ATripAcrossSeveralMidnightsEndsTheDayOnceWithTheDaysP
   const int days = Game.FlightDays;
   ASSERT_GE(days, 2);
   const int dayBefore = Game.Day;
-  TravelTo(view, chance, dest);
+  TravelTo(Live, view, chance, dest);
   const int passed = Game.Day - dayBefore;
   EXPECT_GE(passed, days);
   EXPECT_LE(passed, days + 1);
@@ -344,7 +344,7 @@ TEST_F(TripWithoutScreens, ACoupIsRefusedOnlyWhereTheAgencyHasABase) {
   for (byte type = 0; type <= 5; ++type) {
     SCOPED_TRACE(int(type));
     Countries[here].StationType = type;
-    const CoupCheck coup = CanStartCoup();
+    const CoupCheck coup = CanStartCoup(Live);
     EXPECT_EQ(coup.allowed, type < 5);
     EXPECT_EQ(coup.message, type < 5 ? std::string()
                                      : "You can`t have coup in " + Countries[here].Name.Str() +
@@ -382,7 +382,7 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
     combatResult = t.result;
     view.calls.clear();
     view.briefingAnswers = {t.answer};
-    const ActionEnd end = StartCountryAction(view, t.code);
+    const ActionEnd end = StartCountryAction(Live, view, t.code);
     std::vector<std::string> expected;
     if (t.code != 42) expected.push_back("Briefing " + std::to_string(t.code));
     expected.insert(expected.end(), t.shown.begin(), t.shown.end());
@@ -402,11 +402,11 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
 TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuropeanPoint) {
   for (int a = 1; a <= Game.CountryCount; a += 7)
     for (int b = 1; b <= Game.CountryCount; b += 5) {
-      const int d = CountryDistance(static_cast<byte>(a), static_cast<byte>(b));
+      const int d = CountryDistance(Live, static_cast<byte>(a), static_cast<byte>(b));
       EXPECT_EQ(d % 32, 0);
-      EXPECT_EQ(d, CountryDistance(static_cast<byte>(b), static_cast<byte>(a)));
+      EXPECT_EQ(d, CountryDistance(Live, static_cast<byte>(b), static_cast<byte>(a)));
     }
-  EXPECT_EQ(CountryDistance(40, 40), 0);
+  EXPECT_EQ(CountryDistance(Live, 40, 40), 0);
   int europe = 0, other = 0;
   for (int i = 1; i <= Game.CountryCount; ++i) {
     if (i == 26) continue;
@@ -420,15 +420,15 @@ TEST_F(TravelWorld, DistancesAreWholeMultiplesOfThirtyTwoAndCountry26UsesItsEuro
   const TCountry& e = Countries[europe];
   const TCountry& o = Countries[other];
   const TCountry& r = Countries[26];
-  EXPECT_EQ(CountryDistance(26, static_cast<byte>(europe)), expected(408, 151, e.WorldX, e.WorldY));
-  EXPECT_EQ(CountryDistance(static_cast<byte>(europe), 26), expected(408, 151, e.WorldX, e.WorldY));
-  EXPECT_EQ(CountryDistance(26, static_cast<byte>(other)), expected(r.WorldX, r.WorldY, o.WorldX, o.WorldY));
+  EXPECT_EQ(CountryDistance(Live, 26, static_cast<byte>(europe)), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(Live, static_cast<byte>(europe), 26), expected(408, 151, e.WorldX, e.WorldY));
+  EXPECT_EQ(CountryDistance(Live, 26, static_cast<byte>(other)), expected(r.WorldX, r.WorldY, o.WorldX, o.WorldY));
   // Rounding of the root: ties to even.
   Countries[150].WorldX = 0;
   Countries[150].WorldY = 0;
   Countries[149].WorldX = 3;
   Countries[149].WorldY = 4;
-  EXPECT_EQ(CountryDistance(150, 149), 5 * 32);
+  EXPECT_EQ(CountryDistance(Live, 150, 149), 5 * 32);
 }
 
 TEST(TravelTexts, FlightTimeLeavesOutZeroParts) {
@@ -453,7 +453,7 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
   EXPECT_EQ(Minutes(), before);
   EXPECT_EQ(TheScreens().Travel()->Tag, dest);
   byte d, h, m;
-  TravelTime(static_cast<word>(CountryDistance(here, dest)), Game.Speed, d, h, m);
+  TravelTime(static_cast<word>(CountryDistance(Live, here, dest)), Game.Speed, d, h, m);
   EXPECT_EQ(Game.FlightDays, d);
   EXPECT_EQ(Game.FlightHours, h);
   EXPECT_EQ(Game.FlightMinutes, m);
@@ -492,7 +492,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   EXPECT_EQ(Minutes(), before + t);
   // The market is the new country's.
   ASSERT_GT(MarketOffers[0].Id, 0);
-  for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(MarketOffers[k].Id)) << k;
+  for (int k = 1; k <= MarketOffers[0].Id; ++k) EXPECT_TRUE(IsOfferedHere(Live, MarketOffers[k].Id)) << k;
   // The map shows the cross-hair around the new country: a yellow pixel 20 above its point.
   EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(c.WorldX, c.WorldY - 20), clYellow);
   EXPECT_EQ(Game.Welcome, 1);

@@ -219,7 +219,7 @@ TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
 }
 
 TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
   TheScreens().Map()->Show();
   Application().ProcessMessages();
@@ -244,7 +244,7 @@ TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
 }
 
 TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
-  StartScenario(1);
+  StartScenario(Live, 1);
   Game.TutorialMode = 1;
   TheScreens().Map()->Show();
   Application().ProcessMessages();

@@ -113,7 +113,7 @@ word PickCountryUnit(const Campaign& camp, byte category, byte kind, byte countr
     }
   }
   if (c.Count == 0) {
-    DeveloperNotice("NEMA NISTA ZA " + KindName(camp, category, kind) + " SAD CE DA PROVRTI NE VODECI RACUNA O RANKU");
+    DeveloperNotice("NOTHING FOR " + KindName(camp, category, kind) + ", NOW PICKING WITHOUT REGARD TO RANK");
     for (int id = 1; id <= hi && !c.Full(); ++id) {
       const TItem& it = camp.catalogue[id];
       if (it.Id != 0 && it.Category == category && it.Kind == kind && it.Origin == patron) c.Add(static_cast<word>(id));
@@ -143,7 +143,7 @@ word PickCategoryItem(const Campaign& camp, byte category, byte kindA, byte kind
     c.Add(static_cast<word>(id));
   }
   if (c.Count == 0) {
-    DeveloperNotice("NEMA NISTA ZA " + KindName(camp, category, kindA));
+    DeveloperNotice("NOTHING FOR " + KindName(camp, category, kindA));
     return 0;
   }
   return DrawCandidate(c);
@@ -309,7 +309,7 @@ void RepositionComputerUnits(Campaign& camp) {
     for (int j = i; j <= 3; ++j)
       if ((rows[j].Side == 2 && rows[j].Column == 1) || rows[j].Power > rows[i].Power) std::swap(rows[i], rows[j]);
   for (int i = 1; i <= 3; ++i)
-    view.LogRepositioning("DODIR RED:" + std::to_string(rows[i].Row) + " SIDE:" + std::to_string(rows[i].Side) +
+    view.LogRepositioning("CONTACT ROW:" + std::to_string(rows[i].Row) + " SIDE:" + std::to_string(rows[i].Side) +
                           " FRONT:" + std::to_string(rows[i].Column) + " pcSIDE:" + std::to_string(rows[i].Front.Side) +
                           " pcFRONT:" + std::to_string(rows[i].Front.Column));
 

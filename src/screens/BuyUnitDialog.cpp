@@ -68,7 +68,7 @@ void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 void BuyUnitDialog::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
   // The refusal shows over this dialog, before it closes.
-  Purchase = BuyUnit(Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
+  Purchase = BuyUnit(Live, Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
   if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }

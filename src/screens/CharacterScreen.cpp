@@ -312,7 +312,7 @@ void CharacterScreen::ConfirmButtonClick() {
   PlaySoundEffect(ClickSound);
   // The character joins slot 0 once per showing, whatever happens to the names file.
   if (!characterAdded_) {
-    JoinCharacter(CharacterList[SelectedCharacterIndex]);
+    JoinCharacter(Live, CharacterList[SelectedCharacterIndex]);
     characterAdded_ = true;
   }
   try {
@@ -321,7 +321,7 @@ void CharacterScreen::ConfirmButtonClick() {
     // The file only proposes the names next time: the game goes on without it.
     Application().HandleException(e);
   }
-  NameAgency(PlayerNameEdit.Text(), AgencyNameEdit.Text());
+  NameAgency(Live, PlayerNameEdit.Text(), AgencyNameEdit.Text());
   briefingScreen->ShowModal();
   Hide();
   Close();

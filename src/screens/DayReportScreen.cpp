@@ -116,7 +116,7 @@ void DayReportScreen::FormPaint() {
   c.FillRect(Rect(1, H - 25, W - 2, H - 2));
 
   c.Brush.Style = bsClear;
-  std::string goal = GoalText(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, 1);
+  std::string goal = GoalText(Live, Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, 1);
   if (goal.size() > 200) goal.resize(200);
   goal = "Mission Objective: " + goal;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);

@@ -212,10 +212,10 @@ void EscortScreen::RepairButtonClick() {
   if (EscortSelectedSlot == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  RepairQuestion(slot);
+  RepairQuestion(Live, slot);
   messageDialog->ShowModal();
   if (messageDialog->Tag != 1) return;
-  const ActionAnswer done = RepairUnit(slot);
+  const ActionAnswer done = RepairUnit(Live, slot);
   if (!done.Done()) {
     ShowMessage(done.message);
     return;
@@ -230,7 +230,7 @@ void EscortScreen::SellButtonClick() {
   if (EscortSelected == 0) return;
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
-  const SaleAsk ask = UnitSaleQuestion(slot);
+  const SaleAsk ask = UnitSaleQuestion(Live, slot);
   if (ask.dialog.code == 0) return;
   messageDialog->ShowModal();
   // Only "YES" sells: a question closed any other way sells nothing.
@@ -238,7 +238,7 @@ void EscortScreen::SellButtonClick() {
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
-  const bool won = SellUnit(slot);
+  const bool won = SellUnit(Live, slot);
   DrawAgencyPanel(Canvas(), 600, 415);
   ClearEscortSlot(sold);
   TCanvas& c = Canvas();

@@ -18,7 +18,7 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
   canvas.Font.Height = 0;
   canvas.Font.Size = RoundHalfEven(11 * Settings.FontScale);
   canvas.Brush.Style = bsClear;
-  std::string text = GoalText(goalType, target, amount, days, 0);
+  std::string text = GoalText(Live, goalType, target, amount, days, 0);
   if (text.size() > 35) text.resize(35);
   DrawShadowText(canvas, textX, textY, text, clYellow);
 

@@ -193,5 +193,5 @@ void MainMenuScreen::FormClose() {
 
 void MainMenuScreen::WriteDefaultFilesButtonClick() {
   WriteDefaultNameFile();
-  ResetAllScoreTables();
+  ResetAllScoreTables(Live);
 }

@@ -633,7 +633,7 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  if (!AdvanceTime(PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  if (!AdvanceTime(Live, PlayView(), PlayChance(), 18 * 60 + 40)) return;
   RepaintWhole();
   if (!MissionDecided()) DrawMap(0);
 }
@@ -832,7 +832,7 @@ void MapScreen::EscortButtonClick() {
 }
 
 void MapScreen::CoupButtonClick() {
-  const CoupCheck coup = CanStartCoup();
+  const CoupCheck coup = CanStartCoup(Live);
   if (!coup.allowed) {
     ShowMessage(coup.message);
     return;
@@ -906,14 +906,14 @@ void UpdateLeaveState() {
 
 void CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
-  StartCountryAction(PlayView(), code);
+  StartCountryAction(Live, PlayView(), code);
 }
 
 void OpenTravelDialog(byte country) {
   travelDialog->Tag = country;
   travelDialog->ShowModal();
   if (travelDialog->Tag > 0) return;
-  TravelTo(PlayView(), PlayChance(), country);
+  TravelTo(Live, PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
 }

@@ -110,7 +110,7 @@ void PrepareMarket() {
   MarketCategory = Stored(ItemCategory::Mercenary);
   marketScreen->FillMarketView(MarketCategory);
   // The cargo is priced for the country the market opens in, with the day's drift.
-  PriceCargoHere();
+  PriceCargoHere(Live);
   marketScreen->SetUpCargoGrid();
   marketScreen->SetUpOfferGrid();
   marketScreen->EnableCategoryButtons();
@@ -249,7 +249,7 @@ void MarketScreen::SetUpOfferGrid() {
 }
 
 void MarketScreen::FillOfferRow(int row, const TItem& it) {
-  OfferGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  OfferGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -259,7 +259,7 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
 }
 
 void MarketScreen::FillCargoRow(int row, const TItem& it) {
-  CargoGrid.SetCell(1, row, KindName(it.Category, it.Kind));
+  CargoGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
   CargoGrid.SetCell(2, row, it.Name.Str());
   CargoGrid.SetCell(3, row, RankStars(it.Rank));
   CargoGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -310,12 +310,12 @@ void MarketScreen::FillMarketView(byte category) {
 void MarketScreen::EnableCategoryButtons() {
   AllItemsButton.SetEnabled(true);
   using enum ItemCategory;
-  SmallArmsButton.SetEnabled(MarketHasCategory(Stored(SmallArms)));
-  ArmyButton.SetEnabled(MarketHasCategory(Stored(Army)));
-  AirForceButton.SetEnabled(MarketHasCategory(Stored(AirForce)));
-  HumanButton.SetEnabled(MarketHasCategory(Stored(Mercenary)) || MarketHasCategory(Stored(HardMercenary)));
-  MassDestructionButton.SetEnabled(MarketHasCategory(Stored(MassDestruction)));
-  DocsAndTechButton.SetEnabled(MarketHasCategory(Stored(Document)));
+  SmallArmsButton.SetEnabled(MarketHasCategory(Live, Stored(SmallArms)));
+  ArmyButton.SetEnabled(MarketHasCategory(Live, Stored(Army)));
+  AirForceButton.SetEnabled(MarketHasCategory(Live, Stored(AirForce)));
+  HumanButton.SetEnabled(MarketHasCategory(Live, Stored(Mercenary)) || MarketHasCategory(Live, Stored(HardMercenary)));
+  MassDestructionButton.SetEnabled(MarketHasCategory(Live, Stored(MassDestruction)));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(Live, Stored(Document)));
 }
 
 void MarketScreen::OfferGridSelectCell(int row) {
@@ -387,7 +387,7 @@ void MarketScreen::ShowOfferLeft(int row, byte left) {
 void MarketScreen::BuyIntoCargo(byte count) {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
-  const TradeResult r = BuyToCargo(CategoryOffers[row], count);
+  const TradeResult r = BuyToCargo(Live, CategoryOffers[row], count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -398,7 +398,7 @@ void MarketScreen::BuyIntoCargo(byte count) {
 
 SaleResult MarketScreen::SellSelectedCargo(byte count) {
   const int k = CargoGrid.Row();
-  const SaleResult r = SellFromCargo(static_cast<byte>(std::clamp(k, 0, 255)), count);
+  const SaleResult r = SellFromCargo(Live, static_cast<byte>(std::clamp(k, 0, 255)), count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return r;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -445,7 +445,7 @@ void MarketScreen::BuyForForcesButtonClick() {
   const TItem offer = CategoryOffers[row];
   if (offer.Category == ItemCategory::Document) return;
   PlaySoundEffect(ClickSound);
-  const ActionAnswer allowed = CanBuyUnit(offer);
+  const ActionAnswer allowed = CanBuyUnit(Live, offer);
   if (!allowed.Done()) {
     ShowMessage(allowed.message);
     return;
@@ -570,7 +570,7 @@ void MarketScreen::DrawSelectedItemCard(word item) {
   Fill(c, 604, 71, 687, 82, CardRows[head].Fill);
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 8, CardRows[head].Text);
-  c.TextOut(605, 69, KindName(it.Category, it.Kind));
+  c.TextOut(605, 69, KindName(Live, it.Category, it.Kind));
   SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
   c.TextOut(605, 81, it.Name.Str());
   SetPainterFont(c, "COURIER NEW", 14, clRed, fsBold);

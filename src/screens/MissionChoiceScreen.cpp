@@ -169,7 +169,7 @@ void MissionChoiceScreen::SelectButtonClick() {
   } else {
     Game.TutorialMode = 0;
   }
-  StartScenario(static_cast<byte>(row));
+  StartScenario(Live, static_cast<byte>(row));
   Hide();
   Close();
   characterScreen->Show();

@@ -82,7 +82,7 @@ MissionEndScreen::MissionEndScreen() {
   QuickHelpButton.OnClick = [this] { QuickHelpButtonClick(); };
 }
 
-void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Tag)); }
+void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Live, Tag)); }
 
 void MissionEndScreen::MinimizeButtonClick() { Application().Minimize(); }
 
@@ -95,7 +95,7 @@ void MissionEndScreen::FormClose() {
   if (Tag != 0) return;  // the statistics: the map is still open beneath
   if (Won()) {
     // Computed again here: the table must never receive a score from an older paint.
-    Game.Score = ComputeMissionScore(0);
+    Game.Score = ComputeMissionScore(Live, 0);
     scoreTableScreen->Tag = 1;
     scoreTableScreen->Show();
     return;
@@ -109,7 +109,7 @@ void MissionEndScreen::FormClose() {
 
 void MissionEndScreen::FormPaint() {
   // The score first, so that a picture that fails to load cannot leave it stale.
-  Game.Score = ComputeMissionScore(Tag);
+  Game.Score = ComputeMissionScore(Live, Tag);
   DrawDataPicture(Canvas(), 0, 0, "\\SLI\\SCR\\FULL\\grad3.JPG");
   DrawMissionStatistics();
   DrawImageCredit(5, 587, Canvas(), clBlue, clNavy, 1);
@@ -140,7 +140,7 @@ void MissionEndScreen::DrawStatIcon(int x, int y, word id, byte kind) {
 
 void MissionEndScreen::DrawMissionStatistics() {
   TCanvas& c = Canvas();
-  const TMissionFigures f = ComputeMissionFigures();
+  const TMissionFigures f = ComputeMissionFigures(Live);
   const std::string agency = AgencyWord;
 
   Shadowed(c, 5, 5, "Mission:", clYellow, 10, 0);
@@ -239,7 +239,7 @@ void MissionEndScreen::DrawMissionStatistics() {
 
   // The score line.
   const std::string line = "SCORE = (5) " + FormatMoney(f.Profit) + "/10.000 + " + "(6) " +
-                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Tag) + " = " +
+                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Live, Tag) + " = " +
                            std::to_string(Game.Score);
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   Shadowed(c, 400 - c.TextWidth(line) / 2, 580, line, clYellow, 11, fsBold);

@@ -21,7 +21,7 @@ std::string CountryName(byte c) { return c >= 1 && c <= MaxCountries ? Countries
 }  // namespace
 
 bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
-  const std::vector<TSpyReportRow> rows = CollectSpyReportRows(item, category, kind);
+  const std::vector<TSpyReportRow> rows = CollectSpyReportRows(Live, item, category, kind);
   if (rows.empty()) return false;
   b.SetSize(195, 230);
   TCanvas& c = b.Canvas();

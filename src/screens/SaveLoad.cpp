@@ -8,11 +8,11 @@
 void SaveGame() {
   TFileDialogRequest req;
   req.InitialDir = DataPath("\\SAVE");
-  req.FileName = SavedGameProposedFileName();
+  req.FileName = SavedGameProposedFileName(Live);
   const std::string chosen = Dialogs().SaveFileDialog(req);
   if (chosen.empty()) return;
   std::string error;
-  if (!WriteSavedGame(SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+  if (!WriteSavedGame(Live, SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
 }
 
 bool LoadGame() {
@@ -21,7 +21,7 @@ bool LoadGame() {
   const std::string path = Dialogs().OpenFileDialog(req);
   if (path.empty()) return false;
   std::string error;
-  if (!ReadSavedGame(path, error)) {
+  if (!ReadSavedGame(Live, path, error)) {
     MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     return false;
   }

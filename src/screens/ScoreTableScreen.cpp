@@ -66,18 +66,18 @@ void ScoreTableScreen::FillScoreTableList() {
   TableComboBox.Clear();
   TableComboBox.Add("Select score table");
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(m)) TableComboBox.Add(Scenarios[m].Title.Str());
+    if (MissionInUse(Live, m)) TableComboBox.Add(Scenarios[m].Title.Str());
 }
 
 void ScoreTableScreen::ShowMissionTable(byte m) {
-  ScoreTableNo = Scenarios[m].ScoreTableNo;
+  tableNo_ = Scenarios[m].ScoreTableNo;
   MissionNameLabel.SetCaption(Scenarios[m].Title.Str());
-  LoadScoreTable(ScoreTableNo);
+  LoadScoreTable(tableNo_, table_);
 }
 
 void ScoreTableScreen::FormActivate() {
   FillScoreTableList();
-  const bool insert = Tag != 101 && MissionInUse(Game.ScenarioIndex);
+  const bool insert = Tag != 101 && MissionInUse(Live, Game.ScenarioIndex);
   if (!insert) {
     // Browsing (or a mission without a table): the first mission's table, nothing entered.
     TableComboBox.SetItemIndex(0);
@@ -86,12 +86,12 @@ void ScoreTableScreen::FormActivate() {
   }
   TableComboBox.SetItemIndex(1);
   ShowMissionTable(Game.ScenarioIndex);
-  InsertScore(ScoreTableNo);
+  InsertScore(Live, tableNo_, table_);
   Invalidate();
 }
 
 void ScoreTableScreen::TableComboBoxChange() {
-  const byte m = NthPresentScenario(TableComboBox.ItemIndex());
+  const byte m = NthPresentScenario(Live, TableComboBox.ItemIndex());
   if (m == 0) return;
   Game.ScenarioIndex = m;
   TableComboBox.SetItemIndex(0);
@@ -130,7 +130,7 @@ void ScoreTableScreen::FormPaint() {
   for (int k = 1; k <= ScoreRows; ++k) {
     const int y = 68 + 34 * k;
     Text(c, 3, y, std::to_string(k), clRed, fsBold, 10);
-    const TScoreEntry& e = ScoreTable[k];
+    const TScoreEntry& e = table_[k];
     if (e.Score <= 0) continue;
     Text(c, 22, y, e.PlayerName.Str(), clNavy, fsBold, 10);
     Text(c, 160, y, e.AgencyName.Str(), clNavy, fsBold, 10);

@@ -31,6 +31,12 @@ class ScoreTableScreen : public TForm {
   void FillScoreTableList();
   // The table of mission m on the screen (its title and rows).
   void ShowMissionTable(byte m);
+  // The rows shown.
+  const ScoreRowTable& Table() const { return table_; }
+
+ private:
+  ScoreRowTable table_;
+  byte tableNo_ = 0;  // the file the rows were read from, which an entered score rewrites
 };
 
 extern ScoreTableScreen* scoreTableScreen;

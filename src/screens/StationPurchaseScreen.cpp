@@ -160,7 +160,7 @@ void StationPurchaseScreen::DrawInfoBlock(byte t) {
   DrawDataPicture(c, 215, 276, "\\SLI\\SCR\\LOV\\GREENdolar.BMP");
   text(50, 299, 8, "PRICE:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
-  RightText(c, 210, 299, FormatMoney(StationCost(t)));
+  RightText(c, 210, 299, FormatMoney(StationCost(Live, t)));
   DrawDataPicture(c, 215, 299, "\\SLI\\SCR\\LOV\\REDdolar.BMP");
 }
 
@@ -175,7 +175,7 @@ void StationPurchaseScreen::FormMouseDown(TMouseButton, TShiftState, int x, int 
 
 void StationPurchaseScreen::BuyButtonClick() {
   PlaySoundEffect(ClickSound);
-  const StationResult r = BuyStation(SelectedStationLevel);
+  const StationResult r = BuyStation(Live, SelectedStationLevel);
   if (!r.Done()) {
     ShowMessage(r.message);
     return;

@@ -315,7 +315,7 @@ void StationScreen::MoveUnitToStation() {
   TTransferSlot& from = EscortSlot(SelectedEscortSlot);
   const word u = from.Unit;
   if (u == 0) return;
-  const ActionAnswer accepted = StationAccepts(u, ScreenStationType);
+  const ActionAnswer accepted = StationAccepts(Live, u, ScreenStationType);
   if (!accepted.Done()) {
     ShowMessage(accepted.message);
     return;
@@ -328,7 +328,7 @@ void StationScreen::MoveUnitToStation() {
     return;
   }
   DrawEmptySlot(from.X, from.Y, EscortListImage, false);
-  StationUnit(u);
+  StationUnit(Live, u);
   DrawAgencyPanel(Canvas(), 600, 415);
   TTransferSlot& to = StationSlot(free);
   to.Unit = u;
@@ -351,7 +351,7 @@ void StationScreen::MoveUnitToEscort() {
     return;
   }
   const word item = OwnedUnits[u].Item;
-  const ActionAnswer joined = UnitJoinsEscort(u);
+  const ActionAnswer joined = UnitJoinsEscort(Live, u);
   if (!joined.Done()) {
     ShowMessage(joined.message);
     return;

@@ -38,7 +38,7 @@ TravelDialog::TravelDialog() {
 
 void TravelDialog::ComputeFlightTime() {
   if (Tag < 1 || Tag > MaxCountries) return;
-  const word miles = static_cast<word>(CountryDistance(Game.CurrentCountry, static_cast<byte>(Tag)));
+  const word miles = static_cast<word>(CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(Tag)));
   TravelTime(miles, Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
 }
 
@@ -93,7 +93,7 @@ void TravelDialog::FormPaint() {
   c.TextOut(lx, 150, line);
   if (station) SmallStationImages.Draw(c, lx + lw + 2, 151, type - 1);
 
-  const int32_t miles = CountryDistance(Game.CurrentCountry, dest);
+  const int32_t miles = CountryDistance(Live, Game.CurrentCountry, dest);
   const std::string here = Game.CurrentCountry >= 1 && Game.CurrentCountry <= MaxCountries
                                ? Countries[Game.CurrentCountry].Name.Str()
                                : std::string();

@@ -13,52 +13,52 @@
 
 namespace {
 
-int LogCount() { return std::clamp<int>(MissionLog[0].Value, 0, MaxMissionLog); }
+int LogCount(const Campaign& c) { return std::clamp<int>(c.missionLog[0].Value, 0, MaxMissionLog); }
 
-int32_t ItemPrice(word id) { return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Price : 0; }
+int32_t ItemPrice(const Campaign& c, word id) { return id >= 1 && id <= MaxCatalogue ? c.catalogue[id].Price : 0; }
 
-bool Won() { return Game.MissionResult == MissionResult::Won; }
+bool Won(const Campaign& c) { return c.game.MissionResult == MissionResult::Won; }
 
 }  // namespace
 
-TMissionFigures ComputeMissionFigures() {
+TMissionFigures ComputeMissionFigures(const Campaign& c) {
   TMissionFigures f;
-  f.Initial = Game.StartingCapital;
-  f.Cash = Game.Cash;
-  const int cargo = std::clamp<int>(CargoItems[0].Id, 0, MaxListEntries);
-  for (int i = 1; i <= cargo; ++i) f.Cargo += static_cast<int64_t>(CargoItems[i].Price) * CargoItems[i].Quantity;
+  f.Initial = c.game.StartingCapital;
+  f.Cash = c.game.Cash;
+  const int cargo = std::clamp<int>(c.cargoItems[0].Id, 0, MaxListEntries);
+  for (int i = 1; i <= cargo; ++i) f.Cargo += static_cast<int64_t>(c.cargoItems[i].Price) * c.cargoItems[i].Quantity;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) f.Stations += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
+    if (c.stations[r].Type != 0) f.Stations += StationPrice(c, c.stations[r].Country, c.stations[r].Type, 0);
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0) f.Units += OwnedUnits[s].Value;
-  f.Profit = AgencyProfit(Live);
-  for (int e = 1, n = LogCount(); e <= n; ++e) {
-    if (MissionLog[e].Kind != LogDestroyedUnit) continue;
+    if (c.ownedUnits[s].Item != 0) f.Units += c.ownedUnits[s].Value;
+  f.Profit = AgencyProfit(c);
+  for (int e = 1, n = LogCount(c); e <= n; ++e) {
+    if (c.missionLog[e].Kind != LogDestroyedUnit) continue;
     ++f.DestroyedCount;
-    if (f.DestroyedCount <= MaxDestroyedCounted) f.Destroyed += ItemPrice(MissionLog[e].Value);
+    if (f.DestroyedCount <= MaxDestroyedCounted) f.Destroyed += ItemPrice(c, c.missionLog[e].Value);
   }
   return f;
 }
 
-int32_t HoursPlayed() { return (static_cast<int32_t>(Game.Day) - 1) * 24 + Game.Hour; }
+int32_t HoursPlayed(const Campaign& c) { return (static_cast<int32_t>(c.game.Day) - 1) * 24 + c.game.Hour; }
 
-int32_t MissionTimeTerm() {
-  const int32_t h = HoursPlayed();
-  if (Game.GoalType == GoalType::Profit) return -3 * h;
-  return std::max<int32_t>(0, 5 * (24 * static_cast<int32_t>(Game.DeadlineDay) - h));
+int32_t MissionTimeTerm(const Campaign& c) {
+  const int32_t h = HoursPlayed(c);
+  if (c.game.GoalType == GoalType::Profit) return -3 * h;
+  return std::max<int32_t>(0, 5 * (24 * static_cast<int32_t>(c.game.DeadlineDay) - h));
 }
 
-int32_t ComputeMissionScore(int tag) {
-  const TMissionFigures f = ComputeMissionFigures();
+int32_t ComputeMissionScore(const Campaign& c, int tag) {
+  const TMissionFigures f = ComputeMissionFigures(c);
   int64_t score = f.Profit / 10000 + f.Destroyed / 100000;
-  if (tag == 0 && Won()) score += MissionTimeTerm();
+  if (tag == 0 && Won(c)) score += MissionTimeTerm(c);
   return Saturate32(score);
 }
 
-std::string MissionTimeText(int tag) {
-  if (tag != 0 || !Won()) return std::string();
-  const int32_t t = MissionTimeTerm();
-  if (Game.GoalType == GoalType::Profit) return "- (Time Penalty)" + std::to_string(std::abs(t));
+std::string MissionTimeText(const Campaign& c, int tag) {
+  if (tag != 0 || !Won(c)) return std::string();
+  const int32_t t = MissionTimeTerm(c);
+  if (c.game.GoalType == GoalType::Profit) return "- (Time Penalty)" + std::to_string(std::abs(t));
   return "+(Time Bonus:)" + std::to_string(t);
 }
 
@@ -70,11 +70,11 @@ std::string MissionTimeLine(byte goalType, word deadlineDay) {
   }
 }
 
-std::string MissionEndTitle(int tag) {
+std::string MissionEndTitle(const Campaign& c, int tag) {
   if (tag == 1) return "STATISTICS";
-  if (Game.MissionResult == MissionResult::Won)
-    return Game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
-  if (Game.MissionResult == MissionResult::Lost) return "DEFEAT";
+  if (c.game.MissionResult == MissionResult::Won)
+    return c.game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
+  if (c.game.MissionResult == MissionResult::Lost) return "DEFEAT";
   return std::string();
 }
 

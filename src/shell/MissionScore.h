@@ -26,16 +26,16 @@ constexpr int MaxBankIcons = 50;
 constexpr byte LogDestroyedUnit = 1;
 constexpr byte LogRobbedBank = 4;
 
-TMissionFigures ComputeMissionFigures();
+TMissionFigures ComputeMissionFigures(const Campaign& c);
 // Hours played: (Day - 1) x 24 + Hour.
-int32_t HoursPlayed();
+int32_t HoursPlayed(const Campaign& c);
 // The time term: 3 points off an hour for a quick profit, else 5 points for every hour left (never below 0).
-int32_t MissionTimeTerm();
+int32_t MissionTimeTerm(const Campaign& c);
 // The score: (5) div 10000 + (6) div 100000, plus the time term only for the end screen (tag 0) of a won mission.
-int32_t ComputeMissionScore(int tag);
+int32_t ComputeMissionScore(const Campaign& c, int tag);
 // "- (Time Penalty)90", "+(Time Bonus:)240", or empty when no time term counts.
-std::string MissionTimeText(int tag);
+std::string MissionTimeText(const Campaign& c, int tag);
 // The text under "Mission Time:" for a goal type; empty for those that have none.
 std::string MissionTimeLine(byte goalType, word deadlineDay);
 // The title the screen shows for a tag.
-std::string MissionEndTitle(int tag);
+std::string MissionEndTitle(const Campaign& c, int tag);

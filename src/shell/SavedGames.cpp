@@ -100,7 +100,7 @@ int32_t AsUnsigned(unsigned v) { return static_cast<int32_t>(v); }
 int32_t AsSigned(sbyte v) { return static_cast<int32_t>(v); }
 int32_t RawByte(sbyte v) { return static_cast<int32_t>(static_cast<uint8_t>(v)); }
 
-int HighestId() { return std::min<int>(Catalogue[0].Id, MaxCatalogue); }
+int HighestId(const Campaign& c) { return std::min<int>(c.catalogue[0].Id, MaxCatalogue); }
 
 // ---------------------------------------------------------------- writing
 
@@ -130,9 +130,10 @@ LoadFailure Damaged(int record) {
 }
 LoadFailure Foreign() { return LoadFailure{LoadRefusal::Foreign, "the file is not a saved game of this world"}; }
 
+// Reads the records of a file against the campaign it is to replace: the file must match its tables.
 class RecordReader {
  public:
-  explicit RecordReader(const std::string& bytes) : bytes_(bytes) {}
+  RecordReader(const std::string& bytes, const Campaign& world) : bytes_(bytes), world_(world) {}
 
   // The next record; a file that ends before it is refused.
   const TSaveRecord& Next() {
@@ -165,13 +166,15 @@ class RecordReader {
   // A catalogue id: 0, or an entry of the catalogue in use.
   word Item(int n) const {
     const word id = Word(n, MaxCatalogue);
-    if (id != 0 && Catalogue[id].Id == 0) throw Damaged(index_);
+    if (id != 0 && world_.catalogue[id].Id == 0) throw Damaged(index_);
     return id;
   }
   const TSaveRecord& Rec() const { return r_; }
+  const Campaign& World() const { return world_; }
 
  private:
   const std::string& bytes_;
+  const Campaign& world_;
   int index_ = -1;
   TSaveRecord r_;
 };
@@ -181,11 +184,11 @@ class RecordReader {
 using K = SaveKind;
 
 template <class Rec>
-int Highest(const SaveField<Rec>& f, int width, int countries) {
+int Highest(const SaveField<Rec>& f, int width, const Campaign& world) {
   switch (f.range) {
     case SaveRange::Width: return width;
-    case SaveRange::Countries: return countries;
-    case SaveRange::Scenarios: return ScenarioCount;
+    case SaveRange::Countries: return world.game.CountryCount;
+    case SaveRange::Scenarios: return world.scenarioCount;
     case SaveRange::Stations: return MaxStations;
     case SaveRange::Catalogue: return MaxCatalogue;
     case SaveRange::Fixed: return f.highest;
@@ -217,15 +220,15 @@ void Put(const std::vector<SaveField<Rec>>& rows, const Rec& rec, TSaveRecord& r
 
 // Reads the rows' fields of the current record into rec, each checked against its range.
 template <class Rec>
-void Take(const std::vector<SaveField<Rec>>& rows, const RecordReader& in, Rec& rec, int countries, int base = 0) {
+void Take(const std::vector<SaveField<Rec>>& rows, const RecordReader& in, Rec& rec, int base = 0) {
   for (const SaveField<Rec>& f : rows) {
     const SaveFieldRef ref = f.at(rec, f.index);
     const int n = base + f.slot;
     switch (f.kind) {
       case K::Int: *std::get<int32_t*>(ref) = in.Int(n); break;
-      case K::Word: *std::get<word*>(ref) = in.Word(n, Highest(f, 65535, countries)); break;
+      case K::Word: *std::get<word*>(ref) = in.Word(n, Highest(f, 65535, in.World())); break;
       case K::Item: *std::get<word*>(ref) = in.Item(n); break;
-      case K::Byte: *std::get<byte*>(ref) = in.Byte(n, Highest(f, 255, countries)); break;
+      case K::Byte: *std::get<byte*>(ref) = in.Byte(n, Highest(f, 255, in.World())); break;
       case K::SByte:
       case K::RawSByte: *std::get<sbyte*>(ref) = in.SByte(n); break;
       case K::Text1: *std::get<ShortString<18>*>(ref) = in.Rec().Text1; break;
@@ -236,22 +239,22 @@ void Take(const std::vector<SaveField<Rec>>& rows, const RecordReader& in, Rec& 
   }
 }
 
-// Fills a copy of the campaign; the game in memory is read only for the tables the file must match.
-void ReadInto(const std::string& bytes, Campaign& st) {
-  RecordReader in(bytes);
+// Fills st, a copy of world; world is read only for the tables the file must match.
+void ReadInto(const std::string& bytes, const Campaign& world, Campaign& st) {
+  RecordReader in(bytes, world);
   TGameState& g = st.game;
-  const int countryCount = Game.CountryCount;
+  const int countryCount = world.game.CountryCount;
 
   // 1. the running game
   in.Next();
   // A file of another world (or no saved game at all) does not line up with the tables in memory.
   if (in.Byte(11) != countryCount || countryCount < 1 || countryCount > MaxCountries) throw Foreign();
-  Take(RunningGameFields(), in, g, countryCount);
+  Take(RunningGameFields(), in, g);
   if (g.CurrentCountry == 0) throw Damaged(in.Index());
 
   // 2. the mission
   in.Next();
-  Take(MissionFields(), in, g, countryCount);
+  Take(MissionFields(), in, g);
   if (g.ScenarioIndex == 0) throw Damaged(in.Index());
   // The goal's target and amount are looked up in the tables by goal type.
   if ((g.GoalType == GoalType::Eliminate && g.GoalAmount > MaxEnemyGroups) ||
@@ -264,13 +267,13 @@ void ReadInto(const std::string& bytes, Campaign& st) {
   // 3. the countries
   for (int c = 1; c <= countryCount; ++c) {
     in.Next();
-    Take(CountryFields(), in, st.countries[c], countryCount);
+    Take(CountryFields(), in, st.countries[c]);
   }
 
   // 4. the agency's units
   for (int s = 0; s < SavedUnitSlots; ++s) {
     in.Next();
-    Take(UnitFields(), in, st.ownedUnits[s], countryCount);
+    Take(UnitFields(), in, st.ownedUnits[s]);
   }
 
   // 5. the cargo, four entries a record; item entries are rebuilt from the catalogue
@@ -285,35 +288,35 @@ void ReadInto(const std::string& bytes, Campaign& st) {
         id = static_cast<word>(std::min<int>(id, SavedCargoEntries));  // the entries after 243 are not in the file
       } else {
         id = in.Item(4 * k);
-        if (id != 0) item = Catalogue[id];
+        if (id != 0) item = world.catalogue[id];
       }
       item.Id = id;
-      Take(CargoEntryFields(), in, item, countryCount, 4 * k);
+      Take(CargoEntryFields(), in, item, 4 * k);
     }
   }
 
   // 6. the stations
   for (int s = 1; s <= MaxStations; ++s) {
     in.Next();
-    Take(StationFields(), in, st.stations[s], countryCount);
+    Take(StationFields(), in, st.stations[s]);
   }
 
   // 7. the enemy groups
   for (int n = 1; n <= MaxEnemyGroups; ++n) {
     in.Next();
-    Take(EnemyGroupFields(), in, st.enemyGroups[n], countryCount);
+    Take(EnemyGroupFields(), in, st.enemyGroups[n]);
   }
 
   // 8. the highest catalogue id: the file's catalogue records line up only with the same catalogue
   in.Next();
-  if (in.Int(0) != Catalogue[0].Id) throw Foreign();
-  const int highest = HighestId();
+  if (in.Int(0) != world.catalogue[0].Id) throw Foreign();
+  const int highest = HighestId(world);
 
   // 9. the catalogue's changing fields, one record per id in use
   for (int id = 1; id <= highest; ++id) {
-    if (Catalogue[id].Id == 0) continue;
+    if (world.catalogue[id].Id == 0) continue;
     in.Next();
-    Take(CatalogueFields(), in, st.catalogue[id], countryCount);
+    Take(CatalogueFields(), in, st.catalogue[id]);
   }
 
   // 10. the mission log, nine entries a record
@@ -322,7 +325,7 @@ void ReadInto(const std::string& bytes, Campaign& st) {
     in.Next();
     for (int k = 0; k < 9; ++k) {
       TMissionLogEntry& e = st.missionLog[9 * r + k];
-      Take(LogEntryFields(), in, e, countryCount, 2 * k);
+      Take(LogEntryFields(), in, e, 2 * k);
       if (r == 0 && k == 0) {
         if (e.Value > MaxMissionLog) throw Damaged(in.Index());
         e.Value = static_cast<word>(std::min<int>(e.Value, SavedLogEntries));
@@ -349,21 +352,21 @@ void ClearSaveRecord(TSaveRecord& r) {
   r.Flag2 = 1;
 }
 
-int SavedGameRecordCount() {
+int SavedGameRecordCount(const Campaign& c) {
   int used = 0;
-  for (int id = 1; id <= HighestId(); ++id)
-    if (Catalogue[id].Id != 0) ++used;
-  return 2 + Game.CountryCount + SavedUnitSlots + SavedCargoRecords + MaxStations + MaxEnemyGroups + 1 + used +
+  for (int id = 1; id <= HighestId(c); ++id)
+    if (c.catalogue[id].Id != 0) ++used;
+  return 2 + c.game.CountryCount + SavedUnitSlots + SavedCargoRecords + MaxStations + MaxEnemyGroups + 1 + used +
          SavedLogRecords;
 }
 
-std::string SavedGameProposedName() {
-  const ShortString<32> title = Game.ScenarioName + " T";
-  return title.Str() + std::to_string(Game.Day) + std::to_string(Game.Hour) + std::to_string(Game.Minute);
+std::string SavedGameProposedName(const Campaign& c) {
+  const ShortString<32> title = c.game.ScenarioName + " T";
+  return title.Str() + std::to_string(c.game.Day) + std::to_string(c.game.Hour) + std::to_string(c.game.Minute);
 }
 
-std::string SavedGameProposedFileName() {
-  std::string proposed = Latin1ToUtf8(SavedGameProposedName());
+std::string SavedGameProposedFileName(const Campaign& c) {
+  std::string proposed = Latin1ToUtf8(SavedGameProposedName(c));
   std::replace(proposed.begin(), proposed.end(), '/', '-');  // a title must not turn into a folder
   return proposed;
 }
@@ -376,8 +379,6 @@ std::string SavedGamePath(const std::string& chosen) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return chosen.substr(0, nameAt) + name + ".sav";
 }
-
-std::string EncodeSavedGame() { return EncodeSavedGame(Live); }
 
 std::string EncodeSavedGame(const Campaign& c) {
   RecordWriter out;
@@ -464,48 +465,48 @@ std::string EncodeSavedGame(const Campaign& c) {
   return out.bytes;
 }
 
-bool WriteSavedGame(const std::string& path, std::string& error) {
+bool WriteSavedGame(const Campaign& c, const std::string& path, std::string& error) {
   std::string cause;
-  if (ReplaceFile(path, EncodeSavedGame(), cause)) return true;
+  if (ReplaceFile(path, EncodeSavedGame(c), cause)) return true;
   error = "Could not save the game to " + Utf8ToLatin1(path) + ": " + cause + ".";
   return false;
 }
 
-LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name) {
+LoadResult DecodeSavedGame(Campaign& c, const std::string& bytes, const std::string& name) {
   // All or nothing: the file is read into a copy of the campaign, which replaces it only when sound.
-  auto staged = std::make_unique<Campaign>(Live);
+  auto staged = std::make_unique<Campaign>(c);
   try {
-    ReadInto(bytes, *staged);
+    ReadInto(bytes, c, *staged);
   } catch (const LoadFailure& r) {
     return LoadResult{r.kind, r.record, LoadMessage(name, r.reason)};
   }
-  Live = *staged;
+  c = *staged;
   // The market is not saved: the country the agency stands in offers anew, so a loaded game is whole.
-  BuildCountryMarket();
+  BuildCountryMarket(c);
   return LoadResult{};
 }
 
-LoadResult ReadSavedGame(const std::string& path) {
+LoadResult ReadSavedGame(Campaign& c, const std::string& path) {
   std::ifstream in;
   if (FileExists(path)) in.open(path, std::ios::binary);
   if (!in.is_open()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be opened")};
   // Only as much as a saved game of this world can hold is read; anything after it is not looked at.
-  const std::size_t wanted = static_cast<std::size_t>(SavedGameRecordCount()) * SaveRecordSize;
+  const std::size_t wanted = static_cast<std::size_t>(SavedGameRecordCount(c)) * SaveRecordSize;
   std::string bytes(wanted, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(wanted));
   if (in.bad()) return LoadResult{LoadRefusal::Missing, -1, LoadMessage(path, "the file cannot be read")};
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return DecodeSavedGame(bytes, path);
+  return DecodeSavedGame(c, bytes, path);
 }
 
-bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error) {
-  LoadResult r = DecodeSavedGame(bytes, name);
+bool DecodeSavedGame(Campaign& c, const std::string& bytes, const std::string& name, std::string& error) {
+  LoadResult r = DecodeSavedGame(c, bytes, name);
   if (!r.Loaded()) error = r.message;
   return r.Loaded();
 }
 
-bool ReadSavedGame(const std::string& path, std::string& error) {
-  LoadResult r = ReadSavedGame(path);
+bool ReadSavedGame(Campaign& c, const std::string& path, std::string& error) {
+  LoadResult r = ReadSavedGame(c, path);
   if (!r.Loaded()) error = r.message;
   return r.Loaded();
 }

@@ -25,26 +25,25 @@ struct TSaveRecord {
 // Numbers 0, strings empty, both flags 1: what a record holds before its section fills it.
 void ClearSaveRecord(TSaveRecord& r);
 
-// How many records a saved game of the world in memory has (1105 with the built-in world).
-int SavedGameRecordCount();
+// How many records a saved game of the campaign's world has (1105 with the built-in world).
+int SavedGameRecordCount(const Campaign& c);
 
 // The name the save dialog proposes: the mission title, " T", then day, hour and minute unpadded.
-std::string SavedGameProposedName();
+std::string SavedGameProposedName(const Campaign& c);
 
 // The proposed name as the system's file name: UTF-8, a slash turned into a dash.
-std::string SavedGameProposedFileName();
+std::string SavedGameProposedFileName(const Campaign& c);
 
 // Where a game is written for the path the save dialog returned: the directory as it stands, the file
 // name lower-cased (A..Z only) with ".sav" appended, whatever it already ends with.
 std::string SavedGamePath(const std::string& chosen);
 
-// The bytes a save of a campaign writes; without one, of the campaign in play.
+// The bytes a save of a campaign writes.
 std::string EncodeSavedGame(const Campaign& c);
-std::string EncodeSavedGame();
 
-// Writes the game in memory to path through a temporary file renamed over the old one, so a failed
+// Writes the campaign to path through a temporary file renamed over the old one, so a failed
 // write leaves any earlier file of that name whole. False with a message in error on failure.
-bool WriteSavedGame(const std::string& path, std::string& error);
+bool WriteSavedGame(const Campaign& c, const std::string& path, std::string& error);
 
 // Why a load was refused: the file cannot be opened or read, ends early, is of another world, or holds
 // a value its field cannot take.
@@ -56,12 +55,12 @@ struct LoadResult {
   bool Loaded() const { return refusal == LoadRefusal::None; }
 };
 
-// Reads and checks the whole file, then puts it into the game in memory and builds the market of the
-// country the agency stands in. A file that is missing, too short, of another world or damaged is
-// refused and nothing changes.
-LoadResult ReadSavedGame(const std::string& path);
+// Reads and checks the whole file against the campaign's world, then puts it into the campaign and
+// builds the market of the country the agency stands in. A file that is missing, too short, of another
+// world or damaged is refused and nothing of the campaign changes.
+LoadResult ReadSavedGame(Campaign& c, const std::string& path);
 // The same for bytes already read; name is used in the messages.
-LoadResult DecodeSavedGame(const std::string& bytes, const std::string& name);
+LoadResult DecodeSavedGame(Campaign& c, const std::string& bytes, const std::string& name);
 // The same, false with the message in error on a refusal.
-bool ReadSavedGame(const std::string& path, std::string& error);
-bool DecodeSavedGame(const std::string& bytes, const std::string& name, std::string& error);
+bool ReadSavedGame(Campaign& c, const std::string& path, std::string& error);
+bool DecodeSavedGame(Campaign& c, const std::string& bytes, const std::string& name, std::string& error);

@@ -9,9 +9,6 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
-Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
-byte ScoreTableNo = 0;
-
 namespace {
 
 void Put32(unsigned char* p, uint32_t v) {
@@ -33,7 +30,7 @@ void PutString(unsigned char* p, const ShortString<N>& s) {
 }
 
 // The whole table replaces the file at once, so a failed write never destroys the table that was there.
-void WriteTableFile(byte n, const Arr<TScoreEntry, 1, ScoreRows>& rows) {
+void WriteTableFile(byte n, const ScoreRowTable& rows) {
   std::string data(ScoreRows * ScoreRecordSize, '\0');
   for (int k = 1; k <= ScoreRows; ++k)
     WriteScoreRecord(rows[k], reinterpret_cast<unsigned char*>(data.data()) + (k - 1) * ScoreRecordSize);
@@ -46,7 +43,7 @@ void WriteTableFile(byte n, const Arr<TScoreEntry, 1, ScoreRows>& rows) {
 
 }  // namespace
 
-bool MissionInUse(int m) { return m >= 1 && m <= MaxScenarios && Scenarios[m].Id != 0; }
+bool MissionInUse(const Campaign& c, int m) { return m >= 1 && m <= MaxScenarios && c.scenarios[m].Id != 0; }
 
 std::string ScoreTableFile(byte n) { return DataPath("/BIN/BAZ/SK" + std::to_string(n) + ".OBJ"); }
 
@@ -75,8 +72,8 @@ TScoreEntry ReadScoreRecord(const unsigned char* in) {
   return e;
 }
 
-bool LoadScoreTable(byte n) {
-  for (TScoreEntry& e : ScoreTable) e = TScoreEntry{};
+bool LoadScoreTable(byte n, ScoreRowTable& table) {
+  table = ScoreRowTable{};
   const std::string path = ScoreTableFile(n);
   if (!FileExists(path)) return false;
   std::ifstream in(path, std::ios::binary);
@@ -84,38 +81,38 @@ bool LoadScoreTable(byte n) {
   // A short or unreadable table counts as empty, like a missing one: the next score rewrites it
   // whole instead of being refused for good.
   if (!in || !in.read(reinterpret_cast<char*>(data), sizeof data)) return false;
-  for (int k = 1; k <= ScoreRows; ++k) ScoreTable[k] = ReadScoreRecord(data + (k - 1) * ScoreRecordSize);
+  for (int k = 1; k <= ScoreRows; ++k) table[k] = ReadScoreRecord(data + (k - 1) * ScoreRecordSize);
   return true;
 }
 
-bool InsertScore(byte n) {
+bool InsertScore(const Campaign& c, byte n, ScoreRowTable& table) {
   int k = 1;
-  while (k <= ScoreRows && !(ScoreTable[k].Score < Game.Score)) ++k;
+  while (k <= ScoreRows && !(table[k].Score < c.game.Score)) ++k;
   if (k > ScoreRows) return false;
-  Arr<TScoreEntry, 1, ScoreRows> rows = ScoreTable;
+  ScoreRowTable rows = table;
   for (int r = ScoreRows; r > k; --r) rows[r] = rows[r - 1];
   TScoreEntry& e = rows[k];
-  e.PlayerName = Game.PlayerName;
-  e.AgencyName = Game.AgencyName;
-  e.Score = Game.Score;
+  e.PlayerName = c.game.PlayerName;
+  e.AgencyName = c.game.AgencyName;
+  e.Score = c.game.Score;
   e.Marker = ScoreMarker;
-  e.Days = static_cast<word>(Game.Day - 1);
-  e.Hours = Game.Hour;
+  e.Days = static_cast<word>(c.game.Day - 1);
+  e.Hours = c.game.Hour;
   WriteTableFile(n, rows);
-  ScoreTable = rows;
+  table = rows;
   return true;
 }
 
-void ResetScoreTable(byte n) { WriteTableFile(n, Arr<TScoreEntry, 1, ScoreRows>{}); }
+void ResetScoreTable(byte n) { WriteTableFile(n, ScoreRowTable{}); }
 
-void ResetAllScoreTables() {
+void ResetAllScoreTables(const Campaign& c) {
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(m)) ResetScoreTable(Scenarios[m].ScoreTableNo);
+    if (MissionInUse(c, m)) ResetScoreTable(c.scenarios[m].ScoreTableNo);
 }
 
-byte NthPresentScenario(int k) {
+byte NthPresentScenario(const Campaign& c, int k) {
   if (k < 1) return 0;
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(m) && --k == 0) return static_cast<byte>(m);
+    if (MissionInUse(c, m) && --k == 0) return static_cast<byte>(m);
   return 0;
 }

@@ -22,9 +22,8 @@ constexpr int ScoreRows = 10;
 constexpr int ScoreRecordSize = 72;
 constexpr byte ScoreMarker = 101;
 
-// The table shown, rows 1..10, best first, and the number n of its file.
-extern Arr<TScoreEntry, 1, ScoreRows> ScoreTable;
-extern byte ScoreTableNo;
+// The rows of one table, 1..10, best first.
+using ScoreRowTable = Arr<TScoreEntry, 1, ScoreRows>;
 
 // The file of table n: DataFolder + "/BIN/BAZ/SK" + n + ".OBJ", resolved without regard to case.
 std::string ScoreTableFile(byte n);
@@ -33,19 +32,19 @@ std::string ScoreTableFile(byte n);
 void WriteScoreRecord(const TScoreEntry& e, unsigned char* out);
 TScoreEntry ReadScoreRecord(const unsigned char* in);
 
-// ScoreTable := the ten rows of table n. A missing, short or unreadable file reads as an empty table
+// table := the ten rows of table n. A missing, short or unreadable file reads as an empty table
 // and returns false.
-bool LoadScoreTable(byte n);
-// Enters Game.Score with the player's names and the time played into the loaded table n when it
-// beats a row; rewrites the file (created when missing). True when the score entered the table.
-// A failed write raises EInOutError and leaves both the file and ScoreTable as they were.
-bool InsertScore(byte n);
+bool LoadScoreTable(byte n, ScoreRowTable& table);
+// Enters the campaign's score with the player's names and the time played into table, loaded from
+// file n, when it beats a row; rewrites the file (created when missing). True when the score entered.
+// A failed write raises EInOutError and leaves both the file and table as they were.
+bool InsertScore(const Campaign& c, byte n, ScoreRowTable& table);
 // Writes table n empty (ten zero rows).
 void ResetScoreTable(byte n);
 // Developer: every mission's table written empty.
-void ResetAllScoreTables();
+void ResetAllScoreTables(const Campaign& c);
 
 // Whether record m of the mission table holds a mission.
-bool MissionInUse(int m);
+bool MissionInUse(const Campaign& c, int m);
 // The mission of the k-th mission record in use (k from 1); 0 when there is none.
-byte NthPresentScenario(int k);
+byte NthPresentScenario(const Campaign& c, int k);

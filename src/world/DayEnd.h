@@ -7,7 +7,7 @@
 #include "game/GameState.h"
 #include "game/GameView.h"
 
-// Runs when the clock has passed into a new day (Game.DaysPassed > 0): drift, statuses, the enemy
+// Runs when the clock has passed into a new day (DaysPassed > 0): drift, statuses, the enemy
 // groups' moves, the stations' profit for the days passed and the report, the mission-end test, the
 // day's attacks and the test again; a decided mission ends the map.
 struct DayEnd {
@@ -16,10 +16,10 @@ struct DayEnd {
   byte stationAttack = 0;   // the code of the computer agency's attack on a station, 0 for none
   bool missionDecided = false;
 };
-DayEnd EndOfDay(GameView& v, Chance& chance);
+DayEnd EndOfDay(Campaign& c, GameView& v, Chance& chance);
 // The developer's jump in time: the clock moves by minutes; true when a day ended on the way (its
 // end has run then).
-bool AdvanceTime(GameView& v, Chance& chance, word minutes);
+bool AdvanceTime(Campaign& c, GameView& v, Chance& chance, word minutes);
 // The day's attacks of the groups that moved: on the agency's stations, then on the agency itself.
-void RunStationAttacks(GameView& v);
-void RunAttacksOnPlayer(GameView& v);
+void RunStationAttacks(Campaign& c, GameView& v);
+void RunAttacksOnPlayer(Campaign& c, GameView& v);

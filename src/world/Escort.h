@@ -10,9 +10,9 @@
 int SkillSum(const TSkills& s);
 
 // The price of restoring an owned unit's strengths to its catalogue item's.
-int32_t EscortRepairCost(byte slot);
+int32_t EscortRepairCost(const Campaign& c, byte slot);
 // What the agency gets for a unit: 70 % of its catalogue price.
-int32_t EscortSalePrice(word item);
+int32_t EscortSalePrice(const Campaign& c, word item);
 
 // A question or notice for the coded message dialog, as recorded in the saved dialog fields.
 struct DialogRequest {
@@ -21,10 +21,10 @@ struct DialogRequest {
 
 // Records the repair question for the unit in slot (its item and the cost); the dialog's other
 // saved field keeps what it held.
-DialogRequest RepairQuestion(byte slot);
+DialogRequest RepairQuestion(Campaign& c, byte slot);
 // Restores the unit's strengths to its catalogue item's and pays for it; refused when the cash
 // does not cover the cost.
-ActionAnswer RepairUnit(byte slot);
+ActionAnswer RepairUnit(Campaign& c, byte slot);
 
 struct SaleAsk {
   DialogRequest dialog;   // code 0 when there is nothing in the slot to sell
@@ -32,6 +32,6 @@ struct SaleAsk {
 };
 // Records, in dialog fields cleared first, why a cargo plane cannot be sold (the only one, or its
 // load does not fit the other planes), or else the question whether to sell the unit at its price.
-SaleAsk UnitSaleQuestion(byte slot);
+SaleAsk UnitSaleQuestion(Campaign& c, byte slot);
 // Sells the unit in slot at its price and runs the mission test; true when that won the mission.
-bool SellUnit(byte slot);
+bool SellUnit(Campaign& c, byte slot);

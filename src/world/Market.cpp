@@ -54,9 +54,9 @@ bool ProducedHere(const TItem& it, byte here) {
   return false;
 }
 
-const TCountry* CountryOf(int country) {
+const TCountry* CountryOf(const Campaign& c, int country) {
   if (country < 1 || country > MaxCountries) return nullptr;
-  return &Countries[country];
+  return &c.countries[country];
 }
 
 }  // namespace
@@ -90,12 +90,12 @@ int MarketStatusPercent(byte status, int priceClass) {
   return StepPercent(StatusSteps[status][priceClass - 1]);
 }
 
-bool IsOfferedHere(word item) {
+bool IsOfferedHere(const Campaign& c, word item) {
   if (item < 1 || item > MaxCatalogue) return false;
-  const TItem& it = Catalogue[item];
-  const byte here = Game.CurrentCountry;
+  const TItem& it = c.catalogue[item];
+  const byte here = c.game.CurrentCountry;
   // Nowhere (before a mission places the agency) nothing is on offer.
-  if (here < 1 || here > Game.CountryCount || here > MaxCountries) return false;
+  if (here < 1 || here > c.game.CountryCount || here > MaxCountries) return false;
   if (it.Unique &&
       (it.Holder == Holder::Agency || it.Holder == Holder::AgencyFromComputer || it.Holder == Holder::Computer))
     return false;
@@ -105,7 +105,7 @@ bool IsOfferedHere(word item) {
         k == HardMercenaryKind::CriminalVehicle || k == HardMercenaryKind::PoliceVehicle)
       return false;
     if (k == HardMercenaryKind::Bodyguard || k == HardMercenaryKind::Soldier || k == HardMercenaryKind::SpecialSoldier)
-      return UnitFitsCountryLevel(Live, item, here);
+      return UnitFitsCountryLevel(c, item, here);
   }
   if (it.Unique && it.Origin == here) return true;
   switch (it.Rank) {
@@ -117,36 +117,36 @@ bool IsOfferedHere(word item) {
   }
 }
 
-int32_t LocalPrice(word item, int32_t price, word country, byte category, byte kind) {
+int32_t LocalPrice(const Campaign& c, word item, int32_t price, word country, byte category, byte kind) {
   if (item > MaxCatalogue) return 0;
-  const TCountry* c = CountryOf(country);
-  if (!c) return 0;
-  const TItem& it = Catalogue[item];
-  if (!it.Unique && !UnitFitsCountryLevel(Live, item, static_cast<byte>(country))) return 0;
-  const int pct = MarketStatusPercent(c->Status, MarketPriceClass(category, kind));
+  const TCountry* there = CountryOf(c, country);
+  if (!there) return 0;
+  const TItem& it = c.catalogue[item];
+  if (!it.Unique && !UnitFitsCountryLevel(c, item, static_cast<byte>(country))) return 0;
+  const int pct = MarketStatusPercent(there->Status, MarketPriceClass(category, kind));
   int64_t p = price;
-  if (it.Origin == Game.CurrentCountry && it.Origin == country)
+  if (it.Origin == c.game.CurrentCountry && it.Origin == country)
     p = RoundHalfEven64(static_cast<double>(p) * (category == ItemCategory::Document ? 0.8 : 0.9));
   int64_t x = p + RoundHalfEven64(static_cast<double>(p) * 0.01 * pct);
-  int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(c->PriceDrift) * x) * 0.01);
+  int64_t result = x + RoundHalfEven64(static_cast<double>(int64_t(there->PriceDrift) * x) * 0.01);
   return Saturate32(result);
 }
 
-byte OfferQuantity(word item, byte country) {
+byte OfferQuantity(const Campaign& c, word item, byte country) {
   if (item > MaxCatalogue) return 0;
-  const TItem& it = Catalogue[item];
+  const TItem& it = c.catalogue[item];
   if (OnePieceOnly(it.Category, it.Kind)) return 1;
   int b = 0;
   if (it.Category <= 7 && it.Kind <= 10) b = BaseQuantities[it.Category][it.Kind];
-  RandomSeed(Clock().TickCount() + 3u * item + 5u * Game.Minute);
+  RandomSeed(Clock().TickCount() + 3u * item + 5u * c.game.Minute);
   const int r = RandomRange(-50, 51);
   int q = b + RoundHalfEven(double(b * r) * 0.01);
   if (q < 0) q = 1;
-  const TCountry* c = CountryOf(country);
+  const TCountry* there = CountryOf(c, country);
   int e = 0, f = 0;
-  if (c) {
-    if (c->Level <= 5) e = LevelCorrection[c->Level];
-    if (c->Status <= 5) f = StatusCorrection[c->Status];
+  if (there) {
+    if (there->Level <= 5) e = LevelCorrection[there->Level];
+    if (there->Status <= 5) f = StatusCorrection[there->Status];
   }
   int result = q + RoundHalfEven(double(q * e) * 0.01) + RoundHalfEven(double(q * f) * 0.01);
   if (result < 0) result = 1;
@@ -154,44 +154,44 @@ byte OfferQuantity(word item, byte country) {
   return static_cast<byte>(result);
 }
 
-void BuildCountryMarket() {
+void BuildCountryMarket(Campaign& c) {
   const TItem empty = EmptyItem();
-  for (int i = 0; i <= MaxListEntries; ++i) MarketOffers[i] = empty;
-  int hi = Catalogue[0].Id;
+  for (int i = 0; i <= MaxListEntries; ++i) c.marketOffers[i] = empty;
+  int hi = c.catalogue[0].Id;
   if (hi > MaxCatalogue) hi = MaxCatalogue;
   int count = 0;
   for (int id = 1; id <= hi && count < MaxListEntries; ++id) {
-    const TItem& it = Catalogue[id];
-    if (it.Id == 0 || !IsOfferedHere(static_cast<word>(id))) continue;
+    const TItem& it = c.catalogue[id];
+    if (it.Id == 0 || !IsOfferedHere(c, static_cast<word>(id))) continue;
     if (it.Price <= 0) {
       if (Settings.ReleaseMode == 0) PlayView().Developer("MarketOffers[n].Price=0");
       continue;
     }
-    const int32_t local = LocalPrice(static_cast<word>(id), it.Price, Game.CurrentCountry, it.Category, it.Kind);
+    const int32_t local = LocalPrice(c, static_cast<word>(id), it.Price, c.game.CurrentCountry, it.Category, it.Kind);
     // An offer the country would price at nothing is no offer: it would be free goods.
     if (local <= 0) {
       if (Settings.ReleaseMode == 0) PlayView().Developer("LocalPrice: MarketOffers[n].Price=0");
       continue;
     }
     ++count;
-    MarketOffers[count] = it;
-    MarketOffers[count].Price = local;
-    MarketOffers[count].Quantity = OfferQuantity(static_cast<word>(id), Game.CurrentCountry);
-    MarketOffers[0].Id = static_cast<word>(count);
+    c.marketOffers[count] = it;
+    c.marketOffers[count].Price = local;
+    c.marketOffers[count].Quantity = OfferQuantity(c, static_cast<word>(id), c.game.CurrentCountry);
+    c.marketOffers[0].Id = static_cast<word>(count);
   }
 }
 
-std::string KindName(byte category, byte kind) {
+std::string KindName(const Campaign& c, byte category, byte kind) {
   if (category < 1 || category > 10 || kind < 1 || kind > 10) return std::string();
-  return ItemCategories[category].Kinds[kind].Name.Str();
+  return c.itemCategories[category].Kinds[kind].Name.Str();
 }
 
 std::string RankStars(byte rank) { return std::string(std::min<int>(rank, 3), '*'); }
 
-bool MarketHasCategory(word category) {
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+bool MarketHasCategory(const Campaign& c, word category) {
+  const int n = std::min<int>(c.marketOffers[0].Id, MaxListEntries);
   for (int i = 0; i <= n; ++i)
-    if (MarketOffers[i].Category == category) return true;
+    if (c.marketOffers[i].Category == category) return true;
   return false;
 }
 
@@ -210,32 +210,32 @@ void FillMarketViewList(byte category) {
   CategoryOffers[0].Id = static_cast<word>(count);
 }
 
-bool CanAddCargoPlane() {
+bool CanAddCargoPlane(const Campaign& c) {
   int planes = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item != 0 && IsCargoPlane(OwnedUnits[s].Category, OwnedUnits[s].Kind)) ++planes;
+    if (c.ownedUnits[s].Item != 0 && IsCargoPlane(c.ownedUnits[s].Category, c.ownedUnits[s].Kind)) ++planes;
   return planes < MaxCargoPlanes;
 }
 
-void RemoveCargoEntry(byte k) {
-  int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+void RemoveCargoEntry(Campaign& c, byte k) {
+  int n = std::min<int>(c.cargoItems[0].Id, MaxListEntries);
   if (k < 1 || k > n) return;
-  for (int i = k; i < n; ++i) CargoItems[i] = CargoItems[i + 1];
-  CargoItems[n] = EmptyItem();
-  CargoItems[0].Id = static_cast<word>(n - 1);
+  for (int i = k; i < n; ++i) c.cargoItems[i] = c.cargoItems[i + 1];
+  c.cargoItems[n] = EmptyItem();
+  c.cargoItems[0].Id = static_cast<word>(n - 1);
 }
 
-std::vector<TSpyReportRow> CollectSpyReportRows(word item, byte category, byte kind) {
+std::vector<TSpyReportRow> CollectSpyReportRows(const Campaign& c, word item, byte category, byte kind) {
   std::vector<TSpyReportRow> rows;
   if (item < 1 || item > MaxCatalogue) return rows;
-  const int32_t catalogue = Catalogue[item].Price;
+  const int32_t catalogue = c.catalogue[item].Price;
   for (int r = 1; r <= MaxStations && static_cast<int>(rows.size()) < MaxSpyReportRows; ++r) {
-    if (Stations[r].Type == 0) continue;
+    if (c.stations[r].Type == 0) continue;
     TSpyReportRow row;
-    row.Country = Stations[r].Country;
-    row.Price = LocalPrice(item, catalogue, row.Country, category, kind);
+    row.Country = c.stations[r].Country;
+    row.Price = LocalPrice(c, item, catalogue, row.Country, category, kind);
     if (row.Price > 0) {
-      const int64_t here = LocalPrice(item, catalogue, Game.CurrentCountry, category, kind);
+      const int64_t here = LocalPrice(c, item, catalogue, c.game.CurrentCountry, category, kind);
       row.Profit = Saturate32(row.Price - here);
     }
     rows.push_back(row);

@@ -6,14 +6,14 @@
 
 #include "game/GameState.h"
 
-// Rebuilds MarketOffers, the offers of Game.CurrentCountry, in catalogue order.
-void BuildCountryMarket();
+// Rebuilds the market's offers, those of the current country, in catalogue order.
+void BuildCountryMarket(Campaign& c);
 // Whether the current country's market offers the catalogue item.
-bool IsOfferedHere(word item);
+bool IsOfferedHere(const Campaign& c, word item);
 // The local price of an item in a country, from the given (catalogue) price; 0 = not traded there.
-int32_t LocalPrice(word item, int32_t price, word country, byte category, byte kind);
+int32_t LocalPrice(const Campaign& c, word item, int32_t price, word country, byte category, byte kind);
 // The number of pieces the country's market offers.
-byte OfferQuantity(word item, byte country);
+byte OfferQuantity(const Campaign& c, word item, byte country);
 
 // Price class 1..16 of a category and kind; 0 for none.
 int MarketPriceClass(byte category, byte kind);
@@ -21,15 +21,15 @@ int MarketPriceClass(byte category, byte kind);
 int MarketStatusPercent(byte status, int priceClass);
 
 // Whether the view of that number has entries (0 always has).
-bool MarketHasCategory(word category);
+bool MarketHasCategory(const Campaign& c, word category);
 // Rebuilds CategoryOffers from MarketOffers for a view.
 void FillMarketViewList(byte category);
 // True while the agency owns fewer than MaxCargoPlanes cargo planes.
-bool CanAddCargoPlane();
+bool CanAddCargoPlane(const Campaign& c);
 // Deletes cargo entry k, moving the later ones up.
-void RemoveCargoEntry(byte k);
+void RemoveCargoEntry(Campaign& c, byte k);
 // The kind name of a category and kind ("" for none).
-std::string KindName(byte category, byte kind);
+std::string KindName(const Campaign& c, byte category, byte kind);
 // "", "*", "**" or "***" for ranks 0..3.
 std::string RankStars(byte rank);
 
@@ -43,4 +43,4 @@ struct TSpyReportRow {
 constexpr int MaxSpyReportRows = 40;
 
 // One row per station, in descending order of the local price there.
-std::vector<TSpyReportRow> CollectSpyReportRows(word item, byte category, byte kind);
+std::vector<TSpyReportRow> CollectSpyReportRows(const Campaign& c, word item, byte category, byte kind);

@@ -16,7 +16,7 @@ struct TradeResult : ActionAnswer {
 struct OfferChange {
   enum Kind : uint8_t { None, Raised, Added };
   Kind kind = None;
-  int index = 0;  // the MarketOffers entry raised or added
+  int index = 0;  // the market's offer raised or added
 };
 
 struct SaleResult : ActionAnswer {
@@ -34,16 +34,16 @@ struct UnitPurchase : ActionAnswer {
 
 // Buys count pieces of an offer, as the market shows it, into the cargo. Pieces of the same item and
 // price share an entry up to 255; the market's own offer of the item loses the pieces.
-TradeResult BuyToCargo(const TItem& offer, byte count);
+TradeResult BuyToCargo(Campaign& c, const TItem& offer, byte count);
 // Sells count pieces (AllPieces for all) of cargo entry k at its price here; the goods go back onto
 // the market. The mission test runs after every sale, even a refused one.
-SaleResult SellFromCargo(byte k, byte count);
+SaleResult SellFromCargo(Campaign& c, byte k, byte count);
 // Prices every cargo entry at the current country's local price, as the market opens.
-void PriceCargoHere();
+void PriceCargoHere(Campaign& c);
 
 // Whether the agency may take the offered unit into its forces: the cargo-plane limit, the money and
 // the cargo space.
-ActionAnswer CanBuyUnit(const TItem& offer);
+ActionAnswer CanBuyUnit(const Campaign& c, const TItem& offer);
 // Takes the offered unit into the agency's forces and pays for one piece; refused when every unit
 // slot is in use, with nothing charged.
-UnitPurchase BuyUnit(const TItem& offer);
+UnitPurchase BuyUnit(Campaign& c, const TItem& offer);
