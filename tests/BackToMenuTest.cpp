@@ -56,7 +56,7 @@ struct PlayPilot {
         TheScreens().Encounter()->BriefingYesButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++questions;
         if (atQuestion) atQuestion();
         if (TheScreens().Encounter()->NoButton.Visible())

@@ -98,7 +98,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
     Encounter.Country = 10;
     Encounter.ContractMoney = 5000;
     Encounter.UsableUnitCount = 3;
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
   };
   Game.TutorialMode = 0;
   Game.Cash = 20000;
@@ -107,7 +107,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(21, 2);
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   EXPECT_EQ(Game.Cash, 15000);
   Press(*TheScreens().Encounter(), Qt::Key_Return);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
@@ -117,7 +117,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(43, 4);
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Return);
-  EXPECT_EQ(EncounterDialogPage, 2);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
   EXPECT_NE(TheScreens().Encounter()->Tag, 100);
@@ -128,7 +128,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_TRUE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   TheScreens().Encounter()->Hide();
 
   // The briefing of a country action: Enter is "Yes", Escape "No".

@@ -46,7 +46,7 @@ struct EncounterAutopilot {
         yesToBriefing ? TheScreens().Encounter()->BriefingYesButtonClick() : TheScreens().Encounter()->BriefingNoButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         firstLines.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
         choices.push_back(TheScreens().Encounter()->NoButton.Visible() ? TheScreens().Encounter()->NoButton.Caption() : TheScreens().Encounter()->OkButton.Caption());

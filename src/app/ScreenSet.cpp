@@ -67,6 +67,10 @@ void ScreenSet::ShowMissionEndModeless(MissionEndPage page) {
   missionEndScreen->Tag = static_cast<int>(page);
   missionEndScreen->Show();
 }
+bool ScreenSet::ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) {
+  return ::ChangeScreenMode(width, height, colours, bitsPerPixel);
+}
+void ScreenSet::EndProgram() { ::EndProgram(); }
 
 void ScreenSet::ShowMap() {
   if (mapScreen) mapScreen->Show();
@@ -104,6 +108,9 @@ bool ScreenSet::AskTravel(byte country) {
   return travelDialog->Tag <= 0;
 }
 bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible(); }
+void ScreenSet::ShowDeployControls(bool visible) {
+  if (battleScreen) battleScreen->ShowDeployControls(visible);
+}
 
 bool ScreenSet::AskUnitPurchase(const TItem& offer) {
   buyUnitDialog->Offer = offer;
@@ -151,6 +158,17 @@ void ScreenSet::StartTutorialTimers() {
 void ScreenSet::StartMapTutorialTimer() {
   if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
 }
+// Each screen draws only the pages that point at it.
+void ScreenSet::DrawTutorialHints(int page) {
+  if (briefingScreen) briefingScreen->DrawTutorialHints(page);
+  if (mapScreen) mapScreen->DrawTutorialHints(page);
+  if (marketScreen) marketScreen->DrawTutorialHints(page);
+  if (stationScreen) stationScreen->DrawTutorialHints(page);
+}
+void ScreenSet::ClearEncounterPayment() {
+  if (encounterDialog) encounterDialog->PaymentDone = false;
+}
+void ScreenSet::ShowHelpPage() { OpenHelpPage(); }
 
 void ScreenSet::ShowHeadquarters(HeadquartersPage page) {
   developerHeadquarters->Tag = static_cast<int>(page);

@@ -48,6 +48,8 @@ class ScreenSet : public Screens {
   void ShowScoreMail() override;
   void ShowMissionEnd(MissionEndPage page) override;
   void ShowMissionEndModeless(MissionEndPage page) override;
+  bool ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) override;
+  void EndProgram() override;
 
   void ShowMap() override;
   void ShowMapModal() override;
@@ -67,6 +69,7 @@ class ScreenSet : public Screens {
   void ShowBattle() override;
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
+  void ShowDeployControls(bool visible) override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;
@@ -82,6 +85,9 @@ class ScreenSet : public Screens {
   bool TutorialShowing() override;
   void StartTutorialTimers() override;
   void StartMapTutorialTimer() override;
+  void DrawTutorialHints(int page) override;
+  void ClearEncounterPayment() override;
+  void ShowHelpPage() override;
 
   void ShowHeadquarters(HeadquartersPage page) override;
   void ShowDeveloperService() override;

@@ -22,12 +22,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/TutorialDialog.h"
+#include "screens/Screens.h"
 #include "state/Codes.h"
-#include "screens/EncounterDialog.h"
-#include "screens/MapScreen.h"
-#include "screens/MessageDialog.h"
 
 BattleScreen* battleScreen = nullptr;
 
@@ -74,42 +70,6 @@ int HomeStrength(const TItem& it) {
   }
 }
 
-// The lower band's pictures, read and decoded once per battle.
-std::map<std::string, TBitmap> bandPictures;
-
-const TBitmap& BandPicture(const std::string& rel) {
-  auto it = bandPictures.find(rel);
-  if (it != bandPictures.end()) return it->second;
-  TBitmap b;
-  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
-    TJPEGImage jpeg;
-    jpeg.LoadFromFile(DataPath(rel));
-    b.Assign(jpeg);
-  } else {
-    b.LoadFromFile(DataPath(rel));
-  }
-  return bandPictures.emplace(rel, b).first->second;
-}
-
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
-  const TBitmap& picture = BandPicture(rel);
-  if (!whiteKey) {
-    c.Draw(x, y, picture);
-    return;
-  }
-  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
-  struct TKeyed : TGraphic {
-    const TBitmap& b;
-    explicit TKeyed(const TBitmap& p) : b(p) {}
-    int Width() const override { return b.Width(); }
-    int Height() const override { return b.Height(); }
-    const QImage& Picture() const override { return b.Picture(); }
-  } keyed(picture);
-  keyed.Transparent = true;
-  keyed.TransparentColor = clWhite;
-  c.Draw(x, y, keyed);
-}
-
 void FillBox(TCanvas& c, const TRect& r, TColor colour) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = colour;
@@ -118,13 +78,11 @@ void FillBox(TCanvas& c, const TRect& r, TColor colour) {
 
 }  // namespace
 
-void ShowDeployControls(bool visible) {
-  if (!battleScreen) return;
-  BattleScreen& s = *battleScreen;
-  for (TControl* c : std::initializer_list<TControl*>{&s.ScrollLeftButton, &s.ScrollRightButton, &s.FinishDeployButton,
-                                                      &s.DeployHintLabel, &s.RosterLabel, &s.FinishHintLabel})
+void BattleScreen::ShowDeployControls(bool visible) {
+  for (TControl* c : std::initializer_list<TControl*>{&ScrollLeftButton, &ScrollRightButton, &FinishDeployButton,
+                                                      &DeployHintLabel, &RosterLabel, &FinishHintLabel})
     c->SetVisible(visible);
-  s.AttackButton.SetVisible(!visible);
+  AttackButton.SetVisible(!visible);
 }
 
 BattleScreen::BattleScreen() {
@@ -203,14 +161,13 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
   BackgroundsCaptured = false;
   closeRequested_ = false;
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(true);
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
@@ -221,8 +178,8 @@ void BattleScreen::FormActivate() {
   StartBattle(Live);
   DrawRosterStrip();
   ShowDeployControls(true);
-  mapWasShown_ = mapScreen && mapScreen->Visible();
-  if (mapWasShown_) mapScreen->Hide();
+  mapWasShown_ = Navigator().MapShowing();
+  if (mapWasShown_) Navigator().HideMap();
 }
 
 bool BattleScreen::ReadyForDialog() const { return Visible() && Enabled(); }
@@ -231,14 +188,10 @@ void BattleScreen::StartTimerTimer() {
   if (!ReadyForDialog() || EncounterDialogShown) return;
   StartTimer.SetEnabled(false);
   EncounterDialogShown = true;
-  EncounterPaymentDone = false;
-  encounterDialog->Tag = 1;
-  encounterDialog->ShowModal();
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 50;
-    tutorialPopup->ShowModal();
-  }
-  if (encounterDialog->Tag == 100) RequestClose();
+  Navigator().ClearEncounterPayment();
+  const EncounterAnswer answer = Navigator().ShowEncounter();
+  if (Game.TutorialMode) Navigator().ShowTutorial(50);
+  if (answer == EncounterAnswer::Avoided) RequestClose();
 }
 
 void BattleScreen::RequestClose() {
@@ -254,12 +207,12 @@ void BattleScreen::FormClose() {
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
   ClearEncounter(Live);
-  if (mapWasShown_ && mapScreen) mapScreen->Show();
+  if (mapWasShown_) Navigator().ShowMap();
   mapWasShown_ = false;
 }
 
@@ -268,10 +221,7 @@ void BattleScreen::EndBattleButtonClick() {
   RequestClose();
 }
 
-void BattleScreen::HelpButtonClick() {
-  quickHelp->Tag = 2;
-  quickHelp->ShowModal();
-}
+void BattleScreen::HelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::Battle); }
 
 void BattleScreen::AttackButtonClick() {
   if (closeRequested_) return;
@@ -395,9 +345,42 @@ void BattleScreen::FormPaint() {
   DrawTitles();
 }
 
+const TBitmap& BattleScreen::BandPicture(const std::string& rel) {
+  auto it = bandPictures_.find(rel);
+  if (it != bandPictures_.end()) return it->second;
+  TBitmap b;
+  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(DataPath(rel));
+    b.Assign(jpeg);
+  } else {
+    b.LoadFromFile(DataPath(rel));
+  }
+  return bandPictures_.emplace(rel, b).first->second;
+}
+
+void BattleScreen::DrawBandPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+  const TBitmap& picture = BandPicture(rel);
+  if (!whiteKey) {
+    c.Draw(x, y, picture);
+    return;
+  }
+  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
+  struct TKeyed : TGraphic {
+    const TBitmap& b;
+    explicit TKeyed(const TBitmap& p) : b(p) {}
+    int Width() const override { return b.Width(); }
+    int Height() const override { return b.Height(); }
+    const QImage& Picture() const override { return b.Picture(); }
+  } keyed(picture);
+  keyed.Transparent = true;
+  keyed.TransparentColor = clWhite;
+  c.Draw(x, y, keyed);
+}
+
 void BattleScreen::DrawLowerBandGround(TCanvas& c) {
   FillBox(c, Rect(1, 465, TApplication::ScreenWidth, TApplication::ScreenHeight), clGray);
-  DrawPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
+  DrawBandPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
 }
 
 void BattleScreen::DrawLowerBand() {
@@ -409,7 +392,7 @@ void BattleScreen::DrawLowerBandOver() {
   TCanvas& c = Canvas();
   if (Game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
-  DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
+  DrawBandPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
   c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
 }
 
@@ -585,10 +568,7 @@ void BattleScreen::FinishDeployButtonClick() {
   ShowDeployControls(false);
   FillBox(Canvas(), Rect(18, 473, 437, 574), clBlack);
   FinishDeployment(Live);
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 55;
-    tutorialPopup->ShowModal();
-  }
+  if (Game.TutorialMode) Navigator().ShowTutorial(55);
 }
 
 // ---------------------------------------------------------------- hover panel
@@ -805,7 +785,7 @@ void BattleScreenView::LoadEmptyPicture(TFieldPos p) {
     TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
     TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
   } else {
-    SaveTileBackground(Field(Live, p).X, Field(Live, p).Y);
+    screen_.SaveTileBackground(Field(Live, p).X, Field(Live, p).Y);
   }
 }
 
@@ -814,7 +794,7 @@ void BattleScreenView::MoveFieldTile(TFieldPos from, int x, int y, int step) {
   if (f.Item == 0) return;
   LoadEmptyPicture(from);
   ComposeFieldTile(from);
-  AnimateUnitMove(f.X, f.Y, x, y, step);
+  screen_.AnimateUnitMove(f.X, f.Y, x, y, step);
 }
 
 void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
@@ -824,14 +804,14 @@ void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
 
 void BattleScreenView::ReturnFromApproach(TFieldPos from, int x, int y) {
   TileBackgroundBuffer = approachBackground_;
-  RestoreTileBackground(x, y);
+  screen_.RestoreTileBackground(x, y);
   DrawFieldUnit(from);
 }
 
 void BattleScreenView::MoveFromApproach(TFieldPos from, int x, int y, TFieldPos to) {
   TileBackgroundBuffer = approachBackground_;
   ComposeFieldTile(from);
-  AnimateUnitMove(x, y, Field(Live, to).X, Field(Live, to).Y, MoveStep);
+  screen_.AnimateUnitMove(x, y, Field(Live, to).X, Field(Live, to).Y, MoveStep);
 }
 
 void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
@@ -842,25 +822,25 @@ void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
   // A steps aside next to B.
   LoadEmptyPicture(a);
   ComposeFieldTile(a);
-  AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
   const TBitmap underA = TileBackgroundBuffer;
   // B steps down out of its place.
   TBitmap underB;
   if (fb.Item != 0) {
     LoadEmptyPicture(b);
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
     underB = TileBackgroundBuffer;
   }
   // A takes B's place.
   TileBackgroundBuffer = underA;
   ComposeFieldTile(a);
-  AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
   // B takes A's place.
   if (fb.Item != 0) {
     TileBackgroundBuffer = underB;
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
   } else {
     DrawEmptyField(a);
   }
@@ -920,9 +900,7 @@ void BattleScreenView::HQHitEffect(byte hitSide, int set, int frameMs, int endMs
 
 void BattleScreenView::Tell(const std::string& text) { ::ShowMessage(text); }
 
-void BattleScreenView::ShowCodedDialog(int) {
-  if (messageDialog) messageDialog->ShowModal();
-}
+void BattleScreenView::ShowCodedDialog(int) { Navigator().ShowCodedMessage(); }
 
 void BattleScreenView::ClearRepositioningLog() { screen_.RepositioningLog.Clear(); }
 void BattleScreenView::LogRepositioning(const std::string& line) { screen_.RepositioningLog.Add(line); }
@@ -930,37 +908,25 @@ void BattleScreenView::CloseBattle() { screen_.RequestClose(); }
 
 // ---------------------------------------------------------------- a tile moving over the screen
 
-namespace {
-
-TCanvas* BattleCanvas() { return battleScreen ? &battleScreen->Canvas() : nullptr; }
-
-}  // namespace
-
-void SaveTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::SaveTileBackground(int x, int y) {
   TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), *screen,
+  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), Canvas(),
                                          Rect(x, y, x + TileWidth, y + TileHeight));
 }
 
-void RestoreTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  screen->CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
-                   Rect(0, 0, TileWidth, TileHeight));
+void BattleScreen::RestoreTileBackground(int x, int y) {
+  Canvas().CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
+                    Rect(0, 0, TileWidth, TileHeight));
 }
 
-void MoveTileStep(int oldX, int oldY, int newX, int newY) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::MoveTileStep(int oldX, int oldY, int newX, int newY) {
   RestoreTileBackground(oldX, oldY);
   SaveTileBackground(newX, newY);
-  screen->Draw(newX, newY, UnitPictureBuffer);
+  Canvas().Draw(newX, newY, UnitPictureBuffer);
   Delay(40);
 }
 
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
+void BattleScreen::AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
   TLinePath path;
   ComputeLinePath(static_cast<word>(std::max(0, x0)), static_cast<word>(std::max(0, y0)),
                   static_cast<word>(std::max(0, x1)), static_cast<word>(std::max(0, y1)),

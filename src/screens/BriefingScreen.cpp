@@ -7,7 +7,7 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
+#include "screens/Screens.h"
 #include "screens/GoalPicture.h"
 #include "state/Codes.h"
 
@@ -147,11 +147,8 @@ void BriefingScreen::FormClick() {
 void BriefingScreen::TutorialTimerTimer() {
   if (!Visible()) return;
   if (Game.TutorialMode) {
-    if (tutorialPopup && tutorialPopup->Visible()) return;
-    if (tutorialPopup) {
-      tutorialPopup->Tag = 5;
-      tutorialPopup->ShowModal();
-    }
+    if (Navigator().TutorialShowing()) return;
+    Navigator().ShowTutorial(5);
   }
   TutorialTimer.SetEnabled(false);
 }
@@ -269,4 +266,10 @@ void BriefingScreen::DrawStartingForces() {
     x += 37;
     ++drawn;
   }
+}
+
+void BriefingScreen::DrawTutorialHints(int page) {
+  if (page != 13) return;
+  WriteTutorialHint(Canvas(), 221, 186, 220, 185, "Now, read mission briefing", 13);
+  WriteTutorialHint(Canvas(), 240, 204, 241, 205, "then click to continue.", 13);
 }

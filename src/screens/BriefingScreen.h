@@ -24,6 +24,9 @@ class BriefingScreen : public TForm {
 
   void DrawBriefingText();
   void DrawStartingForces();
+
+  // The tutorial's hint for its page 13, left on the briefing after the popup closes.
+  void DrawTutorialHints(int page);
 };
 
 extern BriefingScreen* briefingScreen;

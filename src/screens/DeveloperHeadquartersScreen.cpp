@@ -10,7 +10,6 @@
 #include "platform/Paths.h"
 
 DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
-Arr<TStatBox, 1, StatBoxCount> StatBoxes;
 
 namespace {
 
@@ -78,7 +77,7 @@ int StatBoxForKey(int key) {
   }
 }
 
-void InitStatBoxes() {
+void DeveloperHeadquartersScreen::InitStatBoxes() {
   for (int b = 1; b <= StatBoxCount; ++b) {
     TStatBox& box = StatBoxes[b];
     box = TStatBox{};
@@ -88,7 +87,7 @@ void InitStatBoxes() {
   }
 }
 
-void SortUnitsIntoBoxes() {
+void DeveloperHeadquartersScreen::SortUnitsIntoBoxes() {
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
     const TAgencyUnit& u = OwnedUnits[s];
     if (u.Item == 0) continue;

@@ -2,7 +2,6 @@
 #include "screens/EncounterDialog.h"
 
 #include "combat/Battle.h"
-#include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "screens/SharedPictures.h"
 #include "game/Countries.h"
@@ -11,16 +10,12 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "screens/Panels.h"
+#include "screens/Screens.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 
 EncounterDialog* encounterDialog = nullptr;
-
-byte EncounterDialogPage = 1;
-bool EncounterAvoided = false;
-bool UnitCheckAsked = false;
-bool EncounterPaymentDone = false;
 
 namespace {
 
@@ -143,14 +138,14 @@ void EncounterDialog::FormActivate() {
   BriefingNoButton.Hide();
   briefing_ = Tag / 1000 >= 37;
   if (!briefing_) {
-    EncounterAvoided = false;
-    EncounterDialogPage = 1;
+    Avoided = false;
+    Page = 1;
     ComposeEncounterQuestion();
     UnitCheckAsked = false;
     SetEncounterTextColours();
   } else {
     // A flag left from an earlier encounter must not turn a dismissed briefing into an answer.
-    EncounterAvoided = false;
+    Avoided = false;
     OkButton.Hide();
     BriefingYesButton.Show();
     BriefingYesButton.SetEnabled(true);
@@ -162,8 +157,8 @@ void EncounterDialog::FormActivate() {
 void EncounterDialog::FormPaint() {
   if (!briefing_) {
     DrawEncounterPicture(EncounterPictureName(Encounter.CombatType));
-    if (EncounterDialogPage == 2) ShowFightPage();
-    else if (EncounterDialogPage == 3) ShowYieldPage();
+    if (Page == 2) ShowFightPage();
+    else if (Page == 3) ShowYieldPage();
   } else {
     DrawEncounterPicture(ActionPictureName(Tag / 1000));
     DrawActionBriefing(Tag / 1000);
@@ -370,9 +365,9 @@ void EncounterDialog::ShowFightPage() {
              "Are you sure you want to fight?";
     }
     if (MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo) != mrYes) return;
-    ShowDeployControls(false);
+    Navigator().ShowDeployControls(false);
   }
-  EncounterDialogPage = 2;
+  Page = 2;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
   const int code = Encounter.Code;
   switch (code) {
@@ -395,8 +390,8 @@ void EncounterDialog::ShowFightPage() {
 void EncounterDialog::NoButtonClick() {
   PlaySoundEffect(ClickSound);
   // Repaints show the yield page again: the encounter is settled only once per battle.
-  if (!EncounterPaymentDone) {
-    EncounterPaymentDone = true;
+  if (!PaymentDone) {
+    PaymentDone = true;
     YieldEncounter(Live, PlayView());
   }
   ShowYieldPage();
@@ -404,10 +399,10 @@ void EncounterDialog::NoButtonClick() {
 }
 
 void EncounterDialog::ShowYieldPage() {
-  EncounterDialogPage = 3;
+  Page = 3;
   YesButton.Hide();
   NoButton.Hide();
-  EncounterAvoided = true;
+  Avoided = true;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
 
   const int code = Encounter.Code;
@@ -435,7 +430,7 @@ void EncounterDialog::ShowYieldPage() {
 void EncounterDialog::OkButtonClick() {
   if (Encounter.UsableUnitCount == 0) {
     ShowMessage("You don`t have any units for this type of combat.");
-    ShowDeployControls(false);
+    Navigator().ShowDeployControls(false);
   }
   Close();
 }
@@ -444,7 +439,7 @@ void EncounterDialog::CloseEncounterIfDone() {
   if (YesButton.Visible() || NoButton.Visible()) return;
   // A briefing dismissed without "Yes" or "No" counts as "No".
   if (briefing_) Tag = 1;
-  else if (EncounterAvoided) Tag = 100;
+  else if (Avoided) Tag = 100;
   Close();
 }
 

@@ -9,17 +9,13 @@
 #include "game/Missions.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/DisplayModeScreen.h"
-#include "screens/ScoreTableScreen.h"
-#include "screens/CharacterScreen.h"
+#include "shell/NameFile.h"
 #include "shell/SavedGames.h"
+#include "shell/ScoreTableFiles.h"
 #include "state/Codes.h"
-#include "screens/MapScreen.h"
 #include "game/NewGame.h"
 #include "screens/SaveLoad.h"
-#include "screens/MessageDialog.h"
+#include "screens/Screens.h"
 
 MainMenuScreen* mainMenu = nullptr;
 
@@ -89,7 +85,7 @@ MainMenuScreen::MainMenuScreen() {
 }
 
 void MainMenuScreen::FormActivate() {
-  if (Settings.DisplayChecked == 0 && displayModeScreen) displayModeScreen->ShowModal();
+  if (Settings.DisplayChecked == 0) Navigator().ShowDisplayMode();
   if (Settings.ReleaseMode) WriteDefaultFilesButton.Hide();
   if (Settings.ReleaseMode == 0) CheckPortraitFiles();
 }
@@ -152,42 +148,41 @@ void MainMenuScreen::CheckPortraitFiles() {
 
 void MainMenuScreen::NewGameButtonClick() {
   PlaySoundEffect(ClickSound);
-  missionChoice->Show();
+  Navigator().ShowMissionChoice();
   Hide();
 }
 
 void MainMenuScreen::LoadGameButtonClick() {
   PlaySoundEffect(ClickSound);
   if (!LoadGame()) return;
-  mapScreen->ShowModal();
+  Navigator().ShowMapModal();
   // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
   // other way): the next game must not find this one's world.
   if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld(Live);
 }
 
 void MainMenuScreen::ScoreTablesButtonClick() {
-  scoreTableScreen->Tag = 101;
-  scoreTableScreen->ShowModal();
+  Navigator().ShowScoreTable(ScoreTableFrom::Menu);
 }
 
-void MainMenuScreen::HelpButtonClick() { OpenHelpPage(); }
+void MainMenuScreen::HelpButtonClick() { Navigator().ShowHelpPage(); }
 
 void MainMenuScreen::AboutButtonClick() {
   PlaySoundEffect(ClickSound);
   Game.DialogCode = Stored(DialogCode::About);
-  messageDialog->ShowModal();
+  Navigator().ShowCodedMessage();
 }
 
 void MainMenuScreen::ExitButtonClick() {
   PlaySoundEffect(ClickSound);
   Close();  // restores the display and frees the spy report's background
-  EndProgram();
+  Navigator().EndProgram();
 }
 
 void MainMenuScreen::FormClose() {
   // Also reached when the window itself is closed: the display found at start comes back either way.
   if (Settings.DisplayModeChanged)
-    ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
+    Navigator().ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
   ReleaseSpyReportBackground();
 }
 

@@ -917,3 +917,13 @@ void OpenTravelDialog(byte country) {
   // The trip may have ended days: their report, battles and statuses changed the whole map.
   if (mapScreen) mapScreen->RepaintWhole();
 }
+
+void MapScreen::DrawTutorialHints(int page) {
+  if (page == 21) {
+    WriteTutorialHint(Canvas(), 71, 156, 70, 155, "click for continent map");
+    DrawPointerArrow(150, 230, 4, 1, Canvas());
+  } else if (page == 27) {
+    DrawPointerArrow(600, 250, 3, 1, Canvas());
+    WriteTutorialHint(Canvas(), 361, 241, 360, 240, "click for Country Market");
+  }
+}

@@ -103,6 +103,9 @@ class MapScreen : public TForm {
 
   // A decided mission ends the map: it closes and the end-of-mission screen takes over.
   void EndMission();
+
+  // The tutorial's hints for its pages 21 and 27, left on the map after the popup closes.
+  void DrawTutorialHints(int page);
 };
 
 extern MapScreen* mapScreen;

@@ -609,3 +609,9 @@ void MarketScreen::DrawSelectedItemCard(word item) {
     c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");
   }
 }
+
+void MarketScreen::DrawTutorialHints(int page) {
+  if (page != 34) return;
+  DrawPointerArrow(745, 22, 2, 1, Canvas());
+  WriteTutorialHint(Canvas(), 576, 46, 575, 45, "click `close` to return to map");
+}

@@ -75,6 +75,10 @@ class MarketScreen : public TForm {
   void RefreshOfferGrid();
   void SellClick(byte count, const std::string& lead);
   bool quietSelect_ = false;
+
+ public:
+  // The tutorial's hint for its page 34, left on the market after the popup closes.
+  void DrawTutorialHints(int page);
 };
 
 extern MarketScreen* marketScreen;

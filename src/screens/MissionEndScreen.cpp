@@ -11,12 +11,9 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "screens/GoalPicture.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/ScoreTableScreen.h"
+#include "screens/Screens.h"
 #include "state/Codes.h"
 #include "state/Money.h"
-#include "screens/StationPurchaseScreen.h"
 
 MissionEndScreen* missionEndScreen = nullptr;
 
@@ -86,25 +83,21 @@ void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Li
 
 void MissionEndScreen::MinimizeButtonClick() { Application().Minimize(); }
 
-void MissionEndScreen::QuickHelpButtonClick() {
-  quickHelp->Tag = 4;
-  quickHelp->ShowModal();
-}
+void MissionEndScreen::QuickHelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::MissionEnd); }
 
 void MissionEndScreen::FormClose() {
   if (Tag != 0) return;  // the statistics: the map is still open beneath
   if (Won()) {
     // Computed again here: the table must never receive a score from an older paint.
     Game.Score = ComputeMissionScore(Live, 0);
-    scoreTableScreen->Tag = 1;
-    scoreTableScreen->Show();
+    Navigator().ShowScoreTableModeless(ScoreTableFrom::MissionEnd);
     return;
   }
   ResetWorld(Live);
   Hide();  // before pending input is delivered
-  mainMenu->Hide();
+  Navigator().HideMainMenu();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void MissionEndScreen::FormPaint() {

@@ -10,8 +10,7 @@
 #include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/ScoreMailScreen.h"
+#include "screens/Screens.h"
 
 ScoreTableScreen* scoreTableScreen = nullptr;
 
@@ -99,7 +98,7 @@ void ScoreTableScreen::TableComboBoxChange() {
   Invalidate();
 }
 
-void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
+void ScoreTableScreen::SubmitButtonClick() { Navigator().ShowScoreMail(); }
 
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
@@ -107,9 +106,9 @@ void ScoreTableScreen::FormClose() {
   ResetWorld(Live);
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
-  mainMenu->Hide();
+  Navigator().HideMainMenu();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void ScoreTableScreen::FormPaint() {

@@ -430,3 +430,14 @@ void StationScreen::TutorialTimerTimer() {
   tutorialPopup->ShowModal();
   TutorialTimer.SetEnabled(false);
 }
+
+void StationScreen::DrawTutorialHints(int page) {
+  if (page == 42) {
+    TransferUnitsButton.SetCaption("Transfer Units");
+    EscortPanel.Hide();
+    TransferPanel.Hide();
+  } else if (page == 43) {
+    DrawPointerArrow(220, 370, 4, 1, Canvas());
+    WriteTutorialHint(Canvas(), 61, 301, 60, 300, "click `Close` to return to map");
+  }
+}

@@ -67,6 +67,10 @@ class StationScreen : public TForm {
   // The unit on the transfer card (0 none) and its direction: a repaint shows the card again.
   word cardUnit_ = 0;
   bool cardToStation_ = false;
+
+ public:
+  // The tutorial's page 42 puts the panels back to their first state; page 43 leaves its hint.
+  void DrawTutorialHints(int page);
 };
 
 extern StationScreen* stationScreen;
