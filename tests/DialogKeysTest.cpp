@@ -19,6 +19,7 @@
 #include "screens/StationPurchaseScreen.h"
 #include "screens/StationsOverviewScreen.h"
 #include "screens/TravelDialog.h"
+#include "app/ScreenSet.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
 TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+  TheScreens().BuyUnit()->Offering(Catalogue[unit]);
   Open(*TheScreens().BuyUnit(), unit);
   Press(*TheScreens().BuyUnit(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().BuyUnit()->Visible());

@@ -95,8 +95,7 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 // shrinks: a circle that loses a module is written anew without it.
 const std::set<std::set<std::string>> KnownCircles{
     // The screens include each other until a navigator stands between them.
-    {"screens/BuyUnitDialog", "screens/MapScreen", "screens/MarketScreen", "screens/StationPurchaseScreen",
-     "screens/StationScreen", "screens/StationsOverviewScreen"},
+    {"screens/MapScreen", "screens/StationPurchaseScreen", "screens/StationsOverviewScreen"},
 };
 
 // The screens' global instances of old: the program's set of screens holds the screens now.
@@ -118,46 +117,34 @@ const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{
     {"screens/CharacterScreen.cpp", {"briefingScreen", "mapScreen"}},
     {"screens/DayReportScreen.cpp", {"dayReport"}},
     {"screens/DisplayModeScreen.cpp", {"displayModeScreen", "mapScreen"}},
-    {"screens/EscortScreen.cpp", {"escortScreen", "messageDialog"}},
     {"screens/IntroSlidesScreen.cpp", {"mapScreen"}},
     {"screens/MapScreen.cpp", {"battleScreen", "briefingScreen", "developerHeadquarters", "developerUnitList",
-                               "escortScreen", "flightScreen", "mainMenu", "mapScreen", "marketScreen",
-                               "missionEndScreen", "newsWindow", "profitAnimation", "quickHelp",
-                               "stationPurchaseScreen", "stationScreen", "stationsOverview", "travelDialog",
-                               "tutorialPopup"}},
-    {"screens/MarketScreen.cpp", {"buyUnitDialog", "developerHeadquarters", "developerService", "escortScreen",
-                                  "mapScreen", "marketScreen", "priceReport", "profitAnimation", "quickHelp",
-                                  "tutorialPopup"}},
+                               "flightScreen", "mainMenu", "mapScreen", "missionEndScreen", "newsWindow",
+                               "profitAnimation", "quickHelp", "stationPurchaseScreen", "stationsOverview",
+                               "travelDialog", "tutorialPopup"}},
     {"screens/MissionChoiceScreen.cpp", {"briefingScreen", "characterScreen", "mapScreen", "marketScreen",
                                          "stationScreen"}},
     {"screens/NewsScreen.cpp", {"newsWindow"}},
     {"screens/PriceReportScreen.cpp", {"developerService"}},
     {"screens/StationPurchaseScreen.cpp", {"mapScreen"}},
-    {"screens/StationScreen.cpp", {"quickHelp", "stationPurchaseScreen", "stationScreen", "tutorialPopup"}},
 };
 
 // Screen files that still include other screens' headers (both named within screens/, headers without ".h").
 // The list only shrinks.
 const std::map<std::string, std::set<std::string>> KnownScreenIncludes{
-    {"BuyUnitDialog.cpp", {"MarketScreen"}},
     {"CharacterScreen.cpp", {"BriefingScreen", "MapScreen"}},
     {"DayReportScreen.cpp", {"MissionChoiceScreen", "StationPurchaseScreen"}},
     {"DisplayModeScreen.cpp", {"MapScreen"}},
-    {"EscortScreen.cpp", {"MessageDialog"}},
     {"IntroSlidesScreen.cpp", {"MapScreen"}},
     {"MapScreen.cpp", {"BattleScreen", "BriefingScreen", "DeveloperHeadquartersScreen",
                        "DeveloperUnitListScreen", "EncounterDialog", "EscortScreen", "FlightScreen",
                        "MainMenuScreen", "MarketScreen", "MissionEndScreen", "NewsScreen",
                        "ProfitAnimationScreen", "QuickHelpScreen", "StationPurchaseScreen", "StationScreen",
                        "StationsOverviewScreen", "TravelDialog", "TutorialDialog"}},
-    {"MarketScreen.cpp", {"BuyUnitDialog", "DeveloperHeadquartersScreen", "DeveloperServiceScreen",
-                          "EscortScreen", "MapScreen", "PriceReportScreen", "ProfitAnimationScreen",
-                          "QuickHelpScreen", "TutorialDialog"}},
     {"MissionChoiceScreen.cpp", {"BriefingScreen", "CharacterScreen", "MapScreen", "MarketScreen",
                                  "StationScreen"}},
     {"PriceReportScreen.cpp", {"DeveloperServiceScreen"}},
     {"StationPurchaseScreen.cpp", {"MapScreen"}},
-    {"StationScreen.cpp", {"QuickHelpScreen", "StationPurchaseScreen", "TutorialDialog"}},
     {"StationsOverviewScreen.cpp", {"StationPurchaseScreen"}},
 };
 

@@ -45,11 +45,14 @@ class StationScreens : public ScreenTest {
   }
   void OpenStation() {
     TheScreens().Station()->Hide();
-    PrepareStationScreen();
+    TheScreens().PrepareStation();
     TheScreens().Station()->Show();
     Application().ProcessMessages();
     TheScreens().Station()->TransferUnitsButtonClick();
   }
+  // The station screen's slots, as the screen numbers them.
+  static TTransferSlot& EscortSlot(int k) { return TheScreens().Station()->EscortSlot(k); }
+  static TTransferSlot& StationSlot(int k) { return TheScreens().Station()->StationSlot(k); }
   void MoveFirstEscortUnit() {
     TheScreens().Station()->EscortListImageMouseDown(10, 10);
     TheScreens().Station()->MoveButton.Click();
@@ -84,7 +87,7 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
   TheScreens().Station()->Hide();
-  PrepareStationScreen();
+  TheScreens().PrepareStation();
   TheScreens().Station()->Show();
   Application().ProcessMessages();
   QTimer::singleShot(0, [] { TheScreens().StationPurchase()->BuyButton.Click(); });  // the House, one above the Cell
@@ -143,7 +146,7 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   for (int i = 0; i < 5; ++i) AddOwnedUnit(Live, soldier, 0, 0);
   AddOwnedUnit(Live, tank, 0, 0);
   OpenStation();
-  EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
+  EXPECT_EQ(TheScreens().Station()->ScreenStationCapacity, StationTypes[2].Capacity);
 
   MoveFirstEscortUnit();  // the fighter
   EXPECT_EQ(OwnedUnits[air].Location, 0);

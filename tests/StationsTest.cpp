@@ -309,7 +309,6 @@ TEST_F(StationsWorld, ClearingTables) {
   w.cargoItems[2].Rank = 3;
   w.marketOffers[0].Id = 1;
   w.marketOffers[1].Price = 99;
-  CategoryOffers[250].Id = 8;
   w.ownedUnits[0].Item = 5;
   w.ownedUnits[250].Value = 9;
   w.enemyGroups[4].Code = 21;
@@ -322,12 +321,11 @@ TEST_F(StationsWorld, ClearingTables) {
 
   ClearCargoAndStations(w);
   ClearMarketList(w);
-  ClearFilteredMarketList();
   ClearAgencyUnits(w);
   ClearEnemyGroups(w);
   ClearMissionLog(w);
 
-  for (const TItem* list : {w.cargoItems, w.marketOffers, CategoryOffers})
+  for (const TItem* list : {w.cargoItems, w.marketOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       ASSERT_EQ(list[i].Id, 0);
       ASSERT_EQ(list[i].Rank, 1);

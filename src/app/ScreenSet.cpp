@@ -111,12 +111,18 @@ bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible()
 void ScreenSet::ShowDeployControls(bool visible) {
   if (battleScreen) battleScreen->ShowDeployControls(visible);
 }
+void ScreenSet::PrepareMarket() {
+  if (marketScreen) marketScreen->Prepare();
+}
+void ScreenSet::PrepareEscort() {
+  if (escortScreen) escortScreen->PlaceScrollButtons();
+}
+void ScreenSet::PrepareStation() {
+  if (stationScreen) stationScreen->Prepare();
+}
 
 bool ScreenSet::AskUnitPurchase(const TItem& offer) {
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  return buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done();
+  return buyUnitDialog->Ask(offer);
 }
 void ScreenSet::ShowPriceReport() { priceReport->ShowModal(); }
 // The animation keeps the last gain even when there is nothing to show for it.

@@ -70,6 +70,9 @@ class ScreenSet : public Screens {
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
   void ShowDeployControls(bool visible) override;
+  void PrepareMarket() override;
+  void PrepareEscort() override;
+  void PrepareStation() override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;

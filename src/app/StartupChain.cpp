@@ -38,7 +38,6 @@ void RunStartupChain() {
   PlaceUniqueItems(Live);
   ClearCargoAndStations(Live);
   ClearMarketList(Live);
-  ClearFilteredMarketList();
   ClearAgencyUnits(Live);
   ClearMissionLog(Live);
   InitScenarios(Live);

@@ -5,7 +5,6 @@
 
 Campaign Live;
 TSettings Settings;
-TItem CategoryOffers[MaxListEntries + 1];
 
 TItem EmptyItem() {
   TItem e;
@@ -36,7 +35,6 @@ void InitSettingsColours() {
 void ZeroAllTables() {
   Live = Campaign{};
   Settings = TSettings{};
-  for (auto& i : CategoryOffers) i = TItem{};
   DataFolder.clear();
   ResetRandomGenerators();
 }

@@ -32,8 +32,6 @@ inline int& HeroCount = Live.heroCount;
 
 // The program's settings: display, colours, version, release mode.
 extern TSettings Settings;
-// The market screen's list of the offers in its category.
-extern TItem CategoryOffers[MaxListEntries + 1];
 
 // The catalogue record of an item id, or nullptr outside the catalogue's range.
 inline const TItem* FindCatalogueItem(int item) { return FindCatalogueItem(Live, item); }

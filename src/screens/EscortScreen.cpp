@@ -17,13 +17,9 @@
 #include "platform/Paths.h"
 #include "state/Codes.h"
 #include "state/Money.h"
-#include "screens/MessageDialog.h"
+#include "screens/Screens.h"
 
 EscortScreen* escortScreen = nullptr;
-Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
-byte EscortScrollRow = 0;
-byte EscortSelected = 0;
-byte EscortSelectedSlot = 0;
 
 namespace {
 
@@ -32,22 +28,20 @@ constexpr int Pitch = 104;
 int CellX(int k) { return 27 + Pitch * ((k - 1) % 2); }
 int CellY(int k) { return 27 + Pitch * ((k + 1) / 2 - 1); }
 
-// Entries past the end of the list are empty.
-const TEscortEntry* Entry(int e) {
+}  // namespace
+
+const TEscortEntry* EscortScreen::Entry(int e) const {
   if (e < 1 || e > EscortListSlots || EscortSlots[e].Item == 0) return nullptr;
   return &EscortSlots[e];
 }
 
-}  // namespace
-
-void PrepareEscortScreen() {
-  if (!escortScreen) return;
-  escortScreen->UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
-  escortScreen->DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),
-                                     DownButtonBounds.Height());
+void EscortScreen::PlaceScrollButtons() {
+  UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
+  DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),
+                       DownButtonBounds.Height());
 }
 
-void CollectEscortUnits() {
+void EscortScreen::CollectEscortUnits() {
   for (int e = 1; e <= EscortListSlots; ++e) EscortSlots[e] = TEscortEntry{};
   int n = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
@@ -60,9 +54,7 @@ void CollectEscortUnits() {
   Encounter.UsableUnitCount = static_cast<word>(n);
 }
 
-
-
-int EscortEntryAt(int x, int y, int scrollRow) {
+int EscortScreen::EscortEntryAt(int x, int y, int scrollRow) const {
   const int row = (y - EscortPanelTop) / Pitch + 1;
   if (row < 1 || row > 6 || x < EscortPanelLeft || x > EscortPanelRight) return 0;
   const int column = x < 113 ? 1 : 2;
@@ -213,8 +205,7 @@ void EscortScreen::RepairButtonClick() {
   PlaySoundEffect(ClickSound);
   const byte slot = EscortSelectedSlot;
   RepairQuestion(Live, slot);
-  messageDialog->ShowModal();
-  if (messageDialog->Tag != 1) return;
+  if (Navigator().ShowCodedMessage() != 1) return;
   const ActionAnswer done = RepairUnit(Live, slot);
   if (!done.Done()) {
     ShowMessage(done.message);
@@ -232,9 +223,9 @@ void EscortScreen::SellButtonClick() {
   const byte slot = EscortSelectedSlot;
   const SaleAsk ask = UnitSaleQuestion(Live, slot);
   if (ask.dialog.code == 0) return;
-  messageDialog->ShowModal();
+  const int answer = Navigator().ShowCodedMessage();
   // Only "YES" sells: a question closed any other way sells nothing.
-  if (!ask.question || messageDialog->Tag != 1) return;
+  if (!ask.question || answer != 1) return;
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;

@@ -33,6 +33,7 @@
 #include "screens/DeveloperUnitListScreen.h"
 #include "screens/QuickHelpScreen.h"
 #include "screens/SaveLoad.h"
+#include "screens/Screens.h"
 #include "screens/MissionEndScreen.h"
 #include "screens/BriefingScreen.h"
 #include "shell/SavedGames.h"
@@ -792,8 +793,8 @@ void MapScreen::EndMission() {
 
 void MapScreen::MarketButtonClick() {
   PlaySoundEffect(ClickSound);
-  PrepareMarket();
-  marketScreen->ShowModal();
+  Navigator().PrepareMarket();
+  Navigator().ShowMarket();
   RepaintWhole();
   if (Game.MissionResult == MissionResult::Won) EndMission();
 }
@@ -801,8 +802,8 @@ void MapScreen::MarketButtonClick() {
 void MapScreen::StationButtonClick() {
   PlaySoundEffect(ClickSound);
   if (StationHere()) {
-    PrepareStationScreen();
-    stationScreen->ShowModal();
+    Navigator().PrepareStation();
+    Navigator().ShowStation();
     RepaintWhole();
     return;
   }
@@ -825,8 +826,8 @@ void MapScreen::StationsOverviewButtonClick() {
 
 void MapScreen::EscortButtonClick() {
   PlaySoundEffect(ClickSound);
-  PrepareEscortScreen();
-  escortScreen->ShowModal();
+  Navigator().PrepareEscort();
+  Navigator().ShowEscort();
   RepaintWhole();
   if (Game.MissionResult == MissionResult::Won) EndMission();
 }

@@ -14,25 +14,16 @@
 #include "game/MissionEnd.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
+#include "screens/Screens.h"
+#include "screens/SpyPriceReport.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
-#include "screens/ProfitAnimationScreen.h"
-#include "screens/QuickHelpScreen.h"
 #include "state/Money.h"
-#include "screens/DeveloperServiceScreen.h"
-#include "screens/MapScreen.h"
 #include "world/Trade.h"
-#include "screens/EscortScreen.h"
-#include "screens/PriceReportScreen.h"
-#include "screens/DeveloperHeadquartersScreen.h"
-#include "screens/BuyUnitDialog.h"
 #include "state/Codes.h"
 
 MarketScreen* marketScreen = nullptr;
-byte MarketCategory = 4;
-word MarketSelectedRow = 1;
 
 namespace {
 
@@ -95,25 +86,25 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 }  // namespace
 
 
-void DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
-  if (!marketScreen) return;
+void MarketScreen::DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
   TBitmap b;
   if (!ComposeSpyPriceReport(item, category, kind, b)) return;
-  marketScreen->Canvas().Draw(604, 180, b);
+  Canvas().Draw(604, 180, b);
 }
 
-void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSpyPriceReport(item, category, kind, rank); }
+void MarketScreen::ShowSpyPriceReport(word item, byte category, byte kind, byte rank) {
+  DrawSpyPriceReport(item, category, kind, rank);
+}
 
-void PrepareMarket() {
-  if (!marketScreen) return;
+void MarketScreen::Prepare() {
   // The market opens on the people for hire.
   MarketCategory = Stored(ItemCategory::Mercenary);
-  marketScreen->FillMarketView(MarketCategory);
+  FillMarketView(MarketCategory);
   // The cargo is priced for the country the market opens in, with the day's drift.
   PriceCargoHere(Live);
-  marketScreen->SetUpCargoGrid();
-  marketScreen->SetUpOfferGrid();
-  marketScreen->EnableCategoryButtons();
+  SetUpCargoGrid();
+  SetUpOfferGrid();
+  EnableCategoryButtons();
 }
 
 MarketScreen::MarketScreen() {
@@ -205,18 +196,15 @@ MarketScreen::MarketScreen() {
 
   EscortButton.Setup(this, 472, 4, 60, 18, "PRATNJA");
   EscortButton.OnClick = [] {
-    PrepareEscortScreen();
-    escortScreen->ShowModal();
+    Navigator().PrepareEscort();
+    Navigator().ShowEscort();
   };
   ServiceButton.Setup(this, 312, 4, 40, 18, "servis");
-  ServiceButton.OnClick = [] { developerService->ShowModal(); };
+  ServiceButton.OnClick = [] { Navigator().ShowDeveloperService(); };
   PriceTableButton.Setup(this, 384, 3, 40, 18, "SPY");
-  PriceTableButton.OnClick = [] { priceReport->ShowModal(); };
+  PriceTableButton.OnClick = [] { Navigator().ShowPriceReport(); };
   TenderButton.Setup(this, 424, 4, 48, 18, "TENDER");
-  TenderButton.OnClick = [] {
-    developerHeadquarters->Tag = 2;
-    developerHeadquarters->ShowModal();
-  };
+  TenderButton.OnClick = [] { Navigator().ShowHeadquarters(HeadquartersPage::TradeTenders); };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
     AddCash(Game, 1000000);
@@ -303,7 +291,7 @@ void MarketScreen::SelectOffer(int row) {
 }
 
 void MarketScreen::FillMarketView(byte category) {
-  FillMarketViewList(category);
+  FillMarketViewList(Live, category, CategoryOffers);
   RefreshOfferGrid();
 }
 
@@ -450,10 +438,7 @@ void MarketScreen::BuyForForcesButtonClick() {
     ShowMessage(allowed.message);
     return;
   }
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  if (buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done()) {
+  if (Navigator().AskUnitPurchase(offer)) {
     DrawAgencyPanel(Canvas(), 600, 415);
     ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
@@ -469,8 +454,7 @@ void MarketScreen::SellClick(byte count, const std::string& lead) {
   c.Brush.Color = clGreen;
   const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  profitAnimation->Tag = r.gain;
-  if (r.gain > 0) profitAnimation->Show();
+  Navigator().ShowProfit(r.gain);
   if (r.won) Close();
 }
 
@@ -483,12 +467,11 @@ void MarketScreen::CloseButtonClick() {
 }
 
 void MarketScreen::QuickHelpButtonClick() {
-  quickHelp->Tag = 3;
-  quickHelp->ShowModal();
+  Navigator().ShowQuickHelp(HelpPage::Market);
 }
 
 void MarketScreen::CloseProfitAnimation() {
-  if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
+  Navigator().CloseProfit();
 }
 
 void MarketScreen::FormClick() { CloseProfitAnimation(); }
@@ -499,9 +482,8 @@ void MarketScreen::TutorialTimerTimer() {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
-  tutorialPopup->Tag = 30;
-  tutorialPopup->ShowModal();
+  if (Navigator().TutorialShowing()) return;
+  Navigator().ShowTutorial(30);
   TutorialTimer.SetEnabled(false);
 }
 
@@ -510,12 +492,12 @@ void MarketScreen::FormActivate() {
   for (TControl* c : std::initializer_list<TControl*>{&EscortButton, &ServiceButton, &PriceTableButton, &TenderButton, &AddMoneyButton, &ListCargoButton,
                                                       &CargoListBox, &StationPricesList})
     c->SetVisible(developer);
-  if (mapScreen) mapScreen->Hide();
+  Navigator().HideMap();
   ShowReportForSelection();
 }
 
 void MarketScreen::FormClose() {
-  if (mapScreen) mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void MarketScreen::FormPaint() {

@@ -67,6 +67,10 @@ class Screens {
   virtual bool FlightShowing() { return false; }
   // The battle's deployment controls shown or hidden together ("FIGHT" takes the other state).
   virtual void ShowDeployControls(bool /*visible*/) {}
+  // Each sets its screen up for the current country before it shows.
+  virtual void PrepareMarket() {}
+  virtual void PrepareEscort() {}
+  virtual void PrepareStation() {}
 
   // The market's own dialogs.
   virtual bool AskUnitPurchase(const TItem& /*offer*/) { return false; }  // true when the unit was bought

@@ -9,25 +9,16 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
+#include "game/StationRecords.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/StationPurchaseScreen.h"
+#include "screens/Screens.h"
 #include "world/Stations.h"
 #include "state/Codes.h"
 
 StationScreen* stationScreen = nullptr;
-byte ScreenStationIndex = 0;
-byte ScreenStationType = 0;
-byte ScreenStationCapacity = 0;
-Arr<TTransferSlot, 1, EscortPanelSlots + StationPanelSlots> StationScreenSlots;
-byte SelectedEscortSlot = 0;
-byte SelectedStationSlot = 0;
-byte StationEscortRow = 0;
-bool TransferMode = false;
 
 namespace {
 
@@ -39,12 +30,14 @@ void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture
 
 }  // namespace
 
-void PrepareStationScreen() {
-  if (stationScreen) {
-    stationScreen->EscortPanel.Hide();
-    stationScreen->TransferPanel.Hide();
-    stationScreen->TransferUnitsButton.SetCaption("Transfer Units");
-  }
+void StationScreen::ResetPanels() {
+  EscortPanel.Hide();
+  TransferPanel.Hide();
+  TransferUnitsButton.SetCaption("Transfer Units");
+}
+
+void StationScreen::Prepare() {
+  ResetPanels();
   TransferMode = false;
   // The table is rebuilt in OwnedUnits order, so an old selection would name another unit.
   SelectedEscortSlot = 1;
@@ -87,10 +80,7 @@ StationScreen::StationScreen() {
   TransferUnitsButton.OnClick = [this] { TransferUnitsButtonClick(); };
   ImproveStationButton.OnClick = [this] { ImproveStationButtonClick(); };
   CloseButton.OnClick = [this] { Close(); };
-  QuickHelpButton.OnClick = [] {
-    quickHelp->Tag = 5;
-    quickHelp->ShowModal();
-  };
+  QuickHelpButton.OnClick = [] { Navigator().ShowQuickHelp(HelpPage::Station); };
   MinimizeButton.Setup(this, 773, 2, 25, 18, "_");
   MinimizeButton.OnClick = [] { Application().Minimize(); };
 
@@ -410,11 +400,9 @@ void StationScreen::TransferUnitsButtonClick() {
 }
 
 void StationScreen::ImproveStationButtonClick() {
-  stationPurchaseScreen->Tag = 0;
-  stationPurchaseScreen->ShowModal();
-  if (stationPurchaseScreen->Tag != 1) return;
+  if (!Navigator().BuyStationOnScreen()) return;
   DrawAgencyPanel(Canvas(), 600, 415);
-  PrepareStationScreen();
+  Prepare();
   LayoutStationScreen();
   Repaint();
 }
@@ -425,9 +413,8 @@ void StationScreen::TutorialTimerTimer() {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
-  tutorialPopup->Tag = 40;
-  tutorialPopup->ShowModal();
+  if (Navigator().TutorialShowing()) return;
+  Navigator().ShowTutorial(40);
   TutorialTimer.SetEnabled(false);
 }
 
