@@ -244,7 +244,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
         TheScreens().Map()->AdvanceTimeButton.Click();
         days.push_back(Game.Day);
       },
-      [&] { OpenTravelDialog(to); },
+      [&] { TheScreens().Map()->OpenTravelDialog(to); },
       [&] {
         adapters.dialogs.Answers.push_back(mrYes);
         TheScreens().Map()->ExitButton.Click();

@@ -41,7 +41,7 @@ class DailyReport : public ScreenTest {
       if (during) during();
       TheScreens().DayReport()->FormClick();
     });
-    ShowDailyReport(days);
+    TheScreens().ShowDayReport(days);
   }
 };
 

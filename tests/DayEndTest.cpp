@@ -319,7 +319,7 @@ struct DayPilot {
   // What the report shows and pays, read before it is clicked away.
   void ReadReport() {
     TReportSeen r;
-    r.Tag = TheScreens().DayReport()->Tag;
+    r.Tag = TheScreens().DayReport()->Days;
     r.Day = Game.Day;
     r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)

@@ -163,20 +163,23 @@ TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
 TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
   Game.CurrentCountry = 1;
   const struct {
-    int to;
+    byte to;
     Qt::Key key;
-    int tag;  // 0 means the trip is taken
+    bool travels;
   } cases[] = {
-      {5, Qt::Key_Escape, 5},
-      {5, Qt::Key_Return, 0},
-      {1, Qt::Key_Return, 1},  // no trip to where the agency is: Enter only closes
+      {5, Qt::Key_Escape, false},
+      {5, Qt::Key_Return, true},
+      {1, Qt::Key_Return, false},  // no trip to where the agency is: Enter only closes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
+    TheScreens().Travel()->Destination = c.to;
+    TheScreens().Travel()->TravelChosen = false;
     Open(*TheScreens().Travel(), c.to);
     Press(*TheScreens().Travel(), c.key);
     EXPECT_FALSE(TheScreens().Travel()->Visible());
-    EXPECT_EQ(TheScreens().Travel()->Tag, c.tag);
+    EXPECT_EQ(TheScreens().Travel()->Destination, c.to);
+    EXPECT_EQ(TheScreens().Travel()->TravelChosen, c.travels);
   }
 }
 

@@ -93,10 +93,7 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 
 // Circles of modules that still include each other, each as the set of its modules. The list only
 // shrinks: a circle that loses a module is written anew without it.
-const std::set<std::set<std::string>> KnownCircles{
-    // The screens include each other until a navigator stands between them.
-    {"screens/MapScreen", "screens/StationPurchaseScreen", "screens/StationsOverviewScreen"},
-};
+const std::set<std::set<std::string>> KnownCircles{};
 
 // The screens' global instances of old: the program's set of screens holds the screens now.
 const std::set<std::string> GlobalScreens{
@@ -113,40 +110,11 @@ const std::set<std::string> StillDeclared = GlobalScreens;
 
 // Files outside the program's frame that still name global screen instances, besides declaring and defining
 // them. The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{
-    {"screens/CharacterScreen.cpp", {"briefingScreen", "mapScreen"}},
-    {"screens/DayReportScreen.cpp", {"dayReport"}},
-    {"screens/DisplayModeScreen.cpp", {"displayModeScreen", "mapScreen"}},
-    {"screens/IntroSlidesScreen.cpp", {"mapScreen"}},
-    {"screens/MapScreen.cpp", {"battleScreen", "briefingScreen", "developerHeadquarters", "developerUnitList",
-                               "flightScreen", "mainMenu", "mapScreen", "missionEndScreen", "newsWindow",
-                               "profitAnimation", "quickHelp", "stationPurchaseScreen", "stationsOverview",
-                               "travelDialog", "tutorialPopup"}},
-    {"screens/MissionChoiceScreen.cpp", {"briefingScreen", "characterScreen", "mapScreen", "marketScreen",
-                                         "stationScreen"}},
-    {"screens/NewsScreen.cpp", {"newsWindow"}},
-    {"screens/PriceReportScreen.cpp", {"developerService"}},
-    {"screens/StationPurchaseScreen.cpp", {"mapScreen"}},
-};
+const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{};
 
 // Screen files that still include other screens' headers (both named within screens/, headers without ".h").
 // The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownScreenIncludes{
-    {"CharacterScreen.cpp", {"BriefingScreen", "MapScreen"}},
-    {"DayReportScreen.cpp", {"MissionChoiceScreen", "StationPurchaseScreen"}},
-    {"DisplayModeScreen.cpp", {"MapScreen"}},
-    {"IntroSlidesScreen.cpp", {"MapScreen"}},
-    {"MapScreen.cpp", {"BattleScreen", "BriefingScreen", "DeveloperHeadquartersScreen",
-                       "DeveloperUnitListScreen", "EncounterDialog", "EscortScreen", "FlightScreen",
-                       "MainMenuScreen", "MarketScreen", "MissionEndScreen", "NewsScreen",
-                       "ProfitAnimationScreen", "QuickHelpScreen", "StationPurchaseScreen", "StationScreen",
-                       "StationsOverviewScreen", "TravelDialog", "TutorialDialog"}},
-    {"MissionChoiceScreen.cpp", {"BriefingScreen", "CharacterScreen", "MapScreen", "MarketScreen",
-                                 "StationScreen"}},
-    {"PriceReportScreen.cpp", {"DeveloperServiceScreen"}},
-    {"StationPurchaseScreen.cpp", {"MapScreen"}},
-    {"StationsOverviewScreen.cpp", {"StationPurchaseScreen"}},
-};
+const std::map<std::string, std::set<std::string>> KnownScreenIncludes{};
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
 // (the program's entry) belong to app/.

@@ -40,7 +40,7 @@ class StationScreens : public ScreenTest {
     TheScreens().StationPurchase()->Tag = 0;
     TheScreens().StationPurchase()->Show();
     Application().ProcessMessages();
-    if (type != SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
+    if (type != TheScreens().StationPurchase()->SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
     TheScreens().StationPurchase()->BuyButton.Click();
   }
   void OpenStation() {
@@ -132,9 +132,9 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EstablishStation(Live, 1, 4, 1);
   TheScreens().StationPurchase()->Hide();
   TheScreens().StationPurchase()->Show();
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 40, 40);
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   EXPECT_EQ(StationCost(Live, 5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 

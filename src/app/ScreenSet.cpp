@@ -89,7 +89,17 @@ void ScreenSet::RepaintMap() {
 void ScreenSet::MapStationButtonOn() {
   if (mapScreen) mapScreen->StationButton.SetEnabled(true);
 }
-void ScreenSet::UpdateLeaveState() { ::UpdateLeaveState(); }
+void ScreenSet::UpdateLeaveState() {
+  if (mapScreen) mapScreen->UpdateLeaveState();
+}
+void ScreenSet::ShowDayReport(int days) {
+  if (dayReport) dayReport->ShowReport(days);
+}
+bool ScreenSet::AddNewsLine(const std::string& line) {
+  if (!newsWindow) return false;
+  newsWindow->MovesList.Add(line);
+  return true;
+}
 
 void ScreenSet::ShowMarket() { marketScreen->ShowModal(); }
 void ScreenSet::ShowEscort() { escortScreen->ShowModal(); }
@@ -103,9 +113,7 @@ void ScreenSet::ShowStationsOverview() { stationsOverview->ShowModal(); }
 void ScreenSet::ShowNews() { newsWindow->ShowModal(); }
 void ScreenSet::ShowBattle() { battleScreen->ShowModal(); }
 bool ScreenSet::AskTravel(byte country) {
-  travelDialog->Tag = country;
-  travelDialog->ShowModal();
-  return travelDialog->Tag <= 0;
+  return travelDialog->Ask(country);
 }
 bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible(); }
 void ScreenSet::ShowDeployControls(bool visible) {

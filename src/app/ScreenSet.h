@@ -59,6 +59,8 @@ class ScreenSet : public Screens {
   void RepaintMap() override;
   void MapStationButtonOn() override;
   void UpdateLeaveState() override;
+  void ShowDayReport(int days) override;
+  bool AddNewsLine(const std::string& line) override;
 
   void ShowMarket() override;
   void ShowEscort() override;

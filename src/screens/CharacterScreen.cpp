@@ -18,9 +18,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/BriefingScreen.h"
 #include "shell/MissionStart.h"
-#include "screens/MapScreen.h"
+#include "screens/Screens.h"
 
 CharacterScreen* characterScreen = nullptr;
 
@@ -322,10 +321,10 @@ void CharacterScreen::ConfirmButtonClick() {
     Application().HandleException(e);
   }
   NameAgency(Live, PlayerNameEdit.Text(), AgencyNameEdit.Text());
-  briefingScreen->ShowModal();
+  Navigator().ShowBriefing();
   Hide();
   Close();
-  mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void CharacterScreen::AgencyNameComboBoxChange() {

@@ -10,9 +10,9 @@
 #include "screens/Panels.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/StationRecords.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/StationPurchaseScreen.h"
+#include "shell/MissionStart.h"
 
 DayReportScreen* dayReport = nullptr;
 
@@ -79,10 +79,9 @@ std::vector<std::string> EnemyActivityLines() {
   return lines;
 }
 
-void ShowDailyReport(int days) {
-  if (!dayReport) return;
-  dayReport->Tag = days;
-  dayReport->ShowModal();
+void DayReportScreen::ShowReport(int days) {
+  Days = days;
+  ShowModal();
 }
 
 DayReportScreen::DayReportScreen() {
@@ -157,7 +156,7 @@ void DayReportScreen::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(405, y + 4, "Total:");
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
-    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
+    RightText(c, 505, y + 4, std::to_string(Days) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
     DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }

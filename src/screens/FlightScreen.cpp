@@ -68,10 +68,15 @@ void FlightScreen::FormPaint() {
   c.Pen.Width = 1;
 }
 
+void FlightScreen::Fly(int phaseAndLeg) {
+  PhaseAndLeg = phaseAndLeg;
+  ShowModal();
+}
+
 void FlightScreen::FlightStartTimerTimer() {
   if (!Visible()) return;
   FlightStartTimer.SetEnabled(false);
-  PlayFlight(Tag / 10, Tag % 10);
+  PlayFlight(PhaseAndLeg / 10, PhaseAndLeg % 10);
 }
 
 void FlightScreen::PlayFlight(int phase, int leg) {

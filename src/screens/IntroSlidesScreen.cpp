@@ -5,7 +5,7 @@
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
+#include "screens/Screens.h"
 
 IntroSlidesScreen* introSlides = nullptr;
 
@@ -44,7 +44,7 @@ void IntroSlidesScreen::NextSlideButtonClick() {
 }
 
 void IntroSlidesScreen::FormClose() {
-  if (mapScreen) mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void IntroSlidesScreen::DrawIntroSlide() {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
@@ -25,30 +24,13 @@
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
 #include "screens/Lettering.h"
-#include "screens/NewsScreen.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/ProfitAnimationScreen.h"
-#include "screens/DeveloperUnitListScreen.h"
-#include "screens/QuickHelpScreen.h"
 #include "screens/SaveLoad.h"
 #include "screens/Screens.h"
-#include "screens/MissionEndScreen.h"
-#include "screens/BriefingScreen.h"
 #include "shell/SavedGames.h"
 #include "state/Codes.h"
 #include "world/DayEnd.h"
 #include "world/Travel.h"
-#include "screens/TravelDialog.h"
-#include "screens/FlightScreen.h"
-#include "screens/MarketScreen.h"
-#include "screens/EscortScreen.h"
-#include "screens/EncounterDialog.h"
-#include "screens/StationScreen.h"
-#include "screens/StationPurchaseScreen.h"
-#include "screens/StationsOverviewScreen.h"
-#include "screens/DeveloperHeadquartersScreen.h"
 
 
 // ---------------------------------------------------------------- hit test
@@ -545,17 +527,14 @@ MapScreen::MapScreen() {
   StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
   EscortButton.OnClick = [this] { EscortButtonClick(); };
   CoupButton.OnClick = [this] { CoupButtonClick(); };
-  EliminateButton.OnClick = [] { CountryActionClick(48); };
-  StealButton.OnClick = [] { CountryActionClick(47); };
-  RobBankButton.OnClick = [] { CountryActionClick(42); };
+  EliminateButton.OnClick = [this] { CountryActionClick(48); };
+  StealButton.OnClick = [this] { CountryActionClick(47); };
+  RobBankButton.OnClick = [this] { CountryActionClick(42); };
 
   MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
-  MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
+  MissionButton.OnClick = [] { Navigator().ShowBriefing(); };
   StatisticsButton.Setup(&ActionButtonsPanel, 4, 160, 60, 17, "Statistics");
-  StatisticsButton.OnClick = [] {
-    missionEndScreen->Tag = 1;
-    missionEndScreen->ShowModal();
-  };
+  StatisticsButton.OnClick = [] { Navigator().ShowMissionEnd(MissionEndPage::Statistics); };
   ExitButton.Setup(&ActionButtonsPanel, 65, 143, 60, 17, "Exit");
   ExitButton.OnClick = [this] { ExitButtonClick(); };
   SaveButton.Setup(&ActionButtonsPanel, 65, 159, 60, 17, "Save");
@@ -563,10 +542,7 @@ MapScreen::MapScreen() {
   QuickHelpButton.Setup(&ActionButtonsPanel, 156, 149, 25, 27, "?");
   QuickHelpButton.SetFont(FontPx("Arial", 13, clBlack, fsBold));
   QuickHelpButton.SetHint("Quick Help");
-  QuickHelpButton.OnClick = [] {
-    quickHelp->Tag = 1;
-    quickHelp->ShowModal();
-  };
+  QuickHelpButton.OnClick = [] { Navigator().ShowQuickHelp(HelpPage::Map); };
 
   MinimizeButton.Setup(this, 774, 2, 25, 18, "_");
   MinimizeButton.OnClick = [] { Application().Minimize(); };
@@ -580,7 +556,7 @@ MapScreen::MapScreen() {
     return [code] {
       const byte here = Game.CurrentCountry;
       SetUpEncounter(Live, code, here, here);
-      battleScreen->ShowModal();
+      Navigator().ShowBattle();
     };
   };
   struct Dev {
@@ -589,20 +565,16 @@ MapScreen::MapScreen() {
     std::function<void()> click;
   };
   const Dev dev[] = {
-      {&NewsButton, "btNEWS", [] { newsWindow->ShowModal(); }},
+      {&NewsButton, "btNEWS", [] { Navigator().ShowNews(); }},
       {&ProfitAnimationButton, "btDOLAR",
        [] {
          Randomize();
-         profitAnimation->Tag = (Random(190) + 1) * 10000;
-         profitAnimation->Show();
+         Navigator().ShowProfit((Random(190) + 1) * 10000);
        }},
       {&CriminalsAttackButton, "KRIMIatt", battle(43)},
       {&LawyersAttackButton, "btLEGatt", battle(21)},
       {&WorldStatsButton, "btHQ World Stats",
-       [] {
-         developerHeadquarters->Tag = 1;
-         developerHeadquarters->ShowModal();
-       }},
+       [] { Navigator().ShowHeadquarters(HeadquartersPage::Statistics); }},
       {&UpdateStatusesButton, "stanjaZM",
        [this] {
          UpdateCountryStatuses(Live);
@@ -613,11 +585,11 @@ MapScreen::MapScreen() {
       {&StationAttackButton, "NAPADBAZA",
        [] {
          SetUpEncounter(Live, 100, 0, 0);
-         battleScreen->ShowModal();
+         Navigator().ShowBattle();
        }},
       {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
       {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(Live, PlayView(), 0); }},
-      {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
+      {&UnitListButton, "SVI", [] { Navigator().ShowDeveloperUnitList(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},
       {&AirBattleButton, "btAVnap", battle(54)},
@@ -723,7 +695,7 @@ void MapScreen::FormPaint() {
 }
 
 void MapScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
-  if ((flightScreen && flightScreen->Visible()) || MapClickable == 0) return;
+  if (Navigator().FlightShowing() || MapClickable == 0) return;
   const byte chosen = MapCountryAt(Game.MapView, x, y);
   if (chosen > 0) {
     OpenTravelDialog(chosen);
@@ -755,10 +727,7 @@ void MapScreen::ContinentLabelClick(int continent) {
   Game.MapView = static_cast<byte>(continent);
   LoadMapPicture(continent);
   DrawMap(0);
-  if (continent == 2 && Game.TutorialMode != 0 && !tutorialPopup->Visible()) {
-    tutorialPopup->Tag = 25;
-    tutorialPopup->ShowModal();
-  }
+  if (continent == 2 && Game.TutorialMode != 0 && !Navigator().TutorialShowing()) Navigator().ShowTutorial(25);
 }
 
 void MapScreen::WorldButtonClick() {
@@ -787,8 +756,7 @@ void MapScreen::MyStatusViewButtonClick() {
 
 void MapScreen::EndMission() {
   Close();
-  missionEndScreen->Tag = 0;
-  missionEndScreen->Show();
+  Navigator().ShowMissionEndModeless(MissionEndPage::MissionOver);
 }
 
 void MapScreen::MarketButtonClick() {
@@ -807,10 +775,9 @@ void MapScreen::StationButtonClick() {
     RepaintWhole();
     return;
   }
-  stationPurchaseScreen->Tag = 0;
-  stationPurchaseScreen->ShowModal();
+  const bool bought = Navigator().BuyStationOnScreen();
   RepaintWhole();
-  if (stationPurchaseScreen->Tag == 1) {
+  if (bought) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
   }
@@ -819,7 +786,7 @@ void MapScreen::StationButtonClick() {
 void MapScreen::StationsOverviewButtonClick() {
   PlaySoundEffect(ClickSound);
   if (AnyStation()) {
-    stationsOverview->ShowModal();
+    Navigator().ShowStationsOverview();
     RepaintWhole();
   }
 }
@@ -857,7 +824,7 @@ void MapScreen::ExitButtonClick() {
   Hide();
   Close();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void MapScreen::TutorialTimerTimer() {
@@ -866,7 +833,7 @@ void MapScreen::TutorialTimerTimer() {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
+  if (Navigator().TutorialShowing()) return;
   TCanvas& c = Canvas();
   auto hint = [&](int x, int y, const std::string& text) {
     SetFont(c, 12, fsBold, clRed);
@@ -875,11 +842,11 @@ void MapScreen::TutorialTimerTimer() {
     c.Font.Color = clYellow;
     c.TextOut(x, y, text);
   };
-  switch (tutorialPopup->Tag) {
+  switch (Navigator().TutorialPage()) {
     case 20:
     case 60:
       TutorialTimer.SetEnabled(false);
-      tutorialPopup->ShowModal();
+      Navigator().ShowTutorialAgain();
       break;
     case 35:
       hint(410, 282, "Click Visit Station");
@@ -896,27 +863,23 @@ void MapScreen::TutorialTimerTimer() {
 
 // ---------------------------------------------------------------- operations of the map
 
-void UpdateLeaveState() {
-  if (!mapScreen) return;
+void MapScreen::UpdateLeaveState() {
   const bool welcome = Game.Welcome == 1;
-  mapScreen->LeaveCountryLabel.SetVisible(!welcome);
-  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton,
-                          &mapScreen->RobBankButton, &mapScreen->CoupButton, &mapScreen->EliminateButton, &mapScreen->StealButton})
+  LeaveCountryLabel.SetVisible(!welcome);
+  for (TSpeedButton* b : {&MarketButton, &EscortButton, &StationButton, &StationsOverviewButton, &RobBankButton, &CoupButton, &EliminateButton, &StealButton})
     b->SetEnabled(welcome);
 }
 
-void CountryActionClick(byte code) {
+void MapScreen::CountryActionClick(byte code) {
   PlaySoundEffect(ClickSound);
   StartCountryAction(Live, PlayView(), code);
 }
 
-void OpenTravelDialog(byte country) {
-  travelDialog->Tag = country;
-  travelDialog->ShowModal();
-  if (travelDialog->Tag > 0) return;
+void MapScreen::OpenTravelDialog(byte country) {
+  if (!Navigator().AskTravel(country)) return;
   TravelTo(Live, PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
-  if (mapScreen) mapScreen->RepaintWhole();
+  RepaintWhole();
 }
 
 void MapScreen::DrawTutorialHints(int page) {

@@ -101,6 +101,13 @@ class MapScreen : public TForm {
   void TutorialTimerTimer();
   void AdvanceTimeButtonClick();
 
+  // Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
+  void UpdateLeaveState();
+  // Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
+  void CountryActionClick(byte code);
+  // Asks whether to fly to the country and travels when "TRAVEL" was pressed.
+  void OpenTravelDialog(byte country);
+
   // A decided mission ends the map: it closes and the end-of-mission screen takes over.
   void EndMission();
 
@@ -110,12 +117,6 @@ class MapScreen : public TForm {
 
 extern MapScreen* mapScreen;
 
-// Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
-void UpdateLeaveState();
-// Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
-void CountryActionClick(byte code);
-// Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
-void OpenTravelDialog(byte country);
 // The question of the map's "Exit": true when the player answers Yes.
 bool ConfirmQuitGame();
 // A request to close the window: while a game is on the map (and not yet decided) the player is asked

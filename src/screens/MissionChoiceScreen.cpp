@@ -14,12 +14,8 @@
 #include "screens/Panels.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
-#include "screens/CharacterScreen.h"
-#include "screens/BriefingScreen.h"
 #include "state/Codes.h"
-#include "screens/MapScreen.h"
-#include "screens/MarketScreen.h"
-#include "screens/StationScreen.h"
+#include "screens/Screens.h"
 
 // ---------------------------------------------------------------- the mission choice screen
 
@@ -162,17 +158,14 @@ void MissionChoiceScreen::SelectButtonClick() {
   if (row == 1) {
     Game.TutorialMode = 1;
     // The tutorial's timers of the map, station, market and briefing screens.
-    if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
-    if (stationScreen) stationScreen->TutorialTimer.SetEnabled(true);
-    if (marketScreen) marketScreen->TutorialTimer.SetEnabled(true);
-    if (briefingScreen) briefingScreen->TutorialTimer.SetEnabled(true);
+    Navigator().StartTutorialTimers();
   } else {
     Game.TutorialMode = 0;
   }
   StartScenario(Live, static_cast<byte>(row));
   Hide();
   Close();
-  characterScreen->Show();
+  Navigator().ShowCharacterScreen();
 }
 
 void MissionChoiceScreen::DrawMissionPreview(byte m) {

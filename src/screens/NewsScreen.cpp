@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "screens/Screens.h"
+
 NewsScreen* newsWindow = nullptr;
 
 namespace {
@@ -16,10 +18,7 @@ std::vector<std::string>& EarlyLines() {
 }  // namespace
 
 void NewsScreen::AddLine(const std::string& line) {
-  if (newsWindow)
-    newsWindow->MovesList.Add(line);
-  else
-    EarlyLines().push_back(line);
+  if (!Navigator().AddNewsLine(line)) EarlyLines().push_back(line);
 }
 
 NewsScreen::NewsScreen() {

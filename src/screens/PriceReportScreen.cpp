@@ -7,7 +7,7 @@
 #include "game/Texts.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
-#include "screens/DeveloperServiceScreen.h"
+#include "screens/Screens.h"
 #include "world/Market.h"
 
 PriceReportScreen* priceReport = nullptr;
@@ -34,5 +34,5 @@ void PriceReportScreen::FormActivate() {
     line += "0$4*";
     PriceTableList.Add(line);
   }
-  developerService->ShowModal();
+  Navigator().ShowDeveloperService();
 }

@@ -1,6 +1,8 @@
 // The navigator: how one screen opens, asks or repaints another without knowing its class.
 #pragma once
 
+#include <string>
+
 #include "platform/Types.h"
 #include "state/Records.h"
 
@@ -54,6 +56,8 @@ class Screens {
   virtual void RepaintMap() {}
   virtual void MapStationButtonOn() {}
   virtual void UpdateLeaveState() {}
+  virtual void ShowDayReport(int /*days*/) {}
+  virtual bool AddNewsLine(const std::string& /*line*/) { return false; }  // true when a news window took it
 
   // The screens the map opens.
   virtual void ShowMarket() {}

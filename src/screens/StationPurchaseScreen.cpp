@@ -17,10 +17,9 @@
 #include "game/StationRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
+#include "screens/Screens.h"
 
 StationPurchaseScreen* stationPurchaseScreen = nullptr;
-byte SelectedStationLevel = 1;
 
 namespace {
 
@@ -180,7 +179,7 @@ void StationPurchaseScreen::BuyButtonClick() {
     ShowMessage(r.message);
     return;
   }
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
+  Navigator().MapStationButtonOn();
   Tag = 1;
   Close();
 }

@@ -8,7 +8,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
-#include "screens/StationPurchaseScreen.h"
 
 StationsOverviewScreen* stationsOverview = nullptr;
 

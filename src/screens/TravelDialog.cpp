@@ -37,21 +37,28 @@ TravelDialog::TravelDialog() {
 }
 
 void TravelDialog::ComputeFlightTime() {
-  if (Tag < 1 || Tag > MaxCountries) return;
-  const word miles = static_cast<word>(CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(Tag)));
+  if (Destination < 1 || Destination > MaxCountries) return;
+  const word miles = static_cast<word>(CountryDistance(Live, Game.CurrentCountry, Destination));
   TravelTime(miles, Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
 }
 
 void TravelDialog::FormActivate() {
-  TravelButton.SetEnabled(Tag != Game.CurrentCountry);
+  TravelButton.SetEnabled(Destination != Game.CurrentCountry);
   // The trip flies the time the dialog shows; it is known before the first paint too.
   ComputeFlightTime();
 }
 
 void TravelDialog::FormClick() { Close(); }
 
+bool TravelDialog::Ask(byte country) {
+  Destination = country;
+  TravelChosen = false;
+  ShowModal();
+  return TravelChosen;
+}
+
 void TravelDialog::TravelButtonClick() {
-  Tag = 0;
+  TravelChosen = true;
   Close();
 }
 
@@ -69,11 +76,11 @@ void TravelDialog::FormPaint() {
   c.MoveTo(10, 35);
   c.LineTo(W - 10, 35);
 
-  if (Tag < 1 || Tag > Game.CountryCount || Tag > MaxCountries) {
+  if (Destination < 1 || Destination > Game.CountryCount || Destination > MaxCountries) {
     if (Settings.ReleaseMode == 0) ShowMessage("Trip: no destination country");
     return;
   }
-  const byte dest = static_cast<byte>(Tag);
+  const byte dest = Destination;
   DrawCountryPanel(dest, 50, 30, c, 0, 1);
 
   c.Font.Name = "ARIAL";
