@@ -106,7 +106,7 @@ const std::set<std::string> GlobalScreens{
 
 // Global screen instances still declared in their screen's header and defined in its source. The list only
 // shrinks.
-const std::set<std::string> StillDeclared = GlobalScreens;
+const std::set<std::string> StillDeclared{};
 
 // Files outside the program's frame that still name global screen instances, besides declaring and defining
 // them. The list only shrinks.

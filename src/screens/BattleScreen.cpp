@@ -25,8 +25,6 @@
 #include "screens/Screens.h"
 #include "state/Codes.h"
 
-BattleScreen* battleScreen = nullptr;
-
 namespace {
 
 constexpr int PanelX = 599, PanelY = 492;  // the hover panel

@@ -160,5 +160,3 @@ class BattleScreen : public TForm {
   bool closeRequested_ = false;
   bool mapWasShown_ = false;  // the map comes back only if the battle hid it
 };
-
-extern BattleScreen* battleScreen;

@@ -11,8 +11,6 @@
 #include "screens/GoalPicture.h"
 #include "state/Codes.h"
 
-BriefingScreen* briefingScreen = nullptr;
-
 namespace {
 
 constexpr int MaxBriefingTiles = 24;

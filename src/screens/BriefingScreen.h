@@ -28,5 +28,3 @@ class BriefingScreen : public TForm {
   // The tutorial's hint for its page 13, left on the briefing after the popup closes.
   void DrawTutorialHints(int page);
 };
-
-extern BriefingScreen* briefingScreen;

@@ -8,8 +8,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-BuyUnitDialog* buyUnitDialog = nullptr;
-
 BuyUnitDialog::BuyUnitDialog() {
   SetBorderStyle(bsNone);
   SetClientSize(292, 237);

@@ -30,5 +30,3 @@ class BuyUnitDialog : public TForm {
   void BuyButtonClick();
   void CancelButtonClick();
 };
-
-extern BuyUnitDialog* buyUnitDialog;

@@ -21,8 +21,6 @@
 #include "shell/MissionStart.h"
 #include "screens/Screens.h"
 
-CharacterScreen* characterScreen = nullptr;
-
 
 const char* const AgencyNameList[16] = {
     "Black Intelligence", "SpyCom",   "Agency, Inc.", "MI-7 Inc.",       "Spy Solutions", "Guardan Co.",

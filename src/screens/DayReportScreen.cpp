@@ -14,8 +14,6 @@
 #include "platform/Paths.h"
 #include "shell/MissionStart.h"
 
-DayReportScreen* dayReport = nullptr;
-
 namespace {
 
 constexpr int W = 515, H = 348;

@@ -27,8 +27,6 @@ class DayReportScreen : public TForm {
   void ShowReport(int days);
 };
 
-extern DayReportScreen* dayReport;
-
 // The height of a station row: 15 pixels for up to 18 stations, 13 for 19..22, 11 for more.
 int StationRowHeight(int stations);
 // The text after the status badge of a news entry.

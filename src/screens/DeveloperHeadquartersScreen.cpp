@@ -9,8 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
-DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
-
 namespace {
 
 struct BoxPlace {

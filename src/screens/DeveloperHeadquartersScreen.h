@@ -47,5 +47,3 @@ class DeveloperHeadquartersScreen : public TForm {
   void InitStatBoxes();
   void SortUnitsIntoBoxes();
 };
-
-extern DeveloperHeadquartersScreen* developerHeadquarters;

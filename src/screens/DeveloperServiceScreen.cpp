@@ -4,8 +4,6 @@
 #include "game/GameState.h"
 #include "state/Codes.h"
 
-DeveloperServiceScreen* developerService = nullptr;
-
 namespace {
 
 int CatalogueCount() { return Catalogue[0].Id >= 1 && Catalogue[0].Id <= MaxCatalogue ? Catalogue[0].Id : MaxCatalogue; }

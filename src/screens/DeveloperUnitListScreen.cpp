@@ -6,8 +6,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-DeveloperUnitListScreen* developerUnitList = nullptr;
-
 namespace {
 
 // The first three letters of a country's name, or its number for a group or a continent.

@@ -6,8 +6,6 @@
 #include "platform/Paths.h"
 #include "screens/Screens.h"
 
-DisplayModeScreen* displayModeScreen = nullptr;
-
 namespace {
 
 void TerminateApplication() { Application().Terminate(); }

@@ -25,8 +25,6 @@ class DisplayModeScreen : public TForm {
   bool DetectAndSwitchScreen();
 };
 
-extern DisplayModeScreen* displayModeScreen;
-
 // 2 to the power bpp, held at the largest 32-bit value for depths of 31 bits and more.
 int32_t ColoursFor(int32_t bitsPerPixel);
 // The switches the display-mode batch file receives: "/w800", "/h600", "/b16".

@@ -15,8 +15,6 @@
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
 
-EncounterDialog* encounterDialog = nullptr;
-
 namespace {
 
 std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }

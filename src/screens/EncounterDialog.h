@@ -63,5 +63,3 @@ class EncounterDialog : public TForm {
   TColor textColour_ = clBlack;
   bool briefing_ = false;
 };
-
-extern EncounterDialog* encounterDialog;

@@ -19,8 +19,6 @@
 #include "state/Money.h"
 #include "screens/Screens.h"
 
-EscortScreen* escortScreen = nullptr;
-
 namespace {
 
 constexpr int Pitch = 104;

@@ -59,5 +59,3 @@ class EscortScreen : public TForm {
   // Entries past the end of the list are empty.
   const TEscortEntry* Entry(int e) const;
 };
-
-extern EscortScreen* escortScreen;

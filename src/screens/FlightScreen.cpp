@@ -11,8 +11,6 @@
 #include "platform/Paths.h"
 #include "state/Codes.h"
 
-FlightScreen* flightScreen = nullptr;
-
 namespace {
 constexpr int PlaneW = 110, PlaneH = 140, PlaneY = 20;
 }

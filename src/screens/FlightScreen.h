@@ -33,5 +33,3 @@ class FlightScreen : public TForm {
   int PlaneStartX = 0, PlaneEndX = 0, InterceptorX = -1;
   std::string PlanePicture;
 };
-
-extern FlightScreen* flightScreen;

@@ -7,8 +7,6 @@
 #include "platform/Paths.h"
 #include "screens/Screens.h"
 
-IntroSlidesScreen* introSlides = nullptr;
-
 const char* const IntroCaptions[10] = {
     "Thinking about new carier?",      "You want a lot of money?", "Want to travel around the world",
     "To see interesting places",       "and new arhitecture",      "to see unique landscapes",

@@ -17,8 +17,6 @@
 #include "screens/SaveLoad.h"
 #include "screens/Screens.h"
 
-MainMenuScreen* mainMenu = nullptr;
-
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
 

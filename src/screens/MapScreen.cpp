@@ -422,8 +422,6 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills
 
 // ---------------------------------------------------------------- the screen
 
-MapScreen* mapScreen = nullptr;
-
 namespace {
 
 // The pictures of the action buttons, drawn by the screen itself: a coloured mark and the caption

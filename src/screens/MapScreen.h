@@ -115,8 +115,6 @@ class MapScreen : public TForm {
   void DrawTutorialHints(int page);
 };
 
-extern MapScreen* mapScreen;
-
 // The question of the map's "Exit": true when the player answers Yes.
 bool ConfirmQuitGame();
 // A request to close the window: while a game is on the map (and not yet decided) the player is asked

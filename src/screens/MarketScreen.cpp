@@ -23,8 +23,6 @@
 #include "world/Trade.h"
 #include "state/Codes.h"
 
-MarketScreen* marketScreen = nullptr;
-
 namespace {
 
 constexpr int ColumnWidths[7] = {10, 111, 127, 57, 85, 78, 30};

@@ -81,5 +81,3 @@ class MarketScreen : public TForm {
   // The tutorial's hint for its page 34, left on the market after the popup closes.
   void DrawTutorialHints(int page);
 };
-
-extern MarketScreen* marketScreen;

@@ -10,8 +10,6 @@
 #include "platform/Paths.h"
 #include "state/Codes.h"
 
-MessageDialog* messageDialog = nullptr;
-
 namespace {
 
 std::string ItemName(int32_t id) { return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Name.Str() : std::string(); }

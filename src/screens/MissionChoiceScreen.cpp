@@ -19,8 +19,6 @@
 
 // ---------------------------------------------------------------- the mission choice screen
 
-MissionChoiceScreen* missionChoice = nullptr;
-
 std::string GoalTypeName(byte goalType) {
   static const char* const Names[] = {"Quick Profit",  "Find and Destroy", "Establish base",      "Rob a Bank",
                                       "Find & Rescue", "Make Profit",      "Overthrow Government"};

@@ -15,8 +15,6 @@
 #include "state/Codes.h"
 #include "state/Money.h"
 
-MissionEndScreen* missionEndScreen = nullptr;
-
 namespace {
 
 int LogCount() { return std::clamp<int>(MissionLog[0].Value, 0, MaxMissionLog); }

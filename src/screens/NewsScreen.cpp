@@ -5,8 +5,6 @@
 
 #include "screens/Screens.h"
 
-NewsScreen* newsWindow = nullptr;
-
 namespace {
 
 // Lines that came before the window was created.

@@ -8,8 +8,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-NoticeDialog* noticeDialog = nullptr;
-
 NoticeDialog::NoticeDialog() {
   SetBorderStyle(bsNone);
   SetClientSize(364, 253);

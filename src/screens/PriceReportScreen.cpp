@@ -10,8 +10,6 @@
 #include "screens/Screens.h"
 #include "world/Market.h"
 
-PriceReportScreen* priceReport = nullptr;
-
 PriceReportScreen::PriceReportScreen() {
   SetClientSize(798, 534);
   SetCaption("F_SPY");

@@ -13,5 +13,3 @@ class PriceReportScreen : public TForm {
   TListBox PriceTableList;
   void FormActivate() override;
 };
-
-extern PriceReportScreen* priceReport;

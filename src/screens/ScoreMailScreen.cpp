@@ -8,8 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
-ScoreMailScreen* scoreMailScreen = nullptr;
-
 std::string RequestValue(const TMailRequest& request, const std::string& name, bool* found) {
   for (const auto& [n, v] : request)
     if (n == name) {

@@ -51,5 +51,3 @@ class ScoreMailScreen : public TForm {
   void ClearButtonClick();
   void BackButtonClick() { Close(); }
 };
-
-extern ScoreMailScreen* scoreMailScreen;

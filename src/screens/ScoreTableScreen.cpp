@@ -12,8 +12,6 @@
 #include "platform/Paths.h"
 #include "screens/Screens.h"
 
-ScoreTableScreen* scoreTableScreen = nullptr;
-
 namespace {
 
 void Text(TCanvas& c, int x, int y, const std::string& s, TColor colour, TFontStyles style, int size) {

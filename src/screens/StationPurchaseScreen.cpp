@@ -19,8 +19,6 @@
 #include "platform/Paths.h"
 #include "screens/Screens.h"
 
-StationPurchaseScreen* stationPurchaseScreen = nullptr;
-
 namespace {
 
 constexpr int PictureSize = 50, PictureGap = 20, FirstPictureX = 36, PictureY = 30;

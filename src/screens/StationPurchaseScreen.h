@@ -32,5 +32,3 @@ class StationPurchaseScreen : public TForm {
   void DrawTypeFrame(byte type, TColor colour);
   void DrawInfoBlock(byte type);
 };
-
-extern StationPurchaseScreen* stationPurchaseScreen;

@@ -18,8 +18,6 @@
 #include "world/Stations.h"
 #include "state/Codes.h"
 
-StationScreen* stationScreen = nullptr;
-
 namespace {
 
 constexpr int SlotSize = 74, SlotPitch = 84;

@@ -74,5 +74,3 @@ class StationScreen : public TForm {
   // The tutorial's page 42 puts the panels back to their first state; page 43 leaves its hint.
   void DrawTutorialHints(int page);
 };
-
-extern StationScreen* stationScreen;

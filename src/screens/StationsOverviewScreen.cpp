@@ -9,8 +9,6 @@
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
 
-StationsOverviewScreen* stationsOverview = nullptr;
-
 int StationListRowHeight(int stations) { return stations <= 18 ? 26 : 22; }
 
 std::string StationProfitText(int32_t d) {

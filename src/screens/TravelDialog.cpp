@@ -9,8 +9,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-TravelDialog* travelDialog = nullptr;
-
 
 std::string FlightTimeText(byte days, byte hours, byte minutes) {
   std::string s;

@@ -33,5 +33,3 @@ class TravelDialog : public TForm {
   // Game.FlightDays, FlightHours, FlightMinutes for the destination at the current speed.
   void ComputeFlightTime();
 };
-
-extern TravelDialog* travelDialog;

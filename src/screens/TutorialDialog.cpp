@@ -13,8 +13,6 @@
 #include "platform/Paths.h"
 #include "screens/Screens.h"
 
-TutorialDialog* tutorialPopup = nullptr;
-
 namespace {
 
 constexpr int PopupWidth = 339, PopupHeight = 236;

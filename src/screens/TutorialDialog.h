@@ -56,5 +56,3 @@ class TutorialDialog : public TForm {
   void MoveOn(int left, int top, byte next);
   void EndTutorial();
 };
-
-extern TutorialDialog* tutorialPopup;
