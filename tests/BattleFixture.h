@@ -2,11 +2,8 @@
 // and helpers that put units on fields and script the draws of the battle's rolls.
 #pragma once
 
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "TestWorld.h"
@@ -24,6 +21,8 @@ class BoardRecorder : public BattleView {
  public:
   std::vector<std::string> Calls;
   RecordingView outer;
+
+  explicit BoardRecorder(const Campaign& camp) : outer(camp) {}
 
   static std::string Pos(TFieldPos f) {
     return std::to_string(f.Side) + std::to_string(f.Column) + std::to_string(f.Row);
@@ -101,34 +100,12 @@ inline void PrepareAgencyForBattle(Campaign& camp, byte here, byte there) {
     for (int f = 1; f <= 3; ++f) camp.countries[c].ForceLevels[f] = 2;
 }
 
-// A test of rules on a campaign of its own: a copy of the freshly built world, which the rules
-// under test change while the program's campaign stays as it was built, byte for byte.
-class OwnCampaignTest : public WorldTest {
+class BattleTest : public CampaignTest {
  protected:
-  static_assert(std::is_trivially_copyable_v<Campaign>, "the program's campaign is compared byte for byte");
-  std::unique_ptr<Campaign> own = std::make_unique<Campaign>();
-  Campaign& camp = *own;
-  std::vector<unsigned char> programCampaign;
+  BoardRecorder view{camp};
 
   void SetUp() override {
-    WorldTest::SetUp();
-    camp = Live;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&Live);
-    programCampaign.assign(bytes, bytes + sizeof(Campaign));
-  }
-  void TearDown() override {
-    EXPECT_EQ(std::memcmp(programCampaign.data(), &Live, sizeof(Campaign)), 0)
-        << "a rule changed the program's campaign instead of the one it was given";
-    WorldTest::TearDown();
-  }
-};
-
-class BattleTest : public OwnCampaignTest {
- protected:
-  BoardRecorder view;
-
-  void SetUp() override {
-    OwnCampaignTest::SetUp();
+    CampaignTest::SetUp();
     SetBattleView(&view);
     camp.encounter = TEncounter{};
     camp.encounter.CombatType = 3;
@@ -137,7 +114,7 @@ class BattleTest : public OwnCampaignTest {
   }
   void TearDown() override {
     SetBattleView(nullptr);
-    OwnCampaignTest::TearDown();
+    CampaignTest::TearDown();
   }
 
   // An owned unit travelling with the agency (or at a location), with its strength of the combat type.

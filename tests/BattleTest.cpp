@@ -21,12 +21,12 @@ constexpr byte There = 20;
 constexpr byte Group = 3;
 constexpr byte StationRec = 4;
 
-class BattleSequence : public OwnCampaignTest {
+class BattleSequence : public CampaignTest {
  protected:
-  RecordingView view;
+  RecordingView view{camp};
 
   void SetUp() override {
-    OwnCampaignTest::SetUp();
+    CampaignTest::SetUp();
     PrepareAgencyForBattle(camp, Here, There);
     camp.game.TutorialMode = 0;
     camp.game.MissionResult = 0;

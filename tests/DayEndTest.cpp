@@ -41,68 +41,66 @@ namespace {
 struct TDayScript {
   std::vector<std::string> Steps;
   std::set<int> HitCountries;  // countries whose station-attack roll hits
-  int ResultAfterFight = 0;    // Game.MissionResult after the roll's battle
+  int ResultAfterFight = 0;    // camp.game.MissionResult after the roll's battle
 };
 
 constexpr byte AgencyCountry = 7;
 
-class DayEndOrder : public ::testing::Test {
+class DayEndOrder : public CampaignTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
   TDayScript script;
-  RecordingView view;
+  RecordingView view{camp};
   ScriptedChance chance;
   int daysPassedAtReport = -1;
 
+  DayEndOrder() : CampaignTest(Start::Empty) {}
+
   void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
-    Game.CountryCount = 117;
-    Game.CurrentCountry = AgencyCountry;
-    for (int c = 1; c <= Game.CountryCount; ++c) {
-      Countries[c].Continent = 1;  // every group finds somewhere to go
-      Countries[c].PriceDrift = 99;
+    CampaignTest::SetUp();
+    camp.game.CountryCount = 117;
+    camp.game.CurrentCountry = AgencyCountry;
+    for (int c = 1; c <= camp.game.CountryCount; ++c) {
+      camp.countries[c].Continent = 1;  // every group finds somewhere to go
+      camp.countries[c].PriceDrift = 99;
     }
-    DayNews[1].Country = 9;
+    camp.dayNews[1].Country = 9;
     // Two groups move; when the attacks come, the first stands at country 5, the second where the agency is.
     for (int g : {1, 2}) {
-      EnemyGroups[g].Leader = static_cast<word>(320 + g);
-      EnemyGroups[g].Code = 41;
-      EnemyGroups[g].Country = static_cast<byte>(30 + g);
+      camp.enemyGroups[g].Leader = static_cast<word>(320 + g);
+      camp.enemyGroups[g].Code = 41;
+      camp.enemyGroups[g].Country = static_cast<byte>(30 + g);
     }
     chance.station = [this](byte c) -> byte {
       Note("Roll" + std::to_string(c));
       if (!script.HitCountries.count(c)) return 0;
-      Encounter = TEncounter{};
-      Encounter.Code = 202;  // as the roll sets it up
+      camp.encounter = TEncounter{};
+      camp.encounter.Code = 202;  // as the roll sets it up
       return 202;
     };
     view.onDayReport = [this] {
       bool drifted = true;
-      for (int c = 1; c <= Game.CountryCount; ++c) drifted = drifted && Countries[c].PriceDrift >= -3 && Countries[c].PriceDrift <= 3;
+      for (int c = 1; c <= camp.game.CountryCount; ++c) drifted = drifted && camp.countries[c].PriceDrift >= -3 && camp.countries[c].PriceDrift <= 3;
       if (drifted) Note("Drift");
-      if (DayNews[1].Country == 0) Note("Statuses" + std::to_string(Game.DaysPassed));
+      if (camp.dayNews[1].Country == 0) Note("Statuses" + std::to_string(camp.game.DaysPassed));
       for (size_t i = 0; i < view.Of(ViewCall::News).size(); ++i) Note("Move");
       Note("Report" + std::to_string(view.calls.back().code));
-      daysPassedAtReport = Game.DaysPassed;
+      daysPassedAtReport = camp.game.DaysPassed;
       const byte at[3] = {0, 5, AgencyCountry};
-      for (int i = 1; i <= EnemyMoveCount(Live); ++i) {
-        const int g = EnemyMoves[i].Group;
-        EnemyMoves[i].To = at[g];
-        EnemyGroups[g].Country = at[g];
+      for (int i = 1; i <= EnemyMoveCount(camp); ++i) {
+        const int g = camp.enemyMoves[i].Group;
+        camp.enemyMoves[i].To = at[g];
+        camp.enemyGroups[g].Country = at[g];
       }
     };
     view.onBattle = [this] {
-      if (Encounter.EnemyGroup == 0) {
+      if (camp.encounter.EnemyGroup == 0) {
         Note("Fight");
-        if (script.ResultAfterFight) Game.MissionResult = static_cast<sbyte>(script.ResultAfterFight);
+        if (script.ResultAfterFight) camp.game.MissionResult = static_cast<sbyte>(script.ResultAfterFight);
       } else {
-        Note(Encounter.AtStation ? "StationAttack" : "AttackOnPlayer");
+        Note(camp.encounter.AtStation ? "StationAttack" : "AttackOnPlayer");
       }
     };
   }
-  void TearDown() override { SetClock(nullptr); }
   void Note(const std::string& s) { script.Steps.push_back(s); }
   std::vector<std::string> Steps() {
     std::vector<std::string> steps = script.Steps;
@@ -130,20 +128,20 @@ std::vector<std::string> After(std::vector<std::string> tail) {
 
 TEST_P(DayEndOrderCases, RunsItsStepsInOrderAndStopsWhereTheMissionIsDecided) {
   const TOrderCase& t = GetParam();
-  Game.GoalType = static_cast<byte>(t.Goal);
-  Game.DeadlineDay = static_cast<word>(t.Deadline);
-  Game.Day = static_cast<word>(t.Day);
-  Game.DaysPassed = 3;
-  for (int c : {5, 20, 40}) Countries[c].StationType = 2;
-  Stations[1].Country = 5;
-  Stations[1].Type = 2;
-  Countries[5].StationIndex = 1;
+  camp.game.GoalType = static_cast<byte>(t.Goal);
+  camp.game.DeadlineDay = static_cast<word>(t.Deadline);
+  camp.game.Day = static_cast<word>(t.Day);
+  camp.game.DaysPassed = 3;
+  for (int c : {5, 20, 40}) camp.countries[c].StationType = 2;
+  camp.stations[1].Country = 5;
+  camp.stations[1].Type = 2;
+  camp.countries[5].StationIndex = 1;
   script.HitCountries = t.Hits;
   script.ResultAfterFight = t.ResultAfterFight;
-  EndOfDay(Live, view, chance);
+  EndOfDay(camp, view, chance);
   EXPECT_EQ(Steps(), t.Expected);
   EXPECT_EQ(daysPassedAtReport, 0) << "the days are counted off before the statuses and the report";
-  EXPECT_EQ(Game.DaysPassed, 0);
+  EXPECT_EQ(camp.game.DaysPassed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,39 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(DayEndOrder, CountriesWithoutAStationAreNotRolled) {
-  Game.GoalType = 5;
-  Game.DeadlineDay = 10;
-  Game.Day = 2;
-  Game.DaysPassed = 1;
-  EndOfDay(Live, view, chance);
+  camp.game.GoalType = 5;
+  camp.game.DeadlineDay = 10;
+  camp.game.Day = 2;
+  camp.game.DaysPassed = 1;
+  EndOfDay(camp, view, chance);
   EXPECT_EQ(Steps(),
             (std::vector<std::string>{"Drift", "Statuses0", "Move", "Move", "Report1", "AttackOnPlayer"}));
 }
 
 // The stations earn for every day that passed, once, before the report shows it; without a window.
-class DayEndProfit : public WorldTest {
+class DayEndProfit : public CampaignTest {
  protected:
-  RecordingView view;
+  RecordingView view{camp};
   ScriptedChance noAttacks;
   int32_t cashAtReport = 0;
 
   void SetUp() override {
-    WorldTest::SetUp();
-    view.onDayReport = [this] { cashAtReport = Game.Cash; };
+    CampaignTest::SetUp();
+    view.onDayReport = [this] { cashAtReport = camp.game.Cash; };
   }
-  static void PutStation(int record, int country, byte type) {
-    Stations[record].Country = static_cast<byte>(country);
-    Stations[record].Type = type;
-    Countries[country].StationIndex = static_cast<byte>(record);
-    Countries[country].StationType = type;
+  void PutStation(int record, int country, byte type) {
+    camp.stations[record].Country = static_cast<byte>(country);
+    camp.stations[record].Type = type;
+    camp.countries[country].StationIndex = static_cast<byte>(record);
+    camp.countries[country].StationType = type;
   }
   // A mission the day cannot decide, and no enemy group to attack.
-  static void QuietMission() {
-    for (int b = 1; b <= MaxEnemyGroups; ++b) EnemyGroups[b].Leader = 0;
-    Game.MissionResult = 0;
-    Game.GoalType = 6;
-    Game.DeadlineDay = 300;
-    Game.Day = 7;
+  void QuietMission() {
+    for (int b = 1; b <= MaxEnemyGroups; ++b) camp.enemyGroups[b].Leader = 0;
+    camp.game.MissionResult = 0;
+    camp.game.GoalType = 6;
+    camp.game.DeadlineDay = 300;
+    camp.game.Day = 7;
   }
 };
 
@@ -213,11 +211,11 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
                          {"at the limit", 200, INT32_MAX - 10, true, true}};
   for (const TCase& t : cases) {
     SCOPED_TRACE(t.name);
-    for (int r = 1; r <= MaxStations; ++r) Stations[r] = TStation{};
-    for (int c = 1; c <= MaxCountries; ++c) Countries[c].StationIndex = Countries[c].StationType = 0;
+    for (int r = 1; r <= MaxStations; ++r) camp.stations[r] = TStation{};
+    for (int c = 1; c <= MaxCountries; ++c) camp.countries[c].StationIndex = camp.countries[c].StationType = 0;
     QuietMission();
-    Game.DaysPassed = static_cast<byte>(t.days);
-    Game.Cash = t.cash;
+    camp.game.DaysPassed = static_cast<byte>(t.days);
+    camp.game.Cash = t.cash;
     int64_t daily = 0;
     if (t.full) {
       for (int r = 1; r <= MaxStations; ++r) PutStation(r, r, 5);
@@ -225,13 +223,13 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
       PutStation(1, 29, 5);
       PutStation(4, 9, 1);
       PutStation(30, 83, 3);
-      daily = StationPrice(Live, 29, 5, 1) + StationPrice(Live, 9, 1, 1) + StationPrice(Live, 83, 3, 1);
+      daily = StationPrice(camp, 29, 5, 1) + StationPrice(camp, 9, 1, 1) + StationPrice(camp, 83, 3, 1);
       ASSERT_GT(daily, 0);
-      EXPECT_EQ(StationsDailyProfit(Live), daily);
+      EXPECT_EQ(StationsDailyProfit(camp), daily);
     }
     view.calls.clear();
     cashAtReport = 0;
-    const DayEnd end = EndOfDay(Live, view, noAttacks);
+    const DayEnd end = EndOfDay(camp, view, noAttacks);
     EXPECT_EQ(end.days, t.days);
     if (!t.full) {
       EXPECT_EQ(end.profit, t.days * daily);
@@ -241,7 +239,7 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
     EXPECT_EQ(cashAtReport, expected) << "paid before the report shows";
     ASSERT_EQ(view.Of(ViewCall::DayReport).size(), 1u);
     EXPECT_EQ(view.Of(ViewCall::DayReport)[0].code, t.days);
-    EXPECT_EQ(Game.Cash, expected) << "paid once";
+    EXPECT_EQ(camp.game.Cash, expected) << "paid once";
   }
 }
 
@@ -249,27 +247,27 @@ TEST_F(DayEndProfit, TheStationsProfitIsPaidForEachDayBeforeTheReportAndStopsAtT
 // stations still earn their profit before the report.
 TEST_F(DayEndProfit, AWholeDayWithAStationAttackPaidOffRunsWithoutAWindow) {
   QuietMission();
-  Game.DaysPassed = 1;
-  Game.Cash = 100000;
+  camp.game.DaysPassed = 1;
+  camp.game.Cash = 100000;
   const byte c = 29;
   PutStation(1, c, 2);
-  const int64_t daily = StationsDailyProfit(Live);
+  const int64_t daily = StationsDailyProfit(camp);
   ScriptedChance attack;
-  attack.station = [](byte k) -> byte { return k == c ? SetUpEncounter(Live, 202, k, k) : 0; };
+  attack.station = [this](byte k) -> byte { return k == c ? SetUpEncounter(camp, 202, k, k) : 0; };
   int32_t tax = 0;
   BattleOutcome battle;
   view.onBattle = [&] {
-    tax = Encounter.ContractMoney;
-    battle = AutoBattle(Live, view, BattleScript{true, 0});
+    tax = camp.encounter.ContractMoney;
+    battle = AutoBattle(camp, view, BattleScript{true, 0});
   };
-  const DayEnd end = EndOfDay(Live, view, attack);
+  const DayEnd end = EndOfDay(camp, view, attack);
   EXPECT_EQ(end.stationAttack, 202);
   EXPECT_EQ(end.profit, daily);
   EXPECT_EQ(view.TraceWithout(ViewCall::News), (std::vector<std::string>{"DayReport 1", "Battle 202"}));
   EXPECT_EQ(battle.result, 20);
   ASSERT_GT(tax, 0);
-  EXPECT_EQ(Game.Cash, 100000 + daily - tax);
-  EXPECT_EQ(Countries[c].StationType, 2) << "a paid attack leaves the station standing";
+  EXPECT_EQ(camp.game.Cash, 100000 + daily - tax);
+  EXPECT_EQ(camp.countries[c].StationType, 2) << "a paid attack leaves the station standing";
 }
 
 // The developer's jump of 18:40 hours ends a day only when it passes midnight.
@@ -281,14 +279,14 @@ TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
   } cases[] = {{5, 0, false}, {5, 19, false}, {5, 20, true}, {23, 0, true}};
   for (const auto& t : cases) {
     SCOPED_TRACE(t.hour * 100 + t.minute);
-    Game.Hour = t.hour;
-    Game.Minute = t.minute;
-    const int day = Game.Day;
+    camp.game.Hour = t.hour;
+    camp.game.Minute = t.minute;
+    const int day = camp.game.Day;
     view.calls.clear();
-    EXPECT_EQ(AdvanceTime(Live, view, noAttacks, 18 * 60 + 40), t.dayEnds);
-    EXPECT_EQ(Game.Day, day + (t.dayEnds ? 1 : 0));
+    EXPECT_EQ(AdvanceTime(camp, view, noAttacks, 18 * 60 + 40), t.dayEnds);
+    EXPECT_EQ(camp.game.Day, day + (t.dayEnds ? 1 : 0));
     EXPECT_EQ(view.TraceWithout(ViewCall::News), t.dayEnds ? (std::vector<std::string>{"Clock", "DayReport 1"}) : (std::vector<std::string>{"Clock"}));
-    EXPECT_EQ(Game.DaysPassed, 0);
+    EXPECT_EQ(camp.game.DaysPassed, 0);
   }
 }
 

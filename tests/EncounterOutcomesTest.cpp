@@ -30,7 +30,7 @@ int stationButtonEnabled = 0;
 
 // Records the outcomes' messages; counts the coded dialogs and the station button apart.
 struct OutcomeView : RecordingView {
-  explicit OutcomeView(const Campaign& camp) : camp(camp) {}
+  explicit OutcomeView(const Campaign& camp) : RecordingView(camp), camp(camp) {}
   const Campaign& camp;
   void ShowCoded(int code) override {
     RecordingView::ShowCoded(code);
@@ -39,12 +39,12 @@ struct OutcomeView : RecordingView {
   void StationButtonOn() override { ++stationButtonEnabled; }
 };
 
-class EncounterOutcomes : public OwnCampaignTest {
+class EncounterOutcomes : public CampaignTest {
  protected:
   OutcomeView view{camp};
 
   void SetUp() override {
-    OwnCampaignTest::SetUp();
+    CampaignTest::SetUp();
     dialogsShown.clear();
     stationButtonEnabled = 0;
     camp.game.Day = 1;

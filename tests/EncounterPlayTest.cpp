@@ -97,30 +97,32 @@ struct EncounterAutopilot {
 byte departureCode = 0, arrivalCode = 0;
 
 // An aggressive group whose day's move ended in country c, the only move of the day.
-void GroupMovedTo(byte c) {
-  EnemyGroups[5].Code = 31;
-  EnemyGroups[5].Leader = 28;
-  EnemyGroups[5].Country = c;
-  EnemyGroups[5].Aggressive = 1;
-  EnemyMoves[0].Group = 1;
-  EnemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
+void GroupMovedTo(Campaign& camp, byte c) {
+  camp.enemyGroups[5].Code = 31;
+  camp.enemyGroups[5].Leader = 28;
+  camp.enemyGroups[5].Country = c;
+  camp.enemyGroups[5].Aggressive = 1;
+  camp.enemyMoves[0].Group = 1;
+  camp.enemyMoves[1] = TEnemyMove{5, 1, c, 0, 0};
 }
+void GroupMovedTo(byte c) { GroupMovedTo(Live, c); }
 
 // Mission 2 with plenty of cash, no enemy group and a goal nothing here reaches; the rolls hit
 // with departureCode and arrivalCode.
-void StartPlay(ScriptedChance& chance) {
+void StartPlay(Campaign& camp, ScriptedChance& chance) {
   departureCode = arrivalCode = 0;
-  chance.travel = [](byte when, byte dep, byte arr) -> byte {
+  chance.travel = [&camp](byte when, byte dep, byte arr) -> byte {
     const byte code = when == 50 ? departureCode : arrivalCode;
-    return code ? SetUpEncounter(Live, code, dep, arr) : 0;
+    return code ? SetUpEncounter(camp, code, dep, arr) : 0;
   };
-  StartScenario(Live, 2);
-  Game.TutorialMode = 0;
-  Game.Cash = 1000000;
-  Game.GoalType = 0;  // a mission that nothing here decides
-  Game.DeadlineDay = 1000;
-  for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g] = TEnemyGroup{};
+  StartScenario(camp, 2);
+  camp.game.TutorialMode = 0;
+  camp.game.Cash = 1000000;
+  camp.game.GoalType = 0;  // a mission that nothing here decides
+  camp.game.DeadlineDay = 1000;
+  for (int g = 1; g <= MaxEnemyGroups; ++g) camp.enemyGroups[g] = TEnemyGroup{};
 }
+void StartPlay(ScriptedChance& chance) { StartPlay(Live, chance); }
 
 class EncountersInPlay : public ScreenTest {
  protected:
@@ -272,26 +274,26 @@ TEST_F(EncountersInPlay, StationRollAndAGroupAtTheStationAtTheEndOfTheDay) {
 
 // The encounters above on the rules alone: each battle is yielded or fought through to its end by
 // AutoBattle, and what it shows is recorded.
-class EncountersWithoutScreens : public WorldTest {
+class EncountersWithoutScreens : public CampaignTest {
  protected:
-  RecordingView view;
+  RecordingView view{camp};
   ScriptedChance chance;
   BattleScript script{true, 0};
   std::vector<BattleOutcome> battles;
 
   void SetUp() override {
-    WorldTest::SetUp();
-    StartPlay(chance);
-    view.onBattle = [this] { battles.push_back(AutoBattle(Live, view, script)); };
+    CampaignTest::SetUp();
+    StartPlay(camp, chance);
+    view.onBattle = [this] { battles.push_back(AutoBattle(camp, view, script)); };
   }
   byte Neighbour() const {
-    for (int i = 1; i <= Game.CountryCount; ++i)
-      if (i != Game.CurrentCountry && Countries[i].Status == 0) return static_cast<byte>(i);
+    for (int i = 1; i <= camp.game.CountryCount; ++i)
+      if (i != camp.game.CurrentCountry && camp.countries[i].Status == 0) return static_cast<byte>(i);
     return 0;
   }
-  static void ExpectCleared() {
-    EXPECT_EQ(Encounter.Code, 0);
-    EXPECT_EQ(Encounter.Turn, 1);
+  void ExpectCleared() const {
+    EXPECT_EQ(camp.encounter.Code, 0);
+    EXPECT_EQ(camp.encounter.Turn, 1);
   }
 };
 
@@ -311,35 +313,35 @@ TEST_F(EncountersWithoutScreens, YieldingOnATripTurnsBackLeavesPaysOrLetsTheGrou
   };
   for (const auto& t : cases) {
     SCOPED_TRACE(t.name);
-    const byte home = Game.CurrentCountry, to = Neighbour();
+    const byte home = camp.game.CurrentCountry, to = Neighbour();
     departureCode = static_cast<byte>(t.departure);
     arrivalCode = static_cast<byte>(t.arrival);
     if (t.group) {
-      EnemyGroups[2] = TEnemyGroup{};
-      EnemyGroups[2].Code = 41;
-      EnemyGroups[2].Leader = 21;
-      EnemyGroups[2].Country = to;
-      EnemyGroups[2].Aggressive = 0;
-      EnemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
+      camp.enemyGroups[2] = TEnemyGroup{};
+      camp.enemyGroups[2].Code = 41;
+      camp.enemyGroups[2].Leader = 21;
+      camp.enemyGroups[2].Country = to;
+      camp.enemyGroups[2].Aggressive = 0;
+      camp.enemyGroups[2].Rows[1] = TEnemyGroupRow{2, 5, 2, 0, 300};
     }
-    CargoItems[0].Id = 0;
-    Game.FlightDays = Game.FlightHours = 0;
-    Game.FlightMinutes = 30;
-    const int32_t before = Game.Cash;
+    camp.cargoItems[0].Id = 0;
+    camp.game.FlightDays = camp.game.FlightHours = 0;
+    camp.game.FlightMinutes = 30;
+    const int32_t before = camp.game.Cash;
     battles.clear();
-    TravelTo(Live, view, chance, to);
+    TravelTo(camp, view, chance, to);
     ASSERT_EQ(battles.size(), 1u);
     EXPECT_EQ(battles[0].result, 20);
-    EXPECT_EQ(Game.CurrentCountry, t.arrives ? to : home);
-    EXPECT_EQ(Game.EncounterOutcome, t.outcome);
-    EXPECT_EQ(Game.Welcome, t.welcome);
-    EXPECT_EQ(Game.Cash, t.taxed ? before - before / 10 : before);
+    EXPECT_EQ(camp.game.CurrentCountry, t.arrives ? to : home);
+    EXPECT_EQ(camp.game.EncounterOutcome, t.outcome);
+    EXPECT_EQ(camp.game.Welcome, t.welcome);
+    EXPECT_EQ(camp.game.Cash, t.taxed ? before - before / 10 : before);
     if (t.group) {
-      EXPECT_NE(EnemyGroups[2].Country, to);
-      EnemyGroups[2] = TEnemyGroup{};
+      EXPECT_NE(camp.enemyGroups[2].Country, to);
+      camp.enemyGroups[2] = TEnemyGroup{};
     }
     ExpectCleared();
-    Game.Welcome = 1;
+    camp.game.Welcome = 1;
   }
 }
 
@@ -347,12 +349,12 @@ TEST_F(EncountersWithoutScreens, AChosenFightIsFoughtToItsEnd) {
   const byte to = Neighbour();
   arrivalCode = 31;
   script = BattleScript{false, 60};
-  TravelTo(Live, view, chance, to);
+  TravelTo(camp, view, chance, to);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_GE(battles[0].turns, 1);
   EXPECT_LE(battles[0].turns, 10);
   // Lost (the mission ends), held for ten turns, or won.
-  EXPECT_TRUE(Game.MissionResult == -1 || battles[0].turns == 10 || battles[0].result >= 210) << battles[0].turns;
+  EXPECT_TRUE(camp.game.MissionResult == -1 || battles[0].turns == 10 || battles[0].result >= 210) << battles[0].turns;
   ExpectCleared();
 }
 
@@ -360,12 +362,12 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
   view.briefingAnswers = {true, true, true};
   for (byte code : {37, 42, 47, 48}) {
     SCOPED_TRACE(int(code));
-    Game.EncounterOutcome = 77;
-    const ActionEnd end = StartCountryAction(Live, view, code);
+    camp.game.EncounterOutcome = 77;
+    const ActionEnd end = StartCountryAction(camp, view, code);
     EXPECT_TRUE(end.started);
     EXPECT_EQ(end.outcome, 0);
-    EXPECT_EQ(Game.EncounterOutcome, 0);
-    EXPECT_EQ(Game.Welcome, 1);
+    EXPECT_EQ(camp.game.EncounterOutcome, 0);
+    EXPECT_EQ(camp.game.Welcome, 1);
     ExpectCleared();
   }
   ASSERT_EQ(battles.size(), 4u);
@@ -373,27 +375,27 @@ TEST_F(EncountersWithoutScreens, CountryActionsCancelledInTheirBattleChangeNothi
 }
 
 TEST_F(EncountersWithoutScreens, AStationAttackIsPaidAndAGroupAtTheStationIsFought) {
-  const byte c = Game.CurrentCountry;
-  EstablishStation(Live, c, 2, 1);
-  chance.station = [](byte k) -> byte { return SetUpEncounter(Live, 202, k, k); };
-  Game.DaysPassed = 1;
-  const int32_t before = Game.Cash;
+  const byte c = camp.game.CurrentCountry;
+  EstablishStation(camp, c, 2, 1);
+  chance.station = [this](byte k) -> byte { return SetUpEncounter(camp, 202, k, k); };
+  camp.game.DaysPassed = 1;
+  const int32_t before = camp.game.Cash;
   int32_t tax = 0;
   view.onBattle = [&] {
-    tax = Encounter.ContractMoney;
-    battles.push_back(AutoBattle(Live, view, script));
+    tax = camp.encounter.ContractMoney;
+    battles.push_back(AutoBattle(camp, view, script));
   };
-  EndOfDay(Live, view, chance);
+  EndOfDay(camp, view, chance);
   ASSERT_EQ(battles.size(), 1u);
   EXPECT_EQ(battles[0].result, 20);
   EXPECT_GT(tax, 0);
-  EXPECT_EQ(Game.Cash, before + StationsDailyProfit(Live) - tax);
+  EXPECT_EQ(camp.game.Cash, before + StationsDailyProfit(camp) - tax);
   ExpectCleared();
 
   // A group whose move ended at the station attacks it: it is fought, not paid.
-  GroupMovedTo(c);
+  GroupMovedTo(camp, c);
   script = BattleScript{false, 0};
-  RunStationAttacks(Live, view);
+  RunStationAttacks(camp, view);
   ASSERT_EQ(battles.size(), 2u);
   EXPECT_NE(battles[1].result, 20);
   EXPECT_GE(battles[1].turns, 1);

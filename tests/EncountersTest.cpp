@@ -28,13 +28,13 @@ constexpr byte Here = 10;   // the encounter's country
 constexpr byte Other = 20;  // a second country
 constexpr byte Group = 3;   // an enemy group record
 
-class EncounterRules : public OwnCampaignTest {
+class EncounterRules : public CampaignTest {
  protected:
   // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
   ScreenView screens;
   PlayWith showing{&screens, nullptr};
   void SetUp() override {
-    OwnCampaignTest::SetUp();
+    CampaignTest::SetUp();
     camp.game.Day = 1;
     camp.game.Hour = 0;
     camp.game.Minute = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWorld.h"
 #include "game/RecordingView.h"
 #include "game/Countries.h"
 #include "game/EnemyGroups.h"
@@ -19,50 +20,48 @@ namespace {
 
 constexpr byte Cell = 1, House = 2, Building = 3, Complex = 4, Base = 5;
 
-class GroupWorld : public ::testing::Test {
+class GroupWorld : public CampaignTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
-  RecordingView view;
+  RecordingView view{camp};
+
+  GroupWorld() : CampaignTest(Start::Empty) {}
 
   void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
+    CampaignTest::SetUp();
     InitSettingsColours();
-    InitCountries(Live);
-    InitCountryGroups(Live);
+    InitCountries(camp);
+    InitCountryGroups(camp);
     Settings.ReleaseMode = 1;
     for (int id = 900; id <= 920; ++id) {
-      Catalogue[id] = EmptyItem();
-      Catalogue[id].Id = static_cast<word>(id);
-      Catalogue[id].Name = "Leader" + std::to_string(id);
+      camp.catalogue[id] = EmptyItem();
+      camp.catalogue[id].Id = static_cast<word>(id);
+      camp.catalogue[id].Name = "Leader" + std::to_string(id);
     }
   }
-  void TearDown() override { SetClock(nullptr); }
-  static void PutStation(int record, int country, byte type) {
-    Stations[record].Country = static_cast<byte>(country);
-    Stations[record].Type = type;
-    Countries[country].StationIndex = static_cast<byte>(record);
-    Countries[country].StationType = type;
+  void PutStation(int record, int country, byte type) {
+    camp.stations[record].Country = static_cast<byte>(country);
+    camp.stations[record].Type = type;
+    camp.countries[country].StationIndex = static_cast<byte>(record);
+    camp.countries[country].StationType = type;
   }
-  static void PutGroup(int b, int country, byte homeArea = 0) {
-    EnemyGroups[b].Leader = static_cast<word>(900 + b);
-    EnemyGroups[b].Country = static_cast<byte>(country);
-    EnemyGroups[b].HomeArea = homeArea;
+  void PutGroup(int b, int country, byte homeArea = 0) {
+    camp.enemyGroups[b].Leader = static_cast<word>(900 + b);
+    camp.enemyGroups[b].Country = static_cast<byte>(country);
+    camp.enemyGroups[b].HomeArea = homeArea;
   }
-  static bool IsNeighbour(int of, int c) {
+  bool IsNeighbour(int of, int c) {
     for (int k = 1; k <= 8; ++k)
-      if (Countries[of].Neighbours[k] == c) return true;
+      if (camp.countries[of].Neighbours[k] == c) return true;
     return false;
   }
   // Thirty stations spread over the countries, as many as the agency can hold.
-  static void ThirtyStations() {
+  void ThirtyStations() {
     for (int r = 1; r <= MaxStations; ++r) PutStation(r, 3 * r + 1, Cell);
   }
-  static std::set<int> StationCountries() {
+  std::set<int> StationCountries() {
     std::set<int> s;
     for (int r = 1; r <= MaxStations; ++r)
-      if (Stations[r].Type != 0) s.insert(Stations[r].Country);
+      if (camp.stations[r].Type != 0) s.insert(camp.stations[r].Country);
     return s;
   }
 };
@@ -74,12 +73,12 @@ TEST_F(GroupWorld, MissionStartPlacesGroupsAnywhereButWhereTheAgencyHasStations)
   const std::set<int> stations = StationCountries();
   for (int round = 0; round < 10; ++round) {
     for (int b = 1; b <= MaxEnemyGroups; ++b) PutGroup(b, b % 2 ? 0 : AreaAnywhere);
-    MoveEnemyGroups(Live, view, 1);
-    EXPECT_EQ(EnemyMoveCount(Live), 0) << "a placement is not a move";
+    MoveEnemyGroups(camp, view, 1);
+    EXPECT_EQ(EnemyMoveCount(camp), 0) << "a placement is not a move";
     for (int b = 1; b <= MaxEnemyGroups; ++b) {
-      const int c = EnemyGroups[b].Country;
+      const int c = camp.enemyGroups[b].Country;
       ASSERT_GE(c, 1);
-      ASSERT_LE(c, Game.CountryCount);
+      ASSERT_LE(c, camp.game.CountryCount);
       EXPECT_EQ(stations.count(c), 0u) << "group " << b << " placed in station country " << c;
     }
   }
@@ -89,20 +88,20 @@ TEST_F(GroupWorld, MissionStartResolvesAnAreaAvoidingStationsThenMoves) {
   // Every country of continent 1 but two holds a station: the resolved place must be one of those two.
   std::vector<int> free;
   int r = 0;
-  for (int c = 1; c <= Game.CountryCount; ++c) {
-    if (Countries[c].Continent != 1) continue;
+  for (int c = 1; c <= camp.game.CountryCount; ++c) {
+    if (camp.countries[c].Continent != 1) continue;
     if (free.size() < 2) free.push_back(c);
     else if (r < MaxStations) PutStation(++r, c, Cell);
   }
   ASSERT_EQ(free.size(), 2u);
   for (int round = 0; round < 5; ++round) {
     PutGroup(1, 201);
-    MoveEnemyGroups(Live, view, 1);
-    ASSERT_EQ(EnemyMoveCount(Live), 1);
-    const TEnemyMove& m = EnemyMoves[1];
+    MoveEnemyGroups(camp, view, 1);
+    ASSERT_EQ(EnemyMoveCount(camp), 1);
+    const TEnemyMove& m = camp.enemyMoves[1];
     EXPECT_TRUE(m.From == free[0] || m.From == free[1]) << int(m.From);
     EXPECT_NE(m.To, m.From);
-    EXPECT_EQ(EnemyGroups[1].Country, m.To);
+    EXPECT_EQ(camp.enemyGroups[1].Country, m.To);
   }
 }
 
@@ -110,9 +109,9 @@ TEST_F(GroupWorld, AnAreaThatNamesNoCountryStillGivesAPlace) {
   // Group 170 has no members and 207 is no continent: such a group goes anywhere instead of nowhere.
   for (int area : {170, 207, 209}) {
     PutGroup(1, area);
-    MoveEnemyGroups(Live, view, 1);
-    EXPECT_GE(EnemyGroups[1].Country, 1) << area;
-    EXPECT_LE(EnemyGroups[1].Country, Game.CountryCount) << area;
+    MoveEnemyGroups(camp, view, 1);
+    EXPECT_GE(camp.enemyGroups[1].Country, 1) << area;
+    EXPECT_LE(camp.enemyGroups[1].Country, camp.game.CountryCount) << area;
   }
 }
 
@@ -120,24 +119,24 @@ TEST_F(GroupWorld, EveryActiveGroupMovesOnceInGroupOrder) {
   PutGroup(2, 9);
   PutGroup(5, 29);
   PutGroup(7, 83);
-  EnemyGroups[7].Leader = 0;  // beaten: stays out of the day
-  EnemyGroups[7].Country = 83;
-  MoveEnemyGroups(Live, view, 0);
-  ASSERT_EQ(EnemyMoveCount(Live), 2);
-  EXPECT_EQ(EnemyMoves[1].Group, 2);
-  EXPECT_EQ(EnemyMoves[1].From, 9);
-  EXPECT_EQ(EnemyMoves[2].Group, 5);
-  EXPECT_EQ(EnemyMoves[2].From, 29);
+  camp.enemyGroups[7].Leader = 0;  // beaten: stays out of the day
+  camp.enemyGroups[7].Country = 83;
+  MoveEnemyGroups(camp, view, 0);
+  ASSERT_EQ(EnemyMoveCount(camp), 2);
+  EXPECT_EQ(camp.enemyMoves[1].Group, 2);
+  EXPECT_EQ(camp.enemyMoves[1].From, 9);
+  EXPECT_EQ(camp.enemyMoves[2].Group, 5);
+  EXPECT_EQ(camp.enemyMoves[2].From, 29);
   for (int i = 1; i <= 2; ++i) {
-    EXPECT_NE(EnemyMoves[i].To, EnemyMoves[i].From);
-    EXPECT_EQ(EnemyGroups[EnemyMoves[i].Group].Country, EnemyMoves[i].To);
+    EXPECT_NE(camp.enemyMoves[i].To, camp.enemyMoves[i].From);
+    EXPECT_EQ(camp.enemyGroups[camp.enemyMoves[i].Group].Country, camp.enemyMoves[i].To);
   }
-  EXPECT_EQ(EnemyGroups[7].Country, 83);
+  EXPECT_EQ(camp.enemyGroups[7].Country, 83);
   // The next day's log replaces this one.
-  EnemyGroups[5].Leader = 0;
-  MoveEnemyGroups(Live, view, 0);
-  EXPECT_EQ(EnemyMoveCount(Live), 1);
-  EXPECT_EQ(EnemyMoves[2].Group, 0);
+  camp.enemyGroups[5].Leader = 0;
+  MoveEnemyGroups(camp, view, 0);
+  EXPECT_EQ(EnemyMoveCount(camp), 1);
+  EXPECT_EQ(camp.enemyMoves[2].Group, 0);
 }
 
 // Each move is one line of the news list, in group order; a group placed from nowhere makes none.
@@ -145,19 +144,19 @@ TEST_F(GroupWorld, EachMoveIsANewsLineNamingTheLeaderAndBothCountries) {
   PutGroup(2, 9);
   PutGroup(5, 29);
   PutGroup(6, 0);  // placed, not moved
-  MoveEnemyGroups(Live, view, 0);
-  ASSERT_EQ(EnemyMoveCount(Live), 2);
+  MoveEnemyGroups(camp, view, 0);
+  ASSERT_EQ(EnemyMoveCount(camp), 2);
   std::vector<std::string> lines;
   for (const ViewCall& c : view.Of(ViewCall::News)) lines.push_back(c.text);
-  auto name = [](int c) { return Countries[c].Name.Str(); };
-  EXPECT_EQ(lines, (std::vector<std::string>{"Leader902 " + name(9) + "->" + name(EnemyMoves[1].To),
-                                             "Leader905 " + name(29) + "->" + name(EnemyMoves[2].To)}));
+  auto name = [this](int c) { return camp.countries[c].Name.Str(); };
+  EXPECT_EQ(lines, (std::vector<std::string>{"Leader902 " + name(9) + "->" + name(camp.enemyMoves[1].To),
+                                             "Leader905 " + name(29) + "->" + name(camp.enemyMoves[2].To)}));
   // The placement's diagnostic is for the developer only.
   EXPECT_TRUE(view.Of(ViewCall::Developer).empty());
   Settings.ReleaseMode = 0;
   PutGroup(6, 0);
   view.calls.clear();
-  MoveEnemyGroups(Live, view, 0);
+  MoveEnemyGroups(camp, view, 0);
   ASSERT_EQ(view.Of(ViewCall::Developer).size(), 1u);
   EXPECT_EQ(view.Of(ViewCall::Developer)[0].text.rfind("Group placed at start: Leader906 ", 0), 0u);
 }
@@ -167,10 +166,10 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
   for (byte home : {byte(1), byte(0)}) {
     PutGroup(1, 6, home);
     for (int day = 0; day < 300; ++day) {
-      MoveEnemyGroups(Live, view, 0);
-      const TEnemyMove& m = EnemyMoves[1];
-      const bool near = IsNeighbour(m.From, m.To) || Countries[m.From].Continent == Countries[m.To].Continent;
-      if (home) EXPECT_TRUE(near) << Countries[m.From].Name.Str() << " -> " << Countries[m.To].Name.Str();
+      MoveEnemyGroups(camp, view, 0);
+      const TEnemyMove& m = camp.enemyMoves[1];
+      const bool near = IsNeighbour(m.From, m.To) || camp.countries[m.From].Continent == camp.countries[m.To].Continent;
+      if (home) EXPECT_TRUE(near) << camp.countries[m.From].Name.Str() << " -> " << camp.countries[m.To].Name.Str();
       else if (!near) ++farWithoutHome;
       ASSERT_NE(m.To, m.From);
     }
@@ -181,7 +180,7 @@ TEST_F(GroupWorld, AGroupWithAHomeAreaNeverJumpsFar) {
 TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
   // Draw 1..40: a neighbour; 41..70: a country of the same continent; 71..100: any country.
   clock.StepPerRead = 0;
-  Game.Minute = 0;
+  camp.game.Minute = 0;
   const int from = 6;
   // Ticks whose first move draw (group 1) is r; five of each, so that one lucky pick proves nothing.
   auto ticksFor = [](int r) {
@@ -202,10 +201,10 @@ TEST_F(GroupWorld, TheMoveDrawSendsAGroupNextDoorOnItsContinentOrAnywhere) {
     for (uint32_t t : ticks) {
       PutGroup(1, from);
       clock.Ticks = t;
-      const byte to = ChooseNextCountry(Live, 1, 0);
+      const byte to = ChooseNextCountry(camp, 1, 0);
       EXPECT_NE(to, from) << r;
       seen.neighbours += IsNeighbour(from, to);
-      seen.sameContinent += Countries[to].Continent == Countries[from].Continent;
+      seen.sameContinent += camp.countries[to].Continent == camp.countries[from].Continent;
     }
     return seen;
   };
@@ -224,7 +223,7 @@ TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   for (int start : {3, 6, 26, 29, 83}) {
     PutGroup(1, start);
     for (int i = 0; i < 100; ++i) {
-      const byte to = ChooseNextCountry(Live, 1, 1);
+      const byte to = ChooseNextCountry(camp, 1, 1);
       ASSERT_GE(to, 1);
       ASSERT_NE(to, start);
       EXPECT_EQ(stations.count(to), 0u) << int(to);
@@ -234,8 +233,8 @@ TEST_F(GroupWorld, AvoidingStationsNeverChoosesAStationCountry) {
   PutGroup(1, 6);
   bool entered = false;
   for (int day = 0; day < 300 && !entered; ++day) {
-    MoveEnemyGroups(Live, view, 0);
-    entered = stations.count(EnemyMoves[1].To) != 0;
+    MoveEnemyGroups(camp, view, 0);
+    entered = stations.count(camp.enemyMoves[1].To) != 0;
   }
   EXPECT_TRUE(entered);
 }
@@ -254,7 +253,7 @@ class GroupCover : public GroupWorld, public ::testing::WithParamInterface<TCove
 TEST_P(GroupCover, LogsWhoSawTheMove) {
   const TCoverCase& t = GetParam();
   const int to = 9;
-  const int toNeighbour = Countries[to].Neighbours[1];
+  const int toNeighbour = camp.countries[to].Neighbours[1];
   int from = 1;
   while (from == to || from == toNeighbour || IsNeighbour(from, toNeighbour) || IsNeighbour(to, from))
     ASSERT_LE(++from, 117) << "no country away from both ends";
@@ -262,7 +261,7 @@ TEST_P(GroupCover, LogsWhoSawTheMove) {
   if (t.ToStation) PutStation(2, to, t.ToStation);
   if (t.ToNeighbourStation) PutStation(3, toNeighbour, t.ToNeighbourStation);
   int32_t cover = -1, reporter = -1;
-  FindStationCover(Live, static_cast<byte>(from), static_cast<byte>(to), cover, reporter);
+  FindStationCover(camp, static_cast<byte>(from), static_cast<byte>(to), cover, reporter);
   EXPECT_EQ(cover, t.Cover);
   const int expected[] = {0, from, to, toNeighbour};
   EXPECT_EQ(reporter, expected[t.Reporter]);
@@ -286,10 +285,10 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
   // A group leaving a country next to a Base is seen leaving, wherever it goes.
   for (int day = 0; day < 20; ++day) {
     PutGroup(1, next);
-    MoveEnemyGroups(Live, view, 0);
-    const TEnemyMove& m = EnemyMoves[1];
+    MoveEnemyGroups(camp, view, 0);
+    const TEnemyMove& m = camp.enemyMoves[1];
     int32_t cover = 0, reporter = 0;
-    FindStationCover(Live, m.From, m.To, cover, reporter);
+    FindStationCover(camp, m.From, m.To, cover, reporter);
     EXPECT_EQ(m.Cover, cover);
     EXPECT_EQ(m.Reporter, reporter);
     EXPECT_TRUE(m.Cover == 1 || m.Cover == 3) << int(m.Cover);
@@ -301,8 +300,8 @@ TEST_F(GroupWorld, TheDailyLogCarriesTheCover) {
 struct TAttackLog {
   std::vector<std::vector<int>> SetUps;  // the battles' encounters: {code, country, group}
   int Fights = 0;
-  int OutcomeAfterFight = 0;     // Game.EncounterOutcome after each battle
-  int ResultAfterFight = 0;      // Game.MissionResult after each battle
+  int OutcomeAfterFight = 0;     // camp.game.EncounterOutcome after each battle
+  int ResultAfterFight = 0;      // camp.game.MissionResult after each battle
   int BeatGroupInFight = 0;      // the group cleared by the battle, as a won battle does
 };
 TAttackLog* attackLog = nullptr;
@@ -313,31 +312,31 @@ class GroupAttacks : public GroupWorld {
   void SetUp() override {
     GroupWorld::SetUp();
     attackLog = &log;
-    view.onBattle = [] {
-      attackLog->SetUps.push_back({Encounter.Code, Encounter.Country, Encounter.EnemyGroup});
+    view.onBattle = [this] {
+      attackLog->SetUps.push_back({camp.encounter.Code, camp.encounter.Country, camp.encounter.EnemyGroup});
       ++attackLog->Fights;
-      Game.EncounterOutcome = static_cast<byte>(attackLog->OutcomeAfterFight);
-      if (attackLog->ResultAfterFight) Game.MissionResult = static_cast<sbyte>(attackLog->ResultAfterFight);
+      camp.game.EncounterOutcome = static_cast<byte>(attackLog->OutcomeAfterFight);
+      if (attackLog->ResultAfterFight) camp.game.MissionResult = static_cast<sbyte>(attackLog->ResultAfterFight);
       if (attackLog->BeatGroupInFight) {
-        EnemyGroups[attackLog->BeatGroupInFight].Leader = 0;
-        EnemyGroups[attackLog->BeatGroupInFight].Country = 0;
+        camp.enemyGroups[attackLog->BeatGroupInFight].Leader = 0;
+        camp.enemyGroups[attackLog->BeatGroupInFight].Country = 0;
       }
     };
-    Game.Welcome = 1;
+    camp.game.Welcome = 1;
   }
   void TearDown() override {
     attackLog = nullptr;
     GroupWorld::TearDown();
   }
   // Logs moves as MoveEnemyGroups would, with each group standing where its move ended.
-  static void Moves(const std::vector<std::pair<int, int>>& groupTo) {
-    for (TEnemyMove& m : EnemyMoves) m = TEnemyMove{};
+  void Moves(const std::vector<std::pair<int, int>>& groupTo) {
+    for (TEnemyMove& m : camp.enemyMoves) m = TEnemyMove{};
     int i = 0;
     for (auto [b, to] : groupTo) {
       PutGroup(b, to);
-      EnemyMoves[++i] = TEnemyMove{static_cast<byte>(b), 1, static_cast<byte>(to), 0, 0};
+      camp.enemyMoves[++i] = TEnemyMove{static_cast<byte>(b), 1, static_cast<byte>(to), 0, 0};
     }
-    EnemyMoves[0].Group = static_cast<byte>(i);
+    camp.enemyMoves[0].Group = static_cast<byte>(i);
   }
   std::vector<std::vector<int>> Calls(int code) const {
     std::vector<std::vector<int>> out;
@@ -352,7 +351,7 @@ TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTh
   PutStation(2, 83, Cell);
   Moves({{1, 29}, {2, 26}, {3, 83}, {4, 29}});
   log.ResultAfterFight = 1;
-  RunStationAttacks(Live, view);
+  RunStationAttacks(camp, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 1}, {101, 83, 3}, {101, 29, 4}}));
   EXPECT_EQ(log.Fights, 3);
 }
@@ -360,19 +359,19 @@ TEST_F(GroupAttacks, GroupsReachingStationCountriesAttackEveryStationEvenAfterTh
 TEST_F(GroupAttacks, OnlyAnEncounterOpensTheBattleScreen) {
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
-  EnemyGroups[1].Leader = 0;  // beaten before its turn came: no encounter is set up
-  RunStationAttacks(Live, view);
+  camp.enemyGroups[1].Leader = 0;  // beaten before its turn came: no encounter is set up
+  RunStationAttacks(camp, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 29, 2}}));
   EXPECT_EQ(log.Fights, 1);
 }
 
 TEST_F(GroupAttacks, GroupsReachingTheAgencyAttackItInOrder) {
-  Game.CurrentCountry = 26;
+  camp.game.CurrentCountry = 26;
   Moves({{1, 26}, {2, 9}, {3, 26}});
-  RunAttacksOnPlayer(Live, view);
+  RunAttacksOnPlayer(camp, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{44, 26, 1}, {44, 26, 3}}));
   EXPECT_EQ(log.Fights, 2);
-  EXPECT_EQ(Game.Welcome, 1);
+  EXPECT_EQ(camp.game.Welcome, 1);
 }
 
 struct TStopCase {
@@ -386,13 +385,13 @@ class GroupAttackStops : public GroupAttacks, public ::testing::WithParamInterfa
 
 TEST_P(GroupAttackStops, ASecondGroupAttacksUnlessTheFirstBattleDecidedOrDroveTheAgencyOut) {
   const TStopCase& t = GetParam();
-  Game.CurrentCountry = 26;
+  camp.game.CurrentCountry = 26;
   Moves({{1, 26}, {2, 26}});
   log.OutcomeAfterFight = t.Outcome;
   log.ResultAfterFight = t.Result;
-  RunAttacksOnPlayer(Live, view);
+  RunAttacksOnPlayer(camp, view);
   EXPECT_EQ(log.Fights, t.Fights);
-  EXPECT_EQ(Game.Welcome, t.Welcome);
+  EXPECT_EQ(camp.game.Welcome, t.Welcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GroupAttackStops,
@@ -403,26 +402,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, GroupAttackStops,
 
 TEST_F(GroupAttacks, AGroupBeatenAtTheStationDoesNotAttackTheAgencyToo) {
   // The agency stands in its own station's country; the group's station battle clears it.
-  Game.CurrentCountry = 29;
+  camp.game.CurrentCountry = 29;
   PutStation(1, 29, House);
   Moves({{1, 29}, {2, 29}});
   log.BeatGroupInFight = 1;
-  RunStationAttacks(Live, view);
-  RunAttacksOnPlayer(Live, view);
+  RunStationAttacks(camp, view);
+  RunAttacksOnPlayer(camp, view);
   EXPECT_EQ(Calls(101).size(), 2u);
   EXPECT_EQ(Calls(44), (std::vector<std::vector<int>>{{44, 29, 2}}));
 }
 
 TEST_F(GroupAttacks, RecordsWithoutALeaderOrGroupsThatMovedOnStartNothing) {
-  Game.CurrentCountry = 26;
+  camp.game.CurrentCountry = 26;
   PutStation(1, 26, Cell);
   Moves({{1, 26}, {2, 26}, {3, 26}});
-  EnemyGroups[1].Leader = 0;  // cleared record
-  EnemyGroups[2].Country = 9; // moved on after an undecided battle
-  EnemyMoves[4] = TEnemyMove{0, 1, 26, 0, 0};  // no group at all
-  EnemyMoves[0].Group = 4;
-  RunStationAttacks(Live, view);
-  RunAttacksOnPlayer(Live, view);
+  camp.enemyGroups[1].Leader = 0;  // cleared record
+  camp.enemyGroups[2].Country = 9; // moved on after an undecided battle
+  camp.enemyMoves[4] = TEnemyMove{0, 1, 26, 0, 0};  // no group at all
+  camp.enemyMoves[0].Group = 4;
+  RunStationAttacks(camp, view);
+  RunAttacksOnPlayer(camp, view);
   EXPECT_EQ(log.SetUps, (std::vector<std::vector<int>>{{101, 26, 3}, {44, 26, 3}}));
 }
 
@@ -430,21 +429,21 @@ TEST_F(GroupAttacks, RecordsWithoutALeaderOrGroupsThatMovedOnStartNothing) {
 
 TEST_F(GroupWorld, FreeUniqueUnitsWanderAndHeldOnesStay) {
   for (int id = 900; id <= 919; ++id) {
-    Catalogue[id].Unique = 1;
-    Catalogue[id].Origin = 26;
-    Catalogue[id].Holder = id % 2 ? 1 : 0;
+    camp.catalogue[id].Unique = 1;
+    camp.catalogue[id].Origin = 26;
+    camp.catalogue[id].Holder = id % 2 ? 1 : 0;
   }
-  Catalogue[920].Origin = 26;  // not unique
-  for (int round = 0; round < 5; ++round) RelocateFreeUnits(Live, view);
+  camp.catalogue[920].Origin = 26;  // not unique
+  for (int round = 0; round < 5; ++round) RelocateFreeUnits(camp, view);
   int moved = 0;
   for (int id = 900; id <= 919; ++id) {
-    if (Catalogue[id].Holder != 0) EXPECT_EQ(Catalogue[id].Origin, 26);
-    else if (Catalogue[id].Origin != 26) ++moved;
-    EXPECT_GE(Catalogue[id].Origin, 1);
-    EXPECT_LE(Catalogue[id].Origin, Game.CountryCount);
+    if (camp.catalogue[id].Holder != 0) EXPECT_EQ(camp.catalogue[id].Origin, 26);
+    else if (camp.catalogue[id].Origin != 26) ++moved;
+    EXPECT_GE(camp.catalogue[id].Origin, 1);
+    EXPECT_LE(camp.catalogue[id].Origin, camp.game.CountryCount);
   }
   EXPECT_GT(moved, 0);
-  EXPECT_EQ(Catalogue[920].Origin, 26);
+  EXPECT_EQ(camp.catalogue[920].Origin, 26);
 }
 
 }  // namespace

@@ -197,71 +197,71 @@ class EscortRules : public CampaignTest {
  protected:
   void SetUp() override {
     CampaignTest::SetUp();
-    w.game.CurrentCountry = 1;
-    w.game.Cash = 1000000;
-    w.game.MaxCargo = w.game.FreeCargo = 200000;
-    w.game.GoalType = 0;
+    camp.game.CurrentCountry = 1;
+    camp.game.Cash = 1000000;
+    camp.game.MaxCargo = camp.game.FreeCargo = 200000;
+    camp.game.GoalType = 0;
   }
   // A unit whose catalogue strengths sum to 10 at a price of 100,000, three points short.
   byte Damaged() {
-    const word tank = FindItem(2, 1, w);
-    for (int i = 1; i <= 5; ++i) w.catalogue[tank].Skills[i] = 2;
-    w.catalogue[tank].Price = 100000;
-    const byte slot = AddOwnedUnit(w, tank, 0, 0);
-    w.ownedUnits[slot].Skills[3] = 0;
-    w.ownedUnits[slot].Skills[5] = 1;
+    const word tank = FindItem(2, 1, camp);
+    for (int i = 1; i <= 5; ++i) camp.catalogue[tank].Skills[i] = 2;
+    camp.catalogue[tank].Price = 100000;
+    const byte slot = AddOwnedUnit(camp, tank, 0, 0);
+    camp.ownedUnits[slot].Skills[3] = 0;
+    camp.ownedUnits[slot].Skills[5] = 1;
     return slot;
   }
   void Record(int32_t code, int32_t a1, int32_t a2, int32_t spare) {
-    w.game.DialogCode = code;
-    w.game.DialogArg1 = a1;
-    w.game.DialogArg2 = a2;
-    w.game.Reserved3 = spare;
+    camp.game.DialogCode = code;
+    camp.game.DialogArg1 = a1;
+    camp.game.DialogArg2 = a2;
+    camp.game.Reserved3 = spare;
   }
 };
 
 TEST_F(EscortRules, TheRepairQuestionRecordsCode20AndLeavesTheSpareFieldAlone) {
   const byte slot = Damaged();
   Record(7, 8, 9, 77);
-  const DialogRequest d = RepairQuestion(w, slot);
+  const DialogRequest d = RepairQuestion(camp, slot);
   EXPECT_EQ(d.code, 20);
-  EXPECT_EQ(d.arg1, w.ownedUnits[slot].Item);
+  EXPECT_EQ(d.arg1, camp.ownedUnits[slot].Item);
   EXPECT_EQ(d.arg2, 30000);
-  EXPECT_EQ(w.game.DialogCode, 20);
-  EXPECT_EQ(w.game.DialogArg1, w.ownedUnits[slot].Item);
-  EXPECT_EQ(w.game.DialogArg2, 30000);
-  EXPECT_EQ(w.game.Reserved3, 77);
+  EXPECT_EQ(camp.game.DialogCode, 20);
+  EXPECT_EQ(camp.game.DialogArg1, camp.ownedUnits[slot].Item);
+  EXPECT_EQ(camp.game.DialogArg2, 30000);
+  EXPECT_EQ(camp.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ARepairNeedsTheWholeCostAndRestoresTheStrengths) {
   const byte slot = Damaged();
-  const word item = w.ownedUnits[slot].Item;
-  w.game.Cash = 29999;
-  const ActionAnswer refused = RepairUnit(w, slot);
+  const word item = camp.ownedUnits[slot].Item;
+  camp.game.Cash = 29999;
+  const ActionAnswer refused = RepairUnit(camp, slot);
   EXPECT_EQ(refused.refusal, Refusal::NotEnoughMoney);
   EXPECT_EQ(refused.message, "NOT ENOUGH MONEY FOR REPAIR");
-  EXPECT_EQ(w.game.Cash, 29999);
-  EXPECT_EQ(w.ownedUnits[slot].Skills[3], 0);
-  w.game.Cash = 30000;
-  ASSERT_TRUE(RepairUnit(w, slot).Done());
-  EXPECT_EQ(w.game.Cash, 0);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(w.ownedUnits[slot].Skills[i], w.catalogue[item].Skills[i]) << i;
+  EXPECT_EQ(camp.game.Cash, 29999);
+  EXPECT_EQ(camp.ownedUnits[slot].Skills[3], 0);
+  camp.game.Cash = 30000;
+  ASSERT_TRUE(RepairUnit(camp, slot).Done());
+  EXPECT_EQ(camp.game.Cash, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(camp.ownedUnits[slot].Skills[i], camp.catalogue[item].Skills[i]) << i;
 }
 
 // A unit stronger than its catalogue item costs less than nothing to "repair": the refund stops at
 // the highest cash instead of running past it.
 TEST_F(EscortRules, ARepairRefundStopsAtTheHighestCash) {
   const byte slot = Damaged();
-  w.ownedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
-  w.ownedUnits[slot].Skills[5] = 2;
-  ASSERT_EQ(EscortRepairCost(w, slot), -50000);
-  w.game.Cash = INT32_MAX - 10;
-  ASSERT_TRUE(RepairUnit(w, slot).Done());
-  EXPECT_EQ(w.game.Cash, INT32_MAX);
+  camp.ownedUnits[slot].Skills[3] = 7;  // 15 points against 10: minus half the price
+  camp.ownedUnits[slot].Skills[5] = 2;
+  ASSERT_EQ(EscortRepairCost(camp, slot), -50000);
+  camp.game.Cash = INT32_MAX - 10;
+  ASSERT_TRUE(RepairUnit(camp, slot).Done());
+  EXPECT_EQ(camp.game.Cash, INT32_MAX);
 }
 
 TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
-  const word plane = FindItem(3, 2, w), tank = FindItem(2, 1, w);
+  const word plane = FindItem(3, 2, camp), tank = FindItem(2, 1, camp);
   ASSERT_NE(plane, 0);
   struct Case {
     const char* name;
@@ -278,58 +278,58 @@ TEST_F(EscortRules, TheSaleQuestionClearsTheRecordAndAsksOrSaysWhyNot) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     for (int s = 1; s <= MaxOwnedUnits; ++s)
-      if (w.ownedUnits[s].Item != 0) RemoveOwnedUnit(w, static_cast<word>(s));
+      if (camp.ownedUnits[s].Item != 0) RemoveOwnedUnit(camp, static_cast<word>(s));
     byte slot = 0;
     for (int n = 0; n < k.planes; ++n) {
-      const byte b = AddOwnedUnit(w, plane, 0, 0);
+      const byte b = AddOwnedUnit(camp, plane, 0, 0);
       if (n == 0) slot = b;
     }
-    w.game.FreeCargo = w.catalogue[plane].CargoCapacity * 1000 - k.freeShort;
+    camp.game.FreeCargo = camp.catalogue[plane].CargoCapacity * 1000 - k.freeShort;
     Record(5, 6, 7, 77);
-    const SaleAsk ask = UnitSaleQuestion(w, slot);
+    const SaleAsk ask = UnitSaleQuestion(camp, slot);
     EXPECT_EQ(ask.dialog.code, k.code);
     EXPECT_EQ(ask.question, k.question);
-    EXPECT_EQ(w.game.DialogCode, k.code);
-    EXPECT_EQ(w.game.DialogArg1, plane);
-    EXPECT_EQ(w.game.DialogArg2, k.question ? RoundHalfEven(w.catalogue[plane].Price * 0.7) : 0);
-    EXPECT_EQ(w.game.Reserved3, 0);
+    EXPECT_EQ(camp.game.DialogCode, k.code);
+    EXPECT_EQ(camp.game.DialogArg1, plane);
+    EXPECT_EQ(camp.game.DialogArg2, k.question ? RoundHalfEven(camp.catalogue[plane].Price * 0.7) : 0);
+    EXPECT_EQ(camp.game.Reserved3, 0);
   }
-  const byte slot = AddOwnedUnit(w, tank, 0, 0);
+  const byte slot = AddOwnedUnit(camp, tank, 0, 0);
   Record(5, 6, 7, 77);
-  const SaleAsk ask = UnitSaleQuestion(w, slot);
+  const SaleAsk ask = UnitSaleQuestion(camp, slot);
   EXPECT_EQ(ask.dialog.code, 10);
   EXPECT_TRUE(ask.question);
-  EXPECT_EQ(w.game.DialogArg1, tank);
-  EXPECT_EQ(w.game.Reserved3, 0);
+  EXPECT_EQ(camp.game.DialogArg1, tank);
+  EXPECT_EQ(camp.game.Reserved3, 0);
   // An empty slot asks nothing and leaves the record alone.
   Record(5, 6, 7, 77);
-  EXPECT_EQ(UnitSaleQuestion(w, 0).dialog.code, 0);
-  EXPECT_EQ(w.game.DialogCode, 5);
-  EXPECT_EQ(w.game.Reserved3, 77);
+  EXPECT_EQ(UnitSaleQuestion(camp, 0).dialog.code, 0);
+  EXPECT_EQ(camp.game.DialogCode, 5);
+  EXPECT_EQ(camp.game.Reserved3, 77);
 }
 
 TEST_F(EscortRules, ASalePaysSeventyPercentFreesTheSlotAndRunsTheMissionTest) {
-  const word tank = FindItem(2, 1, w);
-  w.catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
-  const byte slot = AddOwnedUnit(w, tank, 0, 0);
-  const int32_t free = w.game.FreeCargo;
-  EXPECT_FALSE(SellUnit(w, slot));
-  EXPECT_EQ(w.ownedUnits[slot].Item, 0);
-  EXPECT_EQ(w.game.Cash, 1000000 + 70001);
-  EXPECT_EQ(w.game.FreeCargo, free + w.catalogue[tank].Weight);
+  const word tank = FindItem(2, 1, camp);
+  camp.catalogue[tank].Price = 100001;  // 70,000.7: rounds to 70,001
+  const byte slot = AddOwnedUnit(camp, tank, 0, 0);
+  const int32_t free = camp.game.FreeCargo;
+  EXPECT_FALSE(SellUnit(camp, slot));
+  EXPECT_EQ(camp.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(camp.game.Cash, 1000000 + 70001);
+  EXPECT_EQ(camp.game.FreeCargo, free + camp.catalogue[tank].Weight);
 
-  const byte again = AddOwnedUnit(w, tank, 0, 0);
-  w.ownedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
-  SetProfitGoalOneDollarAway(w);
-  EXPECT_TRUE(SellUnit(w, again));
-  EXPECT_EQ(w.game.MissionResult, 1);
+  const byte again = AddOwnedUnit(camp, tank, 0, 0);
+  camp.ownedUnits[again].Value = 0;  // paid nothing for: the sale is all gain
+  SetProfitGoalOneDollarAway(camp);
+  EXPECT_TRUE(SellUnit(camp, again));
+  EXPECT_EQ(camp.game.MissionResult, 1);
 }
 
 TEST_F(EscortRules, ASaleStopsAtTheHighestCash) {
-  const byte slot = AddOwnedUnit(w, FindItem(2, 1, w), 0, 0);
-  w.game.Cash = INT32_MAX - 1;
-  SellUnit(w, slot);
-  EXPECT_EQ(w.game.Cash, INT32_MAX);
+  const byte slot = AddOwnedUnit(camp, FindItem(2, 1, camp), 0, 0);
+  camp.game.Cash = INT32_MAX - 1;
+  SellUnit(camp, slot);
+  EXPECT_EQ(camp.game.Cash, INT32_MAX);
 }
 
 }  // namespace

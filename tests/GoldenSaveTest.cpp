@@ -34,7 +34,7 @@ uint64_t Fnv1a(const std::string& bytes) {
 class GoldenSave : public ScreenTest {
  protected:
   // The trip is played without a window and nothing rolls an attack, so it is the rules' alone.
-  RecordingView trip;
+  RecordingView trip{Live};
   ScriptedChance noAttacks;
   void Buy(TButton& view, int times) {
     ASSERT_TRUE(view.Enabled());

@@ -14,14 +14,14 @@ namespace {
 class MarketWorld : public CampaignTest {
  protected:
   void SetCountry(int c, int level, int status, int drift) {
-    w.countries[c].Level = static_cast<byte>(level);
-    w.countries[c].Status = static_cast<byte>(status);
-    w.countries[c].PriceDrift = static_cast<sbyte>(drift);
+    camp.countries[c].Level = static_cast<byte>(level);
+    camp.countries[c].Status = static_cast<byte>(status);
+    camp.countries[c].PriceDrift = static_cast<sbyte>(drift);
   }
   // A tick count at which the quantity draw of the item gives r.
   uint32_t TickForDraw(word item, int r) {
     for (uint32_t t = 1; t < 2000000; ++t) {
-      RandomSeed(t + 3u * item + 5u * w.game.Minute);
+      RandomSeed(t + 3u * item + 5u * camp.game.Minute);
       if (RandomRange(-50, 51) == r) return t;
     }
     ADD_FAILURE() << "no tick gives " << r;
@@ -30,32 +30,32 @@ class MarketWorld : public CampaignTest {
 };
 
 TEST_F(MarketWorld, LocalPriceAppliesStatusStepDriftAndOriginDiscount) {
-  w.game.CurrentCountry = 29;
+  camp.game.CurrentCountry = 29;
   SetCountry(9, 5, 5, 3);
   // A tank (class 6) at war, step 7 = 40 %, then +3 % drift.
-  ASSERT_EQ(w.catalogue[256].Category, 2);
-  ASSERT_EQ(w.catalogue[256].Kind, 6);
-  EXPECT_EQ(LocalPrice(w, 256, 2000000, 9, 2, 6), 2884000);
+  ASSERT_EQ(camp.catalogue[256].Category, 2);
+  ASSERT_EQ(camp.catalogue[256].Kind, 6);
+  EXPECT_EQ(LocalPrice(camp, 256, 2000000, 9, 2, 6), 2884000);
 
   SetCountry(29, 3, 0, 0);
   // A document at its origin, the agency there: 80 %; other goods 90 %.
-  ASSERT_EQ(w.catalogue[532].Origin, 29);
-  EXPECT_EQ(LocalPrice(w, 532, 1950000, 29, 7, 1), 1560000);
-  ASSERT_EQ(w.catalogue[78].Origin, 29);
-  EXPECT_EQ(LocalPrice(w, 78, 230000, 29, 1, 6), 207000);
+  ASSERT_EQ(camp.catalogue[532].Origin, 29);
+  EXPECT_EQ(LocalPrice(camp, 532, 1950000, 29, 7, 1), 1560000);
+  ASSERT_EQ(camp.catalogue[78].Origin, 29);
+  EXPECT_EQ(LocalPrice(camp, 78, 230000, 29, 1, 6), 207000);
   // The origin country gives no discount when the agency is elsewhere.
-  w.game.CurrentCountry = 9;
-  EXPECT_EQ(LocalPrice(w, 78, 230000, 29, 1, 6), 230000);
+  camp.game.CurrentCountry = 9;
+  EXPECT_EQ(LocalPrice(camp, 78, 230000, 29, 1, 6), 230000);
 
   // Ties of the drift term go to the even number.
-  w.game.CurrentCountry = 9;
+  camp.game.CurrentCountry = 9;
   struct Row {
     int Price, Drift, Expected;
   };
   const Row rows[] = {{50, 1, 50}, {50, 3, 52}, {250, 1, 252}, {350, 1, 354}, {50, -1, 50}, {1000, -3, 970}};
   for (const Row& r : rows) {
     SetCountry(29, 3, 0, r.Drift);
-    EXPECT_EQ(LocalPrice(w, 78, r.Price, 29, 1, 6), r.Expected) << r.Price << " " << r.Drift;
+    EXPECT_EQ(LocalPrice(camp, 78, r.Price, 29, 1, 6), r.Expected) << r.Price << " " << r.Drift;
   }
 }
 
@@ -99,17 +99,17 @@ TEST_F(MarketWorld, LocalPriceFollowsTheStepTable) {
 }
 
 TEST_F(MarketWorld, RankOutsideTheLevelIsNotTradedButUniquesAre) {
-  w.game.CurrentCountry = 9;
+  camp.game.CurrentCountry = 9;
   SetCountry(5, 1, 0, 0);
-  ASSERT_EQ(w.catalogue[78].Rank, 2);
-  EXPECT_EQ(LocalPrice(w, 78, 230000, 5, 1, 6), 0);
-  EXPECT_EQ(LocalPrice(w, 532, 1950000, 5, 7, 1), 1950000);
+  ASSERT_EQ(camp.catalogue[78].Rank, 2);
+  EXPECT_EQ(LocalPrice(camp, 78, 230000, 5, 1, 6), 0);
+  EXPECT_EQ(LocalPrice(camp, 532, 1950000, 5, 7, 1), 1950000);
 }
 
 TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
-  w.game.Minute = 0;
-  ASSERT_EQ(w.catalogue[41].Category, 1);
-  ASSERT_EQ(w.catalogue[41].Kind, 1);
+  camp.game.Minute = 0;
+  ASSERT_EQ(camp.catalogue[41].Category, 1);
+  ASSERT_EQ(camp.catalogue[41].Kind, 1);
   struct Row {
     int Level, Status, R, Expected;
   };
@@ -120,46 +120,46 @@ TEST_F(MarketWorld, HandGunQuantitiesSpreadAndCorrect) {
   for (const Row& r : rows) {
     SetCountry(7, r.Level, r.Status, 0);
     clock.Ticks = TickForDraw(41, r.R);
-    EXPECT_EQ(OfferQuantity(w, 41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
+    EXPECT_EQ(OfferQuantity(camp, 41, 7), r.Expected) << r.Level << "/" << r.Status << "/" << r.R;
   }
   // A machine gun (base 4) drawn 25 % short at level 1 during a war: 3 - 1 - 2 leaves none at all.
   word machineGun = 0;
-  for (int id = 41; id <= w.catalogue[0].Id && !machineGun; ++id)
-    if (w.catalogue[id].Category == 1 && w.catalogue[id].Kind == 6) machineGun = static_cast<word>(id);
+  for (int id = 41; id <= camp.catalogue[0].Id && !machineGun; ++id)
+    if (camp.catalogue[id].Category == 1 && camp.catalogue[id].Kind == 6) machineGun = static_cast<word>(id);
   ASSERT_NE(machineGun, 0);
   SetCountry(7, 1, 5, 0);
   clock.Ticks = TickForDraw(machineGun, -25);
-  EXPECT_EQ(OfferQuantity(w, machineGun, 7), 0);
+  EXPECT_EQ(OfferQuantity(camp, machineGun, 7), 0);
   // People, agents and documents come one at a time.
-  for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(w, id, 7), 1) << id;
+  for (word id : {397, 361, 532, 462}) EXPECT_EQ(OfferQuantity(camp, id, 7), 1) << id;
 }
 
 TEST_F(MarketWorld, HeldUniqueItemsAreNeverOffered) {
-  w.game.CurrentCountry = w.catalogue[532].Origin;
-  w.catalogue[532].Holder = 0;
-  EXPECT_TRUE(IsOfferedHere(w, 532));
+  camp.game.CurrentCountry = camp.catalogue[532].Origin;
+  camp.catalogue[532].Holder = 0;
+  EXPECT_TRUE(IsOfferedHere(camp, 532));
   for (byte h : {10, 11, 100}) {
-    w.catalogue[532].Holder = h;
-    EXPECT_FALSE(IsOfferedHere(w, 532)) << int(h);
+    camp.catalogue[532].Holder = h;
+    EXPECT_FALSE(IsOfferedHere(camp, 532)) << int(h);
   }
 }
 
 TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
-  for (int c = 1; c <= w.game.CountryCount; ++c) {
+  for (int c = 1; c <= camp.game.CountryCount; ++c) {
     SCOPED_TRACE("country " + std::to_string(c));
-    w.game.CurrentCountry = static_cast<byte>(c);
-    BuildCountryMarket(w);
-    const int n = w.marketOffers[0].Id;
+    camp.game.CurrentCountry = static_cast<byte>(c);
+    BuildCountryMarket(camp);
+    const int n = camp.marketOffers[0].Id;
     ASSERT_LE(n, MaxListEntries);
     EXPECT_GT(n, 0);
-    const TRankRange range = w.rankRangeByLevel[w.countries[c].Level];
+    const TRankRange range = camp.rankRangeByLevel[camp.countries[c].Level];
     int previous = 0, bodyguards = 0;
     for (int i = 1; i <= n; ++i) {
-      const TItem& e = w.marketOffers[i];
-      const TItem& m = w.catalogue[e.Id];
+      const TItem& e = camp.marketOffers[i];
+      const TItem& m = camp.catalogue[e.Id];
       ASSERT_GT(e.Id, previous);
       previous = e.Id;
-      EXPECT_TRUE(IsOfferedHere(w, e.Id));
+      EXPECT_TRUE(IsOfferedHere(camp, e.Id));
       EXPECT_GT(e.Price, 0) << e.Id;
       EXPECT_GE(e.Quantity, 1);
       EXPECT_EQ(e.Name.Str(), m.Name.Str());
@@ -178,12 +178,12 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
       }
       if (m.Category == 5 && m.Kind == 1) ++bodyguards;
     }
-    for (int i = n + 1; i <= MaxListEntries; ++i) ASSERT_EQ(w.marketOffers[i].Id, 0);
+    for (int i = n + 1; i <= MaxListEntries; ++i) ASSERT_EQ(camp.marketOffers[i].Id, 0);
     // Bodyguards of the admitted ranks are for hire everywhere.
     int admitted = 0;
-    for (int id = 1; id <= w.catalogue[0].Id; ++id)
-      if (w.catalogue[id].Id && w.catalogue[id].Category == 5 && w.catalogue[id].Kind == 1 && w.catalogue[id].Rank >= range.MinRank &&
-          w.catalogue[id].Rank <= range.MaxRank)
+    for (int id = 1; id <= camp.catalogue[0].Id; ++id)
+      if (camp.catalogue[id].Id && camp.catalogue[id].Category == 5 && camp.catalogue[id].Kind == 1 && camp.catalogue[id].Rank >= range.MinRank &&
+          camp.catalogue[id].Rank <= range.MaxRank)
         ++admitted;
     EXPECT_EQ(bodyguards, admitted);
   }
@@ -193,7 +193,7 @@ TEST_F(MarketWorld, EveryCountryOffersSoundEntriesOnly) {
 // produced or at the origin, rank 3 only at the origin, no other rank anywhere.
 TEST_F(MarketWorld, RankDecidesWhetherProducersOrTheOriginOffer) {
   const word id = 41;  // a hand gun, reshaped below
-  TItem& it = w.catalogue[id];
+  TItem& it = camp.catalogue[id];
   it.Unique = 0;
   it.Holder = 0;
   it.Category = 1;
@@ -209,12 +209,12 @@ TEST_F(MarketWorld, RankDecidesWhetherProducersOrTheOriginOffer) {
                       {3, false, true, false}, {4, false, false, false}};
   for (const Row& r : rows) {
     it.Rank = static_cast<byte>(r.Rank);
-    w.game.CurrentCountry = 20;
-    EXPECT_EQ(IsOfferedHere(w, id), r.Producer) << "rank " << r.Rank << " in the producer country";
-    w.game.CurrentCountry = 30;
-    EXPECT_EQ(IsOfferedHere(w, id), r.Origin) << "rank " << r.Rank << " in the origin country";
-    w.game.CurrentCountry = 40;
-    EXPECT_EQ(IsOfferedHere(w, id), r.Elsewhere) << "rank " << r.Rank << " elsewhere";
+    camp.game.CurrentCountry = 20;
+    EXPECT_EQ(IsOfferedHere(camp, id), r.Producer) << "rank " << r.Rank << " in the producer country";
+    camp.game.CurrentCountry = 30;
+    EXPECT_EQ(IsOfferedHere(camp, id), r.Origin) << "rank " << r.Rank << " in the origin country";
+    camp.game.CurrentCountry = 40;
+    EXPECT_EQ(IsOfferedHere(camp, id), r.Elsewhere) << "rank " << r.Rank << " elsewhere";
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(MarketWorld, OffersCarryTheLocalPricesWorkedOutByHand) {
   const byte here = 9;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.What);
-    TItem& it = w.catalogue[r.Id];
+    TItem& it = camp.catalogue[r.Id];
     ASSERT_EQ(it.Category, r.Category);
     ASSERT_EQ(it.Kind, r.Kind);
     it.Rank = static_cast<byte>(r.Rank);
@@ -254,32 +254,32 @@ TEST_F(MarketWorld, OffersCarryTheLocalPricesWorkedOutByHand) {
       it.Producers[1] = here;
     }
     SetCountry(here, 5, r.Status, r.Drift);
-    w.game.CurrentCountry = here;
-    BuildCountryMarket(w);
+    camp.game.CurrentCountry = here;
+    BuildCountryMarket(camp);
     int32_t listed = -1;
-    for (int i = 1; i <= w.marketOffers[0].Id; ++i)
-      if (w.marketOffers[i].Id == r.Id) listed = w.marketOffers[i].Price;
+    for (int i = 1; i <= camp.marketOffers[0].Id; ++i)
+      if (camp.marketOffers[i].Id == r.Id) listed = camp.marketOffers[i].Price;
     EXPECT_EQ(listed, r.Expected);
   }
 }
 
 TEST_F(MarketWorld, NoCountryMeansNoMarket) {
-  w.game.CurrentCountry = 0;
-  BuildCountryMarket(w);
-  EXPECT_EQ(w.marketOffers[0].Id, 0);
-  EXPECT_FALSE(IsOfferedHere(w, 361));  // not even a free agent
+  camp.game.CurrentCountry = 0;
+  BuildCountryMarket(camp);
+  EXPECT_EQ(camp.marketOffers[0].Id, 0);
+  EXPECT_FALSE(IsOfferedHere(camp, 361));  // not even a free agent
 }
 
 TEST_F(MarketWorld, MarketIsRebuiltFromScratch) {
-  w.game.CurrentCountry = 29;
-  BuildCountryMarket(w);
-  const int big = w.marketOffers[0].Id;
-  w.marketOffers[big + 1].Id = 999;  // stale garbage beyond the list
-  w.game.CurrentCountry = 29;
-  BuildCountryMarket(w);
-  EXPECT_EQ(w.marketOffers[0].Id, big);
-  EXPECT_EQ(w.marketOffers[big + 1].Id, 0);
-  EXPECT_EQ(w.marketOffers[big + 1].Rank, 1);
+  camp.game.CurrentCountry = 29;
+  BuildCountryMarket(camp);
+  const int big = camp.marketOffers[0].Id;
+  camp.marketOffers[big + 1].Id = 999;  // stale garbage beyond the list
+  camp.game.CurrentCountry = 29;
+  BuildCountryMarket(camp);
+  EXPECT_EQ(camp.marketOffers[0].Id, big);
+  EXPECT_EQ(camp.marketOffers[big + 1].Id, 0);
+  EXPECT_EQ(camp.marketOffers[big + 1].Rank, 1);
 }
 
 }  // namespace

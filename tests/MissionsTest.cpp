@@ -30,15 +30,15 @@
 
 namespace {
 
-// The world as the program builds it at start, with the fake clock and scripted dialogs.
-class MissionWorld : public WorldTest {};
+// The world as the program builds it at start, on a campaign of the test's own.
+class MissionWorld : public CampaignTest {};
 // The mission-start rules that need no other part of the game, on a campaign of their own.
 class MissionRules : public CampaignTest {};
 
-bool InAreaCode(int country, int area) {
+bool InAreaCode(const Campaign& camp, int country, int area) {
   if (area >= 1 && area <= 150) return country == area;
-  if (area >= 151 && area <= 200) return InCountryGroup(Live, country, area);
-  if (area >= 201 && area <= 206) return Countries[country].Continent == area - 200;
+  if (area >= 151 && area <= 200) return InCountryGroup(camp, country, area);
+  if (area >= 201 && area <= 206) return camp.countries[country].Continent == area - 200;
   return area == 0 || area == 250;
 }
 
@@ -107,20 +107,20 @@ std::map<int, std::vector<TUnitExpect>> ExpectedUnits() {
 }
 
 TEST_F(MissionWorld, TableHoldsThirtyFourMissionsAndEmptyRecords) {
-  EXPECT_EQ(ScenarioCount, 34);
+  EXPECT_EQ(camp.scenarioCount, 34);
   for (int i = 1; i <= 34; ++i) {
-    EXPECT_EQ(Scenarios[i].Id, i);
-    EXPECT_EQ(Scenarios[i].ScoreTableNo, 100 + i);
-    EXPECT_FALSE(Scenarios[i].Title.empty()) << i;
-    EXPECT_TRUE(Scenarios[i].GoalType == 1 || Scenarios[i].GoalType == 2 || Scenarios[i].GoalType == 6);
+    EXPECT_EQ(camp.scenarios[i].Id, i);
+    EXPECT_EQ(camp.scenarios[i].ScoreTableNo, 100 + i);
+    EXPECT_FALSE(camp.scenarios[i].Title.empty()) << i;
+    EXPECT_TRUE(camp.scenarios[i].GoalType == 1 || camp.scenarios[i].GoalType == 2 || camp.scenarios[i].GoalType == 6);
   }
   for (int i = 35; i <= MaxScenarios; ++i) {
-    EXPECT_EQ(Scenarios[i].Id, 0);
-    EXPECT_EQ(Scenarios[i].Units[1].Item, 0);
-    EXPECT_EQ(Scenarios[i].Groups[1].Aggressive, 1);
+    EXPECT_EQ(camp.scenarios[i].Id, 0);
+    EXPECT_EQ(camp.scenarios[i].Units[1].Item, 0);
+    EXPECT_EQ(camp.scenarios[i].Groups[1].Aggressive, 1);
   }
   int goals[8] = {};
-  for (int i = 1; i <= 34; ++i) ++goals[Scenarios[i].GoalType];
+  for (int i = 1; i <= 34; ++i) ++goals[camp.scenarios[i].GoalType];
   EXPECT_EQ(goals[1], 7);
   EXPECT_EQ(goals[2], 10);
   EXPECT_EQ(goals[6], 17);
@@ -151,7 +151,7 @@ TEST_F(MissionWorld, MissionRowsCarryTheirGoalsAndPlaces) {
       {33, 6, 0, 0, 200, 2000, 203, 25, -70, 0, "Nuclear War"}, {34, 2, 33, 1, 15, 6000, 204, 10, -20, 0, nullptr},
   };
   for (const Row& r : rows) {
-    const TScenario& s = Scenarios[r.No];
+    const TScenario& s = camp.scenarios[r.No];
     SCOPED_TRACE(r.No);
     EXPECT_EQ(s.GoalType, r.Goal);
     EXPECT_EQ(s.GoalTarget, r.Target);
@@ -167,14 +167,14 @@ TEST_F(MissionWorld, MissionRowsCarryTheirGoalsAndPlaces) {
     }
   }
   // Titles built from the target leader's name.
-  EXPECT_EQ(Scenarios[3].Title.Str(), Catalogue[27].Name.Str().substr(0, 30));
-  EXPECT_EQ(Scenarios[15].Title.Str(), ("Find " + Catalogue[21].Name.Str()).substr(0, 30));
-  EXPECT_EQ(Scenarios[34].Title.Str(), ("Target " + Catalogue[33].Name.Str()).substr(0, 30));
+  EXPECT_EQ(camp.scenarios[3].Title.Str(), camp.catalogue[27].Name.Str().substr(0, 30));
+  EXPECT_EQ(camp.scenarios[15].Title.Str(), ("Find " + camp.catalogue[21].Name.Str()).substr(0, 30));
+  EXPECT_EQ(camp.scenarios[34].Title.Str(), ("Target " + camp.catalogue[33].Name.Str()).substr(0, 30));
 }
 
 TEST_F(MissionWorld, StartingUnitsAreTheListedCatalogueItems) {
   for (const auto& [no, units] : ExpectedUnits()) {
-    const TScenario& s = Scenarios[no];
+    const TScenario& s = camp.scenarios[no];
     for (int k = 1; k <= 15; ++k) {
       SCOPED_TRACE("mission " + std::to_string(no) + " entry " + std::to_string(k));
       if (k > static_cast<int>(units.size())) {
@@ -188,16 +188,16 @@ TEST_F(MissionWorld, StartingUnitsAreTheListedCatalogueItems) {
       } else {
         word id = s.Units[k].Item;
         ASSERT_NE(id, 0);
-        EXPECT_EQ(Catalogue[id].Category, e.Category);
-        EXPECT_EQ(Catalogue[id].Kind, e.Kind);
-        EXPECT_NE(Catalogue[id].Holder, 100);
+        EXPECT_EQ(camp.catalogue[id].Category, e.Category);
+        EXPECT_EQ(camp.catalogue[id].Kind, e.Kind);
+        EXPECT_NE(camp.catalogue[id].Holder, 100);
       }
     }
   }
 }
 
 TEST_F(MissionWorld, PicksFollowTheirWindowsAndOneDrawServesRepeats) {
-  auto item = [](int m, int k) -> const TItem& { return Catalogue[Scenarios[m].Units[k].Item]; };
+  auto item = [this](int m, int k) -> const TItem& { return camp.catalogue[camp.scenarios[m].Units[k].Item]; };
   auto madeIn = [](const TItem& it, int c) {
     if (it.Origin == c) return true;
     for (int p = 1; p <= 5; ++p)
@@ -205,15 +205,15 @@ TEST_F(MissionWorld, PicksFollowTheirWindowsAndOneDrawServesRepeats) {
     return false;
   };
   // Mission 4: three soldiers of one draw, rank 1..2; an attacker made in country 29.
-  EXPECT_EQ(Scenarios[4].Units[1].Item, Scenarios[4].Units[3].Item);
+  EXPECT_EQ(camp.scenarios[4].Units[1].Item, camp.scenarios[4].Units[3].Item);
   EXPECT_GE(item(4, 1).Rank, 1);
   EXPECT_LE(item(4, 1).Rank, 2);
   EXPECT_LE(item(4, 6).Rank, 1);
   EXPECT_TRUE(madeIn(item(4, 9), 29));
   // Mission 27: the four bodyguard picks of rank 2..3 are one draw.
-  const word guard = Scenarios[27].Units[8].Item;
-  for (int k : {9, 11, 12}) EXPECT_EQ(Scenarios[27].Units[k].Item, guard);
-  EXPECT_GE(Catalogue[guard].Rank, 2);
+  const word guard = camp.scenarios[27].Units[8].Item;
+  for (int k : {9, 11, 12}) EXPECT_EQ(camp.scenarios[27].Units[k].Item, guard);
+  EXPECT_GE(camp.catalogue[guard].Rank, 2);
   // Cargo planes by capacity and origin.
   EXPECT_EQ(item(6, 7).CargoCapacity, 2);
   EXPECT_NE(item(6, 7).Origin, 26);
@@ -229,20 +229,20 @@ TEST_F(MissionWorld, PicksFollowTheirWindowsAndOneDrawServesRepeats) {
 }
 
 TEST_F(MissionWorld, StationsRelationsAndGroupsOfSpotMissions) {
-  const TScenario& m1 = Scenarios[1];
+  const TScenario& m1 = camp.scenarios[1];
   EXPECT_EQ(m1.Stations[1].Type, 2);
   EXPECT_EQ(m1.Stations[1].Place, 29);
   EXPECT_EQ(m1.Stations[3].Type, 3);
   EXPECT_EQ(m1.Stations[3].Place, 37);
   EXPECT_EQ(m1.Stations[4].Type, 0);
-  EXPECT_EQ(Scenarios[19].Stations[15].Type, 1);
-  EXPECT_EQ(Scenarios[19].Stations[15].Place, 206);
-  EXPECT_EQ(Scenarios[29].Stations[1].Type, 0);
+  EXPECT_EQ(camp.scenarios[19].Stations[15].Type, 1);
+  EXPECT_EQ(camp.scenarios[19].Stations[15].Place, 206);
+  EXPECT_EQ(camp.scenarios[29].Stations[1].Type, 0);
   // Mission 15's preset on 204 carries 0 and is skipped at start.
-  EXPECT_EQ(Scenarios[13].Relations[8].Spec, 83);
-  EXPECT_EQ(Scenarios[13].Relations[8].Value, -50);
+  EXPECT_EQ(camp.scenarios[13].Relations[8].Spec, 83);
+  EXPECT_EQ(camp.scenarios[13].Relations[8].Value, -50);
   // Enemy groups are whole copies of their templates.
-  const TEnemyGroup& g = Scenarios[34].Groups[2];
+  const TEnemyGroup& g = camp.scenarios[34].Groups[2];
   EXPECT_EQ(g.Code, 31);
   EXPECT_EQ(g.Leader, 32);
   EXPECT_EQ(g.Country, 204);
@@ -251,14 +251,14 @@ TEST_F(MissionWorld, StationsRelationsAndGroupsOfSpotMissions) {
   EXPECT_EQ(g.Rows[3].Count, 4);
   EXPECT_EQ(g.Rows[3].Category, 2);
   EXPECT_EQ(g.Rows[3].Kind, 5);
-  EXPECT_EQ(Scenarios[34].Groups[1].Aggressive, 1);
-  EXPECT_EQ(Scenarios[30].Groups[1].Leader, 28);
-  EXPECT_EQ(Scenarios[30].Groups[1].Country, 250);
-  EXPECT_EQ(Scenarios[30].Groups[1].HomeArea, 0);
+  EXPECT_EQ(camp.scenarios[34].Groups[1].Aggressive, 1);
+  EXPECT_EQ(camp.scenarios[30].Groups[1].Leader, 28);
+  EXPECT_EQ(camp.scenarios[30].Groups[1].Country, 250);
+  EXPECT_EQ(camp.scenarios[30].Groups[1].HomeArea, 0);
   // Every goal-2 mission's target leads its group 1.
   for (int i = 1; i <= 34; ++i)
-    if (Scenarios[i].GoalType == 2) {
-      EXPECT_EQ(Scenarios[i].Groups[Scenarios[i].GoalAmount].Leader, Scenarios[i].GoalTarget) << i;
+    if (camp.scenarios[i].GoalType == 2) {
+      EXPECT_EQ(camp.scenarios[i].Groups[camp.scenarios[i].GoalAmount].Leader, camp.scenarios[i].GoalTarget) << i;
     }
 }
 
@@ -309,55 +309,49 @@ TEST_F(MissionWorld, EnemyGroupTemplatesHoldTheirLeadersForcesAndPlaces) {
 
 TEST_F(MissionWorld, MissionsKeepTheItemsTheyPickedAtStartAfterAGameEnds) {
   // Marks in place of two picks: a new pick at the end of the game would overwrite them.
-  Scenarios[3].Units[1].Item = 597;
-  Scenarios[20].Groups[1].Rows[1].Item = 596;
-  const TScenario before = Scenarios[20];
-  ResetWorld(Live);
-  EXPECT_EQ(Scenarios[3].Units[1].Item, 597);
-  EXPECT_EQ(Scenarios[20].Groups[1].Rows[1].Item, 596);
-  EXPECT_EQ(Scenarios[20].Title.Str(), before.Title.Str());
-  EXPECT_EQ(ScenarioCount, 34);
+  camp.scenarios[3].Units[1].Item = 597;
+  camp.scenarios[20].Groups[1].Rows[1].Item = 596;
+  const TScenario before = camp.scenarios[20];
+  ResetWorld(camp);
+  EXPECT_EQ(camp.scenarios[3].Units[1].Item, 597);
+  EXPECT_EQ(camp.scenarios[20].Groups[1].Rows[1].Item, 596);
+  EXPECT_EQ(camp.scenarios[20].Title.Str(), before.Title.Str());
+  EXPECT_EQ(camp.scenarioCount, 34);
 }
 
 TEST_F(MissionWorld, FindByNameTakesTheLowestIdAndExactSpelling) {
-  EXPECT_EQ(FindOrPickItem(Live, "Corporal", 0, 0, 0, 0, 0, 0, 0), 342);
-  EXPECT_EQ(FindOrPickItem(Live, "Lieutenant", 0, 0, 0, 0, 0, 0, 0), 1);
-  EXPECT_EQ(FindOrPickItem(Live, "corporal", 0, 0, 0, 0, 0, 0, 0), 0);  // no rule for category 0
+  EXPECT_EQ(FindOrPickItem(camp, "Corporal", 0, 0, 0, 0, 0, 0, 0), 342);
+  EXPECT_EQ(FindOrPickItem(camp, "Lieutenant", 0, 0, 0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(FindOrPickItem(camp, "corporal", 0, 0, 0, 0, 0, 0, 0), 0);  // no rule for category 0
   // A name longer than 25 characters is cut before the search.
-  std::string longName = Catalogue[342].Name.Str() + std::string(30, 'x');
-  EXPECT_EQ(FindOrPickItem(Live, longName, 0, 0, 0, 0, 0, 0, 0), 0);
+  std::string longName = camp.catalogue[342].Name.Str() + std::string(30, 'x');
+  EXPECT_EQ(FindOrPickItem(camp, longName, 0, 0, 0, 0, 0, 0, 0), 0);
 }
 
 // A small catalogue of our own for the pick rules.
-class PickCatalogue : public ::testing::Test {
+class PickCatalogue : public CampaignTest {
  protected:
-  FakeClock clock;
-  ScopedScriptedAdapters adapters;
   // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
   ScreenView screens;
   PlayWith showing{&screens, nullptr};
-  void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
-  }
-  void TearDown() override { SetClock(nullptr); }
+  PickCatalogue() : CampaignTest(Start::Empty) {}
   void Put(int id, int cat, int kind, int rank, int origin, int cap = 0, int holder = 0) {
-    Catalogue[id] = EmptyItem();
-    Catalogue[id].Id = static_cast<word>(id);
-    Catalogue[id].Category = static_cast<byte>(cat);
-    Catalogue[id].Kind = static_cast<byte>(kind);
-    Catalogue[id].Rank = static_cast<byte>(rank);
-    Catalogue[id].Origin = static_cast<byte>(origin);
-    Catalogue[id].CargoCapacity = static_cast<byte>(cap);
-    Catalogue[id].Holder = static_cast<byte>(holder);
-    Catalogue[id].Name = "Item" + std::to_string(id);
-    if (id > Catalogue[0].Id) Catalogue[0].Id = static_cast<word>(id);
+    camp.catalogue[id] = EmptyItem();
+    camp.catalogue[id].Id = static_cast<word>(id);
+    camp.catalogue[id].Category = static_cast<byte>(cat);
+    camp.catalogue[id].Kind = static_cast<byte>(kind);
+    camp.catalogue[id].Rank = static_cast<byte>(rank);
+    camp.catalogue[id].Origin = static_cast<byte>(origin);
+    camp.catalogue[id].CargoCapacity = static_cast<byte>(cap);
+    camp.catalogue[id].Holder = static_cast<byte>(holder);
+    camp.catalogue[id].Name = "Item" + std::to_string(id);
+    if (id > camp.catalogue[0].Id) camp.catalogue[0].Id = static_cast<word>(id);
   }
   std::set<word> Draws(int n, byte cat, byte kind, byte country, byte lo, byte hi, byte capLo = 0, byte capHi = 0) {
     std::set<word> seen;
     for (int i = 0; i < n; ++i) {
       clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
-      seen.insert(FindOrPickItem(Live, "", cat, kind, country, lo, hi, capLo, capHi));
+      seen.insert(FindOrPickItem(camp, "", cat, kind, country, lo, hi, capLo, capHi));
     }
     return seen;
   }
@@ -394,23 +388,23 @@ TEST_F(PickCatalogue, OnlyTheFirstFifteenFreeCandidatesAreDrawn) {
 TEST_F(PickCatalogue, KindsWithoutARuleGiveNothing) {
   Put(70, 1, 1, 1, 29);
   Put(71, 4, 4, 1, 0);  // a politician
-  EXPECT_EQ(FindOrPickItem(Live, "", 1, 1, 29, 0, 3, 0, 0), 0);
-  EXPECT_EQ(FindOrPickItem(Live, "", 4, 4, 0, 0, 3, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem(camp, "", 1, 1, 29, 0, 3, 0, 0), 0);
+  EXPECT_EQ(FindOrPickItem(camp, "", 4, 4, 0, 0, 3, 0, 0), 0);
 }
 
 // ---- the computer's pickers ----
 
 TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
-  Countries[5].Level = 3;
-  Countries[5].Patron = 29;
-  RankRangeByLevel[3] = {1, 2};
+  camp.countries[5].Level = 3;
+  camp.countries[5].Patron = 29;
+  camp.rankRangeByLevel[3] = {1, 2};
   Put(41, 4, 3, 1, 201, 0, 100);  // an enemy lawyer
-  EXPECT_EQ(PickCountryUnit(Live, 4, 3, 5), 41);
-  Catalogue[41].Holder = 11;  // the player converted it: no lawyer serves the enemy any more
-  EXPECT_EQ(PickCountryUnit(Live, 4, 3, 5), 41);
+  EXPECT_EQ(PickCountryUnit(camp, 4, 3, 5), 41);
+  camp.catalogue[41].Holder = 11;  // the player converted it: no lawyer serves the enemy any more
+  EXPECT_EQ(PickCountryUnit(camp, 4, 3, 5), 41);
   Put(80, 2, 4, 1, 29);  // a vehicle of the patron, first search fails for country 5
-  EXPECT_EQ(PickCountryUnit(Live, 2, 4, 5), 80);
-  EXPECT_EQ(PickCountryUnit(Live, 2, 6, 5), 0);  // no tank in the catalogue at all
+  EXPECT_EQ(PickCountryUnit(camp, 2, 4, 5), 80);
+  EXPECT_EQ(PickCountryUnit(camp, 2, 6, 5), 0);  // no tank in the catalogue at all
   // Outside the release build the fallback says so.
   bool told = false;
   for (const std::string& t : adapters.dialogs.Texts()) told = told || t.rfind("NOTHING FOR ", 0) == 0;
@@ -418,14 +412,14 @@ TEST_F(PickCatalogue, PickCountryUnitFallsBackAndAlwaysEnds) {
 }
 
 TEST_F(PickCatalogue, PickCountryUnitTakesWhatItsKindsRuleAdmitsAndAtMostFifteen) {
-  Countries[5].Level = 3;
-  Countries[5].Patron = 29;
-  RankRangeByLevel[3] = {1, 2};
+  camp.countries[5].Level = 3;
+  camp.countries[5].Patron = 29;
+  camp.rankRangeByLevel[3] = {1, 2};
   auto picks = [&](byte cat, byte kind) {
     std::set<word> seen;
     for (int i = 0; i < 300; ++i) {
       clock.Ticks += 7919u * static_cast<uint32_t>(i + 1);
-      seen.insert(PickCountryUnit(Live, cat, kind, 5));
+      seen.insert(PickCountryUnit(camp, cat, kind, 5));
     }
     return seen;
   };
@@ -447,9 +441,9 @@ TEST_F(PickCatalogue, PickCountryUnitTakesWhatItsKindsRuleAdmitsAndAtMostFifteen
 TEST_F(PickCatalogue, PickCategoryItemSkipsHeldItems) {
   Put(540, 7, 1, 3, 29, 0, 10);
   Put(541, 7, 2, 3, 29, 0, 100);
-  EXPECT_EQ(PickCategoryItem(Live, 7, 1, 2), 0);
+  EXPECT_EQ(PickCategoryItem(camp, 7, 1, 2), 0);
   Put(542, 7, 2, 3, 29);
-  EXPECT_EQ(PickCategoryItem(Live, 7, 1, 2), 542);
+  EXPECT_EQ(PickCategoryItem(camp, 7, 1, 2), 542);
 }
 
 // ---- mission start ----
@@ -458,23 +452,23 @@ class MissionStart : public MissionWorld, public ::testing::WithParamInterface<i
 
 TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   const int i = GetParam();
-  const TScenario& S = Scenarios[i];
-  StartScenario(Live, static_cast<byte>(i));
+  const TScenario& S = camp.scenarios[i];
+  StartScenario(camp, static_cast<byte>(i));
 
-  EXPECT_EQ(Game.ScenarioIndex, i);
-  EXPECT_EQ(Game.ScenarioName.Str(), S.Title.Str());
-  EXPECT_EQ(Game.Day, 1);
-  EXPECT_EQ(Game.Hour, 0);
-  EXPECT_EQ(Game.Minute, 0);
-  EXPECT_EQ(Game.Cash, S.StartCash * 1000);
-  EXPECT_EQ(Game.GoalType, S.GoalType);
-  EXPECT_EQ(Game.DeadlineDay, S.Days);
-  EXPECT_EQ(Game.MissionResult, 0);
-  EXPECT_EQ(AgencyProfit(Live), 0);
+  EXPECT_EQ(camp.game.ScenarioIndex, i);
+  EXPECT_EQ(camp.game.ScenarioName.Str(), S.Title.Str());
+  EXPECT_EQ(camp.game.Day, 1);
+  EXPECT_EQ(camp.game.Hour, 0);
+  EXPECT_EQ(camp.game.Minute, 0);
+  EXPECT_EQ(camp.game.Cash, S.StartCash * 1000);
+  EXPECT_EQ(camp.game.GoalType, S.GoalType);
+  EXPECT_EQ(camp.game.DeadlineDay, S.Days);
+  EXPECT_EQ(camp.game.MissionResult, 0);
+  EXPECT_EQ(AgencyProfit(camp), 0);
 
-  ASSERT_GE(Game.CurrentCountry, 1);
-  ASSERT_LE(Game.CurrentCountry, Game.CountryCount);
-  EXPECT_TRUE(InAreaCode(Game.CurrentCountry, S.StartPlace)) << int(Game.CurrentCountry);
+  ASSERT_GE(camp.game.CurrentCountry, 1);
+  ASSERT_LE(camp.game.CurrentCountry, camp.game.CountryCount);
+  EXPECT_TRUE(InAreaCode(camp, camp.game.CurrentCountry, S.StartPlace)) << int(camp.game.CurrentCountry);
 
   // Stations: entry k becomes record k, of its type, in an allowed country, one per country.
   int established = 0;
@@ -482,72 +476,72 @@ TEST_P(MissionStart, StartsWithItsPlacesUnitsStationsAndGroups) {
   for (int k = 1; k <= 15; ++k) {
     if (S.Stations[k].Type == 0) continue;
     ++established;
-    const TStation& st = Stations[k];
+    const TStation& st = camp.stations[k];
     SCOPED_TRACE("station " + std::to_string(k));
     EXPECT_EQ(st.Type, S.Stations[k].Type);
-    EXPECT_TRUE(InAreaCode(st.Country, S.Stations[k].Place));
-    if (S.Stations[k].Place > 150 && Countries[st.Country].Relation < -30) {
+    EXPECT_TRUE(InAreaCode(camp, st.Country, S.Stations[k].Place));
+    if (S.Stations[k].Place > 150 && camp.countries[st.Country].Relation < -30) {
       // Only when no country of the area was free and friendly enough at that moment.
-      for (int c = 1; c <= Game.CountryCount; ++c)
-        if (InAreaCode(c, S.Stations[k].Place) && Countries[c].Relation >= -30) {
-          EXPECT_NE(Countries[c].StationIndex, 0) << c;
-          EXPECT_LT(Countries[c].StationIndex, k) << c;
+      for (int c = 1; c <= camp.game.CountryCount; ++c)
+        if (InAreaCode(camp, c, S.Stations[k].Place) && camp.countries[c].Relation >= -30) {
+          EXPECT_NE(camp.countries[c].StationIndex, 0) << c;
+          EXPECT_LT(camp.countries[c].StationIndex, k) << c;
         }
     }
     EXPECT_TRUE(stationCountries.insert(st.Country).second);
-    EXPECT_EQ(Countries[st.Country].StationIndex, k);
-    EXPECT_EQ(Countries[st.Country].StationType, st.Type);
+    EXPECT_EQ(camp.countries[st.Country].StationIndex, k);
+    EXPECT_EQ(camp.countries[st.Country].StationType, st.Type);
   }
-  for (int r = established + 1; r <= MaxStations; ++r) EXPECT_EQ(Stations[r].Type, 0);
+  for (int r = established + 1; r <= MaxStations; ++r) EXPECT_EQ(camp.stations[r].Type, 0);
 
   // Units: the same items, each where its entry puts it.
   std::multiset<std::pair<int, int>> expected, actual;
   for (int k = 1; k <= 15; ++k) {
     const TScenarioUnit& u = S.Units[k];
     if (u.Item == 0) continue;
-    const bool plane = Catalogue[u.Item].Category == 3 && Catalogue[u.Item].Kind == 2;
-    int location = (!plane && u.Station >= 1 && u.Station <= established) ? Stations[u.Station].Country : 0;
+    const bool plane = camp.catalogue[u.Item].Category == 3 && camp.catalogue[u.Item].Kind == 2;
+    int location = (!plane && u.Station >= 1 && u.Station <= established) ? camp.stations[u.Station].Country : 0;
     expected.insert({u.Item, location});
   }
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item) actual.insert({OwnedUnits[s].Item, OwnedUnits[s].Location});
+    if (camp.ownedUnits[s].Item) actual.insert({camp.ownedUnits[s].Item, camp.ownedUnits[s].Location});
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(OwnedUnits[0].Item, 0);
+  EXPECT_EQ(camp.ownedUnits[0].Item, 0);
 
   // Statuses as the world code hands them out; a cold war or a war takes two countries.
   int count[6] = {};
-  for (int c = 1; c <= Game.CountryCount; ++c) ++count[Countries[c].Status];
+  for (int c = 1; c <= camp.game.CountryCount; ++c) ++count[camp.countries[c].Status];
   for (int s = 1; s <= 5; ++s) {
     const int per = (s == 3 || s == 5) ? 2 : 1;
-    EXPECT_EQ(count[s], per * StatusQuota[s].Count) << "status " << s;
+    EXPECT_EQ(count[s], per * camp.statusQuota[s].Count) << "status " << s;
   }
   if (S.WorldCode == 425 || S.WorldCode == 525 || S.WorldCode == 625) {
-    EXPECT_EQ(StatusQuota[5].Continent, S.WorldCode / 100);
+    EXPECT_EQ(camp.statusQuota[5].Continent, S.WorldCode / 100);
     int onContinent = 0;
-    for (int c = 1; c <= Game.CountryCount; ++c)
-      if (Countries[c].Status == 5 && Countries[c].Continent == S.WorldCode / 100) ++onContinent;
-    EXPECT_GE(onContinent, StatusQuota[5].Count);
+    for (int c = 1; c <= camp.game.CountryCount; ++c)
+      if (camp.countries[c].Status == 5 && camp.countries[c].Continent == S.WorldCode / 100) ++onContinent;
+    EXPECT_GE(onContinent, camp.statusQuota[5].Count);
   }
 
   // The market of the start country is built.
-  EXPECT_GT(MarketOffers[0].Id, 0);
+  EXPECT_GT(camp.marketOffers[0].Id, 0);
 
   // Enemy groups: copied, placed in a country, their rows filled with units of the row's kind.
   for (int b = 1; b <= MaxEnemyGroups; ++b) {
-    const TEnemyGroup& g = EnemyGroups[b];
+    const TEnemyGroup& g = camp.enemyGroups[b];
     EXPECT_EQ(g.Leader, S.Groups[b].Leader);
     if (g.Leader == 0) continue;
     EXPECT_GE(g.Country, 1);
-    EXPECT_LE(g.Country, Game.CountryCount);
+    EXPECT_LE(g.Country, camp.game.CountryCount);
     // A group free to stand anywhere is placed, not moved, and never where the agency has a station.
     if (S.Groups[b].Country == 250) {
-      EXPECT_EQ(Countries[g.Country].StationType, 0) << "group " << b;
+      EXPECT_EQ(camp.countries[g.Country].StationType, 0) << "group " << b;
     }
     for (int r = 1; r <= 3; ++r) {
       if (g.Rows[r].Category == 0) continue;
       ASSERT_NE(g.Rows[r].Item, 0);
-      EXPECT_EQ(Catalogue[g.Rows[r].Item].Category, g.Rows[r].Category);
-      EXPECT_EQ(Catalogue[g.Rows[r].Item].Kind, g.Rows[r].Kind);
+      EXPECT_EQ(camp.catalogue[g.Rows[r].Item].Category, g.Rows[r].Category);
+      EXPECT_EQ(camp.catalogue[g.Rows[r].Item].Kind, g.Rows[r].Kind);
     }
   }
 }
@@ -566,117 +560,117 @@ TEST_F(MissionRules, EachWorldCodeHandsOutItsOwnStatusQuotas) {
       {0, {}, 0},                {24, {}, 0},               {426, {}, 0},
   };
   for (const auto& r : rows) {
-    for (int s = 1; s <= 5; ++s) w.statusQuota[s] = TStatusQuota{9, 9};
-    SetStatusQuota(w, r.code);
+    for (int s = 1; s <= 5; ++s) camp.statusQuota[s] = TStatusQuota{9, 9};
+    SetStatusQuota(camp, r.code);
     for (int s = 1; s <= 5; ++s) {
-      EXPECT_EQ(w.statusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
-      EXPECT_EQ(w.statusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
+      EXPECT_EQ(camp.statusQuota[s].Count, r.counts[s - 1]) << r.code << " status " << s;
+      EXPECT_EQ(camp.statusQuota[s].Continent, s == 5 ? r.warContinent : 0) << r.code << " status " << s;
     }
   }
 }
 
 TEST_F(MissionWorld, TutorialStartsInPanamaWithKnaufAtItsBuilding) {
-  StartScenario(Live, 1);
-  EXPECT_EQ(Game.CurrentCountry, 37);
-  EXPECT_EQ(Stations[1].Country, 29);
-  EXPECT_EQ(Stations[1].Type, 2);
-  EXPECT_EQ(Stations[2].Country, 26);
-  EXPECT_EQ(Stations[3].Country, 37);
-  EXPECT_EQ(Stations[3].Type, 3);
+  StartScenario(camp, 1);
+  EXPECT_EQ(camp.game.CurrentCountry, 37);
+  EXPECT_EQ(camp.stations[1].Country, 29);
+  EXPECT_EQ(camp.stations[1].Type, 2);
+  EXPECT_EQ(camp.stations[2].Country, 26);
+  EXPECT_EQ(camp.stations[3].Country, 37);
+  EXPECT_EQ(camp.stations[3].Type, 3);
   bool knauf = false;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item == 391) {
+    if (camp.ownedUnits[s].Item == 391) {
       knauf = true;
-      EXPECT_EQ(OwnedUnits[s].Location, 37);
+      EXPECT_EQ(camp.ownedUnits[s].Location, 37);
     }
   EXPECT_TRUE(knauf);
-  EXPECT_EQ(Game.Cash, 650000);
+  EXPECT_EQ(camp.game.Cash, 650000);
 }
 
 TEST_F(MissionWorld, UnitOfAMissingStationTravelsAndComesAfterTheStationedOnes) {
-  StartScenario(Live, 18);
+  StartScenario(camp, 18);
   int schneider = 0, lastStationed = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    if (OwnedUnits[s].Item == 366) schneider = s;
-    if (OwnedUnits[s].Location != 0 && OwnedUnits[s].Item != 0) lastStationed = s;
+    if (camp.ownedUnits[s].Item == 366) schneider = s;
+    if (camp.ownedUnits[s].Location != 0 && camp.ownedUnits[s].Item != 0) lastStationed = s;
   }
   ASSERT_NE(schneider, 0);
-  EXPECT_EQ(OwnedUnits[schneider].Location, 0);
+  EXPECT_EQ(camp.ownedUnits[schneider].Location, 0);
   EXPECT_GT(schneider, lastStationed);
   // Cargo planes come first of all.
-  EXPECT_EQ(OwnedUnits[1].Item, 176);
+  EXPECT_EQ(camp.ownedUnits[1].Item, 176);
 }
 
 TEST_F(MissionWorld, ContinentStartsVaryAndCapitalCountsUnitsAndStations) {
   std::set<int> starts;
   for (int run = 0; run < 12; ++run) {
-    BuildWorldFromDataFolder();
+    RebuildWorld();
     clock.Ticks += 104729u * static_cast<uint32_t>(run + 1);
-    StartScenario(Live, 2);
-    EXPECT_EQ(Countries[Game.CurrentCountry].Continent, 1);
-    starts.insert(Game.CurrentCountry);
+    StartScenario(camp, 2);
+    EXPECT_EQ(camp.countries[camp.game.CurrentCountry].Continent, 1);
+    starts.insert(camp.game.CurrentCountry);
   }
   EXPECT_GT(starts.size(), 1u);
   // The capital is the cash, the units' catalogue prices and the stations' prices.
-  int64_t sum = Game.Cash;
+  int64_t sum = camp.game.Cash;
   for (int s = 1; s <= MaxOwnedUnits; ++s)
-    if (OwnedUnits[s].Item) sum += Catalogue[OwnedUnits[s].Item].Price;
-  EXPECT_GT(sum, Game.Cash);
+    if (camp.ownedUnits[s].Item) sum += camp.catalogue[camp.ownedUnits[s].Item].Price;
+  EXPECT_GT(sum, camp.game.Cash);
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type) sum += StationPrice(Live, Stations[r].Country, Stations[r].Type, 0);
-  EXPECT_EQ(Game.StartingCapital, sum);
+    if (camp.stations[r].Type) sum += StationPrice(camp, camp.stations[r].Country, camp.stations[r].Type, 0);
+  EXPECT_EQ(camp.game.StartingCapital, sum);
   // The character chosen afterwards is not part of it.
-  AddOwnedUnit(Live, 1, 100, 0);
-  ComputeStartingCapital(Live);
-  EXPECT_EQ(Game.StartingCapital, sum);
+  AddOwnedUnit(camp, 1, 100, 0);
+  ComputeStartingCapital(camp);
+  EXPECT_EQ(camp.game.StartingCapital, sum);
 }
 
 TEST_F(MissionWorld, IndexOutsideTheTableStartsNothing) {
-  StartScenario(Live, 0);
-  StartScenario(Live, 35);
-  EXPECT_EQ(Game.ScenarioIndex, 0);
-  EXPECT_EQ(Game.CurrentCountry, 0);
-  EXPECT_EQ(OwnedUnits[1].Item, 0);
+  StartScenario(camp, 0);
+  StartScenario(camp, 35);
+  EXPECT_EQ(camp.game.ScenarioIndex, 0);
+  EXPECT_EQ(camp.game.CurrentCountry, 0);
+  EXPECT_EQ(camp.ownedUnits[1].Item, 0);
 }
 
 TEST_F(MissionWorld, StationOnAHostileAreaIsStillPlacedAndAFullAreaSkipped) {
   // Every European country hates the agency: the Cell on 201 still finds a country, and start ends.
-  for (int k = 1; k <= 10; ++k) Scenarios[2].Relations[k] = {};
-  Scenarios[2].Relations[1] = {201, -100};
-  Scenarios[2].RelationBias = -100;
-  StartScenario(Live, 2);
-  ASSERT_EQ(Stations[3].Type, 1);
-  EXPECT_EQ(Countries[Stations[3].Country].Continent, 1);
+  for (int k = 1; k <= 10; ++k) camp.scenarios[2].Relations[k] = {};
+  camp.scenarios[2].Relations[1] = {201, -100};
+  camp.scenarios[2].RelationBias = -100;
+  StartScenario(camp, 2);
+  ASSERT_EQ(camp.stations[3].Type, 1);
+  EXPECT_EQ(camp.countries[camp.stations[3].Country].Continent, 1);
 
   // Group 158 has five members: a sixth Cell there finds no room and is left out; its unit travels.
-  BuildWorldFromDataFolder();
-  TScenario& s = Scenarios[29];
+  RebuildWorld();
+  TScenario& s = camp.scenarios[29];
   for (int k = 1; k <= 6; ++k) s.Stations[k] = {1, 158};
   s.Units[1].Station = 6;
-  StartScenario(Live, 29);
-  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(Live, Stations[r].Country, 158));
-  EXPECT_EQ(Stations[6].Type, 0);
-  for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(OwnedUnits[u].Location, 0);
+  StartScenario(camp, 29);
+  for (int r = 1; r <= 5; ++r) EXPECT_TRUE(InCountryGroup(camp, camp.stations[r].Country, 158));
+  EXPECT_EQ(camp.stations[6].Type, 0);
+  for (int u = 1; u <= MaxOwnedUnits; ++u) EXPECT_EQ(camp.ownedUnits[u].Location, 0);
 }
 
 TEST_F(MissionRules, AnAreaStationTakesARelationOfMinus30AndNothingLower) {
   // In Europe every country hates the agency a little too much but one, which stands at exactly -30;
   // whichever that is, it is the one taken.
   std::vector<byte> europe;
-  for (int c = 1; c <= w.game.CountryCount; ++c)
-    if (w.countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
+  for (int c = 1; c <= camp.game.CountryCount; ++c)
+    if (camp.countries[c].Continent == 1) europe.push_back(static_cast<byte>(c));
   ASSERT_GE(europe.size(), 3u);
   for (const byte borderline : {europe.front(), europe[europe.size() / 2], europe.back()}) {
-    for (byte c : europe) w.countries[c].Relation = -31;
-    w.countries[borderline].Relation = -30;
-    EXPECT_EQ(StationPlace(w, 201), borderline) << int(borderline);
+    for (byte c : europe) camp.countries[c].Relation = -31;
+    camp.countries[borderline].Relation = -30;
+    EXPECT_EQ(StationPlace(camp, 201), borderline) << int(borderline);
   }
   // Once it holds a station, another European country is taken whatever its relation.
   const byte borderline = europe.back();
-  EstablishStation(w, borderline, 1, 1);
-  const byte other = StationPlace(w, 201);
+  EstablishStation(camp, borderline, 1, 1);
+  const byte other = StationPlace(camp, 201);
   EXPECT_NE(other, borderline);
-  EXPECT_EQ(w.countries[other].Continent, 1);
+  EXPECT_EQ(camp.countries[other].Continent, 1);
 }
 
 // ---- goal texts ----
@@ -686,26 +680,29 @@ TEST_F(MissionRules, GoalTextsForEveryType) {
     int Type, Target, Amount, Days;
     std::string Without, With;
   };
-  const std::string leader = w.catalogue[27].Name.Str();
+  const std::string leader = camp.catalogue[27].Name.Str();
   const Row rows[] = {
       {1, 0, 3300, 0, "Make profit of " + FormatMoney(3300000), "Make profit of " + FormatMoney(3300000) + " as soon as possible."},
       {2, 27, 1, 3, "Eliminate " + leader, "Eliminate " + leader + " in 3 days"},
-      {3, 5, 2, 30, "Establish 2 " + w.stationTypes[5].Name.Str() + "s", "Establish 2 " + w.stationTypes[5].Name.Str() + "s in 30 days"},
-      {4, 29, 0, 9, "Rob the " + CentralBankName(w, 29), "Rob the " + CentralBankName(w, 29) + " in 9 days"},
-      {5, 361, 0, 8, "Find and rescue " + w.catalogue[361].Name.Str(), "Find and rescue " + w.catalogue[361].Name.Str() + " in 8 days"},
+      {3, 5, 2, 30, "Establish 2 " + camp.stationTypes[5].Name.Str() + "s", "Establish 2 " + camp.stationTypes[5].Name.Str() + "s in 30 days"},
+      {4, 29, 0, 9, "Rob the " + CentralBankName(camp, 29), "Rob the " + CentralBankName(camp, 29) + " in 9 days"},
+      {5, 361, 0, 8, "Find and rescue " + camp.catalogue[361].Name.Str(), "Find and rescue " + camp.catalogue[361].Name.Str() + " in 8 days"},
       {6, 0, 0, 45, "Make maximum profit", "Make maximum profit in 45 days."},
-      {7, 26, 0, 12, "Overthrow government in " + w.countries[26].Name.Str(),
-       "Overthrow government in " + w.countries[26].Name.Str() + " in 12 days"},
+      {7, 26, 0, 12, "Overthrow government in " + camp.countries[26].Name.Str(),
+       "Overthrow government in " + camp.countries[26].Name.Str() + " in 12 days"},
       {8, 0, 0, 5, "", ""},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
-    EXPECT_EQ(GoalText(w, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
+    EXPECT_EQ(GoalText(camp, r.Type, r.Target, r.Amount, r.Days, 0), r.Without) << r.Type;
+    EXPECT_EQ(GoalText(camp, r.Type, r.Target, r.Amount, r.Days, 1), r.With) << r.Type;
   }
-  EXPECT_EQ(w.stationTypes[5].Name.Str(), "Base");
+  EXPECT_EQ(camp.stationTypes[5].Name.Str(), "Base");
 }
 
-TEST_F(MissionWorld, DrawGoalWritesTheSentenceAndTheTargetPanel) {
+// The goal's picture is drawn for the screens, from the program's campaign.
+class MissionGoalPicture : public WorldTest {};
+
+TEST_F(MissionGoalPicture, DrawGoalWritesTheSentenceAndTheTargetPanel) {
   TBitmap bmp(400, 300);
   bmp.Canvas().Brush.Color = clNavy;
   bmp.Canvas().FillRect(Rect(0, 0, 400, 300));

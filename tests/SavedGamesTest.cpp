@@ -79,146 +79,151 @@ struct Snapshot {
   Arr<TEnemyGroup, 1, MaxEnemyGroups> groups;
   TItem catalogue[MaxCatalogue + 1];
   TMissionLogEntry log[MaxMissionLog + 1];
-  Snapshot() {
-    game = Game;
-    std::copy(std::begin(Countries), std::end(Countries), countries);
-    std::copy(std::begin(OwnedUnits), std::end(OwnedUnits), ownedUnits);
-    std::copy(std::begin(CargoItems), std::end(CargoItems), cargo);
-    stations = Stations;
-    groups = EnemyGroups;
-    std::copy(std::begin(Catalogue), std::end(Catalogue), catalogue);
-    std::copy(std::begin(MissionLog), std::end(MissionLog), log);
+  explicit Snapshot(const Campaign& camp) {
+    game = camp.game;
+    std::copy(std::begin(camp.countries), std::end(camp.countries), countries);
+    std::copy(std::begin(camp.ownedUnits), std::end(camp.ownedUnits), ownedUnits);
+    std::copy(std::begin(camp.cargoItems), std::end(camp.cargoItems), cargo);
+    stations = camp.stations;
+    groups = camp.enemyGroups;
+    std::copy(std::begin(camp.catalogue), std::end(camp.catalogue), catalogue);
+    std::copy(std::begin(camp.missionLog), std::end(camp.missionLog), log);
   }
 };
 
-word UsedIdAfter(int from) {
-  for (int id = from; id <= Catalogue[0].Id; ++id)
-    if (Catalogue[id].Id != 0) return static_cast<word>(id);
+word UsedIdAfter(const Campaign& camp, int from) {
+  for (int id = from; id <= camp.catalogue[0].Id; ++id)
+    if (camp.catalogue[id].Id != 0) return static_cast<word>(id);
   return 0;
 }
 
-word UnusedId() {
-  for (int id = 1; id <= Catalogue[0].Id; ++id)
-    if (Catalogue[id].Id == 0) return static_cast<word>(id);
+word UnusedId(const Campaign& camp) {
+  for (int id = 1; id <= camp.catalogue[0].Id; ++id)
+    if (camp.catalogue[id].Id == 0) return static_cast<word>(id);
   return 0;
 }
 
-}  // namespace
-
-class SavedGames : public WorldTest {
- protected:
+// A folder of the test's own for the saved games it writes, removed at the end.
+struct SaveFolder {
   fs::path dir;
-
-  void SetUp() override {
-    WorldTest::SetUp();
+  SaveFolder() {
     static int counter = 0;
     dir = fs::temp_directory_path() / ("kormak_saves_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
-  void TearDown() override {
+  ~SaveFolder() {
     std::error_code ec;
     fs::remove_all(dir, ec);
-    WorldTest::TearDown();
+  }
+};
+
+// A mission in play with every awkward value the file has to carry.
+void StartAwkwardMission(Campaign& camp) {
+  StartScenario(camp, 3);
+  camp.game.CombatPhase = 1020;
+  camp.game.CurrentCountry = 40;
+  camp.game.MapView = 4;
+  camp.game.Cash = 0x01020304;
+  camp.game.MaxCargo = 30000;
+  camp.game.FreeCargo = -1250;  // below 0 after a battle
+  camp.game.Speed = 480;
+  camp.game.Reserved1[2] = 9;
+  camp.game.PlayerName = "Garc\xED" "a Lorca";
+  camp.game.AgencyName = "Blue Eagle Inc.";
+  camp.game.Day = 5;
+  camp.game.Hour = 14;
+  camp.game.Minute = 7;
+  camp.game.StartingCapital = 2500000;
+  camp.game.DaysPassed = 1;
+  camp.game.MapMode = 102;
+  camp.game.FlightDays = 1;
+  camp.game.FlightHours = 2;
+  camp.game.FlightMinutes = 3;
+  camp.game.DialogCode = 115;
+  camp.game.DialogArg1 = -7;
+  camp.game.DialogArg2 = 70000;
+  camp.game.Difficulty = 3;
+  camp.game.MissionResult = -1;
+  camp.game.RelationBias = -20;
+  camp.game.EncounterOutcome = 101;
+  camp.game.DebugMessages = 1;
+  camp.game.ScenarioName = LongTitle;
+  camp.game.Welcome = 0;
+  camp.game.BriefingVariant = 2;
+
+  camp.countries[5].Relation = -100;
+  camp.countries[6].PriceDrift = -3;
+  camp.countries[7].Status = 5;
+  camp.countries[7].Opponent = 8;
+  camp.countries[7].StatusDay = 300;
+
+  // The character in slot 0, a unit with a negative strength, a unit kept at a station.
+  camp.ownedUnits[0] = TAgencyUnit{};
+  camp.ownedUnits[0].Item = 1;
+  camp.ownedUnits[0].Category = camp.catalogue[1].Category;
+  camp.ownedUnits[0].Kind = camp.catalogue[1].Kind;
+  camp.ownedUnits[0].Skills = camp.catalogue[1].Skills;
+  camp.ownedUnits[0].Value = camp.catalogue[1].Price;
+  camp.ownedUnits[0].Converted = 1;
+  const word unit = UsedIdAfter(camp, 100);
+  camp.ownedUnits[1].Item = unit;
+  camp.ownedUnits[1].Skills[3] = -5;
+  camp.ownedUnits[1].Experience = 47;
+  camp.ownedUnits[1].Rank = 2;
+  camp.ownedUnits[2].Item = UsedIdAfter(camp, unit + 1);
+  camp.ownedUnits[2].Location = 12;
+  camp.ownedUnits[2].Value = 750000;
+  camp.ownedUnits[239].Item = UsedIdAfter(camp, 300);
+  camp.stations[1].Country = 12;
+  camp.stations[1].Type = 2;
+  for (int t = 1; t <= 5; ++t) {
+    camp.stations[1].BaseDefence[t] = static_cast<byte>(10 * t);
+    camp.stations[1].Defence[t] = static_cast<byte>(9 * t);
+  }
+  camp.countries[12].StationIndex = 1;
+  camp.countries[12].StationType = 2;
+
+  // Fourteen cargo entries, each with its price paid, local offer and pieces.
+  for (int i = 0; i <= MaxListEntries; ++i) camp.cargoItems[i] = EmptyItem();
+  camp.cargoItems[0].Id = 14;
+  word id = 0;
+  for (int i = 1; i <= 14; ++i) {
+    id = UsedIdAfter(camp, id + 20);
+    camp.cargoItems[i] = camp.catalogue[id];
+    camp.cargoItems[i].Price = 1000 * i;
+    camp.cargoItems[i].OfferPrice = i % 3 == 0 ? 0 : 1200 * i;
+    camp.cargoItems[i].Quantity = static_cast<byte>(i);
   }
 
-  // A mission in play with every awkward value the file has to carry.
-  void StartAwkwardMission() {
-    StartScenario(Live, 3);
-    Game.CombatPhase = 1020;
-    Game.CurrentCountry = 40;
-    Game.MapView = 4;
-    Game.Cash = 0x01020304;
-    Game.MaxCargo = 30000;
-    Game.FreeCargo = -1250;  // below 0 after a battle
-    Game.Speed = 480;
-    Game.Reserved1[2] = 9;
-    Game.PlayerName = "Garc\xED" "a Lorca";
-    Game.AgencyName = "Blue Eagle Inc.";
-    Game.Day = 5;
-    Game.Hour = 14;
-    Game.Minute = 7;
-    Game.StartingCapital = 2500000;
-    Game.DaysPassed = 1;
-    Game.MapMode = 102;
-    Game.FlightDays = 1;
-    Game.FlightHours = 2;
-    Game.FlightMinutes = 3;
-    Game.DialogCode = 115;
-    Game.DialogArg1 = -7;
-    Game.DialogArg2 = 70000;
-    Game.Difficulty = 3;
-    Game.MissionResult = -1;
-    Game.RelationBias = -20;
-    Game.EncounterOutcome = 101;
-    Game.DebugMessages = 1;
-    Game.ScenarioName = LongTitle;
-    Game.Welcome = 0;
-    Game.BriefingVariant = 2;
+  camp.enemyGroups[2].Aggressive = 1;
+  camp.enemyGroups[2].Country = 250;
+  camp.enemyGroups[2].HomeArea = 203;
+  camp.enemyGroups[2].Rows[3].Count = 4;
 
-    Countries[5].Relation = -100;
-    Countries[6].PriceDrift = -3;
-    Countries[7].Status = 5;
-    Countries[7].Opponent = 8;
-    Countries[7].StatusDay = 300;
+  const word changed = UsedIdAfter(camp, 200);
+  camp.catalogue[changed].Producers[3] = 7;
+  camp.catalogue[changed].Holder = 10;
+  camp.catalogue[changed].Unique = 1;
 
-    // The character in slot 0, a unit with a negative strength, a unit kept at a station.
-    OwnedUnits[0] = TAgencyUnit{};
-    OwnedUnits[0].Item = 1;
-    OwnedUnits[0].Category = Catalogue[1].Category;
-    OwnedUnits[0].Kind = Catalogue[1].Kind;
-    OwnedUnits[0].Skills = Catalogue[1].Skills;
-    OwnedUnits[0].Value = Catalogue[1].Price;
-    OwnedUnits[0].Converted = 1;
-    const word unit = UsedIdAfter(100);
-    OwnedUnits[1].Item = unit;
-    OwnedUnits[1].Skills[3] = -5;
-    OwnedUnits[1].Experience = 47;
-    OwnedUnits[1].Rank = 2;
-    OwnedUnits[2].Item = UsedIdAfter(unit + 1);
-    OwnedUnits[2].Location = 12;
-    OwnedUnits[2].Value = 750000;
-    OwnedUnits[239].Item = UsedIdAfter(300);
-    Stations[1].Country = 12;
-    Stations[1].Type = 2;
-    for (int t = 1; t <= 5; ++t) {
-      Stations[1].BaseDefence[t] = static_cast<byte>(10 * t);
-      Stations[1].Defence[t] = static_cast<byte>(9 * t);
-    }
-    Countries[12].StationIndex = 1;
-    Countries[12].StationType = 2;
+  camp.missionLog[0].Value = 3;
+  camp.missionLog[1] = {1, 250};
+  camp.missionLog[2] = {4, 17};
+  camp.missionLog[3] = {1, 597};
+}
 
-    // Fourteen cargo entries, each with its price paid, local offer and pieces.
-    for (int i = 0; i <= MaxListEntries; ++i) CargoItems[i] = EmptyItem();
-    CargoItems[0].Id = 14;
-    word id = 0;
-    for (int i = 1; i <= 14; ++i) {
-      id = UsedIdAfter(id + 20);
-      CargoItems[i] = Catalogue[id];
-      CargoItems[i].Price = 1000 * i;
-      CargoItems[i].OfferPrice = i % 3 == 0 ? 0 : 1200 * i;
-      CargoItems[i].Quantity = static_cast<byte>(i);
-    }
+}  // namespace
 
-    EnemyGroups[2].Aggressive = 1;
-    EnemyGroups[2].Country = 250;
-    EnemyGroups[2].HomeArea = 203;
-    EnemyGroups[2].Rows[3].Count = 4;
+class SavedGames : public CampaignTest {
+ protected:
+  SaveFolder folder;
+  const fs::path& dir = folder.dir;
 
-    const word changed = UsedIdAfter(200);
-    Catalogue[changed].Producers[3] = 7;
-    Catalogue[changed].Holder = 10;
-    Catalogue[changed].Unique = 1;
-
-    MissionLog[0].Value = 3;
-    MissionLog[1] = {1, 250};
-    MissionLog[2] = {4, 17};
-    MissionLog[3] = {1, 597};
-  }
+  void StartAwkwardMission() { ::StartAwkwardMission(camp); }
 
   std::string SaveToFile(const std::string& name) {
     std::string error;
-    EXPECT_TRUE(WriteSavedGame(Live, (dir / name).string(), error)) << error;
+    EXPECT_TRUE(WriteSavedGame(camp, (dir / name).string(), error)) << error;
     return ReadAll(dir / name);
   }
 };
@@ -227,24 +232,24 @@ class SavedGames : public WorldTest {
 
 TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
   StartAwkwardMission();
-  const auto before = std::make_unique<Snapshot>();
+  const auto before = std::make_unique<Snapshot>(camp);
   const std::string file = SaveToFile("game.sav");
 
   // The menu's world: reset after the last game, with values the file does not hold.
-  ResetWorld(Live);
-  Game.Score = 4242;
-  Game.TutorialMode = 1;
-  OwnedUnits[0].Converted = 0;
-  OwnedUnits[245].Item = 3;
-  CargoItems[247].Price = 99;
-  EnemyGroups[2].UnitCountry = 33;
-  MissionLog[470] = {1, 5};
-  const auto menu = std::make_unique<Snapshot>();
+  ResetWorld(camp);
+  camp.game.Score = 4242;
+  camp.game.TutorialMode = 1;
+  camp.ownedUnits[0].Converted = 0;
+  camp.ownedUnits[245].Item = 3;
+  camp.cargoItems[247].Price = 99;
+  camp.enemyGroups[2].UnitCountry = 33;
+  camp.missionLog[470] = {1, 5};
+  const auto menu = std::make_unique<Snapshot>(camp);
 
   std::string error;
-  ASSERT_TRUE(ReadSavedGame(Live, (dir / "game.sav").string(), error)) << error;
+  ASSERT_TRUE(ReadSavedGame(camp, (dir / "game.sav").string(), error)) << error;
   const Snapshot& b = *before;
-  const TGameState& g = Game;
+  const TGameState& g = camp.game;
 
   EXPECT_EQ(g.CombatPhase, b.game.CombatPhase);
   EXPECT_EQ(g.CurrentCountry, 40);
@@ -287,7 +292,7 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
 
   for (int c = 1; c <= 117; ++c) {
     SCOPED_TRACE("country " + std::to_string(c));
-    const TCountry &k = Countries[c], &o = b.countries[c];
+    const TCountry &k = camp.countries[c], &o = b.countries[c];
     EXPECT_EQ(k.Status, o.Status);
     EXPECT_EQ(k.StatusDay, o.StatusDay);
     EXPECT_EQ(k.StatusAllowed, o.StatusAllowed);
@@ -297,12 +302,12 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
     EXPECT_EQ(k.Relation, o.Relation);
     EXPECT_EQ(k.PriceDrift, o.PriceDrift);
   }
-  EXPECT_EQ(Countries[5].Relation, -100);
-  EXPECT_EQ(Countries[6].PriceDrift, -3);
+  EXPECT_EQ(camp.countries[5].Relation, -100);
+  EXPECT_EQ(camp.countries[6].PriceDrift, -3);
 
   for (int s = 0; s < 240; ++s) {
     SCOPED_TRACE("slot " + std::to_string(s));
-    const TAgencyUnit &u = OwnedUnits[s], &o = b.ownedUnits[s];
+    const TAgencyUnit &u = camp.ownedUnits[s], &o = b.ownedUnits[s];
     EXPECT_EQ(u.Item, o.Item);
     for (int t = 1; t <= 5; ++t) EXPECT_EQ(u.Skills[t], o.Skills[t]);
     EXPECT_EQ(u.Category, o.Category);
@@ -313,30 +318,30 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
     EXPECT_EQ(u.CargoCapacity, o.CargoCapacity);
     EXPECT_EQ(u.Value, o.Value);
   }
-  EXPECT_EQ(OwnedUnits[0].Item, 1);
-  EXPECT_EQ(OwnedUnits[1].Skills[3], -5);
-  EXPECT_EQ(OwnedUnits[2].Location, 12);
-  EXPECT_EQ(OwnedUnits[0].Converted, 0);  // as memory held it
-  EXPECT_EQ(OwnedUnits[245].Item, 3);
+  EXPECT_EQ(camp.ownedUnits[0].Item, 1);
+  EXPECT_EQ(camp.ownedUnits[1].Skills[3], -5);
+  EXPECT_EQ(camp.ownedUnits[2].Location, 12);
+  EXPECT_EQ(camp.ownedUnits[0].Converted, 0);  // as memory held it
+  EXPECT_EQ(camp.ownedUnits[245].Item, 3);
 
-  EXPECT_EQ(CargoItems[0].Id, 14);
+  EXPECT_EQ(camp.cargoItems[0].Id, 14);
   for (int i = 1; i <= 14; ++i) {
     SCOPED_TRACE("cargo " + std::to_string(i));
-    const TItem &e = CargoItems[i], &o = b.cargo[i];
+    const TItem &e = camp.cargoItems[i], &o = b.cargo[i];
     EXPECT_EQ(e.Id, o.Id);
     EXPECT_EQ(e.Price, 1000 * i);
     EXPECT_EQ(e.OfferPrice, o.OfferPrice);
     EXPECT_EQ(e.Quantity, i);
     // The rest of the entry comes from the catalogue.
-    EXPECT_EQ(e.Name.Str(), Catalogue[e.Id].Name.Str());
-    EXPECT_EQ(e.Weight, Catalogue[e.Id].Weight);
-    EXPECT_EQ(e.Category, Catalogue[e.Id].Category);
-    EXPECT_EQ(e.Picture.Str(), Catalogue[e.Id].Picture.Str());
+    EXPECT_EQ(e.Name.Str(), camp.catalogue[e.Id].Name.Str());
+    EXPECT_EQ(e.Weight, camp.catalogue[e.Id].Weight);
+    EXPECT_EQ(e.Category, camp.catalogue[e.Id].Category);
+    EXPECT_EQ(e.Picture.Str(), camp.catalogue[e.Id].Picture.Str());
   }
-  EXPECT_EQ(CargoItems[247].Price, 99);
+  EXPECT_EQ(camp.cargoItems[247].Price, 99);
 
   for (int s = 1; s <= MaxStations; ++s) {
-    const TStation &x = Stations[s], &o = b.stations[s];
+    const TStation &x = camp.stations[s], &o = b.stations[s];
     EXPECT_EQ(x.Country, o.Country);
     EXPECT_EQ(x.Type, o.Type);
     for (int t = 1; t <= 5; ++t) {
@@ -344,11 +349,11 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
       EXPECT_EQ(x.Defence[t], o.Defence[t]);
     }
   }
-  EXPECT_EQ(Stations[1].Defence[5], 45);
+  EXPECT_EQ(camp.stations[1].Defence[5], 45);
 
   for (int n = 1; n <= MaxEnemyGroups; ++n) {
     SCOPED_TRACE("group " + std::to_string(n));
-    const TEnemyGroup &x = EnemyGroups[n], &o = b.groups[n];
+    const TEnemyGroup &x = camp.enemyGroups[n], &o = b.groups[n];
     EXPECT_EQ(x.Code, o.Code);
     EXPECT_EQ(x.Leader, o.Leader);
     EXPECT_EQ(x.Country, o.Country);
@@ -361,71 +366,71 @@ TEST_F(SavedGames, RoundTripKeepsEverySavedFieldAndLeavesTheRest) {
       EXPECT_EQ(x.Rows[r].Item, o.Rows[r].Item);
     }
   }
-  EXPECT_EQ(EnemyGroups[2].UnitCountry, 33);
+  EXPECT_EQ(camp.enemyGroups[2].UnitCountry, 33);
 
-  for (int id = 0; id <= Catalogue[0].Id; ++id) {
+  for (int id = 0; id <= camp.catalogue[0].Id; ++id) {
     SCOPED_TRACE("catalogue " + std::to_string(id));
-    EXPECT_EQ(Catalogue[id].Id, b.catalogue[id].Id);
-    for (int p = 1; p <= 5; ++p) EXPECT_EQ(Catalogue[id].Producers[p], b.catalogue[id].Producers[p]);
-    EXPECT_EQ(Catalogue[id].Holder, b.catalogue[id].Holder);
-    EXPECT_EQ(Catalogue[id].Unique, b.catalogue[id].Unique);
-    EXPECT_EQ(Catalogue[id].Origin, menu->catalogue[id].Origin);  // where this run placed the persons
+    EXPECT_EQ(camp.catalogue[id].Id, b.catalogue[id].Id);
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(camp.catalogue[id].Producers[p], b.catalogue[id].Producers[p]);
+    EXPECT_EQ(camp.catalogue[id].Holder, b.catalogue[id].Holder);
+    EXPECT_EQ(camp.catalogue[id].Unique, b.catalogue[id].Unique);
+    EXPECT_EQ(camp.catalogue[id].Origin, menu->catalogue[id].Origin);  // where this run placed the persons
   }
 
-  EXPECT_EQ(MissionLog[0].Value, 3);
+  EXPECT_EQ(camp.missionLog[0].Value, 3);
   for (int e = 1; e <= 458; ++e) {
-    EXPECT_EQ(MissionLog[e].Kind, b.log[e].Kind);
-    EXPECT_EQ(MissionLog[e].Value, b.log[e].Value);
+    EXPECT_EQ(camp.missionLog[e].Kind, b.log[e].Kind);
+    EXPECT_EQ(camp.missionLog[e].Value, b.log[e].Value);
   }
-  EXPECT_EQ(MissionLog[470].Value, 5);
+  EXPECT_EQ(camp.missionLog[470].Value, 5);
 
   // Saved again, the game gives the same file.
-  EXPECT_EQ(EncodeSavedGame(Live), file);
+  EXPECT_EQ(EncodeSavedGame(camp), file);
 }
 
 // A campaign other than the one in play saves its own fields.
 TEST_F(SavedGames, ACampaignSavesItsOwnTables) {
   StartAwkwardMission();
-  const std::string inPlay = EncodeSavedGame(Live);
-  auto other = std::make_unique<Campaign>(Live);
+  const std::string inPlay = EncodeSavedGame(camp);
+  auto other = std::make_unique<Campaign>(camp);
   other->game.Cash = 777;
   other->ownedUnits[4].Experience = 4321;
-  const word id = UsedIdAfter(300);
+  const word id = UsedIdAfter(camp, 300);
   other->catalogue[id].Holder = 100;
   const std::string bytes = EncodeSavedGame(*other);
   EXPECT_EQ(NumberAt(bytes, 0, 4), 777);
   EXPECT_EQ(NumberAt(bytes, UnitRecord(4), 11), 4321);
   int record = HighestIdRecord;
-  for (int k = 1; k <= id; ++k) record += Catalogue[k].Id != 0;
+  for (int k = 1; k <= id; ++k) record += camp.catalogue[k].Id != 0;
   EXPECT_EQ(NumberAt(bytes, record, 5), 100);
-  EXPECT_EQ(EncodeSavedGame(Live), inPlay);
-  Live = *other;
-  EXPECT_EQ(EncodeSavedGame(Live), bytes);
+  EXPECT_EQ(EncodeSavedGame(camp), inPlay);
+  camp = *other;
+  EXPECT_EQ(EncodeSavedGame(camp), bytes);
 }
 
 // A load reads the file against the campaign it is given and fills that one only; the campaign in play
 // is neither read nor touched.
 TEST_F(SavedGames, ALoadFillsOnlyTheCampaignItIsGiven) {
   StartAwkwardMission();
-  const std::string bytes = EncodeSavedGame(Live);
-  ResetWorld(Live);
-  const std::string menu = EncodeSavedGame(Live);
+  const std::string bytes = EncodeSavedGame(camp);
+  ResetWorld(camp);
+  const std::string menu = EncodeSavedGame(camp);
 
-  auto own = std::make_unique<Campaign>(Live);
+  auto own = std::make_unique<Campaign>(camp);
   ASSERT_TRUE(DecodeSavedGame(*own, bytes, "own.sav").Loaded());
   EXPECT_EQ(EncodeSavedGame(*own), bytes);
   EXPECT_GT(own->marketOffers[0].Id, 0);  // its market is built
-  EXPECT_EQ(EncodeSavedGame(Live), menu);
-  EXPECT_EQ(MarketOffers[0].Id, 0);
+  EXPECT_EQ(EncodeSavedGame(camp), menu);
+  EXPECT_EQ(camp.marketOffers[0].Id, 0);
 
   // Its own world decides what fits: a file the campaign in play would take is foreign to a campaign
   // of another country count, and that campaign stays as it was.
-  auto other = std::make_unique<Campaign>(Live);
+  auto other = std::make_unique<Campaign>(camp);
   other->game.CountryCount = 116;
   const std::string before = EncodeSavedGame(*other);
   EXPECT_EQ(DecodeSavedGame(*other, bytes, "own.sav").refusal, LoadRefusal::Foreign);
   EXPECT_EQ(EncodeSavedGame(*other), before);
-  EXPECT_TRUE(DecodeSavedGame(Live, bytes, "own.sav").Loaded());
+  EXPECT_TRUE(DecodeSavedGame(camp, bytes, "own.sav").Loaded());
 }
 
 // A load is whole without the menu: the country the game stands in offers its goods, priced there.
@@ -435,25 +440,25 @@ TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
   std::string damaged = ReadAll(dir / "game.sav");
   SetNumber(damaged, 0, 1, 0);  // no country: refused
   WriteAll(dir / "damaged.sav", damaged);
-  ResetWorld(Live);
-  MarketOffers[0].Id = 1;
-  MarketOffers[1].Id = 7;
-  MarketOffers[1].Price = 1;
+  ResetWorld(camp);
+  camp.marketOffers[0].Id = 1;
+  camp.marketOffers[1].Id = 7;
+  camp.marketOffers[1].Price = 1;
 
   std::string error;
-  EXPECT_FALSE(ReadSavedGame(Live, (dir / "damaged.sav").string(), error));
-  EXPECT_EQ(MarketOffers[0].Id, 1);
-  EXPECT_EQ(MarketOffers[1].Price, 1);
+  EXPECT_FALSE(ReadSavedGame(camp, (dir / "damaged.sav").string(), error));
+  EXPECT_EQ(camp.marketOffers[0].Id, 1);
+  EXPECT_EQ(camp.marketOffers[1].Price, 1);
 
-  ASSERT_TRUE(ReadSavedGame(Live, (dir / "game.sav").string(), error)) << error;
-  ASSERT_EQ(Game.CurrentCountry, 40);
+  ASSERT_TRUE(ReadSavedGame(camp, (dir / "game.sav").string(), error)) << error;
+  ASSERT_EQ(camp.game.CurrentCountry, 40);
   std::vector<std::pair<word, int32_t>> loaded;
-  for (int i = 0; i <= MaxListEntries; ++i) loaded.emplace_back(MarketOffers[i].Id, MarketOffers[i].Price);
+  for (int i = 0; i <= MaxListEntries; ++i) loaded.emplace_back(camp.marketOffers[i].Id, camp.marketOffers[i].Price);
   EXPECT_GT(loaded[0].first, 1);
-  BuildCountryMarket(Live);
+  BuildCountryMarket(camp);
   for (int i = 0; i <= MaxListEntries; ++i) {
-    EXPECT_EQ(loaded[i].first, MarketOffers[i].Id) << i;
-    EXPECT_EQ(loaded[i].second, MarketOffers[i].Price) << i;
+    EXPECT_EQ(loaded[i].first, camp.marketOffers[i].Id) << i;
+    EXPECT_EQ(loaded[i].second, camp.marketOffers[i].Price) << i;
   }
 }
 
@@ -461,7 +466,7 @@ TEST_F(SavedGames, ALoadBuildsTheMarketOfTheCountryTheAgencyStandsIn) {
 
 TEST_F(SavedGames, FileHas1105LittleEndianRecordsInTheSectionOrder) {
   StartAwkwardMission();
-  EXPECT_EQ(SavedGameRecordCount(Live), 1105);
+  EXPECT_EQ(SavedGameRecordCount(camp), 1105);
   const std::string f = SaveToFile("layout.sav");
   ASSERT_EQ(f.size(), 128180u);
 
@@ -501,7 +506,7 @@ TEST_F(SavedGames, FileHas1105LittleEndianRecordsInTheSectionOrder) {
   EXPECT_EQ(NumberAt(f, UnitRecord(0), 1), 1);
   EXPECT_EQ(NumberAt(f, UnitRecord(1), 4), 251);
   EXPECT_EQ(NumberAt(f, UnitRecord(2), 10), 12);
-  EXPECT_EQ(NumberAt(f, UnitRecord(239), 1), OwnedUnits[239].Item);
+  EXPECT_EQ(NumberAt(f, UnitRecord(239), 1), camp.ownedUnits[239].Item);
   EXPECT_EQ(NumberAt(f, CargoRecord(0), 0), 14);
   EXPECT_EQ(NumberAt(f, CargoRecord(1), 4 * 1 + 1), 5000);  // entry 5's price paid
   EXPECT_EQ(NumberAt(f, CargoRecord(3), 4 * 2 + 3), 14);    // entry 14's pieces
@@ -515,7 +520,7 @@ TEST_F(SavedGames, FileHas1105LittleEndianRecordsInTheSectionOrder) {
   EXPECT_EQ(NumberAt(f, GroupRecord(2), 18), 203);
   EXPECT_EQ(ByteAt(f, GroupRecord(2), 114), 1);
   EXPECT_EQ(NumberAt(f, HighestIdRecord, 0), 597);
-  EXPECT_EQ(NumberAt(f, HighestIdRecord + 1, 0), Catalogue[1].Producers[1]);
+  EXPECT_EQ(NumberAt(f, HighestIdRecord + 1, 0), camp.catalogue[1].Producers[1]);
   EXPECT_EQ(NumberAt(f, LogRecord(0), 1), 3);
   EXPECT_EQ(NumberAt(f, LogRecord(0), 6), 1);
   EXPECT_EQ(NumberAt(f, LogRecord(0), 7), 597);
@@ -531,19 +536,19 @@ TEST_F(SavedGames, FileWrittenWithoutTheLongTitleOrVariantStillLoads) {
   // A file longer than the game is read up to the game's end.
   f += std::string(500, '\x7F');
   WriteAll(dir / "plain.sav", f);
-  ResetWorld(Live);
+  ResetWorld(camp);
   std::string error;
-  ASSERT_TRUE(ReadSavedGame(Live, (dir / "plain.sav").string(), error)) << error;
-  EXPECT_EQ(Game.ScenarioName.Str(), std::string(LongTitle).substr(0, 18));
-  EXPECT_EQ(Game.BriefingVariant, 0);
-  EXPECT_EQ(Game.Cash, 0x01020304);
-  EXPECT_EQ(MissionLog[3].Value, 597);
+  ASSERT_TRUE(ReadSavedGame(camp, (dir / "plain.sav").string(), error)) << error;
+  EXPECT_EQ(camp.game.ScenarioName.Str(), std::string(LongTitle).substr(0, 18));
+  EXPECT_EQ(camp.game.BriefingVariant, 0);
+  EXPECT_EQ(camp.game.Cash, 0x01020304);
+  EXPECT_EQ(camp.missionLog[3].Value, 597);
 }
 
 TEST_F(SavedGames, CountsBeyondTheSavedEntriesAreCutToWhatTheFileHolds) {
   StartAwkwardMission();
-  CargoItems[0].Id = 250;
-  MissionLog[0].Value = 500;
+  camp.cargoItems[0].Id = 250;
+  camp.missionLog[0].Value = 500;
   const std::string f = SaveToFile("full.sav");
   EXPECT_EQ(NumberAt(f, CargoRecord(0), 0), 243);
   EXPECT_EQ(NumberAt(f, LogRecord(0), 1), 458);
@@ -553,11 +558,11 @@ TEST_F(SavedGames, CountsBeyondTheSavedEntriesAreCutToWhatTheFileHolds) {
   SetNumber(g, CargoRecord(0), 0, 250);
   SetNumber(g, LogRecord(0), 1, 500);
   WriteAll(dir / "counts.sav", g);
-  ResetWorld(Live);
+  ResetWorld(camp);
   std::string error;
-  ASSERT_TRUE(ReadSavedGame(Live, (dir / "counts.sav").string(), error)) << error;
-  EXPECT_EQ(CargoItems[0].Id, 243);
-  EXPECT_EQ(MissionLog[0].Value, 458);
+  ASSERT_TRUE(ReadSavedGame(camp, (dir / "counts.sav").string(), error)) << error;
+  EXPECT_EQ(camp.cargoItems[0].Id, 243);
+  EXPECT_EQ(camp.missionLog[0].Value, 458);
 }
 
 // ---------------------------------------------------------------- refused files
@@ -566,7 +571,7 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
   StartAwkwardMission();
   const std::string good = SaveToFile("good.sav");
   ASSERT_EQ(good.size(), 128180u);
-  const word unused = UnusedId();
+  const word unused = UnusedId(camp);
   ASSERT_NE(unused, 0);
 
   std::string noise(good.size(), '\0');
@@ -629,34 +634,34 @@ TEST_F(SavedGames, ShortForeignOrDamagedFilesAreRefusedAndChangeNothing) {
       {"group row unit beyond the catalogue", patched(GroupRecord(1), 7, 2000), LoadRefusal::Damaged, GroupRecord(1)},
   };
 
-  ResetWorld(Live);
-  Game.Score = 77;
-  const std::string state = EncodeSavedGame(Live);
-  const std::string title = Game.ScenarioName.Str();
+  ResetWorld(camp);
+  camp.game.Score = 77;
+  const std::string state = EncodeSavedGame(camp);
+  const std::string title = camp.game.ScenarioName.Str();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteAll(dir / "bad.sav", c.bytes());
     std::string error;
-    const LoadResult result = ReadSavedGame(Live, (dir / "bad.sav").string());
+    const LoadResult result = ReadSavedGame(camp, (dir / "bad.sav").string());
     EXPECT_FALSE(result.Loaded());
     if (c.refusal != LoadRefusal::None) {
       EXPECT_EQ(result.refusal, c.refusal) << result.message;
       EXPECT_EQ(result.record, c.record) << result.message;
     }
-    EXPECT_FALSE(ReadSavedGame(Live, (dir / "bad.sav").string(), error));
+    EXPECT_FALSE(ReadSavedGame(camp, (dir / "bad.sav").string(), error));
     EXPECT_EQ(error, result.message);
     EXPECT_EQ(error.rfind("Could not load the saved game " + (dir / "bad.sav").string() + ": ", 0), 0u) << error;
-    EXPECT_EQ(EncodeSavedGame(Live), state);
-    EXPECT_EQ(Game.ScenarioName.Str(), title);
-    EXPECT_EQ(Game.Score, 77);
+    EXPECT_EQ(EncodeSavedGame(camp), state);
+    EXPECT_EQ(camp.game.ScenarioName.Str(), title);
+    EXPECT_EQ(camp.game.Score, 77);
   }
 
   std::string error;
-  EXPECT_EQ(ReadSavedGame(Live, (dir / "missing.sav").string()).refusal, LoadRefusal::Missing);
-  EXPECT_FALSE(ReadSavedGame(Live, (dir / "missing.sav").string(), error));
+  EXPECT_EQ(ReadSavedGame(camp, (dir / "missing.sav").string()).refusal, LoadRefusal::Missing);
+  EXPECT_FALSE(ReadSavedGame(camp, (dir / "missing.sav").string(), error));
   EXPECT_NE(error.find("cannot be opened"), std::string::npos);
-  EXPECT_FALSE(ReadSavedGame(Live, dir.string(), error));  // a folder
-  EXPECT_EQ(EncodeSavedGame(Live), state);
+  EXPECT_FALSE(ReadSavedGame(camp, dir.string(), error));  // a folder
+  EXPECT_EQ(EncodeSavedGame(camp), state);
 }
 
 // ---------------------------------------------------------------- writing
@@ -669,40 +674,42 @@ TEST_F(SavedGames, WriteGoesThroughATemporaryFileRenamedOverTheOld) {
   // The temporary file cannot be made: the earlier file stays whole and the failure is reported.
   fs::create_directory(dir / "game.sav.tmp");
   std::string error;
-  EXPECT_FALSE(WriteSavedGame(Live, target.string(), error));
+  EXPECT_FALSE(WriteSavedGame(camp, target.string(), error));
   EXPECT_EQ(error.rfind("Could not save the game to " + target.string() + ": ", 0), 0u) << error;
   EXPECT_EQ(ReadAll(target), "the earlier save");
 
   fs::remove(dir / "game.sav.tmp");
-  ASSERT_TRUE(WriteSavedGame(Live, target.string(), error)) << error;
-  EXPECT_EQ(ReadAll(target), EncodeSavedGame(Live));
+  ASSERT_TRUE(WriteSavedGame(camp, target.string(), error)) << error;
+  EXPECT_EQ(ReadAll(target), EncodeSavedGame(camp));
   EXPECT_FALSE(fs::exists(dir / "game.sav.tmp"));
 
-  EXPECT_FALSE(WriteSavedGame(Live, (dir / "no such folder" / "x.sav").string(), error));
+  EXPECT_FALSE(WriteSavedGame(camp, (dir / "no such folder" / "x.sav").string(), error));
   EXPECT_FALSE(fs::exists(dir / "no such folder"));
 }
 
 // ---------------------------------------------------------------- dialogs and paths
 
-TEST(SavedGamePaths, ProposedNameAndFilePath) {
+class SavedGamePaths : public CampaignTest {};
+
+TEST_F(SavedGamePaths, ProposedNameAndFilePath) {
   struct Proposal {
     const char* title;
     word day;
     byte hour, minute;
     const char* expected;
   };
-  const TGameState kept = Game;
+  const TGameState kept = camp.game;
   for (const Proposal& p : {Proposal{"Zero Hour", 5, 14, 7, "Zero Hour T5147"},
                             Proposal{"Zero Hour", 1, 0, 0, "Zero Hour T100"},
                             Proposal{"", 12, 9, 30, " T12930"},
                             Proposal{LongTitle, 120, 23, 59, "Operation Garc\xED" "a to Far Lands! T1202359"}}) {
-    Game.ScenarioName = p.title;
-    Game.Day = p.day;
-    Game.Hour = p.hour;
-    Game.Minute = p.minute;
-    EXPECT_EQ(SavedGameProposedName(Live), p.expected);
+    camp.game.ScenarioName = p.title;
+    camp.game.Day = p.day;
+    camp.game.Hour = p.hour;
+    camp.game.Minute = p.minute;
+    EXPECT_EQ(SavedGameProposedName(camp), p.expected);
   }
-  Game = kept;
+  camp.game = kept;
 
   struct PathCase {
     const char* chosen;
@@ -717,8 +724,15 @@ TEST(SavedGamePaths, ProposedNameAndFilePath) {
   }
 }
 
-TEST_F(SavedGames, SaveAndLoadThroughTheirDialogs) {
-  StartAwkwardMission();
+// The dialogs save and load the program's campaign.
+class SavedGameDialogs : public WorldTest {
+ protected:
+  SaveFolder folder;
+  const fs::path& dir = folder.dir;
+};
+
+TEST_F(SavedGameDialogs, SaveAndLoadThroughTheirDialogs) {
+  StartAwkwardMission(Live);
   Game.ScenarioName = "Zero Hour";
   fs::create_directory(dir / "My Saves");
   ScriptedDialogs& d = adapters.dialogs;

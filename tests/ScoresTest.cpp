@@ -115,7 +115,7 @@ class ScoreRules : public CampaignTest {
     std::error_code ec;
     fs::remove_all(data, ec);
   }
-  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) { DecidedGameIn(w, m, result, goal, profit); }
+  void DecidedGame(byte m, sbyte result, byte goal, int32_t profit) { DecidedGameIn(camp, m, result, goal, profit); }
 };
 
 // ---------------------------------------------------------------- the score
@@ -135,11 +135,11 @@ TEST_F(ScoreRules, TimeTermPenalisesQuickProfitAndRewardsHoursLeft) {
       {2, 30, 23, 30, 5},    // the last hour
   };
   for (const auto& c : cases) {
-    w.game.GoalType = c.goal;
-    w.game.Day = c.day;
-    w.game.Hour = c.hour;
-    w.game.DeadlineDay = c.deadline;
-    EXPECT_EQ(MissionTimeTerm(w), c.term) << int(c.goal) << " day " << c.day;
+    camp.game.GoalType = c.goal;
+    camp.game.Day = c.day;
+    camp.game.Hour = c.hour;
+    camp.game.DeadlineDay = c.deadline;
+    EXPECT_EQ(MissionTimeTerm(camp), c.term) << int(c.goal) << " day " << c.day;
   }
 }
 
@@ -158,61 +158,61 @@ TEST_F(ScoreRules, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   };
   for (const auto& c : cases) {
     DecidedGame(4, c.result, 3, c.profit);
-    EXPECT_EQ(ComputeMissionScore(w, c.tag), c.score) << c.profit;
-    EXPECT_EQ(MissionTimeText(w, c.tag), c.timeText) << c.profit;
+    EXPECT_EQ(ComputeMissionScore(camp, c.tag), c.score) << c.profit;
+    EXPECT_EQ(MissionTimeText(camp, c.tag), c.timeText) << c.profit;
   }
   // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
   DecidedGame(4, 1, 3, 1234567);
-  ASSERT_EQ(w.catalogue[172].Name.Str(), "Learjet 35");
-  w.missionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
-  w.missionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
-  w.missionLog[0].Value = 2;
-  EXPECT_EQ(ComputeMissionScore(w, 1), 123 + 23);
-  w.missionLog[0].Value = 0;
+  ASSERT_EQ(camp.catalogue[172].Name.Str(), "Learjet 35");
+  camp.missionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
+  camp.missionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
+  camp.missionLog[0].Value = 2;
+  EXPECT_EQ(ComputeMissionScore(camp, 1), 123 + 23);
+  camp.missionLog[0].Value = 0;
 
   DecidedGame(4, 1, 1, 0);
-  w.game.Day = 2;
-  w.game.Hour = 6;
-  EXPECT_EQ(ComputeMissionScore(w, 0), -90);
-  EXPECT_EQ(MissionTimeText(w, 0), "- (Time Penalty)90");
+  camp.game.Day = 2;
+  camp.game.Hour = 6;
+  EXPECT_EQ(ComputeMissionScore(camp, 0), -90);
+  EXPECT_EQ(MissionTimeText(camp, 0), "- (Time Penalty)90");
 }
 
 TEST_F(ScoreRules, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
   DecidedGame(4, 1, 3, 0);
-  w.cargoItems[0].Id = 2;
-  w.cargoItems[1].Price = 1000000;
-  w.cargoItems[1].Quantity = 255;  // passes 2^31 together with the next
-  w.cargoItems[2].Price = 10000000;
-  w.cargoItems[2].Quantity = 200;
-  w.ownedUnits[0].Item = 5;  // the character is not counted
-  w.ownedUnits[0].Value = 777;
-  w.ownedUnits[3].Item = 7;
-  w.ownedUnits[3].Value = 4000;
-  w.ownedUnits[9].Item = 8;
-  w.ownedUnits[9].Value = 6000;
+  camp.cargoItems[0].Id = 2;
+  camp.cargoItems[1].Price = 1000000;
+  camp.cargoItems[1].Quantity = 255;  // passes 2^31 together with the next
+  camp.cargoItems[2].Price = 10000000;
+  camp.cargoItems[2].Quantity = 200;
+  camp.ownedUnits[0].Item = 5;  // the character is not counted
+  camp.ownedUnits[0].Value = 777;
+  camp.ownedUnits[3].Item = 7;
+  camp.ownedUnits[3].Value = 4000;
+  camp.ownedUnits[9].Item = 8;
+  camp.ownedUnits[9].Value = 6000;
   word item = 0;
   for (word id = 1; id <= MaxCatalogue && !item; ++id)
-    if (w.catalogue[id].Id != 0 && w.catalogue[id].Price > 0) item = id;
+    if (camp.catalogue[id].Id != 0 && camp.catalogue[id].Price > 0) item = id;
   ASSERT_NE(item, 0);
-  w.missionLog[0].Value = 160;
+  camp.missionLog[0].Value = 160;
   for (int e = 1; e <= 160; ++e) {
-    w.missionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
-    w.missionLog[e].Value = e % 16 == 0 ? 5 : item;
+    camp.missionLog[e].Kind = e % 16 == 0 ? LogRobbedBank : LogDestroyedUnit;  // 150 units, 10 banks
+    camp.missionLog[e].Value = e % 16 == 0 ? 5 : item;
   }
   // A House at level 3 (600,000) in the first record and a Cell at level 1 (100,000) in the last.
-  w.countries[4].Level = 3;
-  w.countries[117].Level = 1;
-  w.stations[1].Country = 4;
-  w.stations[1].Type = 2;
-  w.stations[MaxStations].Country = 117;
-  w.stations[MaxStations].Type = 1;
-  const TMissionFigures f = ComputeMissionFigures(w);
+  camp.countries[4].Level = 3;
+  camp.countries[117].Level = 1;
+  camp.stations[1].Country = 4;
+  camp.stations[1].Type = 2;
+  camp.stations[MaxStations].Country = 117;
+  camp.stations[MaxStations].Type = 1;
+  const TMissionFigures f = ComputeMissionFigures(camp);
   EXPECT_EQ(f.Stations, 600000 + 100000);
   EXPECT_EQ(f.Cargo, 255LL * 1000000 + 200LL * 10000000);
   EXPECT_EQ(f.Units, 10000);
   EXPECT_EQ(f.DestroyedCount, 150);
-  EXPECT_EQ(f.Destroyed, 141LL * w.catalogue[item].Price);
-  EXPECT_EQ(f.Profit, AgencyProfit(w));
+  EXPECT_EQ(f.Destroyed, 141LL * camp.catalogue[item].Price);
+  EXPECT_EQ(f.Profit, AgencyProfit(camp));
 }
 
 TEST_F(ScoreRules, TitlesAndMissionTimeLines) {
@@ -223,9 +223,9 @@ TEST_F(ScoreRules, TitlesAndMissionTimeLines) {
     const char* title;
   } titles[] = {{0, 1, 6, "END OF MISSION"}, {0, 1, 2, "VICTORY"}, {0, -1, 6, "DEFEAT"}, {1, 1, 1, "STATISTICS"}};
   for (const auto& t : titles) {
-    w.game.MissionResult = t.result;
-    w.game.GoalType = t.goal;
-    EXPECT_EQ(MissionEndTitle(w, t.tag), t.title);
+    camp.game.MissionResult = t.result;
+    camp.game.GoalType = t.goal;
+    EXPECT_EQ(MissionEndTitle(camp, t.tag), t.title);
   }
   EXPECT_EQ(MissionTimeLine(1, 30), "As soon as possible.");
   for (byte g : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeLine(g, 30), "30 days.");
@@ -293,10 +293,10 @@ TEST_F(ScoreRules, InsertionKeepsBestFirstAndRewritesOnlyWhenTheScoreEnters) {
   for (const auto& c : cases) {
     WriteTable(n, c.before);
     const std::string old = ReadFileBytes(ScoreTableFile(n));
-    w.game.Score = c.score;
+    camp.game.Score = c.score;
     ScoreRowTable table;
     ASSERT_TRUE(LoadScoreTable(n, table));
-    EXPECT_EQ(InsertScore(w, n, table), c.enters) << c.score;
+    EXPECT_EQ(InsertScore(camp, n, table), c.enters) << c.score;
     EXPECT_EQ(TableScores(n), c.after) << c.score;
     if (!c.enters) {
       EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)), old);
@@ -313,14 +313,14 @@ TEST_F(ScoreRules, TheNewRowHoldsNamesTimeAndMarkerAndKeepsTheSpareFields) {
   spare.Spare2 = 55;
   WriteScoreRecord(spare, reinterpret_cast<unsigned char*>(&bytes[0]));
   WriteFileBytes(ScoreTableFile(n), bytes);
-  w.game.PlayerName = "Ana";
-  w.game.AgencyName = "Blue Eagle";
-  w.game.Score = 321;
-  w.game.Day = 1;
-  w.game.Hour = 5;
+  camp.game.PlayerName = "Ana";
+  camp.game.AgencyName = "Blue Eagle";
+  camp.game.Score = 321;
+  camp.game.Day = 1;
+  camp.game.Hour = 5;
   ScoreRowTable table;
   LoadScoreTable(n, table);
-  ASSERT_TRUE(InsertScore(w, n, table));
+  ASSERT_TRUE(InsertScore(camp, n, table));
   LoadScoreTable(n, table);
   const TScoreEntry& e = table[1];
   EXPECT_EQ(e.PlayerName.Str(), "Ana");
@@ -341,15 +341,15 @@ TEST_F(ScoreRules, AMissingTableReadsEmptyAndIsCreatedWhenAScoreEnters) {
   EXPECT_FALSE(LoadScoreTable(n, table));
   for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
   EXPECT_FALSE(fs::exists(ScoreTableFile(n)));  // browsing creates nothing
-  w.game.Score = 42;
-  ASSERT_TRUE(InsertScore(w, n, table));
+  camp.game.Score = 42;
+  ASSERT_TRUE(InsertScore(camp, n, table));
   EXPECT_EQ(ReadFileBytes(DataFolder + "/BIN/BAZ/SK120.OBJ").size(), 720u);
   EXPECT_EQ(TableScores(n)[0], 42);
 
   // With the folder itself gone, it is made again.
   fs::remove_all(data / "BIN" / "BAZ");
   EXPECT_FALSE(LoadScoreTable(n, table));
-  ASSERT_TRUE(InsertScore(w, n, table));
+  ASSERT_TRUE(InsertScore(camp, n, table));
   EXPECT_EQ(TableScores(n)[0], 42);
 }
 
@@ -362,8 +362,8 @@ TEST_F(ScoreRules, AShortOrDamagedTableCountsAsEmptyAndTheNextScoreRewritesIt) {
     ScoreRowTable table;
     EXPECT_FALSE(LoadScoreTable(n, table));
     for (const TScoreEntry& e : table) EXPECT_EQ(e.Score, 0);
-    w.game.Score = 42;
-    ASSERT_TRUE(InsertScore(w, n, table));
+    camp.game.Score = 42;
+    ASSERT_TRUE(InsertScore(camp, n, table));
     EXPECT_EQ(ReadFileBytes(ScoreTableFile(n)).size(), 720u);
     EXPECT_EQ(TableScores(n)[0], 42);
     EXPECT_EQ(TableScores(n)[1], 0);
@@ -378,9 +378,9 @@ TEST_F(ScoreRules, AFailedRewriteLeavesTheOldTable) {
   LoadScoreTable(n, table);
   // A directory where the temporary file would go makes the write fail.
   fs::create_directory(ScoreTableFile(n) + ".tmp");
-  w.game.Score = 1000;
+  camp.game.Score = 1000;
   try {
-    InsertScore(w, n, table);
+    InsertScore(camp, n, table);
     ADD_FAILURE() << "the write cannot succeed";
   } catch (const EInOutError& e) {
     EXPECT_NE(std::string(e.what()).find("Is a directory"), std::string::npos) << e.what();  // the cause
@@ -392,18 +392,18 @@ TEST_F(ScoreRules, AFailedRewriteLeavesTheOldTable) {
 TEST_F(ScoreRules, ResetWritesEveryMissionsTableEmptyAndTheListCountsMissionsInUse) {
   WriteTable(101, {5, 4});
   WriteTable(134, {9});
-  ResetAllScoreTables(w);
+  ResetAllScoreTables(camp);
   int files = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (w.scenarios[m].Id != 0) {
-      EXPECT_EQ(ReadFileBytes(ScoreTableFile(w.scenarios[m].ScoreTableNo)), std::string(720, '\0'));
+    if (camp.scenarios[m].Id != 0) {
+      EXPECT_EQ(ReadFileBytes(ScoreTableFile(camp.scenarios[m].ScoreTableNo)), std::string(720, '\0'));
       ++files;
     }
   EXPECT_EQ(files, 34);
-  EXPECT_EQ(NthPresentScenario(w, 1), 1);
-  EXPECT_EQ(NthPresentScenario(w, 34), 34);
-  EXPECT_EQ(NthPresentScenario(w, 35), 0);
-  EXPECT_EQ(NthPresentScenario(w, 0), 0);
+  EXPECT_EQ(NthPresentScenario(camp, 1), 1);
+  EXPECT_EQ(NthPresentScenario(camp, 34), 34);
+  EXPECT_EQ(NthPresentScenario(camp, 35), 0);
+  EXPECT_EQ(NthPresentScenario(camp, 0), 0);
 }
 
 // ---------------------------------------------------------------- the screens

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "game/GameState.h"
@@ -130,17 +132,44 @@ class WorldTest : public ::testing::Test {
   void TearDown() override { SetClock(nullptr); }
 };
 
-// A test of rules on a campaign of its own: the built world is moved into it and the campaign in play
-// is left empty, so a rule that reached for that one instead of the one it is given finds nothing.
+// A test of rules on a campaign of its own: a copy of the freshly built world (or an empty campaign),
+// which the rules under test are given. The program's campaign is emptied, so a rule that reads it
+// instead finds nothing, and must stay empty byte for byte, so a rule that writes it is caught.
 class CampaignTest : public WorldTest {
  protected:
-  Campaign w;
+  enum class Start { BuiltWorld, Empty };
+  static_assert(std::is_trivially_copyable_v<Campaign>, "the program's campaign is compared byte for byte");
+  Campaign camp;
+
+  explicit CampaignTest(Start start = Start::BuiltWorld) : start_(start) {}
 
   void SetUp() override {
-    WorldTest::SetUp();
-    w = Live;
+    if (start_ == Start::BuiltWorld) {
+      WorldTest::SetUp();
+      camp = Live;
+    } else {
+      SetClock(&clock);
+      ZeroAllTables();
+    }
+    Live = Campaign{};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&Live);
+    emptied_.assign(bytes, bytes + sizeof(Campaign));
+  }
+  // The world built afresh into the test's campaign, as at program start.
+  void RebuildWorld() {
+    BuildWorldFromDataFolder();
+    camp = Live;
     Live = Campaign{};
   }
+  void TearDown() override {
+    EXPECT_EQ(std::memcmp(emptied_.data(), &Live, sizeof(Campaign)), 0)
+        << "a rule changed the program's campaign instead of the one it was given";
+    WorldTest::TearDown();
+  }
+
+ private:
+  Start start_;
+  std::vector<unsigned char> emptied_;
 };
 
 #include <optional>

@@ -142,9 +142,9 @@ class TravelWorld : public ScreenTest {
 
 // A trip on the rules alone: the view records what it would show, the rolls hit as scripted and set
 // up their encounter as the game's own rolls do, and each battle ends as the script says.
-class TripWithoutScreens : public WorldTest {
+class TripWithoutScreens : public CampaignTest {
  protected:
-  RecordingView view;
+  RecordingView view{camp};
   ScriptedChance chance;
   int departureCode = 0, arrivalCode = 0;
   int combatOutcome = 0, combatResult = 0;  // written when a battle ends
@@ -152,36 +152,36 @@ class TripWithoutScreens : public WorldTest {
   std::vector<int> minuteAtFlight;          // the clock when each flight leg showed
 
   void SetUp() override {
-    WorldTest::SetUp();
-    StartScenario(Live, 2);
-    Game.TutorialMode = 0;
-    Game.Hour = 0;  // no midnight on the way unless a test wants one
-    Game.Minute = 0;
-    for (int g = 1; g <= MaxEnemyGroups; ++g) EnemyGroups[g].Leader = 0;
+    CampaignTest::SetUp();
+    StartScenario(camp, 2);
+    camp.game.TutorialMode = 0;
+    camp.game.Hour = 0;  // no midnight on the way unless a test wants one
+    camp.game.Minute = 0;
+    for (int g = 1; g <= MaxEnemyGroups; ++g) camp.enemyGroups[g].Leader = 0;
     chance.travel = [this](byte when, byte dep, byte arr) -> byte {
       const int code = when == 50 ? departureCode : arrivalCode;
-      return code ? SetUpEncounter(Live, static_cast<uint8_t>(code), dep, arr) : 0;
+      return code ? SetUpEncounter(camp, static_cast<uint8_t>(code), dep, arr) : 0;
     };
     view.onBattle = [this] {
-      if (Encounter.EnemyGroup != 0) groupsMet.push_back(Encounter.EnemyGroup);
-      Game.EncounterOutcome = static_cast<byte>(combatOutcome);
-      Game.MissionResult = static_cast<sbyte>(combatResult);
+      if (camp.encounter.EnemyGroup != 0) groupsMet.push_back(camp.encounter.EnemyGroup);
+      camp.game.EncounterOutcome = static_cast<byte>(combatOutcome);
+      camp.game.MissionResult = static_cast<sbyte>(combatResult);
     };
   }
-  int Minutes() const { return Game.Day * 1440 + Game.Hour * 60 + Game.Minute; }
+  int Minutes() const { return camp.game.Day * 1440 + camp.game.Hour * 60 + camp.game.Minute; }
   // A destination on another continent, with the flight time the travel dialog computes for it.
   byte FarCountry() {
-    const TCountry& here = Countries[Game.CurrentCountry];
-    for (int i = 1; i <= Game.CountryCount; ++i)
-      if (Countries[i].Continent != here.Continent && CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(i)) > 3000) {
+    const TCountry& here = camp.countries[camp.game.CurrentCountry];
+    for (int i = 1; i <= camp.game.CountryCount; ++i)
+      if (camp.countries[i].Continent != here.Continent && CountryDistance(camp, camp.game.CurrentCountry, static_cast<byte>(i)) > 3000) {
         const byte dest = static_cast<byte>(i);
-        TravelTime(static_cast<word>(CountryDistance(Live, Game.CurrentCountry, dest)), Game.Speed, Game.FlightDays,
-                   Game.FlightHours, Game.FlightMinutes);
+        TravelTime(static_cast<word>(CountryDistance(camp, camp.game.CurrentCountry, dest)), camp.game.Speed, camp.game.FlightDays,
+                   camp.game.FlightHours, camp.game.FlightMinutes);
         return dest;
       }
     return 0;
   }
-  int FlightMinutes() const { return Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes; }
+  int FlightMinutes() const { return camp.game.FlightDays * 1440 + camp.game.FlightHours * 60 + camp.game.FlightMinutes; }
   // The trace without the lines of the end of day's news.
   std::vector<std::string> Trip() const { return view.TraceWithout(ViewCall::News); }
 };
@@ -203,9 +203,9 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
   };
   for (const TLegCase& lc : cases) {
     SCOPED_TRACE(lc.code * 1000 + lc.outcome);
-    Game.Hour = 0;
-    Game.Minute = 0;
-    const byte here = Game.CurrentCountry;
+    camp.game.Hour = 0;
+    camp.game.Minute = 0;
+    const byte here = camp.game.CurrentCountry;
     const byte dest = FarCountry();
     ASSERT_GT(dest, 0);
     view.calls.clear();
@@ -213,18 +213,18 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
     combatOutcome = lc.outcome;
     const int t = FlightMinutes();
     ASSERT_LT(t, 1440);
-    const int marketBefore = MarketOffers[0].Id;
+    const int marketBefore = camp.marketOffers[0].Id;
     const int before = Minutes();
-    const int dayBefore = Game.Day;
+    const int dayBefore = camp.game.Day;
     int firstLeg = -1;
     view.onDayReport = nullptr;
-    Game.Welcome = 0;  // departure clears the leave state, even for a turn back
+    camp.game.Welcome = 0;  // departure clears the leave state, even for a turn back
     const auto oldBattle = view.onBattle;
     view.onBattle = [&] {
       if (firstLeg < 0) firstLeg = Minutes() - before;
       oldBattle();
     };
-    const TripEnd end = TravelTo(Live, view, chance, dest);
+    const TripEnd end = TravelTo(camp, view, chance, dest);
     view.onBattle = oldBattle;
     EXPECT_EQ(end, lc.arrives ? TripEnd::Arrived : TripEnd::TurnedBack);
     std::vector<std::string> expected = {"LeaveState", "Flight " + std::to_string(lc.legs[0]), "Clock",
@@ -234,7 +234,7 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
       expected.push_back("Arrived " + std::to_string(dest));
       expected.push_back("CountryShown " + std::to_string(dest));
     }
-    if (Game.Day != dayBefore) expected.push_back("DayReport 1");  // a turn back can fly past midnight
+    if (camp.game.Day != dayBefore) expected.push_back("DayReport 1");  // a turn back can fly past midnight
     EXPECT_EQ(Trip(), expected);
     int minutes;
     if (lc.code == 52)
@@ -246,46 +246,46 @@ TEST_F(TripWithoutScreens, InterceptionLegsAdvanceTheClockAndTurnBackOrFlyOn) {
     EXPECT_EQ(Minutes() - before, minutes);
     // The first leg's minutes were on the clock when its flight showed.
     EXPECT_EQ(firstLeg, lc.code == 52 ? t / 2 : 9 * (t / 10));
-    EXPECT_EQ(Game.CurrentCountry, lc.arrives ? dest : here);
+    EXPECT_EQ(camp.game.CurrentCountry, lc.arrives ? dest : here);
     if (!lc.arrives) {
-      EXPECT_EQ(MarketOffers[0].Id, marketBefore);
+      EXPECT_EQ(camp.marketOffers[0].Id, marketBefore);
     }
-    EXPECT_EQ(Game.Welcome, 1);
+    EXPECT_EQ(camp.game.Welcome, 1);
     if (lc.arrives) {
       // Back home for the next case, without an encounter.
       departureCode = 0;
       FarCountry();
-      TravelTo(Live, view, chance, here);
-      ASSERT_EQ(Game.CurrentCountry, here);
+      TravelTo(camp, view, chance, here);
+      ASSERT_EQ(camp.game.CurrentCountry, here);
     }
   }
 }
 
 // The whole trip on the rules alone, the interception's battle included: yielded, the plane turns back.
 TEST_F(TripWithoutScreens, AnInterceptionYieldedTurnsThePlaneBackWithoutAWindow) {
-  const byte here = Game.CurrentCountry;
+  const byte here = camp.game.CurrentCountry;
   const byte dest = FarCountry();
   departureCode = 54;
   BattleOutcome battle;
-  view.onBattle = [&] { battle = AutoBattle(Live, view, BattleScript{true, 0}); };
-  TravelTo(Live, view, chance, dest);
+  view.onBattle = [&] { battle = AutoBattle(camp, view, BattleScript{true, 0}); };
+  TravelTo(camp, view, chance, dest);
   EXPECT_EQ(battle.result, 20);
   EXPECT_EQ(battle.outcome, 100);
   std::vector<std::string> trip = Trip();
   if (!trip.empty() && trip.back().rfind("DayReport", 0) == 0) trip.pop_back();  // a turn back may pass midnight
   EXPECT_EQ(trip, (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "Flight 43", "FlightOver"}));
-  EXPECT_EQ(Game.CurrentCountry, here);
-  EXPECT_EQ(Encounter.Code, 0);
+  EXPECT_EQ(camp.game.CurrentCountry, here);
+  EXPECT_EQ(camp.encounter.Code, 0);
 }
 
 TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
-  const byte here = Game.CurrentCountry;
+  const byte here = camp.game.CurrentCountry;
   const byte dest = FarCountry();
   departureCode = 54;
   combatResult = -1;
-  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MissionDecided);
+  EXPECT_EQ(TravelTo(camp, view, chance, dest), TripEnd::MissionDecided);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 23", "Clock", "Battle 54", "EndMission"}));
-  EXPECT_EQ(Game.CurrentCountry, here);
+  EXPECT_EQ(camp.game.CurrentCountry, here);
 }
 
 // Of the groups standing in the destination only the lowest-numbered one is met; driven out, the
@@ -293,61 +293,61 @@ TEST_F(TripWithoutScreens, ALostInterceptionEndsTheMissionWithoutArriving) {
 TEST_F(TripWithoutScreens, OnlyTheLowerNumberedGroupInTheDestinationIsMet) {
   const byte dest = FarCountry();
   for (int g : {7, 4, 2}) {
-    EnemyGroups[g].Leader = 100;
-    EnemyGroups[g].Code = 41;
-    EnemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
+    camp.enemyGroups[g].Leader = 100;
+    camp.enemyGroups[g].Code = 41;
+    camp.enemyGroups[g].Country = g == 2 ? static_cast<byte>(dest == 1 ? 2 : 1) : dest;
   }
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(camp, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(groupsMet, (std::vector<int>{4}));
   EXPECT_EQ(view.Of(ViewCall::Battle).size(), 1u);
-  EXPECT_EQ(Game.Welcome, 0);
+  EXPECT_EQ(camp.game.Welcome, 0);
   EXPECT_EQ(Trip().back(), "LeaveState");
 }
 
 // An encounter on arrival that drives the agency out leaves the group in the country unmet.
 TEST_F(TripWithoutScreens, AnArrivalThatDrivesTheAgencyOutMeetsNoGroup) {
   const byte dest = FarCountry();
-  EnemyGroups[3].Leader = 100;
-  EnemyGroups[3].Code = 41;
-  EnemyGroups[3].Country = dest;
+  camp.enemyGroups[3].Leader = 100;
+  camp.enemyGroups[3].Code = 41;
+  camp.enemyGroups[3].Country = dest;
   arrivalCode = 46;
   combatOutcome = 101;
-  EXPECT_EQ(TravelTo(Live, view, chance, dest), TripEnd::MustLeave);
+  EXPECT_EQ(TravelTo(camp, view, chance, dest), TripEnd::MustLeave);
   EXPECT_EQ(Trip(), (std::vector<std::string>{"LeaveState", "Flight 14", "Clock", "FlightOver",
                                               "Arrived " + std::to_string(dest), "CountryShown " + std::to_string(dest),
                                               "Battle 46", "LeaveState"}));
   EXPECT_TRUE(groupsMet.empty());
-  EXPECT_EQ(Game.Welcome, 0);
+  EXPECT_EQ(camp.game.Welcome, 0);
 }
 
 TEST_F(TripWithoutScreens, ATripAcrossSeveralMidnightsEndsTheDayOnceWithTheDaysPassed) {
   const byte dest = FarCountry();
-  Game.Speed = 20;  // a slow plane: the flight takes days
+  camp.game.Speed = 20;  // a slow plane: the flight takes days
   FarCountry();
-  const int days = Game.FlightDays;
+  const int days = camp.game.FlightDays;
   ASSERT_GE(days, 2);
-  const int dayBefore = Game.Day;
-  TravelTo(Live, view, chance, dest);
-  const int passed = Game.Day - dayBefore;
+  const int dayBefore = camp.game.Day;
+  TravelTo(camp, view, chance, dest);
+  const int passed = camp.game.Day - dayBefore;
   EXPECT_GE(passed, days);
   EXPECT_LE(passed, days + 1);
   ASSERT_EQ(view.Of(ViewCall::DayReport).size(), 1u);  // one report, of all the days
   EXPECT_EQ(view.Of(ViewCall::DayReport)[0].code, passed);
-  EXPECT_EQ(Game.DaysPassed, 0);
+  EXPECT_EQ(camp.game.DaysPassed, 0);
 }
 
 // ---------------------------------------------------------------- country actions without a window
 
 TEST_F(TripWithoutScreens, ACoupIsRefusedOnlyWhereTheAgencyHasABase) {
-  const byte here = Game.CurrentCountry;
+  const byte here = camp.game.CurrentCountry;
   for (byte type = 0; type <= 5; ++type) {
     SCOPED_TRACE(int(type));
-    Countries[here].StationType = type;
-    const CoupCheck coup = CanStartCoup(Live);
+    camp.countries[here].StationType = type;
+    const CoupCheck coup = CanStartCoup(camp);
     EXPECT_EQ(coup.allowed, type < 5);
     EXPECT_EQ(coup.message, type < 5 ? std::string()
-                                     : "You can`t have coup in " + Countries[here].Name.Str() +
+                                     : "You can`t have coup in " + camp.countries[here].Name.Str() +
                                            ". Agency already has Base here.");
   }
 }
@@ -356,8 +356,8 @@ struct TActionCase {
   const char* name;
   byte code;
   bool answer;   // to the briefing
-  int outcome;   // Game.EncounterOutcome after the battle
-  int result;    // Game.MissionResult after the battle
+  int outcome;   // camp.game.EncounterOutcome after the battle
+  int result;    // camp.game.MissionResult after the battle
   byte tutorial;
   std::vector<std::string> shown;  // after the briefing, if any
   byte welcome;
@@ -372,17 +372,17 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
       {"the tutorial never sends the agency away", 42, false, 101, 0, 1, {"Battle 42", "WorldChanged"}, 1},
       {"elimination lost", 48, true, 0, -1, 0, {"Battle 48", "WorldChanged", "EndMission"}, 1},
   };
-  const byte here = Game.CurrentCountry;
+  const byte here = camp.game.CurrentCountry;
   for (const TActionCase& t : cases) {
     SCOPED_TRACE(t.name);
-    Game.Welcome = 1;
-    Game.MissionResult = 0;
-    Game.TutorialMode = t.tutorial;
+    camp.game.Welcome = 1;
+    camp.game.MissionResult = 0;
+    camp.game.TutorialMode = t.tutorial;
     combatOutcome = t.outcome;
     combatResult = t.result;
     view.calls.clear();
     view.briefingAnswers = {t.answer};
-    const ActionEnd end = StartCountryAction(Live, view, t.code);
+    const ActionEnd end = StartCountryAction(camp, view, t.code);
     std::vector<std::string> expected;
     if (t.code != 42) expected.push_back("Briefing " + std::to_string(t.code));
     expected.insert(expected.end(), t.shown.begin(), t.shown.end());
@@ -393,7 +393,7 @@ TEST_F(TripWithoutScreens, ACountryActionAsksFirstFightsThenLeavesOrEndsTheMissi
     EXPECT_EQ(end.started, !t.shown.empty());
     EXPECT_EQ(end.outcome, t.shown.empty() ? 0 : t.outcome);
     EXPECT_EQ(end.missionDecided, t.result != 0);
-    EXPECT_EQ(Game.Welcome, t.welcome);
+    EXPECT_EQ(camp.game.Welcome, t.welcome);
   }
 }
 

@@ -17,9 +17,9 @@ namespace {
 constexpr byte Here = 10;
 constexpr byte There = 20;
 
-class WholeBattle : public OwnCampaignTest {
+class WholeBattle : public CampaignTest {
  protected:
-  BoardRecorder view;
+  BoardRecorder view{camp};
 
   std::vector<int> CodedDialogs() const {
     std::vector<int> codes;
@@ -28,13 +28,13 @@ class WholeBattle : public OwnCampaignTest {
   }
 
   void SetUp() override {
-    OwnCampaignTest::SetUp();
+    CampaignTest::SetUp();
     SetBattleView(&view);
     PrepareAgencyForBattle(camp, Here, There);
   }
   void TearDown() override {
     SetBattleView(nullptr);
-    OwnCampaignTest::TearDown();
+    CampaignTest::TearDown();
   }
 
   // An owned unit with the given strength in the combat type (and for Secretaries, Convert).

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "game/GameState.h"
+#include "state/Campaign.h"
 
 bool RecordingView::AskBriefing(word code, byte country) {
   Add(ViewCall::Briefing, std::to_string(country), code);
@@ -14,7 +14,7 @@ bool RecordingView::AskBriefing(word code, byte country) {
 }
 
 void RecordingView::RunBattle() {
-  Add(ViewCall::Battle, "", Encounter.Code);
+  Add(ViewCall::Battle, "", campaign_.encounter.Code);
   if (onBattle) onBattle();
 }
 
@@ -30,7 +30,9 @@ std::vector<ViewCall> RecordingView::Of(ViewCall::Kind kind) const {
   return out;
 }
 
-std::vector<std::string> RecordingView::Trace() const {
+namespace {
+
+std::vector<std::string> TraceOf(const std::vector<ViewCall>& calls) {
   static const char* const names[] = {"Tell",    "Developer",    "Coded",      "Briefing", "Flight",
                                       "Clock",   "FlightOver",   "Arrived",    "CountryShown", "LeaveState",
                                       "News",    "Battle",       "DayReport",  "StationButton", "EndMission",
@@ -52,9 +54,13 @@ std::vector<std::string> RecordingView::Trace() const {
   return out;
 }
 
+}  // namespace
+
+std::vector<std::string> RecordingView::Trace() const { return TraceOf(calls); }
+
 std::vector<std::string> RecordingView::TraceWithout(ViewCall::Kind kind) const {
-  RecordingView rest;
+  std::vector<ViewCall> rest;
   for (const ViewCall& c : calls)
-    if (c.kind != kind) rest.calls.push_back(c);
-  return rest.Trace();
+    if (c.kind != kind) rest.push_back(c);
+  return TraceOf(rest);
 }

@@ -8,17 +8,22 @@
 
 #include "game/GameView.h"
 
+struct Campaign;
+
 struct ViewCall {
   enum Kind { Tell, Developer, Coded, Briefing, Flight, Clock, FlightOver, Arrived, CountryShown, LeaveState, News,
               Battle, DayReport, StationButton, EndMission, WorldChanged };
   Kind kind;
   std::string text;
-  int code = 0;  // the dialog code, flight leg, country, days or (for a battle) Encounter.Code
+  int code = 0;  // the dialog code, flight leg, country, days or (for a battle) the encounter's code
   bool operator==(const ViewCall&) const = default;
 };
 
+// Records on the campaign the rules play: a battle is written down with that campaign's encounter.
 class RecordingView : public GameView {
  public:
+  explicit RecordingView(const Campaign& campaign) : campaign_(campaign) {}
+
   std::vector<ViewCall> calls;
   // Answers to the briefings, in order; once used up the first choice ("No").
   std::deque<bool> briefingAnswers;
@@ -52,5 +57,6 @@ class RecordingView : public GameView {
   std::vector<std::string> TraceWithout(ViewCall::Kind kind) const;
 
  private:
+  const Campaign& campaign_;
   void Add(ViewCall::Kind kind, const std::string& text = "", int code = 0) { calls.push_back({kind, text, code}); }
 };

@@ -21,7 +21,6 @@
 #include "shell/MissionStart.h"
 #include "screens/Screens.h"
 
-
 const char* const AgencyNameList[16] = {
     "Black Intelligence", "SpyCom",   "Agency, Inc.", "MI-7 Inc.",       "Spy Solutions", "Guardan Co.",
     "Secret Service",     "Black Hawk Inc.", "BND",   "Red Intelligence", "Spy Tech",      "KGB Co.",

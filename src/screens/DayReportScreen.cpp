@@ -21,7 +21,6 @@ constexpr int W = 515, H = 348;
 bool IsCountry(int c) { return c >= 1 && c <= MaxCountries; }
 std::string CountryName(int c) { return IsCountry(c) ? Countries[c].Name.Str() : std::string(); }
 
-
 int StationCount() {
   int n = 0;
   for (int r = 1; r <= MaxStations; ++r)
@@ -40,7 +39,6 @@ void Line(TCanvas& c, int x0, int y0, int x1, int y1, TColor colour, int width =
 }
 
 }  // namespace
-
 
 int StationRowHeight(int stations) { return stations < 19 ? 15 : (stations <= 22 ? 13 : 11); }
 

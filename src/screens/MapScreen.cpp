@@ -32,7 +32,6 @@
 #include "world/DayEnd.h"
 #include "world/Travel.h"
 
-
 // ---------------------------------------------------------------- hit test
 
 namespace {

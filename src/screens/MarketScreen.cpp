@@ -83,7 +83,6 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 
 }  // namespace
 
-
 void MarketScreen::DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
   TBitmap b;
   if (!ComposeSpyPriceReport(item, category, kind, b)) return;

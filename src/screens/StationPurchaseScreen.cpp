@@ -8,7 +8,6 @@
 #include "game/Sounds.h"
 #include "screens/Panels.h"
 
-
 // ---------------------------------------------------------------- station purchase
 
 #include <algorithm>
@@ -40,9 +39,6 @@ void BlueLine(TCanvas& c, int y) {
 }
 
 }  // namespace
-
-
-
 
 byte StationTypeAt(int x, int y) {
   if (y < PictureY || y > PictureY + PictureSize) return 0;

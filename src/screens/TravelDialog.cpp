@@ -9,7 +9,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-
 std::string FlightTimeText(byte days, byte hours, byte minutes) {
   std::string s;
   if (days == 1) s += "1 Day ";
