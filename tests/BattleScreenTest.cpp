@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "BankRobbery.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"

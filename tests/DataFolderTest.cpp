@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "../tools/DataFiles.h"
 #include "game/Catalogue.h"
 #include "game/Countries.h"
 #include "game/GameState.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
+
+// The generator lists its files from the tables it built; here they are the tests' campaign.
+Campaign& Tables() { return Live; }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"

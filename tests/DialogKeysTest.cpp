@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/GameState.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/Countries.h"

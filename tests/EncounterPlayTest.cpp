@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/Battle.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
 #include "game/GameClock.h"

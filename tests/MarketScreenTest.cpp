@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
 #include "screens/Panels.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "game/Countries.h"

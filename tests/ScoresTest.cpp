@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/OwnedUnits.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScriptedPlay.h"
 #include "game/Random.h"
 #include "game/GameClock.h"
@@ -677,14 +678,13 @@ TEST_F(OwnedUnitsTest, ProfitSumsCashCargoStationsAndUnits) {
 }
 
 TEST_F(OwnedUnitsTest, SoundsByUnitKind) {
-  Live = c;  // the sounds still read the campaign in play
-  PlaySoundEffect(kTank);
-  PlaySoundEffect(ClickSound);
-  PlaySoundEffect(kHelicopter);
-  PlaySoundEffect(kHandGun);    // key 11: no file
-  PlaySoundEffect(kPolitician);  // key 44: no file
-  PlaySoundEffect(0);
-  PlaySoundEffect(5000);        // beyond the catalogue
+  PlaySoundEffect(c, kTank);
+  PlaySoundEffect(c, ClickSound);
+  PlaySoundEffect(c, kHelicopter);
+  PlaySoundEffect(c, kHandGun);    // key 11: no file
+  PlaySoundEffect(c, kPolitician);  // key 44: no file
+  PlaySoundEffect(c, 0);
+  PlaySoundEffect(c, 5000);        // beyond the catalogue
   ASSERT_EQ(player.Played.size(), 3u);
   EXPECT_EQ(FileName(player.Played[0]), "1_art30.WAV");
   EXPECT_EQ(FileName(player.Played[1]), "1CLICK.wav");

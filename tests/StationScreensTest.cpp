@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/Texts.h"
 #include "game/OwnedUnits.h"

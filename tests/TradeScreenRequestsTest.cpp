@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/Application.h"
 #include "app/ScreenSet.h"

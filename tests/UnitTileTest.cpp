@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
 #include "screens/UnitTile.h"

@@ -7,6 +7,7 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
+#include "screens/Played.h"
 
 BuyUnitDialog::BuyUnitDialog() {
   SetBorderStyle(bsNone);
@@ -69,9 +70,9 @@ void BuyUnitDialog::FormPaint() {
 void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 
 void BuyUnitDialog::BuyButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   // The refusal shows over this dialog, before it closes.
-  Purchase = BuyUnit(Live, Offer);
+  Purchase = BuyUnit(Played(), Offer);
   if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }

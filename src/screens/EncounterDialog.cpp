@@ -14,22 +14,23 @@
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
+#include "screens/Played.h"
 
 namespace {
 
-std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
-int StationCountry(int s) { return s >= 1 && s <= MaxStations ? Stations[s].Country : 0; }
+int StationCountry(int s) { return s >= 1 && s <= MaxStations ? Played().stations[s].Country : 0; }
 
 std::string StationTypeOf(int s) {
   if (s < 1 || s > MaxStations) return {};
-  const int t = Stations[s].Type;
-  return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string();
+  const int t = Played().stations[s].Type;
+  return t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string();
 }
 
 bool GroupAggressive() {
-  const int g = Encounter.EnemyGroup;
-  return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive != 0;
+  const int g = Played().encounter.EnemyGroup;
+  return g >= 1 && g <= MaxEnemyGroups && Played().enemyGroups[g].Aggressive != 0;
 }
 
 bool StationGroupCode(int code) { return code >= 101 && code <= 104; }
@@ -154,7 +155,7 @@ void EncounterDialog::FormActivate() {
 
 void EncounterDialog::FormPaint() {
   if (!briefing_) {
-    DrawEncounterPicture(EncounterPictureName(Encounter.CombatType));
+    DrawEncounterPicture(EncounterPictureName(Played().encounter.CombatType));
     if (Page == 2) ShowFightPage();
     else if (Page == 3) ShowYieldPage();
   } else {
@@ -189,24 +190,24 @@ void EncounterDialog::ComposeEncounterQuestion() {
   YesButton.Show();
   NoButton.SetCaption("NO");
   NoButton.Show();
-  NoButton.SetEnabled(Game.TutorialMode == 0);
+  NoButton.SetEnabled(Played().game.TutorialMode == 0);
   OkButton.Hide();
   OkButton.SetCaption("OK");
 
   std::string title, subtitle;
-  GetCombatTitles(Live, title, subtitle);
+  GetCombatTitles(Played(), title, subtitle);
   std::string* L = lines_;
   L[1] = title;
   L[2] = subtitle;
   L[3] = L[4] = L[5] = "";
 
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const std::string agency = AgencyWord;
-  const std::string country = CountryName(Encounter.Country);
-  const std::string second = CountryName(Encounter.SecondCountry);
-  const std::string money = FormatMoney(Encounter.ContractMoney);
-  const std::string type = StationTypeOf(Encounter.Station);
-  const std::string stationCountry = CountryName(StationCountry(Encounter.Station));
+  const std::string country = CountryName(Played().encounter.Country);
+  const std::string second = CountryName(Played().encounter.SecondCountry);
+  const std::string money = FormatMoney(Played().encounter.ContractMoney);
+  const std::string type = StationTypeOf(Played().encounter.Station);
+  const std::string stationCountry = CountryName(StationCountry(Played().encounter.Station));
   const std::string unforgiving = "(Government of " + country + " won`t forget this action!)";
   auto buttons = [this](const char* first, const char* other) {
     YesButton.SetCaption(first);
@@ -225,7 +226,7 @@ void EncounterDialog::ComposeEncounterQuestion() {
       buttons("Fight", "Pay Tax");
       break;
     case 31: case 46: case 54: {
-      const int relation = Encounter.Country <= MaxCountries ? Countries[Encounter.Country].Relation : 0;
+      const int relation = Played().encounter.Country <= MaxCountries ? Played().countries[Played().encounter.Country].Relation : 0;
       L[2] = IsEnemyRelation(relation) ? country + " wants to arrest you."
                                        : "At this moment, you are not welcome in " + country;
       L[3] = "(" + agency + " status in " + country + " : " + CountryStatusText(relation, 1) + ")";
@@ -236,13 +237,13 @@ void EncounterDialog::ComposeEncounterQuestion() {
     case 37:
       L[2] = "Are you ready to overthrow";
       L[3] = "Government of " + country + "?";
-      L[4] = "Reward (1): Free Agency " + StationTypes[5].Name.Str() + " in country.";
+      L[4] = "Reward (1): Free Agency " + Played().stationTypes[5].Name.Str() + " in country.";
       L[5] = "Reward (2),(3): 3 Heavy Units, `Ally` Agency status.";
       buttons("YES", "NO");
       break;
     case 42:
       L[2] = "Are you ready to rob";
-      L[3] = "the " + CentralBankName(Live, Encounter.Country) + "?";
+      L[3] = "the " + CentralBankName(Played(), Played().encounter.Country) + "?";
       L[4] = unforgiving;
       buttons("YES", "NO");
       break;
@@ -334,9 +335,9 @@ void EncounterDialog::ComposeEncounterQuestion() {
 }
 
 void EncounterDialog::SetEncounterTextColours() {
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const bool group = StationGroupCode(code) || CountryGroupCode(code);
-  textColour_ = (code == 31 || code == 203 || (group && Encounter.CombatType == 3)) ? clYellow : clBlack;
+  textColour_ = (code == 31 || code == 203 || (group && Played().encounter.CombatType == 3)) ? clYellow : clBlack;
   for (int i = 1; i <= 5; ++i) {
     TFont f = Label(i)->Font();
     f.Color = textColour_;
@@ -345,18 +346,18 @@ void EncounterDialog::SetEncounterTextColours() {
 }
 
 void EncounterDialog::YesButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   ShowFightPage();
   Repaint();
 }
 
 void EncounterDialog::ShowFightPage() {
-  if (!UnitCheckAsked && Encounter.UsableUnitCount == 0) {
+  if (!UnitCheckAsked && Played().encounter.UsableUnitCount == 0) {
     UnitCheckAsked = true;
     std::string text;
-    if (Encounter.AtStation != 0) {
-      text = std::string("You don`t have any units in") + LineBreak + AgencyWord + " " + StationTypeOf(Encounter.Station) +
-             " in " + CountryName(Encounter.Country) + LineBreak + "to deploy for this type of combat." + LineBreak +
+    if (Played().encounter.AtStation != 0) {
+      text = std::string("You don`t have any units in") + LineBreak + AgencyWord + " " + StationTypeOf(Played().encounter.Station) +
+             " in " + CountryName(Played().encounter.Country) + LineBreak + "to deploy for this type of combat." + LineBreak +
              "Are you sure you want to fight?";
     } else {
       text = std::string("You don`t have any units to deploy for this type of combat.") + LineBreak +
@@ -367,7 +368,7 @@ void EncounterDialog::ShowFightPage() {
   }
   Page = 2;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   switch (code) {
     case 21: case 31: case 46: lines_[2] = "You must defend  for 10 turns"; break;
     case 43: case 45: lines_[2] = "You must defend for 10 turns"; break;
@@ -386,11 +387,11 @@ void EncounterDialog::ShowFightPage() {
 }
 
 void EncounterDialog::NoButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   // Repaints show the yield page again: the encounter is settled only once per battle.
   if (!PaymentDone) {
     PaymentDone = true;
-    YieldEncounter(Live, PlayView());
+    YieldEncounter(Played(), PlayView());
   }
   ShowYieldPage();
   Repaint();
@@ -403,7 +404,7 @@ void EncounterDialog::ShowYieldPage() {
   Avoided = true;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
 
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const bool aggressive = GroupAggressive();
   switch (code) {
     case 21: case 202: lines_[1] = "Tax is paid"; lines_[2] = "Enemy retreated"; break;
@@ -426,7 +427,7 @@ void EncounterDialog::ShowYieldPage() {
 }
 
 void EncounterDialog::OkButtonClick() {
-  if (Encounter.UsableUnitCount == 0) {
+  if (Played().encounter.UsableUnitCount == 0) {
     ShowMessage("You don`t have any units for this type of combat.");
     Navigator().ShowDeployControls(false);
   }
@@ -474,7 +475,7 @@ void EncounterDialog::DrawActionBriefing(int code) {
       gap = 90;
       T[1] = "Army Attack - Government Overthrow";
       T[2] = "Ready to overthrow Government of " + country + "?";
-      T[4] = "Reward 1: Free Agency " + StationTypes[5].Name.Str() + " in country.";
+      T[4] = "Reward 1: Free Agency " + Played().stationTypes[5].Name.Str() + " in country.";
       T[5] = "Reward 2: 3 Heavy Units; ";
       T[6] = "Reward 3: `Ally` Agency status in " + country;
       break;

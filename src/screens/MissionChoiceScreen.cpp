@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "state/Codes.h"
 #include "screens/Screens.h"
+#include "screens/Played.h"
 
 // ---------------------------------------------------------------- the mission choice screen
 
@@ -44,7 +45,7 @@ std::string AgencyStandingWord(int relationBias) {
 
 namespace {
 
-bool IsMissionRow(int row) { return row >= 1 && row <= ScenarioCount && row <= MaxScenarios; }
+bool IsMissionRow(int row) { return row >= 1 && row <= Played().scenarioCount && row <= MaxScenarios; }
 
 TFont ArialPoints(int nominal, TFontStyles style) {
   TFont f;
@@ -92,7 +93,7 @@ void MissionChoiceScreen::FormActivate() {
   PreviewX = 350;
   PreviewY = 10;
   PreviewBitmap = std::make_unique<TBitmap>(PreviewWidth, PreviewHeight);
-  MissionGrid.SetRowCount(ScenarioCount + 1);
+  MissionGrid.SetRowCount(Played().scenarioCount + 1);
   FillMissionGrid();
   SelectedMission = 1;
   MissionGrid.SetTopRow(1);
@@ -120,8 +121,8 @@ void MissionChoiceScreen::FillMissionGrid() {
   MissionGrid.SetColumnFont(2, ArialPoints(9, fsBold));
   MissionGrid.SetColumnFont(3, ArialPoints(9, 0));
   int row = 0;
-  for (int m = 1; m <= ScenarioCount && m <= MaxScenarios; ++m) {
-    const TScenario& s = Scenarios[m];
+  for (int m = 1; m <= Played().scenarioCount && m <= MaxScenarios; ++m) {
+    const TScenario& s = Played().scenarios[m];
     if (s.Id == 0 && s.Title.empty()) continue;
     ++row;
     MissionGrid.SetCell(1, row, std::to_string(row));
@@ -150,17 +151,17 @@ void MissionChoiceScreen::FormPaint() {
 void MissionChoiceScreen::FormClose() { PreviewBitmap.reset(); }
 
 void MissionChoiceScreen::SelectButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   const int row = MissionGrid.Row();
   if (!IsMissionRow(row)) return;
   if (row == 1) {
-    Game.TutorialMode = 1;
+    Played().game.TutorialMode = 1;
     // The tutorial's timers of the map, station, market and briefing screens.
     Navigator().StartTutorialTimers();
   } else {
-    Game.TutorialMode = 0;
+    Played().game.TutorialMode = 0;
   }
-  StartScenario(Live, static_cast<byte>(row));
+  StartScenario(Played(), static_cast<byte>(row));
   Hide();
   Close();
   Navigator().ShowCharacterScreen();
@@ -168,7 +169,7 @@ void MissionChoiceScreen::SelectButtonClick() {
 
 void MissionChoiceScreen::DrawMissionPreview(byte m) {
   if (!PreviewBitmap || !IsMissionRow(m)) return;
-  const TScenario& S = Scenarios[m];
+  const TScenario& S = Played().scenarios[m];
   TBitmap& bmp = *PreviewBitmap;
   TCanvas& c = bmp.Canvas();
   auto font = [&c](int size) {
@@ -228,7 +229,7 @@ void MissionChoiceScreen::DrawMissionPreview(byte m) {
       c.Draw(x, y, picture);
     });
     font(7);
-    DrawShadowText(c, x, y + 24, type <= 5 ? StationTypes[type].Name.Str() : std::string(), clYellow);
+    DrawShadowText(c, x, y + 24, type <= 5 ? Played().stationTypes[type].Name.Str() : std::string(), clYellow);
     x += 47;
   }
 

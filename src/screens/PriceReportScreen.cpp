@@ -9,6 +9,7 @@
 #include "screens/Panels.h"
 #include "screens/Screens.h"
 #include "world/Market.h"
+#include "screens/Played.h"
 
 PriceReportScreen::PriceReportScreen() {
   SetClientSize(798, 534);
@@ -26,7 +27,7 @@ void PriceReportScreen::FormActivate() {
     return s;
   };
   for (const auto& p : pairs) {
-    const TItemKind& k = ItemCategories[p[0]].Kinds[p[1]];
+    const TItemKind& k = Played().itemCategories[p[0]].Kinds[p[1]];
     std::string line = pad(k.Name.Str().substr(0, 15), 20);
     for (int r = 0; r <= 3; ++r) line += pad(FormatMoney(k.Prices[r]) + std::to_string(r) + "*", 14);
     line += "0$4*";

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "screens/Played.h"
 
 std::string RequestValue(const TMailRequest& request, const std::string& name, bool* found) {
   for (const auto& [n, v] : request)
@@ -37,9 +38,9 @@ TMailRequest BuildScoreMailRequest(const std::string& recipient, const std::stri
   r.emplace_back("body", ScoreMailBody(nick, mail, c1, c2, c3));
   int k = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (Scenarios[m].Id != 0)
+    if (Played().scenarios[m].Id != 0)
       r.emplace_back("attachment" + std::to_string(k++),
-                     DataPath("\\BIN\\BAZ\\Sk" + std::to_string(Scenarios[m].ScoreTableNo) + ".obj"));
+                     DataPath("\\BIN\\BAZ\\Sk" + std::to_string(Played().scenarios[m].ScoreTableNo) + ".obj"));
   return r;
 }
 
@@ -150,7 +151,7 @@ void ScoreMailScreen::FormActivate() {
   TableComboBox.Clear();
   TableComboBox.Add("Select score table");
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (Scenarios[m].Id != 0) TableComboBox.Add(Scenarios[m].Title.Str());
+    if (Played().scenarios[m].Id != 0) TableComboBox.Add(Played().scenarios[m].Title.Str());
   TableComboBox.SetItemIndex(0);
   // The web pages may have been set after the screen was made.
   WebPagesLabel.SetCaption(MailSettings.WebPages);

@@ -8,17 +8,18 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "world/Market.h"
+#include "screens/Played.h"
 
 namespace {
 
 void RightText(TCanvas& c, int right, int y, const std::string& s) { c.TextOut(right - c.TextWidth(s), y, s); }
 
-std::string CountryName(byte c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(byte c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
 }  // namespace
 
 bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
-  const std::vector<TSpyReportRow> rows = CollectSpyReportRows(Live, item, category, kind);
+  const std::vector<TSpyReportRow> rows = CollectSpyReportRows(Played(), item, category, kind);
   if (rows.empty()) return false;
   b.SetSize(195, 230);
   TCanvas& c = b.Canvas();
@@ -28,7 +29,7 @@ bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
   if (!SpyReportBackground.Empty()) c.Draw(0, 0, SpyReportBackground);
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 8, clWhite, fsBold);
-  c.TextOut(3, 18, (Catalogue[item].Name.Str() + " can be sold for:").substr(0, 42));
+  c.TextOut(3, 18, (Played().catalogue[item].Name.Str() + " can be sold for:").substr(0, 42));
   c.Font.Color = clGray;
   c.TextOut(2, 34, "Country:");
   RightText(c, 127, 34, "Price:");

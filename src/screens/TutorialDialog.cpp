@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "screens/Screens.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -508,9 +509,9 @@ void TutorialDialog::EndTutorial() {
   FillBox(c, Rect(0, 0, Width(), Height()), clGray);
   ShadowText(c, 10, 10, "Closing Tutorial...", 11, clYellow, fsBold);
   FlushScreen();
-  Game.TutorialMode = 0;
+  Played().game.TutorialMode = 0;
   Close();
-  ResetWorld(Live);
+  ResetWorld(Played());
   Navigator().HideMap();
   Navigator().CloseMap();
   Application().ProcessMessages();
