@@ -114,9 +114,9 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
   int filled = 0;
   for (int c = 1; c <= 6; ++c)
     for (int a = 1; a <= 5; ++a)
-      if (RegionArrows[c][a].X > 0) ++filled;
+      if (RegionArrow(c, a).X > 0) ++filled;
   EXPECT_EQ(filled, 24);
-  EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
+  EXPECT_EQ(RegionArrow(4, 4).X, 0);  // Middle East has three arrows
   // Where each continent's arrows lead, in slot order (1 Europe, 2 N.America, 3 S.America,
   // 4 Middle East, 5 Asia, 6 Africa; 0 an empty slot).
   const int targets[7][6] = {{},
@@ -128,10 +128,10 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
                              {0, 4, 1, 3, 2, 5}};
   for (int c = 1; c <= 6; ++c)
     for (int s = 1; s <= 5; ++s) {
-      EXPECT_EQ(RegionArrows[c][s].Target, targets[c][s]) << c << "/" << s;
-      EXPECT_EQ(RegionArrows[c][s].X > 0, targets[c][s] != 0) << c << "/" << s;
+      EXPECT_EQ(RegionArrow(c, s).Target, targets[c][s]) << c << "/" << s;
+      EXPECT_EQ(RegionArrow(c, s).X > 0, targets[c][s] != 0) << c << "/" << s;
     }
-  const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
+  const TRegionArrow& a = RegionArrow(1, 3);  // Europe -> Africa at (229, 527)
   EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
   EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);
   EXPECT_EQ(a.Target, 6);

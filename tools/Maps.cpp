@@ -671,7 +671,7 @@ class MapBuilder {
     c.Font.Name = "ARIAL";
     c.Font.Size = 8;
     for (int a = 1; a <= 5; ++a) {
-      const TRegionArrow& r = RegionArrows[v_.View][a];
+      const TRegionArrow& r = RegionArrow(v_.View, a);
       if (r.X == 0) continue;
       const std::string name = ContinentName(r.Target);
       const int w = c.TextWidth(name), h = c.TextHeight(name);

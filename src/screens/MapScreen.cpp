@@ -702,7 +702,7 @@ void MapScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   if (Played().game.MapView == 10) return;
   const int a = RegionArrowAt(Played().game.MapView, x, y);
   if (a > 0) {
-    Played().game.MapView = RegionArrows[Played().game.MapView][a].Target;
+    Played().game.MapView = RegionArrow(Played().game.MapView, a).Target;
     LoadMapPicture(Played().game.MapView);
     DrawMap(0);
   }
