@@ -37,9 +37,6 @@ inline int& HeroCount = Live.heroCount;
 inline const TItem* FindCatalogueItem(int item) { return FindCatalogueItem(Live, item); }
 
 // A fresh campaign, settings, data folder and random generators, as at program start.
-inline void ZeroAllTables() {
-  Live = Campaign{};
-  Settings = TSettings{};
-  DataFolder.clear();
-  ResetRandomGenerators();
-}
+void ZeroAllTables();
+// Every table of a campaign emptied, as before the world is built.
+void EmptyCampaign(Campaign& c);
