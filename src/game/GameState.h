@@ -35,8 +35,6 @@ extern TSettings Settings;
 // The market screen's list of the offers in its category.
 extern TItem CategoryOffers[MaxListEntries + 1];
 
-// The catalogue record of an item id, or nullptr outside the catalogue's range.
-inline const TItem* FindCatalogueItem(int item) { return FindCatalogueItem(Live, item); }
 // Every field 0 but Rank 1: what a cleared list entry holds.
 TItem EmptyItem();
 

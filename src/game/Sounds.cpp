@@ -40,13 +40,13 @@ const char* SoundFileForKey(int key) {
   }
 }
 
-void PlaySoundEffect(word item) {
+void PlaySoundEffect(const Campaign& c, word item) {
   if (item == ClickSound) {
     SoundPlayer().PlayAsync(DataPath("\\EFF\\1CLICK.wav"));
     return;
   }
   // Items outside the catalogue and kinds without a sound play nothing (no folder is handed over).
-  if (const TItem* it = FindCatalogueItem(item)) {
+  if (const TItem* it = FindCatalogueItem(c, item)) {
     if (const char* file = SoundFileForKey(it->Category * 10 + it->Kind))
       SoundPlayer().PlayAsync(DataPath(std::string("\\EFF\\") + file));
   }

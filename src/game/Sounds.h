@@ -9,4 +9,6 @@ constexpr word ClickSound = 60000;
 // The sound file under "\EFF\" for a key of category x 10 + kind, or nullptr when it has none.
 const char* SoundFileForKey(int key);
 // Starts the sound of a catalogue item's unit kind, or the click for ClickSound; returns at once.
-void PlaySoundEffect(word item);
+void PlaySoundEffect(const Campaign& c, word item);
+// The same on the campaign in play, for the screens.
+inline void PlaySoundEffect(word item) { PlaySoundEffect(Live, item); }
