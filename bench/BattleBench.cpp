@@ -1,5 +1,6 @@
 // Cost of one half-turn on a full board of nine units against nine, with no screen and the fake clock.
 #include "BenchData.h"
+#include "screens/Played.h"
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,9 +22,9 @@ namespace {
 FakeClock benchClock;
 
 word FirstUnit(byte category, byte kind) {
-  for (int id = 41; id <= std::min<int>(Catalogue[0].Id, MaxCatalogue); ++id)
-    if (Catalogue[id].Category == category && Catalogue[id].Kind == kind && Catalogue[id].Unique == 0 &&
-        Catalogue[id].Skills[3] > 0)
+  for (int id = 41; id <= std::min<int>(Played().catalogue[0].Id, MaxCatalogue); ++id)
+    if (Played().catalogue[id].Category == category && Played().catalogue[id].Kind == kind && Played().catalogue[id].Unique == 0 &&
+        Played().catalogue[id].Skills[3] > 0)
       return static_cast<word>(id);
   return 0;
 }
@@ -46,40 +47,40 @@ struct TFullBoard {
     std::filesystem::current_path(BenchDataDir());
     SetClock(&benchClock);
     InitSettingsColours();
-    RunStartupChain();
+    RunStartupChain(Played());
     Settings.ReleaseMode = 1;
-    Game.Day = 1;
-    Encounter = TEncounter{};
-    Encounter.Code = 31;
-    Encounter.CombatType = 3;
-    Encounter.Country = 1;
-    Encounter.Sides[1].HQ = 60;
-    Encounter.Sides[2].HQ = 60;
-    ClearBattleBoard(Live);
+    Played().game.Day = 1;
+    Played().encounter = TEncounter{};
+    Played().encounter.Code = 31;
+    Played().encounter.CombatType = 3;
+    Played().encounter.Country = 1;
+    Played().encounter.Sides[1].HQ = 60;
+    Played().encounter.Sides[2].HQ = 60;
+    ClearBattleBoard(Played());
     const word soldier = FirstUnit(5, 5);
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        const byte slot = AddOwnedUnit(Live, soldier, 0, 0);
-        OwnedUnits[slot].Skills[3] = 8;
-        TBattleField& p = Live.battleFields[SidePlayer][c][r];
+        const byte slot = AddOwnedUnit(Played(), soldier, 0, 0);
+        Played().ownedUnits[slot].Skills[3] = 8;
+        TBattleField& p = Played().battleFields[SidePlayer][c][r];
         p.Item = soldier;
         p.Strength = 8;
         p.Owner = OwnerPlayer;
         p.Slot = slot;
-        PlaceComputerUnit(Live, soldier, static_cast<byte>(10 * r + c), SideComputer, c, r);
+        PlaceComputerUnit(Played(), soldier, static_cast<byte>(10 * r + c), SideComputer, c, r);
       }
-    Board = Live.battleFields;
-    std::memcpy(Units, OwnedUnits, sizeof Units);
-    Battle = Encounter;
-    State = Game;
-    std::memcpy(Log, MissionLog, sizeof Log);
+    Board = Played().battleFields;
+    std::memcpy(Units, Played().ownedUnits, sizeof Units);
+    Battle = Played().encounter;
+    State = Played().game;
+    std::memcpy(Log, Played().missionLog, sizeof Log);
   }
   void Restore() {
-    Live.battleFields = Board;
-    std::memcpy(OwnedUnits, Units, sizeof Units);
-    Encounter = Battle;
-    Game = State;
-    std::memcpy(MissionLog, Log, sizeof Log);
+    Played().battleFields = Board;
+    std::memcpy(Played().ownedUnits, Units, sizeof Units);
+    Played().encounter = Battle;
+    Played().game = State;
+    std::memcpy(Played().missionLog, Log, sizeof Log);
   }
 };
 
@@ -95,9 +96,9 @@ void HalfTurnOnAFullBoard(benchmark::State& state, byte side) {
     state.PauseTiming();
     board.Restore();
     state.ResumeTiming();
-    if (side == SideComputer) RepositionComputerUnits(Live);
-    PlayHalfTurn(Live, side);
-    benchmark::DoNotOptimize(Live.battleFields);
+    if (side == SideComputer) RepositionComputerUnits(Played());
+    PlayHalfTurn(Played(), side);
+    benchmark::DoNotOptimize(Played().battleFields);
   }
   SetClock(nullptr);
 }

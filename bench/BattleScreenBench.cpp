@@ -1,5 +1,6 @@
 // Cost of one full paint of the battle screen with a unit on every one of the 18 fields.
 #include "BenchData.h"
+#include "screens/Played.h"
 #include "Ratios.h"
 #include <benchmark/benchmark.h>
 
@@ -30,21 +31,21 @@ BattleScreen* BenchBattleScreen() {
 
 void BM_PaintBattleScreen_18Units(benchmark::State& state) {
   BattleScreen* screen = BenchBattleScreen();
-  Encounter = TEncounter{};
-  Encounter.CombatType = 4;
-  Encounter.CombatCode = 42;
-  Encounter.Country = Game.CurrentCountry;
-  Encounter.Sides[1].HQ = 10;
-  Encounter.Sides[2].HQ = 10;
-  Game.CombatPhase = 1020;
-  ClearBattleBoard(Live);
+  Played().encounter = TEncounter{};
+  Played().encounter.CombatType = 4;
+  Played().encounter.CombatCode = 42;
+  Played().encounter.Country = Played().game.CurrentCountry;
+  Played().encounter.Sides[1].HQ = 10;
+  Played().encounter.Sides[2].HQ = 10;
+  Played().game.CombatPhase = 1020;
+  ClearBattleBoard(Played());
   word item = 0;
   for (int id = 1; id <= MaxCatalogue && !item; ++id)
-    if (Catalogue[id].Category == 5 && Catalogue[id].Skills[4] > 0) item = static_cast<word>(id);
+    if (Played().catalogue[id].Category == 5 && Played().catalogue[id].Skills[4] > 0) item = static_cast<word>(id);
   for (byte s = 1; s <= 2; ++s)
     for (byte c = 0; c <= 2; ++c)
       for (byte r = 1; r <= 3; ++r) {
-        TBattleField& f = Field(Live, TFieldPos{s, c, r});
+        TBattleField& f = Field(Played(), TFieldPos{s, c, r});
         f.Item = item;
         f.Strength = 5;
         f.Owner = s == 1 ? OwnerPlayer : OwnerComputer;

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 #include "shell/MissionStart.h"
 #include "app/StartupChain.h"
+#include "screens/Played.h"
 
 inline std::filesystem::path BenchDataDir() {
   if (const char* env = std::getenv("KORMAK_DATA")) return std::filesystem::absolute(env);
@@ -27,8 +28,8 @@ inline void BuildBenchWorld() {
   if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
   std::filesystem::current_path(BenchDataDir());
   InitSettingsColours();
-  RunStartupChain();
-  StartScenario(Live, 2);
+  RunStartupChain(Played());
+  StartScenario(Played(), 2);
 }
 
 // The switch that makes the benchmark program the game itself, run from its start to its first

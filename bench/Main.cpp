@@ -9,9 +9,13 @@
 #include "BenchData.h"
 #include "Ratios.h"
 #include "platform/QtDialogs.h"
+#include "screens/Played.h"
 
 int main(int argc, char** argv) {
   InstallQtAdapters();
+  // The campaign the benchmarks build and draw.
+  static Campaign campaign;
+  SetPlayed(&campaign);
   if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,6 +1,7 @@
 // Cost of one map redraw (fills, legend, overlays, copy to the screen) in the world view and each
 // continent view, beside one plain copy of the map picture measured in the same run.
 #include "BenchData.h"
+#include "screens/Played.h"
 #include "Ratios.h"
 #include <benchmark/benchmark.h>
 
@@ -51,8 +52,8 @@ const char* ViewName(int view) {
 // and "x_copy" how many such copies one redraw costs.
 void DrawMapIn(benchmark::State& state, int view, int mode) {
   MapScreen* map = BenchMapScreen();
-  Game.MapView = static_cast<byte>(view);
-  Game.MapMode = static_cast<byte>(mode);
+  Played().game.MapView = static_cast<byte>(view);
+  Played().game.MapMode = static_cast<byte>(mode);
   map->LoadMapPicture(view);
   for (auto _ : state) {
     map->DrawMap(0);
@@ -69,15 +70,15 @@ void DrawMapIn(benchmark::State& state, int view, int mode) {
 // Redraws after a day's change: each one finds one more country in a new colour to fill again.
 void DrawMapAfterChangesIn(benchmark::State& state, int view, int mode) {
   MapScreen* map = BenchMapScreen();
-  Game.MapView = static_cast<byte>(view);
-  Game.MapMode = static_cast<byte>(mode);
+  Played().game.MapView = static_cast<byte>(view);
+  Played().game.MapMode = static_cast<byte>(mode);
   map->LoadMapPicture(view);
   std::vector<int> shown;
-  for (int c = 1; c <= Game.CountryCount; ++c)
-    if (view == 10 || Countries[c].Continent == view) shown.push_back(c);
+  for (int c = 1; c <= Played().game.CountryCount; ++c)
+    if (view == 10 || Played().countries[c].Continent == view) shown.push_back(c);
   std::size_t next = 0;
   auto changed = [&] {
-    TCountry& c = Countries[shown[next++ % shown.size()]];
+    TCountry& c = Played().countries[shown[next++ % shown.size()]];
     c.Status = static_cast<byte>((c.Status + 1) % 6);
     map->DrawMap(0);
     benchmark::ClobberMemory();

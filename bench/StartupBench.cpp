@@ -58,6 +58,7 @@
 #include "screens/DayReportScreen.h"
 #include "screens/BuyUnitDialog.h"
 #include "BenchData.h"
+#include "screens/Played.h"
 #include "Ratios.h"
 #include "app/StartupChain.h"
 #include "app/ScreenSet.h"
@@ -82,7 +83,7 @@ void BuildWorld() {
   const std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::current_path(data);
   InitSettingsColours();
-  RunStartupChain();
+  RunStartupChain(Played());
   std::filesystem::current_path(cwd);
 }
 

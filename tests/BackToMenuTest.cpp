@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
@@ -56,7 +57,7 @@ struct PlayPilot {
         TheScreens().Encounter()->BriefingYesButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++questions;
         if (atQuestion) atQuestion();
         if (TheScreens().Encounter()->NoButton.Visible())
@@ -244,7 +245,7 @@ TEST_F(BackToMenu, ALoadedGameGoesOnThroughBattlesMarketTripAndDayToItsExit) {
         TheScreens().Map()->AdvanceTimeButton.Click();
         days.push_back(Game.Day);
       },
-      [&] { OpenTravelDialog(to); },
+      [&] { TheScreens().Map()->OpenTravelDialog(to); },
       [&] {
         adapters.dialogs.Answers.push_back(mrYes);
         TheScreens().Map()->ExitButton.Click();

@@ -2,6 +2,7 @@
 // fight in the streets, and the screen opened as a turn of the game finds it.
 #pragma once
 
+#include "TestCampaign.h"
 #include "app/ScreenSet.h"
 #include "game/GameState.h"
 #include "platform/Form.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "BankRobbery.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
@@ -45,9 +46,10 @@ struct BattleAutopilot {
       if (!TheScreens().Tutorial()->Visible()) tutorialUp = false;
     });
     pilot.WhenShown(TheScreens().Encounter(), [this] {
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         if (avoid) TheScreens().Encounter()->NoButtonClick();
+        else if (!TheScreens().Encounter()->YesButton.Visible()) TheScreens().Encounter()->OkButtonClick();  // nothing to choose
         else TheScreens().Encounter()->YesButtonClick();
       }
       TheScreens().Encounter()->FormClick();
@@ -179,6 +181,40 @@ TEST_F(BattleScreenTest, PayingTaxClosesTheScreenAtOnceAndResetsTheEncounter) {
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
   EXPECT_EQ(Encounter.ContractMoney, 0);
+}
+
+// With no unit to deploy, the encounter dialog takes the deployment controls off the battle screen
+// and leaves it at "FIGHT": when the player fights anyway, and when an attack leaves no choice.
+TEST_F(BattleScreenTest, WithoutUnitsTheDialogSkipsDeployment) {
+  const struct {
+    word code;
+    byte type;
+    const char* told;
+  } cases[] = {{42, 4, "You don`t have any units to deploy for this type of combat."},
+               {203, 3, "You don`t have any units for this type of combat."}};
+  BattleScreen& battle = *TheScreens().Battle();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.code);
+    adapters.dialogs.Messages.clear();
+    Encounter.Code = k.code;
+    Encounter.CombatType = k.type;
+    Encounter.CombatCode = static_cast<byte>(k.code);
+    adapters.dialogs.Answers.push_back(mrYes);  // "Are you sure you want to fight?"
+    BattleAutopilot pilot;
+    bool attackShown = false, deployHidden = false;
+    pilot.onBattle = [&] {
+      attackShown = battle.AttackButton.Visible();
+      deployHidden = !battle.FinishDeployButton.Visible() && !battle.ScrollLeftButton.Visible() && !battle.DeployHintLabel.Visible();
+      battle.EndBattleButton.Click();
+    };
+    battle.ShowModal();
+    EXPECT_EQ(pilot.dialogs, 1);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0].substr(0, std::string(k.told).size()), k.told);
+    EXPECT_TRUE(attackShown);
+    EXPECT_TRUE(deployHidden);
+    adapters.dialogs.Answers.clear();
+  }
 }
 
 TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploymentEnds) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "BattleFixture.h"
 #include "combat/Battle.h"
 #include "combat/DeploymentRoster.h"

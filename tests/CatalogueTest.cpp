@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "game/OwnedUnits.h"
 #include "game/Catalogue.h"
 #include "game/Countries.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "game/MapPoints.h"
 #include "game/Countries.h"
 #include "game/Random.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/PoliticalStatus.h"
 #include "game/GameState.h"
@@ -41,7 +42,7 @@ class DailyReport : public ScreenTest {
       if (during) during();
       TheScreens().DayReport()->FormClick();
     });
-    ShowDailyReport(days);
+    TheScreens().ShowDayReport(days);
   }
 };
 

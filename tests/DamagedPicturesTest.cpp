@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/GameState.h"
 #include "game/StationRecords.h"
@@ -87,19 +88,19 @@ TEST_F(DamagedPictures, EachScreenReportsAnUnreadablePictureOnceAndDrawsTheRest)
       {"station screen, a halved photograph", [] { return static_cast<TForm*>(TheScreens().Station()); },
        [] {
          if (Countries[1].StationIndex == 0) EstablishStation(Live, 1, 1, 1);
-         PrepareStationScreen();
+         TheScreens().PrepareStation();
          TheScreens().Station()->Show();
        },
        "SLI/SCR/BAZ/B1.JPG", {{10, 5}}, 2},
       {"escort", [] { return static_cast<TForm*>(TheScreens().Escort()); },
        [] {
-         PrepareEscortScreen();
+         TheScreens().PrepareEscort();
          TheScreens().Escort()->Show();
        },
        "SLI/SCR/LABEL/PRbox.BMP", {{224, 110}}},
       {"market cargo grid", [] { return static_cast<TForm*>(TheScreens().Market()); },
        [] {
-         PrepareMarket();
+         TheScreens().PrepareMarket();
          TheScreens().Market()->Show();
        },
        "SLI/SCR/CARGOBUY.BMP", {}, 1,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "../tools/DataFiles.h"
 #include "game/Catalogue.h"
 #include "game/Countries.h"
@@ -14,6 +15,9 @@
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
 #include "TestWorld.h"
+
+// The generator lists its files from the tables it built; here they are the tests' campaign.
+Campaign& Tables() { return Live; }
 
 namespace {
 

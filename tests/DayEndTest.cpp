@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -317,7 +318,7 @@ struct DayPilot {
   // What the report shows and pays, read before it is clicked away.
   void ReadReport() {
     TReportSeen r;
-    r.Tag = TheScreens().DayReport()->Tag;
+    r.Tag = TheScreens().DayReport()->Days;
     r.Day = Game.Day;
     r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)

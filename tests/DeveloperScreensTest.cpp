@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/Rounding.h"
@@ -51,15 +52,15 @@ TEST_F(DeveloperScreens, UnitsAreSortedIntoTheBoxOfTheirKind) {
   put(3, 2, 6);
   put(9, 3, 2);
   put(0, 2, 6);  // the character is no unit of the agency's forces
-  InitStatBoxes();
-  SortUnitsIntoBoxes();
-  EXPECT_EQ(StatBoxes[1].Name, "Tanks");
-  EXPECT_EQ(StatBoxes[1].Slots, (std::vector<word>{3, 7}));
-  EXPECT_EQ(StatBoxes[8].Slots, (std::vector<word>{9}));
-  EXPECT_EQ(StatBoxes[11].X, 405);
-  EXPECT_EQ(StatBoxes[11].Y, 390);
-  InitStatBoxes();
-  EXPECT_TRUE(StatBoxes[1].Slots.empty());
+  TheScreens().Headquarters()->InitStatBoxes();
+  TheScreens().Headquarters()->SortUnitsIntoBoxes();
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[1].Name, "Tanks");
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[1].Slots, (std::vector<word>{3, 7}));
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[8].Slots, (std::vector<word>{9}));
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[11].X, 405);
+  EXPECT_EQ(TheScreens().Headquarters()->StatBoxes[11].Y, 390);
+  TheScreens().Headquarters()->InitStatBoxes();
+  EXPECT_TRUE(TheScreens().Headquarters()->StatBoxes[1].Slots.empty());
 }
 
 TEST_F(DeveloperScreens, TendersTakeFreeSlotsWithDearItemsAndCountriesAtWar) {

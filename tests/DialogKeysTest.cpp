@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/GameState.h"
@@ -19,6 +20,7 @@
 #include "screens/StationPurchaseScreen.h"
 #include "screens/StationsOverviewScreen.h"
 #include "screens/TravelDialog.h"
+#include "app/ScreenSet.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
 TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
+  TheScreens().BuyUnit()->Offering(Catalogue[unit]);
   Open(*TheScreens().BuyUnit(), unit);
   Press(*TheScreens().BuyUnit(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().BuyUnit()->Visible());
@@ -98,7 +101,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
     Encounter.Country = 10;
     Encounter.ContractMoney = 5000;
     Encounter.UsableUnitCount = 3;
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
   };
   Game.TutorialMode = 0;
   Game.Cash = 20000;
@@ -107,7 +110,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(21, 2);
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   EXPECT_EQ(Game.Cash, 15000);
   Press(*TheScreens().Encounter(), Qt::Key_Return);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
@@ -117,7 +120,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   prepare(43, 4);
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Return);
-  EXPECT_EQ(EncounterDialogPage, 2);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
   EXPECT_NE(TheScreens().Encounter()->Tag, 100);
@@ -128,7 +131,7 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
   Open(*TheScreens().Encounter(), 1);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_TRUE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   TheScreens().Encounter()->Hide();
 
   // The briefing of a country action: Enter is "Yes", Escape "No".
@@ -161,20 +164,23 @@ TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
 TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
   Game.CurrentCountry = 1;
   const struct {
-    int to;
+    byte to;
     Qt::Key key;
-    int tag;  // 0 means the trip is taken
+    bool travels;
   } cases[] = {
-      {5, Qt::Key_Escape, 5},
-      {5, Qt::Key_Return, 0},
-      {1, Qt::Key_Return, 1},  // no trip to where the agency is: Enter only closes
+      {5, Qt::Key_Escape, false},
+      {5, Qt::Key_Return, true},
+      {1, Qt::Key_Return, false},  // no trip to where the agency is: Enter only closes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);
+    TheScreens().Travel()->Destination = c.to;
+    TheScreens().Travel()->TravelChosen = false;
     Open(*TheScreens().Travel(), c.to);
     Press(*TheScreens().Travel(), c.key);
     EXPECT_FALSE(TheScreens().Travel()->Visible());
-    EXPECT_EQ(TheScreens().Travel()->Tag, c.tag);
+    EXPECT_EQ(TheScreens().Travel()->Destination, c.to);
+    EXPECT_EQ(TheScreens().Travel()->TravelChosen, c.travels);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/Countries.h"
@@ -67,7 +68,7 @@ class EncounterDialogTest : public ScreenTest {
   // Shows the dialog the way the battle screen does (modeless here, so the test can click).
   void Open(int tag = 1) {
     TheScreens().Encounter()->Hide();
-    EncounterPaymentDone = false;
+    TheScreens().Encounter()->PaymentDone = false;
     TheScreens().Encounter()->Tag = tag;
     TheScreens().Encounter()->Show();
     Application().ProcessMessages();
@@ -210,7 +211,7 @@ TEST_F(EncounterDialogTest, QuestionPageTextsButtonsAndColoursByEncounter) {
     EXPECT_FALSE(TheScreens().Encounter()->BriefingYesButton.Visible());
     EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Font().Color, k.yellow ? clYellow : clBlack);
     EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Font().Size, 10);
-    EXPECT_EQ(EncounterDialogPage, 1);
+    EXPECT_EQ(TheScreens().Encounter()->Page, 1);
     if (k.code == 54) Save("encounter_air_force");
   }
   // The lines keep their boxes whatever their texts.
@@ -236,7 +237,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   EXPECT_EQ(Game.Cash, 15000);
   EXPECT_EQ(Encounter.Result, 20);
   EXPECT_EQ(Game.EncounterOutcome, 0);
-  EXPECT_EQ(EncounterDialogPage, 3);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   Save("encounter_paid");
   for (int k = 0; k < 3; ++k) TheScreens().Encounter()->Repaint();
   EXPECT_EQ(Game.Cash, 15000);
@@ -251,7 +252,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   // The next showing starts on the question page with normal sizes again.
   Prepare(21, 2, 21);
   Open();
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Font().Size, 10);
   EXPECT_EQ(TheScreens().Encounter()->FourthLineLabel.Caption(), "Will you fight or pay?");
 }
@@ -391,7 +392,7 @@ TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
     Prepare(k.code, k.type, k.combatCode, k.aggressive);
     Open();
     TheScreens().Encounter()->YesButton.Click();
-    EXPECT_EQ(EncounterDialogPage, 2);
+    EXPECT_EQ(TheScreens().Encounter()->Page, 2);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"", k.line2, "", "(Click to continue)", ""}));
     EXPECT_FALSE(TheScreens().Encounter()->YesButton.Visible());
     EXPECT_FALSE(TheScreens().Encounter()->NoButton.Visible());
@@ -425,7 +426,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   EXPECT_EQ(adapters.dialogs.Messages[0].Text,
             "You don`t have any units to deploy for this type of combat.\r\nAre you sure you want to fight?");
   EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
-  EXPECT_EQ(EncounterDialogPage, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 1);
   EXPECT_TRUE(TheScreens().Encounter()->NoButton.Visible());
   EXPECT_EQ(TheScreens().Encounter()->ThirdLineLabel.Caption(), "Criminals want " + FormatMoney(5000) + " in cash.");
   // Paying is still open after "No".
@@ -442,7 +443,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);
   EXPECT_EQ(adapters.dialogs.Messages[0].Text, "You don`t have any units in\r\nAgency " + base + " in " + here +
                                                    "\r\nto deploy for this type of combat.\r\nAre you sure you want to fight?");
-  EXPECT_EQ(EncounterDialogPage, 2);
+  EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   TheScreens().Encounter()->Repaint();
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);  // asked once
   TheScreens().Encounter()->FormClick();

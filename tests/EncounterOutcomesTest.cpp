@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "BattleFixture.h"
 #include "TestWorld.h"
 #include "combat/Encounters.h"

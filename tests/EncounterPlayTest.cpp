@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "combat/Battle.h"
@@ -46,7 +47,7 @@ struct EncounterAutopilot {
         yesToBriefing ? TheScreens().Encounter()->BriefingYesButtonClick() : TheScreens().Encounter()->BriefingNoButtonClick();
         return;
       }
-      if (EncounterDialogPage == 1) {
+      if (TheScreens().Encounter()->Page == 1) {
         ++dialogs;
         firstLines.push_back(TheScreens().Encounter()->FirstLineLabel.Caption() + "|" + TheScreens().Encounter()->SecondLineLabel.Caption());
         choices.push_back(TheScreens().Encounter()->NoButton.Visible() ? TheScreens().Encounter()->NoButton.Caption() : TheScreens().Encounter()->OkButton.Caption());

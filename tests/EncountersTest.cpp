@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScriptedPlay.h"
 #include "BattleFixture.h"
 #include "TestWorld.h"

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/Rounding.h"
 #include "game/OwnedUnits.h"
@@ -37,7 +38,7 @@ class EscortScreenTest : public ScreenTest {
   }
   void Open() {
     TheScreens().Escort()->Hide();
-    PrepareEscortScreen();
+    TheScreens().PrepareEscort();
     TheScreens().Escort()->Show();
     Application().ProcessMessages();
   }
@@ -52,15 +53,15 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
   AddOwnedUnit(Live, soldier, 0, 7);  // kept at a station
   AddOwnedUnit(Live, soldier, 0, 0);
   Open();
-  EXPECT_EQ(EscortSlots[0].Item, 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[0].Item, 2);
   EXPECT_EQ(Encounter.UsableUnitCount, 2);
-  EXPECT_EQ(EscortSlots[2].Slot, 3);
-  EXPECT_EQ(EscortEntryAt(150, 40, 0), 2);
-  EXPECT_EQ(EscortEntryAt(40, 150, 0), 0);  // an empty entry
-  EXPECT_EQ(EscortEntryAt(230, 40, 0), 0);  // beside the panel
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[2].Slot, 3);
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(150, 40, 0), 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(40, 150, 0), 0);  // an empty entry
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(230, 40, 0), 0);  // beside the panel
   TheScreens().Escort()->FormMouseDown(mbLeft, 0, 150, 40);
-  EXPECT_EQ(EscortSelected, 2);
-  EXPECT_EQ(EscortSelectedSlot, 3);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 2);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelectedSlot, 3);
   EXPECT_FALSE(TheScreens().Escort()->RepairButton.Enabled());  // undamaged
   TheScreens().Escort()->Repaint();
   SaveScreenshot(TheScreens().Escort()->GrabScreen(Rect(0, 0, 800, 600)), "economy_escort");
@@ -68,9 +69,10 @@ TEST_F(EscortScreenTest, ListsTheEscortAndPicksByCell) {
 }
 
 TEST_F(EscortScreenTest, EntriesPastTheListAreNeverPicked) {
-  for (int e = 1; e <= EscortListSlots; ++e) EscortSlots[e] = TEscortEntry{1, static_cast<byte>(e)};
-  EXPECT_EQ(EscortEntryAt(150, 560, 115), 0);  // would be entry 242
-  EXPECT_EQ(EscortEntryAt(40, 30, 119), 239);
+  for (int e = 1; e <= EscortListSlots; ++e)
+    TheScreens().Escort()->EscortSlots[e] = TEscortEntry{1, static_cast<byte>(e)};
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(150, 560, 115), 0);  // would be entry 242
+  EXPECT_EQ(TheScreens().Escort()->EscortEntryAt(40, 30, 119), 239);
 }
 
 TEST_F(EscortScreenTest, RepairCostsTheMissingShareAndNeedsYes) {
@@ -127,11 +129,11 @@ TEST_F(EscortScreenTest, SaleNeedsYesAndPaysSeventyPercent) {
   EXPECT_EQ(OwnedUnits[slot].Item, 0);
   EXPECT_EQ(Game.Cash, 1000000 + RoundHalfEven(Catalogue[tank].Price * 0.7));
   EXPECT_EQ(Game.FreeCargo, free + Catalogue[tank].Weight);
-  EXPECT_EQ(EscortSelected, 0);
-  EXPECT_EQ(EscortSlots[1].Item, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSlots[1].Item, 0);
   // The emptied cell picks nothing.
   PickFirst();
-  EXPECT_EQ(EscortSelected, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortSelected, 0);
 }
 
 TEST_F(EscortScreenTest, ASaleThatReachesTheGoalWinsTheMissionAndClosesTheScreen) {
@@ -173,15 +175,15 @@ TEST_F(EscortScreenTest, DownScrollsOnlyWhileRowsRemain) {
   for (int n = 0; n < 9; ++n) AddOwnedUnit(Live, soldier, 0, 0);
   Open();
   TheScreens().Escort()->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 0);
   AddOwnedUnit(Live, soldier, 0, 0);
   Open();
   TheScreens().Escort()->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 1);
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 1);
   TheScreens().Escort()->DownButton.Click();
-  EXPECT_EQ(EscortScrollRow, 1);
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 1);
   TheScreens().Escort()->UpButton.Click();
-  EXPECT_EQ(EscortScrollRow, 0);
+  EXPECT_EQ(TheScreens().Escort()->EscortScrollRow, 0);
   // Both buttons lie whole inside the window, "Down" under "UP".
   for (TButton* b : {&TheScreens().Escort()->UpButton, &TheScreens().Escort()->DownButton}) {
     EXPECT_EQ(b->Left(), 17);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "ScriptedPlay.h"
 #include "game/GameClock.h"
@@ -52,7 +53,7 @@ class GoldenSave : public ScreenTest {
 // then saved. The constant is the hash of the file this stretch of play wrote when it was taken.
 TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   StartScenario(Live, 2);
-  PrepareMarket();
+  TheScreens().PrepareMarket();
   TheScreens().Market()->Show();
   Application().ProcessMessages();
   Buy(TheScreens().Market()->SmallArmsButton, 3);
@@ -73,7 +74,7 @@ TEST_F(GoldenSave, AScriptedStretchOfPlaySavesTheSameBytes) {
   EXPECT_TRUE(trip.Of(ViewCall::Battle).empty());
   EXPECT_EQ(trip.Of(ViewCall::DayReport).size(), 1u);
 
-  PrepareMarket();
+  TheScreens().PrepareMarket();
   TheScreens().Market()->Show();
   Application().ProcessMessages();
   if (CargoItems[0].Id > 0) {

@@ -93,14 +93,7 @@ const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 
 // Circles of modules that still include each other, each as the set of its modules. The list only
 // shrinks: a circle that loses a module is written anew without it.
-const std::set<std::set<std::string>> KnownCircles{
-    // The screens include each other until a navigator stands between them.
-    {"screens/BattleScreen", "screens/BriefingScreen", "screens/BuyUnitDialog", "screens/CharacterScreen",
-     "screens/DisplayModeScreen", "screens/EncounterDialog", "screens/MainMenuScreen", "screens/MapScreen",
-     "screens/MarketScreen", "screens/MissionChoiceScreen", "screens/MissionEndScreen",
-     "screens/ScoreTableScreen", "screens/StationPurchaseScreen", "screens/StationScreen",
-     "screens/StationsOverviewScreen", "screens/TutorialDialog"},
-};
+const std::set<std::set<std::string>> KnownCircles{};
 
 // The screens' global instances of old: the program's set of screens holds the screens now.
 const std::set<std::string> GlobalScreens{
@@ -113,72 +106,15 @@ const std::set<std::string> GlobalScreens{
 
 // Global screen instances still declared in their screen's header and defined in its source. The list only
 // shrinks.
-const std::set<std::string> StillDeclared = GlobalScreens;
+const std::set<std::string> StillDeclared{};
 
 // Files outside the program's frame that still name global screen instances, besides declaring and defining
 // them. The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{
-    {"screens/BattleScreen.cpp", {"battleScreen", "encounterDialog", "mapScreen", "messageDialog", "quickHelp",
-                                  "tutorialPopup"}},
-    {"screens/BriefingScreen.cpp", {"tutorialPopup"}},
-    {"screens/CharacterScreen.cpp", {"briefingScreen", "mapScreen"}},
-    {"screens/DayReportScreen.cpp", {"dayReport"}},
-    {"screens/DisplayModeScreen.cpp", {"displayModeScreen", "mapScreen"}},
-    {"screens/EscortScreen.cpp", {"escortScreen", "messageDialog"}},
-    {"screens/IntroSlidesScreen.cpp", {"mapScreen"}},
-    {"screens/MainMenuScreen.cpp", {"displayModeScreen", "mapScreen", "messageDialog", "missionChoice",
-                                    "scoreTableScreen"}},
-    {"screens/MapScreen.cpp", {"battleScreen", "briefingScreen", "developerHeadquarters", "developerUnitList",
-                               "escortScreen", "flightScreen", "mainMenu", "mapScreen", "marketScreen",
-                               "missionEndScreen", "newsWindow", "profitAnimation", "quickHelp",
-                               "stationPurchaseScreen", "stationScreen", "stationsOverview", "travelDialog",
-                               "tutorialPopup"}},
-    {"screens/MarketScreen.cpp", {"buyUnitDialog", "developerHeadquarters", "developerService", "escortScreen",
-                                  "mapScreen", "marketScreen", "priceReport", "profitAnimation", "quickHelp",
-                                  "tutorialPopup"}},
-    {"screens/MissionChoiceScreen.cpp", {"briefingScreen", "characterScreen", "mapScreen", "marketScreen",
-                                         "stationScreen"}},
-    {"screens/MissionEndScreen.cpp", {"mainMenu", "quickHelp", "scoreTableScreen"}},
-    {"screens/NewsScreen.cpp", {"newsWindow"}},
-    {"screens/PriceReportScreen.cpp", {"developerService"}},
-    {"screens/ScoreTableScreen.cpp", {"mainMenu", "scoreMailScreen"}},
-    {"screens/StationPurchaseScreen.cpp", {"mapScreen"}},
-    {"screens/StationScreen.cpp", {"quickHelp", "stationPurchaseScreen", "stationScreen", "tutorialPopup"}},
-    {"screens/TutorialDialog.cpp", {"briefingScreen", "mainMenu", "mapScreen", "marketScreen", "stationScreen"}},
-};
+const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{};
 
 // Screen files that still include other screens' headers (both named within screens/, headers without ".h").
 // The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownScreenIncludes{
-    {"BattleScreen.cpp", {"EncounterDialog", "MapScreen", "MessageDialog", "QuickHelpScreen", "TutorialDialog"}},
-    {"BriefingScreen.cpp", {"TutorialDialog"}},
-    {"BuyUnitDialog.cpp", {"MarketScreen"}},
-    {"CharacterScreen.cpp", {"BriefingScreen", "MapScreen"}},
-    {"DayReportScreen.cpp", {"MissionChoiceScreen", "StationPurchaseScreen"}},
-    {"DisplayModeScreen.cpp", {"MapScreen"}},
-    {"EncounterDialog.cpp", {"BattleScreen"}},
-    {"EscortScreen.cpp", {"MessageDialog"}},
-    {"IntroSlidesScreen.cpp", {"MapScreen"}},
-    {"MainMenuScreen.cpp", {"CharacterScreen", "DisplayModeScreen", "MapScreen", "MessageDialog",
-                            "MissionChoiceScreen", "QuickHelpScreen", "ScoreTableScreen"}},
-    {"MapScreen.cpp", {"BattleScreen", "BriefingScreen", "DeveloperHeadquartersScreen",
-                       "DeveloperUnitListScreen", "EncounterDialog", "EscortScreen", "FlightScreen",
-                       "MainMenuScreen", "MarketScreen", "MissionEndScreen", "NewsScreen",
-                       "ProfitAnimationScreen", "QuickHelpScreen", "StationPurchaseScreen", "StationScreen",
-                       "StationsOverviewScreen", "TravelDialog", "TutorialDialog"}},
-    {"MarketScreen.cpp", {"BuyUnitDialog", "DeveloperHeadquartersScreen", "DeveloperServiceScreen",
-                          "EscortScreen", "MapScreen", "PriceReportScreen", "ProfitAnimationScreen",
-                          "QuickHelpScreen", "TutorialDialog"}},
-    {"MissionChoiceScreen.cpp", {"BriefingScreen", "CharacterScreen", "MapScreen", "MarketScreen",
-                                 "StationScreen"}},
-    {"MissionEndScreen.cpp", {"MainMenuScreen", "QuickHelpScreen", "ScoreTableScreen", "StationPurchaseScreen"}},
-    {"PriceReportScreen.cpp", {"DeveloperServiceScreen"}},
-    {"ScoreTableScreen.cpp", {"MainMenuScreen", "ScoreMailScreen"}},
-    {"StationPurchaseScreen.cpp", {"MapScreen"}},
-    {"StationScreen.cpp", {"QuickHelpScreen", "StationPurchaseScreen", "TutorialDialog"}},
-    {"StationsOverviewScreen.cpp", {"StationPurchaseScreen"}},
-    {"TutorialDialog.cpp", {"BriefingScreen", "MainMenuScreen", "MapScreen", "MarketScreen", "StationScreen"}},
-};
+const std::map<std::string, std::set<std::string>> KnownScreenIncludes{};
 
 // The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
 // (the program's entry) belong to app/.

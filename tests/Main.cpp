@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "TestCampaign.h"
 #include "platform/QtDialogs.h"
 
 // The sanitizers read their options before main. The test list hands ctest its environment as a flat
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   InstallQtAdapters();
+  SetPlayed(&Live);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -113,9 +114,9 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
   int filled = 0;
   for (int c = 1; c <= 6; ++c)
     for (int a = 1; a <= 5; ++a)
-      if (RegionArrows[c][a].X > 0) ++filled;
+      if (RegionArrow(c, a).X > 0) ++filled;
   EXPECT_EQ(filled, 24);
-  EXPECT_EQ(RegionArrows[4][4].X, 0);  // Middle East has three arrows
+  EXPECT_EQ(RegionArrow(4, 4).X, 0);  // Middle East has three arrows
   // Where each continent's arrows lead, in slot order (1 Europe, 2 N.America, 3 S.America,
   // 4 Middle East, 5 Asia, 6 Africa; 0 an empty slot).
   const int targets[7][6] = {{},
@@ -127,10 +128,10 @@ TEST_F(MapWorld, RegionArrowsHoldTheTwentyFourArrowsAndHitWithinFifteenPixels) {
                              {0, 4, 1, 3, 2, 5}};
   for (int c = 1; c <= 6; ++c)
     for (int s = 1; s <= 5; ++s) {
-      EXPECT_EQ(RegionArrows[c][s].Target, targets[c][s]) << c << "/" << s;
-      EXPECT_EQ(RegionArrows[c][s].X > 0, targets[c][s] != 0) << c << "/" << s;
+      EXPECT_EQ(RegionArrow(c, s).Target, targets[c][s]) << c << "/" << s;
+      EXPECT_EQ(RegionArrow(c, s).X > 0, targets[c][s] != 0) << c << "/" << s;
     }
-  const TRegionArrow& a = RegionArrows[1][3];  // Europe -> Africa at (229, 527)
+  const TRegionArrow& a = RegionArrow(1, 3);  // Europe -> Africa at (229, 527)
   EXPECT_EQ(RegionArrowAt(1, 229 + 15, 527 - 15), 3);
   EXPECT_EQ(RegionArrowAt(1, 229 - 16, 527), 0);
   EXPECT_EQ(a.Target, 6);
@@ -521,7 +522,7 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
   TheScreens().Map()->AsiaLabel.FireClick();
   TheScreens().Map()->DetailViewButton.Click();
   // The travel dialog, cancelled.
-  OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
+  TheScreens().Map()->OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5);
   EXPECT_EQ(pilot.travelShows, 1);
   // A station to look at in the overview.
   Stations[1].Type = 1;
@@ -549,7 +550,7 @@ TEST_F(MapWorld, ViewAndColouringStayWhenAModalScreenOverTheMapCloses) {
 TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   StartGameOnMap();
   Game.Welcome = 0;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   EXPECT_TRUE(TheScreens().Map()->LeaveCountryLabel.Visible());
   EXPECT_EQ(TheScreens().Map()->LeaveCountryLabel.Caption(), " Leave the country immediately! ");
   for (TSpeedButton* b : {&TheScreens().Map()->MarketButton, &TheScreens().Map()->StationButton, &TheScreens().Map()->StationsOverviewButton, &TheScreens().Map()->EscortButton,
@@ -558,17 +559,103 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   EXPECT_TRUE(TheScreens().Map()->WorldButton.Enabled());
   EXPECT_TRUE(TheScreens().Map()->ExitButton.Enabled());
   Game.Welcome = 1;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
   EXPECT_TRUE(TheScreens().Map()->CoupButton.Enabled());
   // A game that ends in the leave state does not carry it into the next game.
   Game.Welcome = 0;
-  UpdateLeaveState();
+  TheScreens().Map()->UpdateLeaveState();
   TheScreens().Map()->Hide();
   ResetWorld(Live);
   StartGameOnMap();
   EXPECT_TRUE(TheScreens().Map()->MarketButton.Enabled());
   EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
+}
+
+// What the map asks of the navigator, in order; the travel and tutorial answers are scripted.
+struct MapRequests : Screens {
+  std::vector<std::string> calls;
+  bool travel = false, tutorialUp = false;
+  void Log(const std::string& call) { calls.push_back(call); }
+  void ShowBriefing() override { Log("briefing"); }
+  void ShowMissionEnd(MissionEndPage page) override { Log("mission end " + std::to_string(static_cast<int>(page))); }
+  void ShowQuickHelp(HelpPage page) override { Log("help " + std::to_string(static_cast<int>(page))); }
+  void PrepareMarket() override { Log("prepare market"); }
+  void ShowMarket() override { Log("market"); }
+  void PrepareEscort() override { Log("prepare escort"); }
+  void ShowEscort() override { Log("escort"); }
+  void PrepareStation() override { Log("prepare station"); }
+  void ShowStation() override { Log("station"); }
+  bool BuyStationOnScreen() override {
+    Log("buy station");
+    return false;
+  }
+  void ShowStationsOverview() override { Log("overview"); }
+  bool AskTravel(byte country) override {
+    Log("travel " + std::to_string(country));
+    return travel;
+  }
+  bool TutorialShowing() override {
+    Log("tutorial up?");
+    return tutorialUp;
+  }
+  void ShowTutorial(int page) override { Log("tutorial " + std::to_string(page)); }
+};
+
+// The map opens every other screen through the navigator: the page or country it asks for, each
+// screen set up before it shows, and only the screens that apply.
+TEST_F(MapWorld, ButtonsAskTheNavigatorForTheirScreenWithItsPage) {
+  StartGameOnMap();
+  MapScreen& map = *TheScreens().Map();
+  const byte here = Game.CurrentCountry;
+  const byte there = here == 5 ? 6 : 5;
+  const struct {
+    const char* name;
+    std::function<void(MapRequests&)> act;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"mission", [&](MapRequests&) { map.MissionButton.Click(); }, {"briefing"}},
+      {"statistics", [&](MapRequests&) { map.StatisticsButton.Click(); }, {"mission end 1"}},
+      {"help", [&](MapRequests&) { map.QuickHelpButton.Click(); }, {"help 1"}},
+      {"market", [&](MapRequests&) { map.MarketButton.Click(); }, {"prepare market", "market"}},
+      {"escort", [&](MapRequests&) { map.EscortButton.Click(); }, {"prepare escort", "escort"}},
+      {"no station here", [&](MapRequests&) { map.StationButton.Click(); }, {"buy station"}},
+      {"no station anywhere", [&](MapRequests&) { map.StationsOverviewButton.Click(); }, {}},
+      {"station here",
+       [&](MapRequests&) {
+         Stations[1].Type = 1;
+         Stations[1].Country = here;
+         map.StationButton.Click();
+         map.StationsOverviewButton.Click();
+       },
+       {"prepare station", "station", "overview"}},
+      {"travel refused", [&](MapRequests&) { map.OpenTravelDialog(there); }, {"travel " + std::to_string(there)}},
+      {"tutorial over America",
+       [&](MapRequests&) {
+         Game.TutorialMode = 1;
+         map.ContinentLabelClick(2);
+       },
+       {"tutorial up?", "tutorial 25"}},
+      {"tutorial already up",
+       [&](MapRequests& r) {
+         Game.TutorialMode = 1;
+         r.tutorialUp = true;
+         map.ContinentLabelClick(2);
+       },
+       {"tutorial up?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int r = 1; r <= MaxStations; ++r) Stations[r] = TStation{};
+    Game.TutorialMode = 0;
+    Game.MapView = 10;
+    MapRequests requests;
+    SetNavigator(&requests);
+    c.act(requests);
+    SetNavigator(&TheScreens());
+    EXPECT_EQ(requests.calls, c.calls);
+    EXPECT_EQ(Game.CurrentCountry, here);
+  }
 }
 
 TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle) {
@@ -770,7 +857,7 @@ TEST_F(MapWorld, AfterTheDaysReportTheMapShowsTheNewDayEverywhereAsAFreshPaintDo
   Game.Hour = 23;
   Game.Minute = 59;
   const byte dest = Game.CurrentCountry == far ? (far == 1 ? 2 : 1) : static_cast<byte>(far);
-  OpenTravelDialog(dest);
+  TheScreens().Map()->OpenTravelDialog(dest);
   Application().ProcessMessages();
   ASSERT_EQ(Game.CurrentCountry, dest);
   ASSERT_EQ(std::count(pilot.shown.begin(), pilot.shown.end(), "report"), 1);
@@ -872,8 +959,8 @@ TEST_F(MapWorld, TheWorldUnderAnOpenDialogIsTheWorldWithoutIt) {
     std::function<void()> open;
   } dialogs[] = {
       {"purchase", TheScreens().StationPurchase(), [] { TheScreens().StationPurchase()->ShowModal(); }},
-      {"travel", TheScreens().Travel(), [] { OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
-      {"report", TheScreens().DayReport(), [] { ShowDailyReport(0); }},
+      {"travel", TheScreens().Travel(), [] { TheScreens().Map()->OpenTravelDialog(Game.CurrentCountry == 5 ? 6 : 5); }},
+      {"report", TheScreens().DayReport(), [] { TheScreens().ShowDayReport(0); }},
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.name);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "../tools/Maps.h"
 #include "game/Countries.h"
 #include "game/GameState.h"

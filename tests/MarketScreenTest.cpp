@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
 #include "screens/Panels.h"
@@ -17,6 +18,7 @@
 #include "screens/MapScreen.h"
 #include "screens/MarketScreen.h"
 #include "screens/PriceReportScreen.h"
+#include "screens/SpyPriceReport.h"
 #include "screens/BuyUnitDialog.h"
 
 namespace {
@@ -36,19 +38,21 @@ class MarketScreenTest : public ScreenTest {
       BuildCountryMarket(Live);
       if (MarketHasCategory(Live, 1) && MarketHasCategory(Live, 5)) break;
     }
-    PrepareMarket();
+    TheScreens().PrepareMarket();
     TheScreens().Market()->Show();
     Application().ProcessMessages();
   }
   // Shows the view and selects its first offer; false when the view is empty here.
   bool View(TButton& b) {
+    auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
     if (!b.Enabled()) return false;
     b.Click();
     return CategoryOffers[0].Id > 0;
   }
-  const TItem& Selected() { return CategoryOffers[TheScreens().Market()->OfferGrid.Row()]; }
+  const TItem& Selected() { return TheScreens().Market()->CategoryOffers[TheScreens().Market()->OfferGrid.Row()]; }
   // Shows all items and selects the first hired unit on offer; false when there is none.
   bool SelectHiredUnit() {
+    auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
     TheScreens().Market()->AllItemsButton.Click();
     for (int i = 1; i <= CategoryOffers[0].Id; ++i)
       if (CategoryOffers[i].Category == 5 && CategoryOffers[i].Quantity > 0) {
@@ -61,13 +65,24 @@ class MarketScreenTest : public ScreenTest {
 };
 
 TEST_F(MarketScreenTest, OpensOnTheHumanViewWithAllItemsEnabled) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
+  const byte MarketCategory = TheScreens().Market()->MarketCategory;
   EXPECT_EQ(MarketCategory, 4);
   for (int i = 1; i <= CategoryOffers[0].Id; ++i) EXPECT_TRUE(CategoryOffers[i].Category == 4 || CategoryOffers[i].Category == 5);
   EXPECT_TRUE(TheScreens().Market()->AllItemsButton.Enabled());
   EXPECT_EQ(TheScreens().Market()->CargoGrid.Cell(2, 1), "EMPTY CARGO");
+  // Opening again after the larger view of all items leaves nothing of it past the new view's end.
+  TheScreens().Market()->AllItemsButton.Click();
+  ASSERT_GT(CategoryOffers[0].Id, 0);
+  TheScreens().PrepareMarket();
+  for (int i = CategoryOffers[0].Id + 1; i <= MaxListEntries; ++i) {
+    ASSERT_EQ(CategoryOffers[i].Id, 0) << i;
+    ASSERT_EQ(CategoryOffers[i].Rank, 1) << i;
+  }
 }
 
 TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   ASSERT_TRUE(View(TheScreens().Market()->SmallArmsButton));
   // "BUY" (cargo), "Buy for Agency Forces", "BUY 5" for each kind of goods and each quantity edge.
   const struct {
@@ -95,6 +110,7 @@ TEST_F(MarketScreenTest, TheSelectedOfferSetsTheThreeBuyButtons) {
 }
 
 TEST_F(MarketScreenTest, BuyPaysLoadsAndMergesSamePriceEntries) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   ASSERT_TRUE(View(TheScreens().Market()->SmallArmsButton));
   const TItem offer = Selected();
   ASSERT_TRUE(TheScreens().Market()->BuyButton.Enabled());
@@ -160,7 +176,7 @@ TEST_F(MarketScreenTest, OpeningTheMarketPricesTheCargoAtTodaysLocalPrice) {
   Catalogue[item].Price = 100000;
   Catalogue[item].Origin = Game.CurrentCountry == 1 ? 2 : 1;
   ASSERT_NE(CargoItems[1].OfferPrice, 103000);
-  PrepareMarket();
+  TheScreens().PrepareMarket();
   EXPECT_EQ(CargoItems[1].OfferPrice, 103000);
   const int32_t cash = Game.Cash;
   TheScreens().Market()->SellButton.Click();
@@ -168,6 +184,7 @@ TEST_F(MarketScreenTest, OpeningTheMarketPricesTheCargoAtTodaysLocalPrice) {
 }
 
 TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word doc = 0;
   for (int id = 1; id <= Catalogue[0].Id && !doc; ++id)
     if (Catalogue[id].Category == 7 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
@@ -176,7 +193,7 @@ TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
   ASSERT_NE(doc, 0);
   Game.CurrentCountry = static_cast<byte>(Catalogue[doc].Origin);
   BuildCountryMarket(Live);
-  PrepareMarket();
+  TheScreens().PrepareMarket();
   ASSERT_TRUE(View(TheScreens().Market()->DocsAndTechButton));
   int row = 0;
   for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
@@ -194,6 +211,7 @@ TEST_F(MarketScreenTest, ABoughtDocumentIsHeldByTheAgencyUntilItIsSold) {
 }
 
 TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word person = 0;
   for (int id = 1; id <= Catalogue[0].Id && !person; ++id)
     if (Catalogue[id].Category == 4 && Catalogue[id].Holder == 0 && Catalogue[id].Origin >= 1 &&
@@ -202,7 +220,7 @@ TEST_F(MarketScreenTest, LegalPeopleAreHiredForTheForcesAndNeverBoughtAsCargo) {
   ASSERT_NE(person, 0);
   Game.CurrentCountry = static_cast<byte>(Catalogue[person].Origin);
   BuildCountryMarket(Live);
-  PrepareMarket();  // the Human view
+  TheScreens().PrepareMarket();  // the Human view
   int row = 0;
   for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)
     if (CategoryOffers[i].Id == person) row = i;
@@ -306,6 +324,8 @@ TEST_F(MarketScreenTest, SellingWhereNotTradedIsRefusedAndUnofferedGoodsJoinTheM
 // The Human view shows categories 4 and 5 when filled, but a sale adds to it only goods of the view's own
 // number: a hired unit of category 5 new to the market joins the market and not the view.
 TEST_F(MarketScreenTest, ASaleInTheHumanViewAddsOnlyItsOwnCategoryToTheView) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
+  const byte MarketCategory = TheScreens().Market()->MarketCategory;
   ASSERT_EQ(MarketCategory, 4);
   word foreign = 0;
   for (int id = 1; id <= Catalogue[0].Id && !foreign; ++id)
@@ -401,13 +421,14 @@ TEST_F(MarketScreenTest, NoRoomForAUnitIsToldOverTheOpenBuyDialog) {
 }
 
 TEST_F(MarketScreenTest, TenthCargoPlaneIsRefused) {
+  auto& CategoryOffers = TheScreens().Market()->CategoryOffers;
   word plane = 0;
   for (int id = 1; id <= Catalogue[0].Id && !plane; ++id)
     if (Catalogue[id].Category == 3 && Catalogue[id].Kind == 2) plane = id;
   ASSERT_NE(plane, 0);
   MarketOffers[++MarketOffers[0].Id] = Catalogue[plane];
   MarketOffers[MarketOffers[0].Id].Quantity = 2;
-  PrepareMarket();
+  TheScreens().PrepareMarket();
   TheScreens().Market()->AirForceButton.Click();
   int row = 0;
   for (int i = 1; i <= CategoryOffers[0].Id && !row; ++i)

@@ -1,6 +1,7 @@
 // Tests of the market offer: which goods a country offers, their local prices and quantities.
 #include <gtest/gtest.h>
 
+#include "TestCampaign.h"
 #include "game/Random.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/SharedPictures.h"

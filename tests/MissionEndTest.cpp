@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "game/MissionEnd.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "combat/ComputerSide.h"
 #include "game/Countries.h"
 #include "game/Texts.h"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "game/Countries.h"
@@ -538,8 +539,6 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   Countries[10].StatusDay = 9;
   MarketOffers[1] = Catalogue[41];
   MarketOffers[0].Id = 1;
-  CategoryOffers[1] = Catalogue[41];
-  CategoryOffers[0].Id = 1;
   EnemyGroups[2].Code = 43;
   EnemyGroups[2].Leader = 21;
   EnemyGroups[2].Country = 10;
@@ -561,7 +560,7 @@ TEST_F(ResetWorldTest, ClearsTheAgencyItsStationsAndTheMissionsWorld) {
   EXPECT_EQ(Encounter.Code, 0);
   EXPECT_EQ(Encounter.Turn, 1);
   for (int s = 0; s <= 250; ++s) EXPECT_EQ(OwnedUnits[s].Item, 0) << s;
-  for (const TItem* list : {CargoItems, MarketOffers, CategoryOffers})
+  for (const TItem* list : {CargoItems, MarketOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       EXPECT_EQ(list[i].Id, 0) << i;
       EXPECT_EQ(list[i].Rank, 1) << i;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/OwnedUnits.h"
 #include "screens/SharedPictures.h"

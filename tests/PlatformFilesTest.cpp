@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"

@@ -1,6 +1,7 @@
 // Tests of the small screens: quick help pages, the profit animation's notes and timer, the unit list, intro slides and news.
 #include <gtest/gtest.h>
 
+#include "TestCampaign.h"
 #include "game/NewGame.h"
 #include "TestWorld.h"
 #include "game/EnemyGroups.h"

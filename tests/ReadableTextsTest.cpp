@@ -100,7 +100,7 @@ TEST_F(ReadableTexts, ContinentArrowNamesStandOutFromTheSea) {
                            DrawRegionArrows(view, c);
                            // The arrows themselves are pictures, not text: put them back.
                            for (int a = 1; a <= 5; ++a) {
-                             const TRegionArrow& r = RegionArrows[view][a];
+                             const TRegionArrow& r = RegionArrow(view, a);
                              if (r.X == 0) continue;
                              c.Brush.Style = bsSolid;
                              c.Brush.Color = clWhite;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "TestCampaign.h"
 #include "game/GameState.h"
 
 TEST(Records, ShortStringCutsSilently) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "game/NewGame.h"
 #include "TestWorld.h"
 #include "game/GameState.h"

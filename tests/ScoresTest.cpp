@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
 #include "game/OwnedUnits.h"
@@ -85,7 +86,7 @@ class Scores : public ScreenTest {
     oldFolder = DataFolder;
     data = MakePrivateDataFolder("scores");
     DataFolder = data.string();
-    ScoreMailSettings = TScoreMailSettings{};
+    TheScreens().ScoreMail()->MailSettings = TScoreMailSettings{};
   }
   void TearDown() override {
     ScreenTest::TearDown();
@@ -512,7 +513,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
 // ---------------------------------------------------------------- the mail
 
 TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
-  ScoreMailSettings.Recipient = "tables@collect.test";
+  TheScreens().ScoreMail()->MailSettings.Recipient = "tables@collect.test";
   Later([] {
     TheScreens().ScoreMail()->NickNameEdit.SetText("Max");
     TheScreens().ScoreMail()->Comment1Edit.SetText("Hello");
@@ -539,7 +540,7 @@ TEST_F(Scores, TheMailCarriesTheFieldsAndEveryTable) {
 }
 
 TEST_F(Scores, TheRequestNumbersTablesWithoutGapsAndAMailThatCannotStartSaysSo) {
-  const TMailRequest r = BuildScoreMailRequest("", "", "", "", "");
+  const TMailRequest r = BuildScoreMailRequest("", "", "", "", "", "");
   EXPECT_EQ(RequestValue(r, "to"), "");
   bool found = false;
   RequestValue(r, "attachment33", &found);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "TestCampaign.h"
 #include "BankRobbery.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"

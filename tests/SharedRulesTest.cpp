@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScriptedPlay.h"
 #include "TestWorld.h"
 #include "game/Random.h"

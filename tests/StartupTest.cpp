@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
 #include "app/Application.h"

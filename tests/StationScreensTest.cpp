@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "game/Texts.h"
 #include "game/OwnedUnits.h"
@@ -40,16 +41,19 @@ class StationScreens : public ScreenTest {
     TheScreens().StationPurchase()->Tag = 0;
     TheScreens().StationPurchase()->Show();
     Application().ProcessMessages();
-    if (type != SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
+    if (type != TheScreens().StationPurchase()->SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
     TheScreens().StationPurchase()->BuyButton.Click();
   }
   void OpenStation() {
     TheScreens().Station()->Hide();
-    PrepareStationScreen();
+    TheScreens().PrepareStation();
     TheScreens().Station()->Show();
     Application().ProcessMessages();
     TheScreens().Station()->TransferUnitsButtonClick();
   }
+  // The station screen's slots, as the screen numbers them.
+  static TTransferSlot& EscortSlot(int k) { return TheScreens().Station()->EscortSlot(k); }
+  static TTransferSlot& StationSlot(int k) { return TheScreens().Station()->StationSlot(k); }
   void MoveFirstEscortUnit() {
     TheScreens().Station()->EscortListImageMouseDown(10, 10);
     TheScreens().Station()->MoveButton.Click();
@@ -84,7 +88,7 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
   TheScreens().Station()->Hide();
-  PrepareStationScreen();
+  TheScreens().PrepareStation();
   TheScreens().Station()->Show();
   Application().ProcessMessages();
   QTimer::singleShot(0, [] { TheScreens().StationPurchase()->BuyButton.Click(); });  // the House, one above the Cell
@@ -129,9 +133,9 @@ TEST_F(StationScreens, TypePicturesSelectOnlyHigherTypesEdgesIncluded) {
   EstablishStation(Live, 1, 4, 1);
   TheScreens().StationPurchase()->Hide();
   TheScreens().StationPurchase()->Show();
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 40, 40);
-  EXPECT_EQ(SelectedStationLevel, 5);
+  EXPECT_EQ(TheScreens().StationPurchase()->SelectedStationLevel, 5);
   EXPECT_EQ(StationCost(Live, 5), StationPrice(Live, 1, 5, 0) - StationPrice(Live, 1, 4, 0));
 }
 
@@ -143,7 +147,7 @@ TEST_F(StationScreens, TransfersFillTheStationUpToItsCapacity) {
   for (int i = 0; i < 5; ++i) AddOwnedUnit(Live, soldier, 0, 0);
   AddOwnedUnit(Live, tank, 0, 0);
   OpenStation();
-  EXPECT_EQ(ScreenStationCapacity, StationTypes[2].Capacity);
+  EXPECT_EQ(TheScreens().Station()->ScreenStationCapacity, StationTypes[2].Capacity);
 
   MoveFirstEscortUnit();  // the fighter
   EXPECT_EQ(OwnedUnits[air].Location, 0);

@@ -309,7 +309,6 @@ TEST_F(StationsWorld, ClearingTables) {
   camp.cargoItems[2].Rank = 3;
   camp.marketOffers[0].Id = 1;
   camp.marketOffers[1].Price = 99;
-  CategoryOffers[250].Id = 8;
   camp.ownedUnits[0].Item = 5;
   camp.ownedUnits[250].Value = 9;
   camp.enemyGroups[4].Code = 21;
@@ -322,12 +321,11 @@ TEST_F(StationsWorld, ClearingTables) {
 
   ClearCargoAndStations(camp);
   ClearMarketList(camp);
-  ClearFilteredMarketList();
   ClearAgencyUnits(camp);
   ClearEnemyGroups(camp);
   ClearMissionLog(camp);
 
-  for (const TItem* list : {camp.cargoItems, camp.marketOffers, CategoryOffers})
+  for (const TItem* list : {camp.cargoItems, camp.marketOffers})
     for (int i = 0; i <= MaxListEntries; ++i) {
       ASSERT_EQ(list[i].Id, 0);
       ASSERT_EQ(list[i].Rank, 1);

@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "game/GameState.h"
 #include "game/OwnedUnits.h"
 #include "platform/Clock.h"
@@ -32,7 +33,7 @@ inline void BuildWorldFromDataFolder() {
 #ifdef KORMAK_TEST_DATA
   if (std::filesystem::is_directory(KORMAK_TEST_DATA, ec)) std::filesystem::current_path(KORMAK_TEST_DATA, ec);
 #endif
-  RunStartupChain();
+  RunStartupChain(Live);
   std::filesystem::current_path(previous, ec);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
@@ -86,7 +87,7 @@ struct TripAutopilot {
       travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
     pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [this] {
-      flightTags.push_back(TheScreens().Flight()->Tag);
+      flightTags.push_back(TheScreens().Flight()->PhaseAndLeg);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
       TheScreens().Flight()->FlightStartTimerTimer();
@@ -98,7 +99,7 @@ struct TripAutopilot {
       TheScreens().Battle()->Close();
     });
     pilot.WhenShown(TheScreens().DayReport(), [this] {
-      reportTags.push_back(TheScreens().DayReport()->Tag);
+      reportTags.push_back(TheScreens().DayReport()->Days);
       TheScreens().DayReport()->Close();
     });
   }
@@ -448,10 +449,11 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
   TripAutopilot pilot;
   pilot.travel = false;
   const int before = Minutes();
-  OpenTravelDialog(dest);
+  TheScreens().Map()->OpenTravelDialog(dest);
   EXPECT_EQ(Game.CurrentCountry, here);  // a click elsewhere closes without a trip
   EXPECT_EQ(Minutes(), before);
-  EXPECT_EQ(TheScreens().Travel()->Tag, dest);
+  EXPECT_EQ(TheScreens().Travel()->Destination, dest);
+  EXPECT_FALSE(TheScreens().Travel()->TravelChosen);
   byte d, h, m;
   TravelTime(static_cast<word>(CountryDistance(Live, here, dest)), Game.Speed, d, h, m);
   EXPECT_EQ(Game.FlightDays, d);
@@ -466,7 +468,7 @@ TEST_F(TravelWorld, DialogDisablesTravelHereComputesTheFlightTimeAndCancelsOnACl
     TBitmap b = TheScreens().Travel()->GrabScreen(Rect(0, 0, 269, 250));
     SaveScreenshot(b, "kormak_travel_dialog_here");
   });
-  OpenTravelDialog(here);
+  TheScreens().Map()->OpenTravelDialog(here);
   EXPECT_FALSE(enabledForHere);
   EXPECT_EQ(Game.CurrentCountry, here);
 }
@@ -564,7 +566,7 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
 TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
   StartGameOnMap();
   const byte dest = FarCountry();
-  TheScreens().Travel()->Tag = dest;
+  TheScreens().Travel()->Destination = dest;
   TheScreens().Travel()->ComputeFlightTime();
   const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
   ASSERT_GT(t, 2);
@@ -580,7 +582,7 @@ TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
     Game.Hour = static_cast<byte>(c.startMinute / 60);
     Game.Minute = static_cast<byte>(c.startMinute % 60);
     const byte from = Game.CurrentCountry;
-    TheScreens().Travel()->Tag = dest;
+    TheScreens().Travel()->Destination = dest;
     TheScreens().Travel()->ComputeFlightTime();
     TravelTo(dest);
     EXPECT_EQ(pilot.reportTags, c.reports);
@@ -651,8 +653,7 @@ TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
   for (const Path& p : paths) {
     const uint32_t ticks = clock.Ticks;
     QTimer::singleShot(0, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
-    TheScreens().Flight()->Tag = p.tag;
-    TheScreens().Flight()->ShowModal();
+    TheScreens().Flight()->Fly(p.tag);
     EXPECT_FALSE(TheScreens().Flight()->Visible());
     EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.tag;
     EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.tag;

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <functional>
 
+#include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"

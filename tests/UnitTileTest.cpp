@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "TestCampaign.h"
 #include "TestWorld.h"
 #include "screens/BattleScreen.h"
 #include "screens/UnitTile.h"
@@ -331,7 +332,7 @@ TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   TileBackgroundBuffer.Canvas().FillRect(Rect(0, 0, TileWidth, TileWidth + TileCaptionHeight));
   const uint32_t before = clock.Ticks;
 
-  AnimateUnitMove(100, 100, 300, 160, 25);
+  TheScreens().Battle()->AnimateUnitMove(100, 100, 300, 160, 25);
 
   EXPECT_EQ(InkOf(battle, Rect(100, 100, 174, 160), clMaroon).Count, 74 * 60);
   EXPECT_EQ(battle.Pixel(300, 170), clBlue);  // the frame at the end

@@ -8,6 +8,9 @@
 
 #include "game/GameState.h"
 
+// The catalogue and the countries the pictures are drawn from, built once by the generator.
+Campaign& Tables();
+
 enum class DataFormat { Bmp, Jpeg, Gif, Wav, Html, Script, Binary, Folder };
 
 // Which colour of a picture the game draws as see-through.
@@ -208,7 +211,7 @@ inline std::vector<PortraitFile> PortraitFiles() {
   std::vector<std::string> seen;
   std::vector<std::pair<std::string, std::string>> folders;  // lower-case -> first spelling
   for (int id = 1; id <= MaxCatalogue; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = Tables().catalogue[id];
     if (it.Id == 0 || it.Picture.Str().empty()) continue;
     std::string folder = it.PictureFolder.Str();
     // One spelling per folder on disk: the first one the catalogue uses.

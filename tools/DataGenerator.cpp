@@ -88,6 +88,11 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+Campaign& Tables() {
+  static Campaign tables;
+  return tables;
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "kormak_datagen");
@@ -99,10 +104,10 @@ int main(int argc, char** argv) {
   const std::string out = argv[1];
 
   // Flags follow the country table and portraits the catalogue.
-  InitWorldCatalogue(Live);
-  InitItemCatalogue(Live);
-  DeriveItemValues(Live);
-  InitCountries(Live);
+  InitWorldCatalogue(Tables());
+  InitItemCatalogue(Tables());
+  DeriveItemValues(Tables());
+  InitCountries(Tables());
 
   std::string error;
   const std::vector<DataFile> files = FixedDataFiles();

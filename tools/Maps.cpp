@@ -1,5 +1,6 @@
 // The seven map pictures, drawn from Natural Earth outlines warped to hold the game's fixed points.
 #include "Maps.h"
+#include "DataFiles.h"
 #include "game/Countries.h"
 
 #include <QDir>
@@ -189,7 +190,7 @@ class Warp {
 class MapBuilder {
  public:
   explicit MapBuilder(const ViewDef& v) : v_(v) {
-    for (int c = 1; c <= 117; ++c) fillable_[c] = (v.View == 10) || Countries[c].Continent == v.View;
+    for (int c = 1; c <= 117; ++c) fillable_[c] = (v.View == 10) || Tables().countries[c].Continent == v.View;
     const int total = static_cast<int>(std::size(kPoints) / 2);
     pts_.resize(total);
     std::vector<int> owner(total, 0);
@@ -670,7 +671,7 @@ class MapBuilder {
     c.Font.Name = "ARIAL";
     c.Font.Size = 8;
     for (int a = 1; a <= 5; ++a) {
-      const TRegionArrow& r = RegionArrows[v_.View][a];
+      const TRegionArrow& r = RegionArrow(v_.View, a);
       if (r.X == 0) continue;
       const std::string name = ContinentName(r.Target);
       const int w = c.TextWidth(name), h = c.TextHeight(name);
@@ -746,7 +747,7 @@ std::vector<ViewDef> Views() {
     ViewDef v = MakeView(10, true, 0);
     const double a[6] = {2.127, 0, 284.4, 0, -2.528, 337.9};
     std::copy(a, a + 6, v.A);
-    for (int c = 1; c <= 117; ++c) v.Targets.push_back({c, Countries[c].WorldX, Countries[c].WorldY});
+    for (int c = 1; c <= 117; ++c) v.Targets.push_back({c, Tables().countries[c].WorldX, Tables().countries[c].WorldY});
     for (Target& t : v.Targets)
       if (t.Country == 89) {
         t.HintLon = 102.2;
@@ -830,7 +831,7 @@ TMapPoint PlaceLabel(const MapBuilder& m, const TMapPoint& own, int c, const std
       for (int yy = y - 8; yy <= y + 30; yy += 2)
         for (int xx = x - 30; xx <= x + 30; xx += 2) {
           const int l = m.LabelAt(xx, yy);
-          if (l != c && l >= 1 && l <= 117 && Countries[l].Continent == Countries[c].Continent) score += 3;
+          if (l != c && l >= 1 && l <= 117 && Tables().countries[l].Continent == Tables().countries[c].Continent) score += 3;
         }
       for (const TMapPoint& o : others) {
         const int ox = o.LabelX > 0 ? o.LabelX : o.MapX, oy = o.LabelX > 0 ? o.LabelY : o.MapY;
@@ -853,7 +854,7 @@ std::string PointsSource(const TMapPoint (&pts)[118]) {
        "const TMapPoint ContinentMapPoints[118] = {\n    {0, 0, 0, 0},\n";
   for (int c = 1; c <= 117; ++c)
     s << "    {" << pts[c].MapX << ", " << pts[c].MapY << ", " << pts[c].LabelX << ", " << pts[c].LabelY << "},  // "
-      << c << " " << Countries[c].Name.Str() << "\n";
+      << c << " " << Tables().countries[c].Name.Str() << "\n";
   s << "};\n";
   return s.str();
 }
@@ -885,8 +886,8 @@ void WriteContinentNames(QImage& img) {
 }  // namespace
 
 bool DrawMaps(const std::string& outDir, std::string& error) {
-  if (Countries[1].WorldX == 0) InitCountries(Live);
-  if (Countries[1].WorldX == 0 || Countries[117].Continent != 6) {
+  if (Tables().countries[1].WorldX == 0) InitCountries(Tables());
+  if (Tables().countries[1].WorldX == 0 || Tables().countries[117].Continent != 6) {
     error = "the country table is not built";
     return false;
   }
@@ -928,7 +929,7 @@ bool DrawMaps(const std::string& outDir, std::string& error) {
         }
       // The committed table must fit the picture just drawn.
       for (int c = 1; c <= 117; ++c) {
-        if (Countries[c].Continent != v.View) continue;
+        if (Tables().countries[c].Continent != v.View) continue;
         const TMapPoint& p = ContinentMapPoints[c];
         const bool inside = p.MapX >= 0 && p.MapY >= 0 && p.MapX < W && p.MapY < H &&
                             !m.BlackAt(p.MapX, p.MapY) && m.ReachedAt(p.MapX, p.MapY) == c;

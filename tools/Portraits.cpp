@@ -264,7 +264,7 @@ void Document(QPainter& p, int kind, const QColor& c) {
 }  // namespace
 
 QImage DrawPortrait(int id) {
-  const TItem* it = id > 0 && id <= MaxCatalogue ? &Catalogue[id] : nullptr;
+  const TItem* it = id > 0 && id <= MaxCatalogue ? &Tables().catalogue[id] : nullptr;
   const int cat = it ? it->Category : 0, kind = it ? it->Kind : 0;
   const std::string name = it ? it->Name.Str() : std::string();
   Rng rng(HashText(name) ^ static_cast<uint32_t>(id) * 97u);

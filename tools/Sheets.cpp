@@ -213,7 +213,7 @@ std::string GeneratedDesign(int index) {
 QImage DrawFlags(const DataFile& f) {
   std::map<int, std::string> names;  // flag index -> country
   for (int i = 1; i <= MaxCountries; ++i)
-    if (!Countries[i].Name.Str().empty() && Countries[i].FlagIndex > 0) names[Countries[i].FlagIndex] = Countries[i].Name.Str();
+    if (!Tables().countries[i].Name.Str().empty() && Tables().countries[i].FlagIndex > 0) names[Tables().countries[i].FlagIndex] = Tables().countries[i].Name.Str();
   return PaintSheet(f, QColor(0, 0, 0), QColor(255, 255, 255), false, [&](QPainter& p, const QRect& r, int i) {
     std::string design;
     auto n = names.find(i + 1);

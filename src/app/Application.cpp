@@ -12,6 +12,7 @@
 #include "platform/QtDialogs.h"
 #include "screens/MapScreen.h"
 #include "app/ScreenSet.h"
+#include "screens/Played.h"
 #include "app/ScreenView.h"
 #include "app/StartupChain.h"
 
@@ -39,7 +40,10 @@ int RunGame() {
   QApplication qapp(argc, argv);
   InstallQtAdapters();
   InitSettingsColours();
-  RunStartupChain();
+  // The one campaign of the program, shown and played by every screen.
+  static Campaign campaign;
+  SetPlayed(&campaign);
+  RunStartupChain(campaign);
   Application().SetTitle("Kormak");
   // Without its pictures the game cannot show a screen: say which file is missing where, and stop.
   if (!MissingSharedPicture().empty()) {

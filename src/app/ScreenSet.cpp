@@ -67,6 +67,10 @@ void ScreenSet::ShowMissionEndModeless(MissionEndPage page) {
   missionEndScreen->Tag = static_cast<int>(page);
   missionEndScreen->Show();
 }
+bool ScreenSet::ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) {
+  return ::ChangeScreenMode(width, height, colours, bitsPerPixel);
+}
+void ScreenSet::EndProgram() { ::EndProgram(); }
 
 void ScreenSet::ShowMap() {
   if (mapScreen) mapScreen->Show();
@@ -85,7 +89,17 @@ void ScreenSet::RepaintMap() {
 void ScreenSet::MapStationButtonOn() {
   if (mapScreen) mapScreen->StationButton.SetEnabled(true);
 }
-void ScreenSet::UpdateLeaveState() { ::UpdateLeaveState(); }
+void ScreenSet::UpdateLeaveState() {
+  if (mapScreen) mapScreen->UpdateLeaveState();
+}
+void ScreenSet::ShowDayReport(int days) {
+  if (dayReport) dayReport->ShowReport(days);
+}
+bool ScreenSet::AddNewsLine(const std::string& line) {
+  if (!newsWindow) return false;
+  newsWindow->MovesList.Add(line);
+  return true;
+}
 
 void ScreenSet::ShowMarket() { marketScreen->ShowModal(); }
 void ScreenSet::ShowEscort() { escortScreen->ShowModal(); }
@@ -99,17 +113,24 @@ void ScreenSet::ShowStationsOverview() { stationsOverview->ShowModal(); }
 void ScreenSet::ShowNews() { newsWindow->ShowModal(); }
 void ScreenSet::ShowBattle() { battleScreen->ShowModal(); }
 bool ScreenSet::AskTravel(byte country) {
-  travelDialog->Tag = country;
-  travelDialog->ShowModal();
-  return travelDialog->Tag <= 0;
+  return travelDialog->Ask(country);
 }
 bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible(); }
+void ScreenSet::ShowDeployControls(bool visible) {
+  if (battleScreen) battleScreen->ShowDeployControls(visible);
+}
+void ScreenSet::PrepareMarket() {
+  if (marketScreen) marketScreen->Prepare();
+}
+void ScreenSet::PrepareEscort() {
+  if (escortScreen) escortScreen->PlaceScrollButtons();
+}
+void ScreenSet::PrepareStation() {
+  if (stationScreen) stationScreen->Prepare();
+}
 
 bool ScreenSet::AskUnitPurchase(const TItem& offer) {
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  return buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done();
+  return buyUnitDialog->Ask(offer);
 }
 void ScreenSet::ShowPriceReport() { priceReport->ShowModal(); }
 // The animation keeps the last gain even when there is nothing to show for it.
@@ -151,6 +172,17 @@ void ScreenSet::StartTutorialTimers() {
 void ScreenSet::StartMapTutorialTimer() {
   if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
 }
+// Each screen draws only the pages that point at it.
+void ScreenSet::DrawTutorialHints(int page) {
+  if (briefingScreen) briefingScreen->DrawTutorialHints(page);
+  if (mapScreen) mapScreen->DrawTutorialHints(page);
+  if (marketScreen) marketScreen->DrawTutorialHints(page);
+  if (stationScreen) stationScreen->DrawTutorialHints(page);
+}
+void ScreenSet::ClearEncounterPayment() {
+  if (encounterDialog) encounterDialog->PaymentDone = false;
+}
+void ScreenSet::ShowHelpPage() { OpenHelpPage(); }
 
 void ScreenSet::ShowHeadquarters(HeadquartersPage page) {
   developerHeadquarters->Tag = static_cast<int>(page);
@@ -193,67 +225,35 @@ TutorialDialog* ScreenSet::Tutorial() const { return tutorialPopup; }
 
 void ScreenSet::CreateAll() {
   if (mainMenu) return;
-  // Each screen is also set as its old global instance; that goes once no screen file reads them.
   mainMenu = new MainMenuScreen;
-  ::mainMenu = mainMenu;
   missionChoice = new MissionChoiceScreen;
-  ::missionChoice = missionChoice;
   characterScreen = new CharacterScreen;
-  ::characterScreen = characterScreen;
   mapScreen = new MapScreen;
-  ::mapScreen = mapScreen;
   marketScreen = new MarketScreen;
-  ::marketScreen = marketScreen;
   introSlides = new IntroSlidesScreen;
-  ::introSlides = introSlides;
   developerService = new DeveloperServiceScreen;
-  ::developerService = developerService;
   escortScreen = new EscortScreen;
-  ::escortScreen = escortScreen;
   battleScreen = new BattleScreen;
-  ::battleScreen = battleScreen;
   stationScreen = new StationScreen;
-  ::stationScreen = stationScreen;
   buyUnitDialog = new BuyUnitDialog;
-  ::buyUnitDialog = buyUnitDialog;
   newsWindow = new NewsScreen;
-  ::newsWindow = newsWindow;
   travelDialog = new TravelDialog;
-  ::travelDialog = travelDialog;
   profitAnimation = new ProfitAnimationScreen;
-  ::profitAnimation = profitAnimation;
   stationPurchaseScreen = new StationPurchaseScreen;
-  ::stationPurchaseScreen = stationPurchaseScreen;
   flightScreen = new FlightScreen;
-  ::flightScreen = flightScreen;
   priceReport = new PriceReportScreen;
-  ::priceReport = priceReport;
   encounterDialog = new EncounterDialog;
-  ::encounterDialog = encounterDialog;
   displayModeScreen = new DisplayModeScreen;
-  ::displayModeScreen = displayModeScreen;
   noticeDialog = new NoticeDialog;
-  ::noticeDialog = noticeDialog;
   messageDialog = new MessageDialog;
-  ::messageDialog = messageDialog;
   developerHeadquarters = new DeveloperHeadquartersScreen;
-  ::developerHeadquarters = developerHeadquarters;
   stationsOverview = new StationsOverviewScreen;
-  ::stationsOverview = stationsOverview;
   developerUnitList = new DeveloperUnitListScreen;
-  ::developerUnitList = developerUnitList;
   dayReport = new DayReportScreen;
-  ::dayReport = dayReport;
   missionEndScreen = new MissionEndScreen;
-  ::missionEndScreen = missionEndScreen;
   scoreTableScreen = new ScoreTableScreen;
-  ::scoreTableScreen = scoreTableScreen;
   quickHelp = new QuickHelpScreen;
-  ::quickHelp = quickHelp;
   scoreMailScreen = new ScoreMailScreen;
-  ::scoreMailScreen = scoreMailScreen;
   briefingScreen = new BriefingScreen;
-  ::briefingScreen = briefingScreen;
   tutorialPopup = new TutorialDialog;
-  ::tutorialPopup = tutorialPopup;
 }

@@ -48,6 +48,8 @@ class ScreenSet : public Screens {
   void ShowScoreMail() override;
   void ShowMissionEnd(MissionEndPage page) override;
   void ShowMissionEndModeless(MissionEndPage page) override;
+  bool ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) override;
+  void EndProgram() override;
 
   void ShowMap() override;
   void ShowMapModal() override;
@@ -57,6 +59,8 @@ class ScreenSet : public Screens {
   void RepaintMap() override;
   void MapStationButtonOn() override;
   void UpdateLeaveState() override;
+  void ShowDayReport(int days) override;
+  bool AddNewsLine(const std::string& line) override;
 
   void ShowMarket() override;
   void ShowEscort() override;
@@ -67,6 +71,10 @@ class ScreenSet : public Screens {
   void ShowBattle() override;
   bool AskTravel(byte country) override;
   bool FlightShowing() override;
+  void ShowDeployControls(bool visible) override;
+  void PrepareMarket() override;
+  void PrepareEscort() override;
+  void PrepareStation() override;
 
   bool AskUnitPurchase(const TItem& offer) override;
   void ShowPriceReport() override;
@@ -82,6 +90,9 @@ class ScreenSet : public Screens {
   bool TutorialShowing() override;
   void StartTutorialTimers() override;
   void StartMapTutorialTimer() override;
+  void DrawTutorialHints(int page) override;
+  void ClearEncounterPayment() override;
+  void ShowHelpPage() override;
 
   void ShowHeadquarters(HeadquartersPage page) override;
   void ShowDeveloperService() override;

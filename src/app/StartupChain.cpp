@@ -13,7 +13,7 @@
 #include "platform/Paths.h"
 #include "screens/RegionArrows.h"
 
-void RunStartupChain() {
+void RunStartupChain(Campaign& c) {
   Settings.VersionText = "1.60";
   Settings.VersionSeparator = ".0.";
   Settings.Build = 5;
@@ -26,20 +26,19 @@ void RunStartupChain() {
   Settings.DisplayChecked = 0;
   Settings.GameRunning = 0;
   InitRegionArrows();
-  NewGameReset(Live);
-  InitWorldCatalogue(Live);
-  InitItemCatalogue(Live);
-  DeriveItemValues(Live);
-  InitCountries(Live);
-  ResetCountryStatus(Live);
-  RandomizeCountryDrift(Live);
+  NewGameReset(c);
+  InitWorldCatalogue(c);
+  InitItemCatalogue(c);
+  DeriveItemValues(c);
+  InitCountries(c);
+  ResetCountryStatus(c);
+  RandomizeCountryDrift(c);
   LoadSharedPictures();
-  InitCountryGroups(Live);
-  PlaceUniqueItems(Live);
-  ClearCargoAndStations(Live);
-  ClearMarketList(Live);
-  ClearFilteredMarketList();
-  ClearAgencyUnits(Live);
-  ClearMissionLog(Live);
-  InitScenarios(Live);
+  InitCountryGroups(c);
+  PlaceUniqueItems(c);
+  ClearCargoAndStations(c);
+  ClearMarketList(c);
+  ClearAgencyUnits(c);
+  ClearMissionLog(c);
+  InitScenarios(c);
 }

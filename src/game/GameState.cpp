@@ -1,11 +1,7 @@
-// The campaign in play and the settings: their definitions, the Settings colours and the empty list entry.
+// The program's settings and their colours, and the empty list entry.
 #include "game/GameState.h"
 
-#include "game/Random.h"
-
-Campaign Live;
 TSettings Settings;
-TItem CategoryOffers[MaxListEntries + 1];
 
 TItem EmptyItem() {
   TItem e;
@@ -31,12 +27,4 @@ void InitSettingsColours() {
   Settings.RelationTextColours[3] = RGBColor(0, 255, 0);
   Settings.RelationColours[5] = RGBColor(224, 224, 224);
   Settings.RelationTextColours[5] = RGBColor(0, 0, 128);
-}
-
-void ZeroAllTables() {
-  Live = Campaign{};
-  Settings = TSettings{};
-  for (auto& i : CategoryOffers) i = TItem{};
-  DataFolder.clear();
-  ResetRandomGenerators();
 }

@@ -37,8 +37,6 @@ void ClearCargoAndStations(Campaign& c) {
 
 void ClearMarketList(Campaign& c) { ClearItemList(c.marketOffers); }
 
-void ClearFilteredMarketList() { ClearItemList(CategoryOffers); }
-
 void ClearAgencyUnits(Campaign& c) {
   for (auto& u : c.ownedUnits) u = TAgencyUnit{};
 }
@@ -71,7 +69,6 @@ void ResetWorld(Campaign& c) {
   PlaceUniqueItems(c);
   ClearCargoAndStations(c);
   ClearMarketList(c);
-  ClearFilteredMarketList();
   ClearAgencyUnits(c);
   ClearEnemyGroups(c);
   ClearMissionLog(c);

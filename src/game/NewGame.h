@@ -7,7 +7,6 @@
 void NewGameReset(Campaign& c);
 void ClearCargoAndStations(Campaign& c);  // cargo list emptied and every station record freed
 void ClearMarketList(Campaign& c);        // the market offers
-void ClearFilteredMarketList();           // CategoryOffers
 void ClearAgencyUnits(Campaign& c);       // every unit slot, the character's too
 void ClearEnemyGroups(Campaign& c);       // keeps each record's HomeArea
 void ClearMissionLog(Campaign& c);

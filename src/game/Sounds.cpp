@@ -42,7 +42,7 @@ const char* SoundFileForKey(int key) {
 
 void PlaySoundEffect(const Campaign& c, word item) {
   if (item == ClickSound) {
-    SoundPlayer().PlayAsync(DataPath("\\EFF\\1CLICK.wav"));
+    PlayClickSound();
     return;
   }
   // Items outside the catalogue and kinds without a sound play nothing (no folder is handed over).
@@ -52,3 +52,5 @@ void PlaySoundEffect(const Campaign& c, word item) {
   }
   Delay(0);
 }
+
+void PlayClickSound() { SoundPlayer().PlayAsync(DataPath("\\EFF\\1CLICK.wav")); }

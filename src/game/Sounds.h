@@ -10,5 +10,5 @@ constexpr word ClickSound = 60000;
 const char* SoundFileForKey(int key);
 // Starts the sound of a catalogue item's unit kind, or the click for ClickSound; returns at once.
 void PlaySoundEffect(const Campaign& c, word item);
-// The same on the campaign in play, for the screens.
-inline void PlaySoundEffect(word item) { PlaySoundEffect(Live, item); }
+// Starts the click of a button; returns at once.
+void PlayClickSound();

@@ -22,14 +22,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/TutorialDialog.h"
+#include "screens/Screens.h"
 #include "state/Codes.h"
-#include "screens/EncounterDialog.h"
-#include "screens/MapScreen.h"
-#include "screens/MessageDialog.h"
-
-BattleScreen* battleScreen = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
@@ -60,7 +55,7 @@ void ForEachField(F f) {
       for (byte r = 1; r <= 3; ++r) f(TFieldPos{s, c, r});
 }
 
-const TItem& CatalogueItem(word item) { return Catalogue[item <= MaxCatalogue ? item : 0]; }
+const TItem& CatalogueItem(word item) { return Played().catalogue[item <= MaxCatalogue ? item : 0]; }
 
 // The field's own strength type in the hover panel.
 int HomeStrength(const TItem& it) {
@@ -74,42 +69,6 @@ int HomeStrength(const TItem& it) {
   }
 }
 
-// The lower band's pictures, read and decoded once per battle.
-std::map<std::string, TBitmap> bandPictures;
-
-const TBitmap& BandPicture(const std::string& rel) {
-  auto it = bandPictures.find(rel);
-  if (it != bandPictures.end()) return it->second;
-  TBitmap b;
-  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
-    TJPEGImage jpeg;
-    jpeg.LoadFromFile(DataPath(rel));
-    b.Assign(jpeg);
-  } else {
-    b.LoadFromFile(DataPath(rel));
-  }
-  return bandPictures.emplace(rel, b).first->second;
-}
-
-void DrawPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
-  const TBitmap& picture = BandPicture(rel);
-  if (!whiteKey) {
-    c.Draw(x, y, picture);
-    return;
-  }
-  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
-  struct TKeyed : TGraphic {
-    const TBitmap& b;
-    explicit TKeyed(const TBitmap& p) : b(p) {}
-    int Width() const override { return b.Width(); }
-    int Height() const override { return b.Height(); }
-    const QImage& Picture() const override { return b.Picture(); }
-  } keyed(picture);
-  keyed.Transparent = true;
-  keyed.TransparentColor = clWhite;
-  c.Draw(x, y, keyed);
-}
-
 void FillBox(TCanvas& c, const TRect& r, TColor colour) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = colour;
@@ -118,13 +77,11 @@ void FillBox(TCanvas& c, const TRect& r, TColor colour) {
 
 }  // namespace
 
-void ShowDeployControls(bool visible) {
-  if (!battleScreen) return;
-  BattleScreen& s = *battleScreen;
-  for (TControl* c : std::initializer_list<TControl*>{&s.ScrollLeftButton, &s.ScrollRightButton, &s.FinishDeployButton,
-                                                      &s.DeployHintLabel, &s.RosterLabel, &s.FinishHintLabel})
+void BattleScreen::ShowDeployControls(bool visible) {
+  for (TControl* c : std::initializer_list<TControl*>{&ScrollLeftButton, &ScrollRightButton, &FinishDeployButton,
+                                                      &DeployHintLabel, &RosterLabel, &FinishHintLabel})
     c->SetVisible(visible);
-  s.AttackButton.SetVisible(!visible);
+  AttackButton.SetVisible(!visible);
 }
 
 BattleScreen::BattleScreen() {
@@ -186,13 +143,13 @@ const TBitmap* BattleScreen::FieldBackground(int number) const {
 void BattleScreen::FormActivate() {
   EndBattleButton.SetVisible(!Settings.ReleaseMode);
   RosterLabel.SetBounds(20, 584, RosterLabel.Width(), RosterLabel.Height());
-  if (Encounter.AtStation) {
-    const int s = Encounter.Station;
+  if (Played().encounter.AtStation) {
+    const int s = Played().encounter.Station;
     std::string type, country;
     if (s >= 1 && s <= MaxStations) {
-      const int t = Stations[s].Type, c = Stations[s].Country;
-      if (t >= 1 && t <= 5) type = StationTypes[t].Name.Str();
-      if (c >= 1 && c <= MaxCountries) country = Countries[c].Name.Str();
+      const int t = Played().stations[s].Type, c = Played().stations[s].Country;
+      if (t >= 1 && t <= 5) type = Played().stationTypes[t].Name.Str();
+      if (c >= 1 && c <= MaxCountries) country = Played().countries[c].Name.Str();
     }
     RosterLabel.SetCaption((std::string("Units from your ") + AgencyWord + " " + type + " in " + country).substr(0, 50));
   } else {
@@ -203,14 +160,13 @@ void BattleScreen::FormActivate() {
   Dragging = false;
   DraggedSlot = 0;
   ShowDeployControls(false);
-  encounterDialog->Tag = 1;
   EncounterDialogShown = false;
   StartTimer.SetEnabled(true);
   BackgroundsCaptured = false;
   closeRequested_ = false;
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(true);
 
   rosterScrollBuffer_ = std::make_unique<TBitmap>(520, 100);
@@ -218,11 +174,11 @@ void BattleScreen::FormActivate() {
   RepositioningLog.Clear();
 
   SetBattleView(view_.get());
-  StartBattle(Live);
+  StartBattle(Played());
   DrawRosterStrip();
   ShowDeployControls(true);
-  mapWasShown_ = mapScreen && mapScreen->Visible();
-  if (mapWasShown_) mapScreen->Hide();
+  mapWasShown_ = Navigator().MapShowing();
+  if (mapWasShown_) Navigator().HideMap();
 }
 
 bool BattleScreen::ReadyForDialog() const { return Visible() && Enabled(); }
@@ -231,14 +187,10 @@ void BattleScreen::StartTimerTimer() {
   if (!ReadyForDialog() || EncounterDialogShown) return;
   StartTimer.SetEnabled(false);
   EncounterDialogShown = true;
-  EncounterPaymentDone = false;
-  encounterDialog->Tag = 1;
-  encounterDialog->ShowModal();
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 50;
-    tutorialPopup->ShowModal();
-  }
-  if (encounterDialog->Tag == 100) RequestClose();
+  Navigator().ClearEncounterPayment();
+  const EncounterAnswer answer = Navigator().ShowEncounter();
+  if (Played().game.TutorialMode) Navigator().ShowTutorial(50);
+  if (answer == EncounterAnswer::Avoided) RequestClose();
 }
 
 void BattleScreen::RequestClose() {
@@ -254,28 +206,25 @@ void BattleScreen::FormClose() {
   for (auto& b : fieldBackgrounds_) b.reset();
   background_.reset();
   backdrop_.reset();
-  bandPictures.clear();
+  bandPictures_.clear();
   KeepUnitPortraits(false);
   BackgroundsCaptured = false;
   if (&CurrentBattleView() == view_.get()) SetBattleView(nullptr);
-  ClearEncounter(Live);
-  if (mapWasShown_ && mapScreen) mapScreen->Show();
+  ClearEncounter(Played());
+  if (mapWasShown_) Navigator().ShowMap();
   mapWasShown_ = false;
 }
 
 void BattleScreen::EndBattleButtonClick() {
-  AbandonBattle(Live);
+  AbandonBattle(Played());
   RequestClose();
 }
 
-void BattleScreen::HelpButtonClick() {
-  quickHelp->Tag = 2;
-  quickHelp->ShowModal();
-}
+void BattleScreen::HelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::Battle); }
 
 void BattleScreen::AttackButtonClick() {
   if (closeRequested_) return;
-  PlayTurn(Live);
+  PlayTurn(Played());
 }
 
 // ---------------------------------------------------------------- painting
@@ -283,7 +232,7 @@ void BattleScreen::AttackButtonClick() {
 void BattleScreen::DecodeBackground() {
   if (background_) return;
   const char* name = "skyPellor";
-  switch (Encounter.CombatType) {
+  switch (Played().encounter.CombatType) {
     case 2: name = "city4pellor"; break;
     case 3: name = "ZEMazi"; break;
     case 4: name = "grad3"; break;
@@ -310,7 +259,7 @@ void DrawGridOn(TCanvas& c) {
   c.Pen.Style = psSolid;
   c.Pen.Width = 1;
   ForEachField([&](TFieldPos p) {
-    const TBattleField& f = Field(Live, p);
+    const TBattleField& f = Field(Played(), p);
     c.Pen.Color = f.Colour == ColourBlue ? clBlue : clRed;
     c.Rectangle(f.X - 1, f.Y - 1, f.X + 75, f.Y + 75);
   });
@@ -333,7 +282,7 @@ void DrawGridOn(TCanvas& c) {
 }  // namespace
 
 void BattleScreen::DrawBattleGrid() {
-  SetBoardGeometry(Live);
+  SetBoardGeometry(Played());
   DrawGridOn(Canvas());
 }
 
@@ -345,7 +294,7 @@ void BattleScreen::CaptureFieldBackgrounds() {
   DrawGridOn(clean.Canvas());
   int number = 0;
   ForEachField([&](TFieldPos p) {
-    TBattleField& f = Field(Live, p);
+    TBattleField& f = Field(Played(), p);
     f.BackgroundNo = static_cast<byte>(++number);
     if (!fieldBackgrounds_[number]) fieldBackgrounds_[number] = std::make_unique<TBitmap>(FieldSize, TileHeight);
     fieldBackgrounds_[number]->Canvas().CopyRect(Rect(0, 0, FieldSize, TileHeight), clean.Canvas(),
@@ -361,7 +310,7 @@ const TBitmap* BattleScreen::Backdrop() {
   DecodeBackground();
   if (background_->Width() < c.Width() || background_->Height() < c.Height()) return nullptr;
   std::string colours;
-  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(Live, p).Colour)); });
+  ForEachField([&](TFieldPos p) { colours.push_back(static_cast<char>(Field(Played(), p).Colour)); });
   if (backdrop_ && backdrop_->Width() == c.Width() && backdrop_->Height() == c.Height() && colours == backdropColours_)
     return backdrop_.get();
   auto b = std::make_unique<TBitmap>(c.Width(), c.Height());
@@ -376,7 +325,7 @@ const TBitmap* BattleScreen::Backdrop() {
 void BattleScreen::FormPaint() {
   TCanvas& c = Canvas();
   // Nothing of the fields or side panels reaches the lower band: its ground may go first.
-  SetBoardGeometry(Live);
+  SetBoardGeometry(Played());
   const TBitmap* backdrop = Backdrop();
   if (backdrop) {
     c.Draw(0, 0, *backdrop);
@@ -395,9 +344,42 @@ void BattleScreen::FormPaint() {
   DrawTitles();
 }
 
+const TBitmap& BattleScreen::BandPicture(const std::string& rel) {
+  auto it = bandPictures_.find(rel);
+  if (it != bandPictures_.end()) return it->second;
+  TBitmap b;
+  if (rel.size() > 4 && (rel.ends_with(".JPG") || rel.ends_with(".jpg"))) {
+    TJPEGImage jpeg;
+    jpeg.LoadFromFile(DataPath(rel));
+    b.Assign(jpeg);
+  } else {
+    b.LoadFromFile(DataPath(rel));
+  }
+  return bandPictures_.emplace(rel, b).first->second;
+}
+
+void BattleScreen::DrawBandPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey) {
+  const TBitmap& picture = BandPicture(rel);
+  if (!whiteKey) {
+    c.Draw(x, y, picture);
+    return;
+  }
+  // Drawn through a keyed view of the kept picture: the picture itself is not copied.
+  struct TKeyed : TGraphic {
+    const TBitmap& b;
+    explicit TKeyed(const TBitmap& p) : b(p) {}
+    int Width() const override { return b.Width(); }
+    int Height() const override { return b.Height(); }
+    const QImage& Picture() const override { return b.Picture(); }
+  } keyed(picture);
+  keyed.Transparent = true;
+  keyed.TransparentColor = clWhite;
+  c.Draw(x, y, keyed);
+}
+
 void BattleScreen::DrawLowerBandGround(TCanvas& c) {
   FillBox(c, Rect(1, 465, TApplication::ScreenWidth, TApplication::ScreenHeight), clGray);
-  DrawPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
+  DrawBandPicture(c, 0, 448, "\\SLI\\SCR\\ramComDep.BMP", true);
 }
 
 void BattleScreen::DrawLowerBand() {
@@ -407,16 +389,16 @@ void BattleScreen::DrawLowerBand() {
 
 void BattleScreen::DrawLowerBandOver() {
   TCanvas& c = Canvas();
-  if (Game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
+  if (Played().game.CombatPhase == CombatPhase::Deploy) DrawRosterStrip();
   ::DrawClockBox(483, 535, 0, c);
-  DrawPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
+  DrawBandPicture(c, 483, 464, "\\SLI\\SCR\\baz\\BZlabH.BMP", true);
   c.Draw(566, 477, BandPicture("\\SLI\\SCR\\COMram.JPG"));
 }
 
 void BattleScreen::DrawTitles() {
   TCanvas& c = Canvas();
   std::string title, subtitle;
-  GetCombatTitles(Live, title, subtitle);
+  GetCombatTitles(Played(), title, subtitle);
   SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
   PaintText(c, 8, 2, title);
   PaintText(c, 474, 2, subtitle);
@@ -426,7 +408,7 @@ void BattleScreen::DrawTitles() {
 }
 
 void BattleScreen::DrawFieldUnit(TFieldPos p) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   if (f.Item == 0) return;
   DrawUnitTile(f.Item, f.Strength, static_cast<byte>(f.Slot), f.Owner == OwnerComputer ? 1 : 0, false);
   Canvas().Draw(f.X, f.Y, UnitPictureBuffer);
@@ -437,12 +419,12 @@ void BattleScreen::DrawFieldUnits() {
 }
 
 void BattleScreen::DrawEmptyField(TFieldPos p) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   if (const TBitmap* b = FieldBackground(f.BackgroundNo)) Canvas().Draw(f.X, f.Y, *b);
 }
 
 void BattleScreen::DrawFieldFrame(TFieldPos p) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   TCanvas& c = Canvas();
   c.Brush.Style = bsClear;
   c.Pen.Mode = pmCopy;
@@ -468,7 +450,7 @@ void BattleScreen::DrawSidePanel(byte side) {
   TCanvas& c = Canvas();
   const int x = SidePanelX(side);
   const TColor colour = SideColour(side);
-  const TCombatSide& s = Encounter.Sides[side];
+  const TCombatSide& s = Played().encounter.Sides[side];
   PaintBox(c, x, 160, x + 52, 212, colour);
   PaintBox(c, x, 214, x + 52, 224, colour);
   std::string name = s.Name.Str(), title = s.Title.Str();
@@ -503,10 +485,10 @@ void BattleScreen::DrawSidePanel(byte side) {
 void BattleScreen::DrawHQValue(byte side) {
   TCanvas& c = Canvas();
   const int x = SidePanelX(side);
-  const int type = Encounter.CombatType;
+  const int type = Played().encounter.CombatType;
   const TStrengthColours& k = StrengthColours[type >= 1 && type <= 5 ? type : 5];
   PaintBox(c, x, 240, x + 22, 256, k.Fill);
-  const int hq = Encounter.Sides[side].HQ;
+  const int hq = Played().encounter.Sides[side].HQ;
   const int pad = hq < 10 ? 5 : 0;
   SetPainterFont(c, "ARIAL", 13, k.Shadow, fsBold);
   PaintText(c, x + 1 + pad, 240, std::to_string(hq));
@@ -520,9 +502,9 @@ namespace {
 
 // A roster entry's picture at (x, y) of a canvas: its tile, or an empty place.
 void DrawRosterEntry(TCanvas& c, int entry, int x, int y) {
-  const TRosterSlot* e = entry >= 1 && entry <= MaxRosterEntries ? &Live.rosterStrip[entry] : nullptr;
+  const TRosterSlot* e = entry >= 1 && entry <= MaxRosterEntries ? &Played().rosterStrip[entry] : nullptr;
   if (e && e->Item != 0) {
-    DrawUnitTile(e->Item, FieldStrengthOf(Live, e->Slot), static_cast<byte>(e->Slot), 0, false);
+    DrawUnitTile(e->Item, FieldStrengthOf(Played(), e->Slot), static_cast<byte>(e->Slot), 0, false);
     c.Draw(x, y, UnitPictureBuffer);
   } else {
     c.Brush.Style = bsSolid;
@@ -540,7 +522,7 @@ void DrawRosterEntry(TCanvas& c, int entry, int x, int y) {
 void BattleScreen::DrawRosterStrip() {
   TCanvas& c = Canvas();
   FillBox(c, Rect(StripLeft, StripTop, StripLeft + StripWidth, StripTop + StripHeight), clGray);
-  for (int n = 1; n <= VisibleRosterPlaces; ++n) DrawRosterEntry(c, n + Live.rosterScroll, StripLeft + RosterSlotX(n), RosterPlaceY);
+  for (int n = 1; n <= VisibleRosterPlaces; ++n) DrawRosterEntry(c, n + Played().rosterScroll, StripLeft + RosterSlotX(n), RosterPlaceY);
 }
 
 void BattleScreen::ScrollRosterStrip(int d) {
@@ -551,8 +533,8 @@ void BattleScreen::ScrollRosterStrip(int d) {
   const TRect strip = Rect(StripLeft, StripTop, StripLeft + StripWidth, StripTop + StripHeight);
   const int at = d > 0 ? 0 : 104;
   b.CopyRect(Rect(at, 0, at + StripWidth, StripHeight), c, strip);
-  if (d > 0) DrawRosterEntry(b, Live.rosterScroll + 5, 431, 4);
-  else DrawRosterEntry(b, Live.rosterScroll, 15, 4);
+  if (d > 0) DrawRosterEntry(b, Played().rosterScroll + 5, 431, 4);
+  else DrawRosterEntry(b, Played().rosterScroll, 15, 4);
   c.CopyRect(strip, b, Rect(52, 0, 52 + StripWidth, StripHeight));
   Delay(200);
   const int end = d > 0 ? 104 : 0;
@@ -560,41 +542,38 @@ void BattleScreen::ScrollRosterStrip(int d) {
 }
 
 void BattleScreen::ScrollLeftButtonClick() {
-  if (!CanScrollRosterBack(Live)) return;
-  PlaySoundEffect(ClickSound);
+  if (!CanScrollRosterBack(Played())) return;
+  PlayClickSound();
   ScrollRosterStrip(-1);
-  --Live.rosterScroll;
+  --Played().rosterScroll;
 }
 
 void BattleScreen::ScrollRightButtonClick() {
-  if (!CanScrollRosterOn(Live)) return;
-  PlaySoundEffect(ClickSound);
+  if (!CanScrollRosterOn(Played())) return;
+  PlayClickSound();
   ScrollRosterStrip(+1);
-  ++Live.rosterScroll;
+  ++Played().rosterScroll;
 }
 
 void BattleScreen::ClearRosterPlace(int entry) {
-  const int n = entry - Live.rosterScroll;
+  const int n = entry - Played().rosterScroll;
   if (n < 1 || n > VisibleRosterPlaces) return;
   const int x = StripLeft + RosterSlotX(n);
   FillBox(Canvas(), Rect(x, RosterPlaceY, x + 94, RosterPlaceY + 95), clGray);
 }
 
 void BattleScreen::FinishDeployButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   ShowDeployControls(false);
   FillBox(Canvas(), Rect(18, 473, 437, 574), clBlack);
-  FinishDeployment(Live);
-  if (Game.TutorialMode) {
-    tutorialPopup->Tag = 55;
-    tutorialPopup->ShowModal();
-  }
+  FinishDeployment(Played());
+  if (Played().game.TutorialMode) Navigator().ShowTutorial(55);
 }
 
 // ---------------------------------------------------------------- hover panel
 
 void BattleScreen::ShowFieldUnitInfo(TFieldPos p, int x, int y) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   if (f.Item == 0) return;
   const bool player = f.Owner == OwnerPlayer;
   const byte slot = static_cast<byte>(player ? f.Slot : f.Rank + 240);
@@ -604,7 +583,7 @@ void BattleScreen::ShowFieldUnitInfo(TFieldPos p, int x, int y) {
 }
 
 void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   TCanvas& c = Canvas();
   const bool player = f.Owner == OwnerPlayer;
   const TItem& it = CatalogueItem(f.Item);
@@ -615,7 +594,7 @@ void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
   const TStrengthColours& hk = home == 1 ? ConvertBox : StrengthColours[home];
   PaintBox(c, x + 1, y + 1, x + 84, y + 12, hk.Fill);
   std::string name, kindName;
-  UnitNameLines(Live, f.Item, name, kindName);
+  UnitNameLines(Played(), f.Item, name, kindName);
   SetPainterFont(c, "ARIAL", 8, hk.Text);
   PaintText(c, x + 2, y - 1, kindName);
   SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
@@ -627,11 +606,11 @@ void BattleScreen::DrawCombatUnitPanel(TFieldPos p, int x, int y) {
   int experience = f.Experience;
   for (int k = 1; k <= 5; ++k) catalogue[k] = std::max<int>(0, it.Skills[k]);
   if (player && f.Slot >= 1 && f.Slot <= MaxOwnedUnits) {
-    for (int k = 1; k <= 5; ++k) current[k] = std::max<int>(0, OwnedUnits[f.Slot].Skills[k]);
-    experience = OwnedUnits[f.Slot].Experience;
+    for (int k = 1; k <= 5; ++k) current[k] = std::max<int>(0, Played().ownedUnits[f.Slot].Skills[k]);
+    experience = Played().ownedUnits[f.Slot].Experience;
   } else {
     for (int k = 1; k <= 5; ++k) current[k] = catalogue[k];
-    if (Encounter.CombatType >= 1 && Encounter.CombatType <= 5) current[Encounter.CombatType] = f.Strength;
+    if (Played().encounter.CombatType >= 1 && Played().encounter.CombatType <= 5) current[Played().encounter.CombatType] = f.Strength;
   }
 
   static const char* labels[6] = {"", "Convert", "Legal", "Army", "Urban", "A i r"};
@@ -699,17 +678,17 @@ void BattleScreen::ToggleDragSquare(int x, int y) {
 
 void BattleScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   if (closeRequested_) return;
-  if (Game.CombatPhase == CombatPhase::Deploy) {
-    DraggedSlot = RosterUnitAt(Live, x, y);
+  if (Played().game.CombatPhase == CombatPhase::Deploy) {
+    DraggedSlot = RosterUnitAt(Played(), x, y);
     if (DraggedSlot != 0) {
       Dragging = true;
       DragX = 850;
       DragY = 100;
     }
-  } else if (Game.CombatPhase == CombatPhase::Fight) {
-    const TFieldPos p = FieldAt(Live, x, y);
+  } else if (Played().game.CombatPhase == CombatPhase::Fight) {
+    const TFieldPos p = FieldAt(Played(), x, y);
     if (!IsBoardField(p)) return;
-    const TBattleField& f = Field(Live, p);
+    const TBattleField& f = Field(Played(), p);
     // An empty field has nothing to move.
     if (f.Item == 0) return;
     if (f.Colour != ColourBlue) {
@@ -735,7 +714,7 @@ void BattleScreen::FormMouseMove(TShiftState, int x, int y) {
   bool shown = false;
   ForEachField([&](TFieldPos p) {
     if (shown) return;
-    const TBattleField& f = Field(Live, p);
+    const TBattleField& f = Field(Played(), p);
     const int code = FieldCode(p);
     const bool over = f.Item != 0 && f.X <= x && x < f.X + 70 && f.Y <= y && y < f.Y + 70;
     if (over && code != HoverField) {
@@ -754,36 +733,36 @@ void BattleScreen::FormMouseUp(TMouseButton, TShiftState, int x, int y) {
   Dragging = false;
   ToggleDragSquare(DragX, DragY);
   if (closeRequested_) return;
-  if (Game.CombatPhase == CombatPhase::Deploy) DeploymentDrop(x, y);
-  else if (Game.CombatPhase == CombatPhase::Fight) FightingDrop(x, y);
+  if (Played().game.CombatPhase == CombatPhase::Deploy) DeploymentDrop(x, y);
+  else if (Played().game.CombatPhase == CombatPhase::Fight) FightingDrop(x, y);
 }
 
 void BattleScreen::DeploymentDrop(int x, int y) {
-  const TFieldPos p = FieldAt(Live, x, y);
+  const TFieldPos p = FieldAt(Played(), x, y);
   if (!IsBoardField(p)) return;
   if (p.Side != SidePlayer) {
     ::ShowMessage("YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
     return;
   }
-  if (Field(Live, p).Item != 0) {
+  if (Field(Played(), p).Item != 0) {
     ::ShowMessage("YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
     return;
   }
-  DeployRosterUnit(Live, DraggedSlot, p.Column, p.Row);
+  DeployRosterUnit(Played(), DraggedSlot, p.Column, p.Row);
   DraggedSlot = 0;
 }
 
 void BattleScreen::FightingDrop(int x, int y) {
   DraggedSlot = 0;
-  const TFieldPos p = FieldAt(Live, x, y);
+  const TFieldPos p = FieldAt(Played(), x, y);
   if (!IsBoardField(p) || p == DragFrom) return;
-  const TBattleField& to = Field(Live, p);
+  const TBattleField& to = Field(Played(), p);
   if (to.Colour != ColourBlue) {
     ::ShowMessage("YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
     return;
   }
-  if (to.Owner == OwnerPlayer) SwapFieldUnits(Live, DragFrom, p);
-  else AnimateFieldMove(Live, DragFrom, p);
+  if (to.Owner == OwnerPlayer) SwapFieldUnits(Played(), DragFrom, p);
+  else AnimateFieldMove(Played(), DragFrom, p);
 }
 
 // ---------------------------------------------------------------- the battle's view
@@ -796,25 +775,25 @@ int Frame(int set, int i) { return set * 6 + i - 1; }
 }  // namespace
 
 void BattleScreenView::ComposeFieldTile(TFieldPos p) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   DrawUnitTile(f.Item, f.Strength, static_cast<byte>(f.Slot), f.Owner == OwnerComputer ? 1 : 0, false);
 }
 
 void BattleScreenView::LoadEmptyPicture(TFieldPos p) {
-  if (const TBitmap* b = screen_.FieldBackground(Field(Live, p).BackgroundNo)) {
+  if (const TBitmap* b = screen_.FieldBackground(Field(Played(), p).BackgroundNo)) {
     TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
     TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
   } else {
-    SaveTileBackground(Field(Live, p).X, Field(Live, p).Y);
+    screen_.SaveTileBackground(Field(Played(), p).X, Field(Played(), p).Y);
   }
 }
 
 void BattleScreenView::MoveFieldTile(TFieldPos from, int x, int y, int step) {
-  const TBattleField& f = Field(Live, from);
+  const TBattleField& f = Field(Played(), from);
   if (f.Item == 0) return;
   LoadEmptyPicture(from);
   ComposeFieldTile(from);
-  AnimateUnitMove(f.X, f.Y, x, y, step);
+  screen_.AnimateUnitMove(f.X, f.Y, x, y, step);
 }
 
 void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
@@ -824,43 +803,43 @@ void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
 
 void BattleScreenView::ReturnFromApproach(TFieldPos from, int x, int y) {
   TileBackgroundBuffer = approachBackground_;
-  RestoreTileBackground(x, y);
+  screen_.RestoreTileBackground(x, y);
   DrawFieldUnit(from);
 }
 
 void BattleScreenView::MoveFromApproach(TFieldPos from, int x, int y, TFieldPos to) {
   TileBackgroundBuffer = approachBackground_;
   ComposeFieldTile(from);
-  AnimateUnitMove(x, y, Field(Live, to).X, Field(Live, to).Y, MoveStep);
+  screen_.AnimateUnitMove(x, y, Field(Played(), to).X, Field(Played(), to).Y, MoveStep);
 }
 
 void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
-  const TBattleField& fa = Field(Live, a);
-  const TBattleField& fb = Field(Live, b);
+  const TBattleField& fa = Field(Played(), a);
+  const TBattleField& fb = Field(Played(), b);
   if (fa.Item == 0) return;
-  const int waitX = SwapWaitX(Live, a, b);
+  const int waitX = SwapWaitX(Played(), a, b);
   // A steps aside next to B.
   LoadEmptyPicture(a);
   ComposeFieldTile(a);
-  AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
   const TBitmap underA = TileBackgroundBuffer;
   // B steps down out of its place.
   TBitmap underB;
   if (fb.Item != 0) {
     LoadEmptyPicture(b);
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
     underB = TileBackgroundBuffer;
   }
   // A takes B's place.
   TileBackgroundBuffer = underA;
   ComposeFieldTile(a);
-  AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
+  screen_.AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
   // B takes A's place.
   if (fb.Item != 0) {
     TileBackgroundBuffer = underB;
     ComposeFieldTile(b);
-    AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
+    screen_.AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
   } else {
     DrawEmptyField(a);
   }
@@ -881,10 +860,10 @@ void BattleScreenView::DrawClockBox(int x, int y) { ::DrawClockBox(x, y, 0, scre
 void BattleScreenView::SetTurnCaption(const std::string& caption) { screen_.TurnLabel.SetCaption(caption); }
 void BattleScreenView::ClearRosterPlace(int entry) { screen_.ClearRosterPlace(entry); }
 
-void BattleScreenView::PlayUnitSound(word item) { PlaySoundEffect(item); }
+void BattleScreenView::PlayUnitSound(word item) { PlaySoundEffect(Played(), item); }
 
 void BattleScreenView::ExplodeOverField(TFieldPos p, int set, int frameMs) {
-  const TBattleField& f = Field(Live, p);
+  const TBattleField& f = Field(Played(), p);
   for (int i = 1; i <= 6; ++i) {
     ComposeFieldTile(p);
     ExplosionImages.Draw(UnitPictureBuffer.Canvas(), 15, 20, Frame(set, i));
@@ -894,12 +873,12 @@ void BattleScreenView::ExplodeOverField(TFieldPos p, int set, int frameMs) {
 }
 
 void BattleScreenView::HitEffect(TFieldPos defender, int set, int frameMs) {
-  if (Field(Live, defender).Item == 0) return;
+  if (Field(Played(), defender).Item == 0) return;
   ExplodeOverField(defender, set, frameMs);
 }
 
 void BattleScreenView::ConversionEffect(TFieldPos target, int frameMs) {
-  if (Field(Live, target).Item == 0) return;
+  if (Field(Played(), target).Item == 0) return;
   ExplodeOverField(target, 2, frameMs);
   DrawFieldUnit(target);
 }
@@ -920,9 +899,7 @@ void BattleScreenView::HQHitEffect(byte hitSide, int set, int frameMs, int endMs
 
 void BattleScreenView::Tell(const std::string& text) { ::ShowMessage(text); }
 
-void BattleScreenView::ShowCodedDialog(int) {
-  if (messageDialog) messageDialog->ShowModal();
-}
+void BattleScreenView::ShowCodedDialog(int) { Navigator().ShowCodedMessage(); }
 
 void BattleScreenView::ClearRepositioningLog() { screen_.RepositioningLog.Clear(); }
 void BattleScreenView::LogRepositioning(const std::string& line) { screen_.RepositioningLog.Add(line); }
@@ -930,37 +907,25 @@ void BattleScreenView::CloseBattle() { screen_.RequestClose(); }
 
 // ---------------------------------------------------------------- a tile moving over the screen
 
-namespace {
-
-TCanvas* BattleCanvas() { return battleScreen ? &battleScreen->Canvas() : nullptr; }
-
-}  // namespace
-
-void SaveTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::SaveTileBackground(int x, int y) {
   TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), *screen,
+  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), Canvas(),
                                          Rect(x, y, x + TileWidth, y + TileHeight));
 }
 
-void RestoreTileBackground(int x, int y) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
-  screen->CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
-                   Rect(0, 0, TileWidth, TileHeight));
+void BattleScreen::RestoreTileBackground(int x, int y) {
+  Canvas().CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
+                    Rect(0, 0, TileWidth, TileHeight));
 }
 
-void MoveTileStep(int oldX, int oldY, int newX, int newY) {
-  TCanvas* screen = BattleCanvas();
-  if (!screen) return;
+void BattleScreen::MoveTileStep(int oldX, int oldY, int newX, int newY) {
   RestoreTileBackground(oldX, oldY);
   SaveTileBackground(newX, newY);
-  screen->Draw(newX, newY, UnitPictureBuffer);
+  Canvas().Draw(newX, newY, UnitPictureBuffer);
   Delay(40);
 }
 
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
+void BattleScreen::AnimateUnitMove(int x0, int y0, int x1, int y1, int step) {
   TLinePath path;
   ComputeLinePath(static_cast<word>(std::max(0, x0)), static_cast<word>(std::max(0, y0)),
                   static_cast<word>(std::max(0, x1)), static_cast<word>(std::max(0, y1)),

@@ -1,16 +1,15 @@
 // The battle screen: the board, the roster strip, the side panels and the mouse that deploys and moves units.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "combat/BattleView.h"
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
 #include "platform/Graphics.h"
-
-// Shows or hides the deployment controls together; "FIGHT" takes the opposite state.
-void ShowDeployControls(bool visible);
 
 class BattleScreen;
 
@@ -111,6 +110,18 @@ class BattleScreen : public TForm {
   // Closes the screen at the end of the current handler; the battle is over.
   void RequestClose();
   bool CloseRequested() const { return closeRequested_; }
+  // Shows or hides the deployment controls together; "FIGHT" takes the opposite state.
+  void ShowDeployControls(bool visible);
+
+  // ---- a unit tile moving over the screen ----
+  // Keep and put back the 74 x 104 area under a moving tile.
+  void SaveTileBackground(int x, int y);
+  void RestoreTileBackground(int x, int y);
+  // One step of a move: the old place restored, the new one saved, the tile drawn there, 40 ms.
+  void MoveTileStep(int oldX, int oldY, int newX, int newY);
+  // Moves the tile in UnitPictureBuffer along the line (x0, y0)-(x1, y1), step pixels at a time;
+  // TileBackgroundBuffer must hold what belongs at (x0, y0) once the tile has left.
+  void AnimateUnitMove(int x0, int y0, int x1, int y1, int step);
 
   // Mouse state.
   bool Dragging = false;
@@ -138,6 +149,10 @@ class BattleScreen : public TForm {
   std::unique_ptr<TBitmap> backdrop_;
   std::string backdropColours_;
   const TBitmap* Backdrop();
+  // The lower band's pictures, read and decoded once per battle.
+  std::map<std::string, TBitmap> bandPictures_;
+  const TBitmap& BandPicture(const std::string& rel);
+  void DrawBandPicture(TCanvas& c, int x, int y, const std::string& rel, bool whiteKey);
   void DrawLowerBandGround(TCanvas& c);
   void DrawLowerBandOver();
   std::unique_ptr<TBitmap> fieldBackgrounds_[19];  // 1..18
@@ -145,15 +160,3 @@ class BattleScreen : public TForm {
   bool closeRequested_ = false;
   bool mapWasShown_ = false;  // the map comes back only if the battle hid it
 };
-
-extern BattleScreen* battleScreen;
-
-// ---- a unit tile moving over the battle screen ----
-// Keep and put back the battle screen's 74 x 104 area under a moving tile.
-void SaveTileBackground(int x, int y);
-void RestoreTileBackground(int x, int y);
-// One step of a move: the old place restored, the new one saved, the tile drawn there, 40 ms.
-void MoveTileStep(int oldX, int oldY, int newX, int newY);
-// Moves the tile in UnitPictureBuffer along the line (x0, y0)-(x1, y1), step pixels at a time;
-// TileBackgroundBuffer must hold what belongs at (x0, y0) once the tile has left.
-void AnimateUnitMove(int x0, int y0, int x1, int y1, int step);

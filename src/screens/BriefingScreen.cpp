@@ -7,11 +7,10 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
+#include "screens/Screens.h"
 #include "screens/GoalPicture.h"
 #include "state/Codes.h"
-
-BriefingScreen* briefingScreen = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
@@ -33,22 +32,22 @@ void Shadowed(TCanvas& c, int x, int y, const std::string& text) {
 }
 
 std::string TargetName() {
-  const word id = Game.GoalTarget;
-  return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Name.Str() : std::string();
+  const word id = Played().game.GoalTarget;
+  return id >= 1 && id <= MaxCatalogue ? Played().catalogue[id].Name.Str() : std::string();
 }
 
 std::string TargetArea() {
-  const word g = Game.GoalAmount;
-  return AreaName(g >= 1 && g <= MaxEnemyGroups ? EnemyGroups[g].HomeArea : 0);
+  const word g = Played().game.GoalAmount;
+  return AreaName(g >= 1 && g <= MaxEnemyGroups ? Played().enemyGroups[g].HomeArea : 0);
 }
 
 }  // namespace
 
 Arr<std::string, 1, 12> BriefingLines(word key) {
   Arr<std::string, 1, 12> l;
-  const std::string money = FormatMoney(static_cast<int32_t>(Game.GoalAmount) * 1000);
+  const std::string money = FormatMoney(static_cast<int32_t>(Played().game.GoalAmount) * 1000);
   const std::string name = TargetName();
-  const std::string days = std::to_string(Game.DeadlineDay);
+  const std::string days = std::to_string(Played().game.DeadlineDay);
   auto profitNote = [&l] {
     l[9] = "(*) Profit shows how much money you`ve actually made during the mission.";
     l[10] = "    Profit is a sum of all current agency assets (cash, cargo value,";
@@ -146,12 +145,9 @@ void BriefingScreen::FormClick() {
 
 void BriefingScreen::TutorialTimerTimer() {
   if (!Visible()) return;
-  if (Game.TutorialMode) {
-    if (tutorialPopup && tutorialPopup->Visible()) return;
-    if (tutorialPopup) {
-      tutorialPopup->Tag = 5;
-      tutorialPopup->ShowModal();
-    }
+  if (Played().game.TutorialMode) {
+    if (Navigator().TutorialShowing()) return;
+    Navigator().ShowTutorial(5);
   }
   TutorialTimer.SetEnabled(false);
 }
@@ -173,9 +169,9 @@ void BriefingScreen::DrawBriefingText() {
   TCanvas& c = Canvas();
   UseFont(c, "COURIER NEW", 22, fsBold);
   c.Font.Color = clBlack;
-  c.TextOut(6, 11, Game.ScenarioName.Str());
+  c.TextOut(6, 11, Played().game.ScenarioName.Str());
   c.Font.Color = clRed;
-  c.TextOut(5, 10, Game.ScenarioName.Str());
+  c.TextOut(5, 10, Played().game.ScenarioName.Str());
 
   UseFont(c, "ARIAL", 10, 0);
   c.Font.Color = clBlack;
@@ -184,21 +180,21 @@ void BriefingScreen::DrawBriefingText() {
   c.TextOut(5, 73, "Mission Time:");
 
   UseFont(c, "ARIAL", 11, fsBold);
-  switch (Game.GoalType) {
+  switch (Played().game.GoalType) {
     case 1: Shadowed(c, 5, 86, "As soon as possible."); break;
     case 2:
     case 4:
     case 5:
-    case 6: Shadowed(c, 5, 86, std::to_string(Game.DeadlineDay) + " days."); break;
+    case 6: Shadowed(c, 5, 86, std::to_string(Played().game.DeadlineDay) + " days."); break;
     case 3: Shadowed(c, 5, 86, ""); break;
     default: break;
   }
 
-  const word g = Game.GoalAmount;
-  const byte area = Game.GoalType == GoalType::Eliminate && g >= 1 && g <= MaxEnemyGroups ? EnemyGroups[g].HomeArea : 0;
-  DrawGoal(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, c, 5, 52, 315, 5, area);
+  const word g = Played().game.GoalAmount;
+  const byte area = Played().game.GoalType == GoalType::Eliminate && g >= 1 && g <= MaxEnemyGroups ? Played().enemyGroups[g].HomeArea : 0;
+  DrawGoal(Played().game.GoalType, Played().game.GoalTarget, Played().game.GoalAmount, Played().game.DeadlineDay, c, 5, 52, 315, 5, area);
 
-  const Arr<std::string, 1, 12> lines = BriefingLines(static_cast<word>(Game.GoalType * 100 + Game.BriefingVariant));
+  const Arr<std::string, 1, 12> lines = BriefingLines(static_cast<word>(Played().game.GoalType * 100 + Played().game.BriefingVariant));
   UseFont(c, "COURIER NEW", 13, fsBold);
   for (int pass = 0; pass < 2; ++pass) {
     const int d = pass == 0 ? 1 : 0;
@@ -225,7 +221,7 @@ void BriefingScreen::DrawStartingForces() {
   // Four tiles to a row, counted by tiles drawn: slots freed in play leave no holes in the rows.
   int rowOffset = 0, x = 0, drawn = 0;
   for (int s = 1; s <= MaxOwnedUnits && drawn < MaxBriefingTiles; ++s) {
-    const word item = OwnedUnits[s].Item;
+    const word item = Played().ownedUnits[s].Item;
     if (item == 0) continue;
     if (drawn > 0 && drawn % TilesPerRow == 0) {
       rowOffset += 79;
@@ -250,7 +246,7 @@ void BriefingScreen::DrawStartingForces() {
   x = 0;
   drawn = 0;
   for (int r = 1; r <= MaxStations; ++r) {
-    const TStation& st = Stations[r];
+    const TStation& st = Played().stations[r];
     if (st.Type == 0) continue;
     if (drawn > 0 && drawn % StationsPerRow == 0) {
       rowOffset += 50;
@@ -262,11 +258,17 @@ void BriefingScreen::DrawStartingForces() {
       picture.SetScale(jsQuarter);
       c.Draw(500 + x, ys + rowOffset, picture);
     });
-    if (st.Country >= 1 && st.Country <= MaxCountries && Countries[st.Country].FlagIndex != 0)
-      FlagImages.Draw(c, 507 + x, ys + rowOffset - 3, Countries[st.Country].FlagIndex - 1);
+    if (st.Country >= 1 && st.Country <= MaxCountries && Played().countries[st.Country].FlagIndex != 0)
+      FlagImages.Draw(c, 507 + x, ys + rowOffset - 3, Played().countries[st.Country].FlagIndex - 1);
     UseFont(c, "ARIAL", 7, fsBold);
-    Shadowed(c, 500 + x, ys + rowOffset + 24, st.Type <= 5 ? StationTypes[st.Type].Name.Str().substr(0, 5) : "");
+    Shadowed(c, 500 + x, ys + rowOffset + 24, st.Type <= 5 ? Played().stationTypes[st.Type].Name.Str().substr(0, 5) : "");
     x += 37;
     ++drawn;
   }
+}
+
+void BriefingScreen::DrawTutorialHints(int page) {
+  if (page != 13) return;
+  WriteTutorialHint(Canvas(), 221, 186, 220, 185, "Now, read mission briefing", 13);
+  WriteTutorialHint(Canvas(), 240, 204, 241, 205, "then click to continue.", 13);
 }

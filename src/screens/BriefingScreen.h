@@ -24,6 +24,7 @@ class BriefingScreen : public TForm {
 
   void DrawBriefingText();
   void DrawStartingForces();
-};
 
-extern BriefingScreen* briefingScreen;
+  // The tutorial's hint for its page 13, left on the briefing after the popup closes.
+  void DrawTutorialHints(int page);
+};

@@ -7,9 +7,7 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-#include "screens/MarketScreen.h"
-
-BuyUnitDialog* buyUnitDialog = nullptr;
+#include "screens/Played.h"
 
 BuyUnitDialog::BuyUnitDialog() {
   SetBorderStyle(bsNone);
@@ -36,24 +34,30 @@ BuyUnitDialog::BuyUnitDialog() {
   CancelHintLabel.OnClick = [this] { CancelButtonClick(); };
 }
 
+void BuyUnitDialog::Offering(const TItem& offer) { Offer = offer; }
+
+bool BuyUnitDialog::Ask(const TItem& offer) {
+  Offering(offer);
+  ShowModal();
+  return Purchase && Purchase->Done();
+}
+
 void BuyUnitDialog::FormActivate() {
-  Item = static_cast<word>(Tag);
   // Only "Buy" buys: whatever else closes the dialog leaves nothing bought.
   Purchase.reset();
-  const int row = MarketSelectedRow;
-  const TItem& offer = row >= 1 && row <= CategoryOffers[0].Id ? CategoryOffers[row] : Catalogue[Item <= MaxCatalogue ? Item : 0];
-  QuestionLabel.SetCaption(("You want to buy " + offer.Name.Str()).substr(0, 41));
+  QuestionLabel.SetCaption(("You want to buy " + Offer.Name.Str()).substr(0, 41));
   ForcesLabel.SetCaption(std::string("for ") + AgencyWord + " forces?");
-  PriceLabel.SetCaption(("Unit price: " + FormatMoney(offer.Price)).substr(0, 26));
+  PriceLabel.SetCaption(("Unit price: " + FormatMoney(Offer.Price)).substr(0, 26));
 }
 
 void BuyUnitDialog::FormPaint() {
   TCanvas& c = Canvas();
   DrawDataPicture(c, 0, 0, "\\SLI\\SCR\\FULL\\NEBO1.JPG");
-  if (Item >= 1 && Item <= MaxCatalogue) {
-    DrawUnitTile(Item, 0, 0, 0, true);
+  const word item = Offer.Id;
+  if (item >= 1 && item <= MaxCatalogue) {
+    DrawUnitTile(item, 0, 0, 0, true);
     c.Draw(50, 25, UnitPictureBuffer);
-    DrawUnitCard(126, 25, Item, 0, c);
+    DrawUnitCard(126, 25, item, 0, c);
   }
   c.Pen.Color = clBlack;
   c.Pen.Width = 3;
@@ -66,9 +70,9 @@ void BuyUnitDialog::FormPaint() {
 void BuyUnitDialog::FormClick() { CancelButtonClick(); }
 
 void BuyUnitDialog::BuyButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   // The refusal shows over this dialog, before it closes.
-  Purchase = BuyUnit(Live, Offer.Id == Item ? Offer : Catalogue[Item <= MaxCatalogue ? Item : 0]);
+  Purchase = BuyUnit(Played(), Offer);
   if (!Purchase->message.empty()) ShowMessage(Purchase->message);
   Close();
 }

@@ -8,15 +8,20 @@
 #include "platform/Form.h"
 #include "world/Trade.h"
 
-// Tag in: the catalogue id. Purchase out: what "Buy" did; empty when the dialog closed any other way.
+// In: the offer (Offering, or Ask which also shows the dialog). Out: Purchase, what "Buy" did; empty when
+// the dialog closed any other way.
 class BuyUnitDialog : public TForm {
  public:
   BuyUnitDialog();
 
+  // The offer the next showing asks about.
+  void Offering(const TItem& offer);
+  // Asks about the offer; true when the unit was bought.
+  bool Ask(const TItem& offer);
+
   TLabel QuestionLabel, ForcesLabel, PriceLabel, CancelHintLabel;
   TButton BuyButton, CancelButton;
-  word Item = 0;  // what this showing offers
-  TItem Offer;    // the market's offer of it, at the price paid
+  TItem Offer;  // the market's offer, at the price it asks
   std::optional<UnitPurchase> Purchase;
 
   void FormActivate() override;
@@ -25,5 +30,3 @@ class BuyUnitDialog : public TForm {
   void BuyButtonClick();
   void CancelButtonClick();
 };
-
-extern BuyUnitDialog* buyUnitDialog;

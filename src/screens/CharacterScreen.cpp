@@ -18,12 +18,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/BriefingScreen.h"
 #include "shell/MissionStart.h"
-#include "screens/MapScreen.h"
-
-CharacterScreen* characterScreen = nullptr;
-
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 const char* const AgencyNameList[16] = {
     "Black Intelligence", "SpyCom",   "Agency, Inc.", "MI-7 Inc.",       "Spy Solutions", "Guardan Co.",
@@ -110,7 +107,7 @@ CharacterScreen::CharacterScreen() {
 
 void CharacterScreen::BuildCharacterList() {
   for (word& w : CharacterList) w = 0;
-  const int n = std::clamp(HeroCount, 0, CharacterList.High);
+  const int n = std::clamp(Played().heroCount, 0, CharacterList.High);
   CharacterList[0] = static_cast<word>(n);
   for (int i = 1; i <= n; ++i) CharacterList[i] = static_cast<word>(i);
 }
@@ -234,7 +231,7 @@ void CharacterScreen::FormPaint() {
     Shadowed(c, 35, y, titles[i] ? titles[i] : std::string(" Choose Name and ") + AgencyWord, clYellow);
   }
 
-  if (Game.TutorialMode) {
+  if (Played().game.TutorialMode) {
     DrawTutorialLabel(220, 2, c);
     DrawTutorialLabel(300, 557, c);
     SetPainterFont(c, "ARIAL", 12, clYellow);
@@ -251,7 +248,7 @@ void CharacterScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   if (cell == 0) return;
   const int index = cell + CharacterStripOffset;
   if (index > CharacterList[0] || index > CharacterList.High) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   if (SelectedCharacterIndex != 0) MarkSelectedCharacter(false);
   SelectedCharacterIndex = static_cast<byte>(index);
   MarkSelectedCharacter(true);
@@ -265,7 +262,7 @@ void CharacterScreen::ClearConfirmBox() {
 
 void CharacterScreen::PreviousCharacterButtonClick() {
   if (CharacterStripOffset == 0) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
   ClearConfirmBox();
@@ -275,7 +272,7 @@ void CharacterScreen::PreviousCharacterButtonClick() {
 
 void CharacterScreen::NextCharacterButtonClick() {
   if (CharacterStripOffset + VisibleCells >= CharacterList[0]) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   MarkSelectedCharacter(false);
   SelectedCharacterIndex = 0;
   ClearConfirmBox();
@@ -309,10 +306,10 @@ void CharacterScreen::SlideCharacterStrip(byte direction) {
 
 void CharacterScreen::ConfirmButtonClick() {
   if (SelectedCharacterIndex == 0) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   // The character joins slot 0 once per showing, whatever happens to the names file.
   if (!characterAdded_) {
-    JoinCharacter(Live, CharacterList[SelectedCharacterIndex]);
+    JoinCharacter(Played(), CharacterList[SelectedCharacterIndex]);
     characterAdded_ = true;
   }
   try {
@@ -321,11 +318,11 @@ void CharacterScreen::ConfirmButtonClick() {
     // The file only proposes the names next time: the game goes on without it.
     Application().HandleException(e);
   }
-  NameAgency(Live, PlayerNameEdit.Text(), AgencyNameEdit.Text());
-  briefingScreen->ShowModal();
+  NameAgency(Played(), PlayerNameEdit.Text(), AgencyNameEdit.Text());
+  Navigator().ShowBriefing();
   Hide();
   Close();
-  mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void CharacterScreen::AgencyNameComboBoxChange() {

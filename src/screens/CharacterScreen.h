@@ -68,5 +68,3 @@ class CharacterScreen : public TForm {
   // Set once "Confirm" has put the character into slot 0 in this showing.
   bool characterAdded_ = false;
 };
-
-extern CharacterScreen* characterScreen;

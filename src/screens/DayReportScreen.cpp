@@ -10,24 +10,22 @@
 #include "screens/Panels.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
+#include "game/StationRecords.h"
 #include "platform/Paths.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/StationPurchaseScreen.h"
-
-DayReportScreen* dayReport = nullptr;
+#include "shell/MissionStart.h"
+#include "screens/Played.h"
 
 namespace {
 
 constexpr int W = 515, H = 348;
 
 bool IsCountry(int c) { return c >= 1 && c <= MaxCountries; }
-std::string CountryName(int c) { return IsCountry(c) ? Countries[c].Name.Str() : std::string(); }
-
+std::string CountryName(int c) { return IsCountry(c) ? Played().countries[c].Name.Str() : std::string(); }
 
 int StationCount() {
   int n = 0;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) ++n;
+    if (Played().stations[r].Type != 0) ++n;
   return n;
 }
 
@@ -43,13 +41,12 @@ void Line(TCanvas& c, int x0, int y0, int x1, int y1, TColor colour, int width =
 
 }  // namespace
 
-
 int StationRowHeight(int stations) { return stations < 19 ? 15 : (stations <= 22 ? 13 : 11); }
 
 std::string DayNewsLine(const TDayNewsEntry& e) {
   const std::string name = CountryName(e.Country);
   // Only sanctions, cold war and war name another country; the others leave Opponent unset.
-  auto other = [&e] { return IsCountry(e.Country) ? CountryName(Countries[e.Country].Opponent) : std::string(); };
+  auto other = [&e] { return IsCountry(e.Country) ? CountryName(Played().countries[e.Country].Opponent) : std::string(); };
   switch (e.NewStatus) {
     case 0: return "situation restored in " + name;
     case 1:
@@ -63,26 +60,25 @@ std::string DayNewsLine(const TDayNewsEntry& e) {
 
 std::vector<std::string> EnemyActivityLines() {
   std::vector<std::string> lines;
-  const int count = EnemyMoveCount(Live);
+  const int count = EnemyMoveCount(Played());
   for (int i = 1; i <= count; ++i) {
-    const TEnemyMove& m = EnemyMoves[i];
+    const TEnemyMove& m = Played().enemyMoves[i];
     if (m.Cover == 0) continue;
-    const word leader = (m.Group >= 1 && m.Group <= MaxEnemyGroups) ? EnemyGroups[m.Group].Leader : 0;
-    const std::string who = (leader >= 1 && leader <= MaxCatalogue) ? Catalogue[leader].Name.Str() : std::string();
+    const word leader = (m.Group >= 1 && m.Group <= MaxEnemyGroups) ? Played().enemyGroups[m.Group].Leader : 0;
+    const std::string who = (leader >= 1 && leader <= MaxCatalogue) ? Played().catalogue[leader].Name.Str() : std::string();
     const std::string what =
         m.Cover == 1 ? who + " has left " + CountryName(m.From) : who + " arrived in " + CountryName(m.To);
-    const byte type = IsCountry(m.Reporter) ? Countries[m.Reporter].StationType : 0;
-    const std::string typeName = (type >= 1 && type <= 5) ? StationTypes[type].Name.Str() : std::string();
+    const byte type = IsCountry(m.Reporter) ? Played().countries[m.Reporter].StationType : 0;
+    const std::string typeName = (type >= 1 && type <= 5) ? Played().stationTypes[type].Name.Str() : std::string();
     lines.push_back("From " + CountryName(m.Reporter) + " " + typeName + ":");
     lines.push_back(what);
   }
   return lines;
 }
 
-void ShowDailyReport(int days) {
-  if (!dayReport) return;
-  dayReport->Tag = days;
-  dayReport->ShowModal();
+void DayReportScreen::ShowReport(int days) {
+  Days = days;
+  ShowModal();
 }
 
 DayReportScreen::DayReportScreen() {
@@ -116,14 +112,14 @@ void DayReportScreen::FormPaint() {
   c.FillRect(Rect(1, H - 25, W - 2, H - 2));
 
   c.Brush.Style = bsClear;
-  std::string goal = GoalText(Live, Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, 1);
+  std::string goal = GoalText(Played(), Played().game.GoalType, Played().game.GoalTarget, Played().game.GoalAmount, Played().game.DeadlineDay, 1);
   if (goal.size() > 200) goal.resize(200);
   goal = "Mission Objective: " + goal;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut((W - c.TextWidth(goal)) / 2, 324, goal);
 
   SetPainterFont(c, "ARIAL", 12, clBlack, fsBold);
-  c.TextOut(20, 5, "End of Day " + std::to_string(static_cast<int>(Game.Day) - 1));
+  c.TextOut(20, 5, "End of Day " + std::to_string(static_cast<int>(Played().game.Day) - 1));
   SetPainterFont(c, "ARIAL", 10, clBlack, fsBold);
   c.TextOut(20, 20, "Daily Report");
 
@@ -138,16 +134,16 @@ void DayReportScreen::FormPaint() {
   int64_t total = 0;
   int k = 0;
   for (int s = 1; s <= MaxStations; ++s) {
-    const TStation& st = Stations[s];
+    const TStation& st = Played().stations[s];
     if (st.Type == 0) continue;
     ++k;
     const int y = 30 + k * r;
     StationImages.Draw(c, 319, y, st.Type - 1);
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
-    c.TextOut(335, y, st.Type <= 5 ? StationTypes[st.Type].Name.Str() : std::string());
+    c.TextOut(335, y, st.Type <= 5 ? Played().stationTypes[st.Type].Name.Str() : std::string());
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.TextOut(380, y, CountryName(st.Country));
-    const int32_t p = StationPrice(Live, st.Country, st.Type, 1);
+    const int32_t p = StationPrice(Played(), st.Country, st.Type, 1);
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
     RightText(c, 505, y, FormatMoney(p));
     total += p;
@@ -157,7 +153,7 @@ void DayReportScreen::FormPaint() {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(405, y + 4, "Total:");
     SetPainterFont(c, "ARIAL", 8, clGreen, 0);
-    RightText(c, 505, y + 4, std::to_string(Tag) + "x " + FormatMoney(Saturate32(total)));
+    RightText(c, 505, y + 4, std::to_string(Days) + "x " + FormatMoney(Saturate32(total)));
     Line(c, 320, y, 515, y, clBlack);
     DrawDataPicture(c, 366, y + 5, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   }
@@ -166,23 +162,23 @@ void DayReportScreen::FormPaint() {
 
   SetPainterFont(c, "ARIAL", 10, clNavy, fsBold);
   c.TextOut(20, 48, "World News:");
-  const int news = DayNewsCount(Live) <= MaxDayNews ? DayNewsCount(Live) : MaxDayNews;
+  const int news = DayNewsCount(Played()) <= MaxDayNews ? DayNewsCount(Played()) : MaxDayNews;
   if (news == 0) {
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.TextOut(20, 63, "None");
   }
   for (int i = 1; i <= news; ++i) {
     Line(c, 20, 61 + 14 * i, 300, 61 + 14 * i, clBlack);
-    DrawStatusBadge(static_cast<sbyte>(DayNews[i].NewStatus), c, 20, 50 + 14 * i, 0);
+    DrawStatusBadge(static_cast<sbyte>(Played().dayNews[i].NewStatus), c, 20, 50 + 14 * i, 0);
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);
     c.Brush.Style = bsClear;
-    c.TextOut(104, 48 + 14 * i, DayNewsLine(DayNews[i]));
+    c.TextOut(104, 48 + 14 * i, DayNewsLine(Played().dayNews[i]));
   }
 
   SetPainterFont(c, "ARIAL", 10, clNavy, fsBold);
   c.Brush.Style = bsClear;
   c.TextOut(20, 255, "Enemy Activity:");
-  if (EnemyMoveCount(Live) == 0) {
+  if (EnemyMoveCount(Played()) == 0) {
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(20, 255 + r, "None");
     return;

@@ -9,11 +9,13 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// Tag in: the number of days passed. The end of day has paid the stations' profit for them already;
-// the report shows it.
+// The end of day has paid the stations' profit for the days passed already; the report shows it.
 class DayReportScreen : public TForm {
  public:
   DayReportScreen();
+
+  // The days the report covers.
+  int Days = 0;
 
   TButton CloseButton;
 
@@ -21,12 +23,9 @@ class DayReportScreen : public TForm {
   void FormPaint() override;
   void FormClick() override;
   void CloseButtonClick();
+  // Shows the report for days passed, modally.
+  void ShowReport(int days);
 };
-
-extern DayReportScreen* dayReport;
-
-// Shows the report for days passed, modally.
-void ShowDailyReport(int days);
 
 // The height of a station row: 15 pixels for up to 18 stations, 13 for 19..22, 11 for more.
 int StationRowHeight(int stations);

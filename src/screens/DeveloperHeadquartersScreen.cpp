@@ -8,9 +8,7 @@
 #include "screens/Panels.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-
-DeveloperHeadquartersScreen* developerHeadquarters = nullptr;
-Arr<TStatBox, 1, StatBoxCount> StatBoxes;
+#include "screens/Played.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ constexpr BoxPlace BoxPlaces[StatBoxCount] = {
     {"Urban", 15, 390},    {"Lawyers", 210, 390},       {"Convert", 405, 390},
 };
 
-std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
 const char* ShortStatus(int s) {
   switch (s) {
@@ -37,15 +35,15 @@ const char* ShortStatus(int s) {
   }
 }
 
-int CatalogueCount() { return Catalogue[0].Id >= 1 && Catalogue[0].Id <= MaxCatalogue ? Catalogue[0].Id : MaxCatalogue; }
+int CatalogueCount() { return Played().catalogue[0].Id >= 1 && Played().catalogue[0].Id <= MaxCatalogue ? Played().catalogue[0].Id : MaxCatalogue; }
 
 // Items dearer than 1.2 times the standard price of their kind and rank.
 std::vector<word> DearItems() {
   std::vector<word> out;
   for (int id = 1; id <= CatalogueCount() && out.size() < 100; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = Played().catalogue[id];
     if (it.Id == 0 || it.Category < 1 || it.Category > 10 || it.Kind < 1 || it.Kind > 10 || it.Rank > 3) continue;
-    const int32_t standard = ItemCategories[it.Category].Kinds[it.Kind].Prices[it.Rank];
+    const int32_t standard = Played().itemCategories[it.Category].Kinds[it.Kind].Prices[it.Rank];
     if (it.Price > RoundHalfEven(1.2 * standard)) out.push_back(static_cast<word>(id));
   }
   return out;
@@ -53,8 +51,8 @@ std::vector<word> DearItems() {
 
 std::vector<byte> CountriesAtWar() {
   std::vector<byte> out;
-  for (int c = 1; c <= Game.CountryCount && c <= MaxCountries && out.size() < 100; ++c)
-    if (Countries[c].Status == 5) out.push_back(static_cast<byte>(c));
+  for (int c = 1; c <= Played().game.CountryCount && c <= MaxCountries && out.size() < 100; ++c)
+    if (Played().countries[c].Status == 5) out.push_back(static_cast<byte>(c));
   return out;
 }
 
@@ -78,7 +76,7 @@ int StatBoxForKey(int key) {
   }
 }
 
-void InitStatBoxes() {
+void DeveloperHeadquartersScreen::InitStatBoxes() {
   for (int b = 1; b <= StatBoxCount; ++b) {
     TStatBox& box = StatBoxes[b];
     box = TStatBox{};
@@ -88,9 +86,9 @@ void InitStatBoxes() {
   }
 }
 
-void SortUnitsIntoBoxes() {
+void DeveloperHeadquartersScreen::SortUnitsIntoBoxes() {
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    const TAgencyUnit& u = OwnedUnits[s];
+    const TAgencyUnit& u = Played().ownedUnits[s];
     if (u.Item == 0) continue;
     StatBoxes[StatBoxForKey(u.Category * 10 + u.Kind)].Slots.push_back(static_cast<word>(s));
   }
@@ -99,7 +97,7 @@ void SortUnitsIntoBoxes() {
 void NewTender() {
   int slot = 0;
   for (int t = 1; t <= 10 && slot == 0; ++t)
-    if (Tenders[t].Item == 0) slot = t;
+    if (Played().tenders[t].Item == 0) slot = t;
   if (slot == 0) return;
   const std::vector<word> items = DearItems();
   const std::vector<byte> wars = CountriesAtWar();
@@ -109,21 +107,21 @@ void NewTender() {
   const word item = items[static_cast<std::size_t>(RandomRange(0, static_cast<int32_t>(items.size())))];
   const byte country = wars[static_cast<std::size_t>(RandomRange(0, static_cast<int32_t>(wars.size())))];
   const word percent = static_cast<word>(RandomRange(120, 181));
-  Tenders[slot].Item = item;
-  Tenders[slot].Country = country;
-  Tenders[slot].Percent = percent;
+  Played().tenders[slot].Item = item;
+  Played().tenders[slot].Country = country;
+  Played().tenders[slot].Percent = percent;
 }
 
 void ClearTenders() {
-  for (TTender& t : Tenders) t = TTender{};
+  for (TTender& t : Played().tenders) t = TTender{};
 }
 
 std::vector<std::string> TenderLines() {
   std::vector<std::string> out;
   for (int t = 1; t <= 10; ++t) {
-    const TTender& d = Tenders[t];
-    const std::string name = d.Item >= 1 && d.Item <= MaxCatalogue ? Catalogue[d.Item].Name.Str() : std::string();
-    const int32_t price = d.Item <= MaxCatalogue ? Catalogue[d.Item].Price : 0;
+    const TTender& d = Played().tenders[t];
+    const std::string name = d.Item >= 1 && d.Item <= MaxCatalogue ? Played().catalogue[d.Item].Name.Str() : std::string();
+    const int32_t price = d.Item <= MaxCatalogue ? Played().catalogue[d.Item].Price : 0;
     out.push_back(std::to_string(t) + "   " + name + "   " + CountryName(d.Country) + "   pCENA: " +
                   std::to_string(d.Percent) + "   RO CENA: " + std::to_string(price));
   }
@@ -171,8 +169,8 @@ void DeveloperHeadquartersScreen::DrawWorldStats() {
   TCanvas& c = Canvas();
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 7, clBlack);
-  for (int k = 1; k <= Game.CountryCount && k <= MaxCountries; ++k) {
-    const TCountry& n = Countries[k];
+  for (int k = 1; k <= Played().game.CountryCount && k <= MaxCountries; ++k) {
+    const TCountry& n = Played().countries[k];
     const int x = 250 * ((k - 1) / 39), y = 10 + 14 * ((k - 1) % 39);
     FlagImages.Draw(c, x, y, n.FlagIndex - 1);
     c.TextOut(x + 24, y, n.Name.Str());
@@ -193,7 +191,7 @@ void DeveloperHeadquartersScreen::FormMouseDown(TMouseButton, TShiftState, int x
     if (cell <= static_cast<int>(box.Slots.size())) {
       const word slot = box.Slots[static_cast<std::size_t>(cell - 1)];
       // The tile of the unit's kind, as the catalogue has it; the card beside it shows the owned unit.
-      DrawUnitTile(OwnedUnits[slot].Item, 0, 0, 0, true);
+      DrawUnitTile(Played().ownedUnits[slot].Item, 0, 0, 0, true);
       Canvas().Draw(610, 480, UnitPictureBuffer);
       DrawUnitCard(680, 480, 0, slot, Canvas());
     }

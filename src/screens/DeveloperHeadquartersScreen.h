@@ -18,12 +18,6 @@ struct TStatBox {
 constexpr int StatBoxCount = 11;
 constexpr int StatCellWidth = 32, StatCellHeight = 42;
 
-extern Arr<TStatBox, 1, StatBoxCount> StatBoxes;
-
-// The boxes emptied at their places.
-void InitStatBoxes();
-// Every owned unit put into the box of its category and kind.
-void SortUnitsIntoBoxes();
 // The box (1..11) that takes a unit of category x 10 + kind.
 int StatBoxForKey(int key);
 // The first free tender slot gets a random dear item, a country at war and 120..180 percent.
@@ -46,6 +40,10 @@ class DeveloperHeadquartersScreen : public TForm {
   void ClearTendersButtonClick();
   void ListTenders();
   void DrawWorldStats();
-};
 
-extern DeveloperHeadquartersScreen* developerHeadquarters;
+  // The statistics boxes: emptied at their places, then every owned unit put into the box of its
+  // category and kind.
+  Arr<TStatBox, 1, StatBoxCount> StatBoxes;
+  void InitStatBoxes();
+  void SortUnitsIntoBoxes();
+};

@@ -3,33 +3,32 @@
 
 #include "game/GameState.h"
 #include "state/Codes.h"
-
-DeveloperServiceScreen* developerService = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
-int CatalogueCount() { return Catalogue[0].Id >= 1 && Catalogue[0].Id <= MaxCatalogue ? Catalogue[0].Id : MaxCatalogue; }
+int CatalogueCount() { return Played().catalogue[0].Id >= 1 && Played().catalogue[0].Id <= MaxCatalogue ? Played().catalogue[0].Id : MaxCatalogue; }
 
-int MarketCount() { return MarketOffers[0].Id <= MaxListEntries ? MarketOffers[0].Id : MaxListEntries; }
+int MarketCount() { return Played().marketOffers[0].Id <= MaxListEntries ? Played().marketOffers[0].Id : MaxListEntries; }
 
 }  // namespace
 
 std::vector<std::string> CatalogueListing() {
   std::vector<std::string> out{"RO LISTA"};
   for (int id = 1; id <= CatalogueCount(); ++id)
-    if (Catalogue[id].Id != 0) out.push_back(Catalogue[id].Name.Str());
+    if (Played().catalogue[id].Id != 0) out.push_back(Played().catalogue[id].Name.Str());
   return out;
 }
 
 std::vector<std::string> OriginListing() {
   std::vector<std::string> out;
   for (int id = 1; id <= CatalogueCount(); ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = Played().catalogue[id];
     if (it.Id == 0 || it.Category == ItemCategory::SmallArms || it.Category == ItemCategory::Mercenary ||
         it.Category == ItemCategory::HardMercenary || it.Rank != 0)
       continue;
-    if (it.Origin > Game.CountryCount || it.Origin > MaxCountries) continue;
-    out.push_back("UNIT " + it.Name.Str() + " IDE U " + Countries[it.Origin].Name.Str());
+    if (it.Origin > Played().game.CountryCount || it.Origin > MaxCountries) continue;
+    out.push_back("UNIT " + it.Name.Str() + " IDE U " + Played().countries[it.Origin].Name.Str());
   }
   out.push_back("RZ LISTA");
   return out;
@@ -38,7 +37,7 @@ std::vector<std::string> OriginListing() {
 std::vector<std::string> MarketListing() {
   std::vector<std::string> out;
   for (int i = 1; i <= MarketCount(); ++i) {
-    const TItem& it = MarketOffers[i];
+    const TItem& it = Played().marketOffers[i];
     out.push_back(it.Name.Str() + " ZV:" + std::to_string(it.Quantity) + " $: " + std::to_string(it.Price));
   }
   return out;

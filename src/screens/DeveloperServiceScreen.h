@@ -17,8 +17,6 @@ class DeveloperServiceScreen : public TForm {
   void FillServiceLists();
 };
 
-extern DeveloperServiceScreen* developerService;
-
 // The lines of the lists: the catalogue names, the units' origins, the market offers.
 std::vector<std::string> CatalogueListing();
 std::vector<std::string> OriginListing();

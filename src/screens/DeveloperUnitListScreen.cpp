@@ -5,15 +5,14 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-
-DeveloperUnitListScreen* developerUnitList = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
 // The first three letters of a country's name, or its number for a group or a continent.
 std::string CountryShort(int country) {
-  if (country > Game.CountryCount || country > MaxCountries) return std::to_string(country);
-  return Countries[country].Name.Str().substr(0, 3);
+  if (country > Played().game.CountryCount || country > MaxCountries) return std::to_string(country);
+  return Played().countries[country].Name.Str().substr(0, 3);
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void DeveloperUnitListScreen::DrawUnitOverview(byte category, byte kind) {
   c.FillRect(Rect(0, 0, 800, 600));
   int shown = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = Played().catalogue[id];
     if (it.Category != category || (kind != 0 && it.Kind != kind)) continue;
     if (shown >= 5 * 24) break;  // beyond the fifth column nothing would be on the screen
     const int x = Columns[shown / 24], y = 22 + 22 * (shown % 24);

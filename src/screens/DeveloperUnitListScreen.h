@@ -25,5 +25,3 @@ class DeveloperUnitListScreen : public TForm {
  private:
   void Select(byte category, byte kind);
 };
-
-extern DeveloperUnitListScreen* developerUnitList;

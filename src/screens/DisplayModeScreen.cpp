@@ -4,9 +4,7 @@
 #include "game/GameClock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
-
-DisplayModeScreen* displayModeScreen = nullptr;
+#include "screens/Screens.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ bool ChangeScreenMode(int32_t width, int32_t height, int32_t /*colours*/, int32_
   return RunResolutionBatch(width, height, bitsPerPixel);
 }
 
-bool DetectAndSwitchScreen() {
+bool DisplayModeScreen::DetectAndSwitchScreen() {
   const TScreenMetrics m = ScreenInfo().Metrics();
   Settings.SavedWidth = m.Width;
   Settings.SavedHeight = m.Height;
@@ -52,16 +50,14 @@ bool DetectAndSwitchScreen() {
     Settings.DisplayModeChanged = 0;
     return true;
   }
-  if (displayModeScreen) {
-    TCanvas& c = displayModeScreen->Canvas();
-    c.Font.Name = "CURIER NEW";
-    c.Font.Size = 8;
-    c.Font.Height = 0;
-    c.Font.Style = fsBold;
-    c.Font.Color = clBlack;
-    c.Brush.Style = bsClear;
-    c.TextOut(10, 15, "CHANGING SCREEN RESOLUTION TO 800x600....");
-  }
+  TCanvas& c = Canvas();
+  c.Font.Name = "CURIER NEW";
+  c.Font.Size = 8;
+  c.Font.Height = 0;
+  c.Font.Style = fsBold;
+  c.Font.Color = clBlack;
+  c.Brush.Style = bsClear;
+  c.TextOut(10, 15, "CHANGING SCREEN RESOLUTION TO 800x600....");
   Delay(1000);
   if (ChangeScreenMode(800, 600, Settings.SavedColours, Settings.SavedBitsPerPixel)) {
     Delay(3000);  // the display settles
@@ -99,7 +95,7 @@ void DisplayModeScreen::FormActivate() {
     return;
   }
   Close();
-  if (mapScreen) mapScreen->Close();
+  Navigator().CloseMap();
   EndProgram();
 }
 

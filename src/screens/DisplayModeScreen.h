@@ -20,9 +20,10 @@ class DisplayModeScreen : public TForm {
   void FormActivate() override;
   void FormPaint() override {}
   void CloseTimerTimer();
+  // Records the display found at start and switches it to 800 x 600 when it is smaller than that;
+  // false when the switch could not be started (the two messages have been shown).
+  bool DetectAndSwitchScreen();
 };
-
-extern DisplayModeScreen* displayModeScreen;
 
 // 2 to the power bpp, held at the largest 32-bit value for depths of 31 bits and more.
 int32_t ColoursFor(int32_t bitsPerPixel);
@@ -34,9 +35,6 @@ bool ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bi
 // Starts DataFolder + "\BIN\AUT\quillon.bat" with the mode's switches, without waiting for it;
 // on failure shows "Couldnt execute the application" and returns false.
 bool RunResolutionBatch(int32_t width, int32_t height, int32_t bitsPerPixel);
-// Records the display found at start and switches it to 800 x 600 when it is smaller than that;
-// false when the switch could not be started (the two messages have been shown).
-bool DetectAndSwitchScreen();
 
 // How the program ends (closing the main window and the message loop); tests put their own here.
 extern void (*EndProgram)();

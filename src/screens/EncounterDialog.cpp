@@ -2,7 +2,6 @@
 #include "screens/EncounterDialog.h"
 
 #include "combat/Battle.h"
-#include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "screens/SharedPictures.h"
 #include "game/Countries.h"
@@ -11,32 +10,27 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "screens/Panels.h"
+#include "screens/Screens.h"
 #include "game/EnemyGroups.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
-
-EncounterDialog* encounterDialog = nullptr;
-
-byte EncounterDialogPage = 1;
-bool EncounterAvoided = false;
-bool UnitCheckAsked = false;
-bool EncounterPaymentDone = false;
+#include "screens/Played.h"
 
 namespace {
 
-std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
-int StationCountry(int s) { return s >= 1 && s <= MaxStations ? Stations[s].Country : 0; }
+int StationCountry(int s) { return s >= 1 && s <= MaxStations ? Played().stations[s].Country : 0; }
 
 std::string StationTypeOf(int s) {
   if (s < 1 || s > MaxStations) return {};
-  const int t = Stations[s].Type;
-  return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string();
+  const int t = Played().stations[s].Type;
+  return t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string();
 }
 
 bool GroupAggressive() {
-  const int g = Encounter.EnemyGroup;
-  return g >= 1 && g <= MaxEnemyGroups && EnemyGroups[g].Aggressive != 0;
+  const int g = Played().encounter.EnemyGroup;
+  return g >= 1 && g <= MaxEnemyGroups && Played().enemyGroups[g].Aggressive != 0;
 }
 
 bool StationGroupCode(int code) { return code >= 101 && code <= 104; }
@@ -143,14 +137,14 @@ void EncounterDialog::FormActivate() {
   BriefingNoButton.Hide();
   briefing_ = Tag / 1000 >= 37;
   if (!briefing_) {
-    EncounterAvoided = false;
-    EncounterDialogPage = 1;
+    Avoided = false;
+    Page = 1;
     ComposeEncounterQuestion();
     UnitCheckAsked = false;
     SetEncounterTextColours();
   } else {
     // A flag left from an earlier encounter must not turn a dismissed briefing into an answer.
-    EncounterAvoided = false;
+    Avoided = false;
     OkButton.Hide();
     BriefingYesButton.Show();
     BriefingYesButton.SetEnabled(true);
@@ -161,9 +155,9 @@ void EncounterDialog::FormActivate() {
 
 void EncounterDialog::FormPaint() {
   if (!briefing_) {
-    DrawEncounterPicture(EncounterPictureName(Encounter.CombatType));
-    if (EncounterDialogPage == 2) ShowFightPage();
-    else if (EncounterDialogPage == 3) ShowYieldPage();
+    DrawEncounterPicture(EncounterPictureName(Played().encounter.CombatType));
+    if (Page == 2) ShowFightPage();
+    else if (Page == 3) ShowYieldPage();
   } else {
     DrawEncounterPicture(ActionPictureName(Tag / 1000));
     DrawActionBriefing(Tag / 1000);
@@ -196,24 +190,24 @@ void EncounterDialog::ComposeEncounterQuestion() {
   YesButton.Show();
   NoButton.SetCaption("NO");
   NoButton.Show();
-  NoButton.SetEnabled(Game.TutorialMode == 0);
+  NoButton.SetEnabled(Played().game.TutorialMode == 0);
   OkButton.Hide();
   OkButton.SetCaption("OK");
 
   std::string title, subtitle;
-  GetCombatTitles(Live, title, subtitle);
+  GetCombatTitles(Played(), title, subtitle);
   std::string* L = lines_;
   L[1] = title;
   L[2] = subtitle;
   L[3] = L[4] = L[5] = "";
 
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const std::string agency = AgencyWord;
-  const std::string country = CountryName(Encounter.Country);
-  const std::string second = CountryName(Encounter.SecondCountry);
-  const std::string money = FormatMoney(Encounter.ContractMoney);
-  const std::string type = StationTypeOf(Encounter.Station);
-  const std::string stationCountry = CountryName(StationCountry(Encounter.Station));
+  const std::string country = CountryName(Played().encounter.Country);
+  const std::string second = CountryName(Played().encounter.SecondCountry);
+  const std::string money = FormatMoney(Played().encounter.ContractMoney);
+  const std::string type = StationTypeOf(Played().encounter.Station);
+  const std::string stationCountry = CountryName(StationCountry(Played().encounter.Station));
   const std::string unforgiving = "(Government of " + country + " won`t forget this action!)";
   auto buttons = [this](const char* first, const char* other) {
     YesButton.SetCaption(first);
@@ -232,7 +226,7 @@ void EncounterDialog::ComposeEncounterQuestion() {
       buttons("Fight", "Pay Tax");
       break;
     case 31: case 46: case 54: {
-      const int relation = Encounter.Country <= MaxCountries ? Countries[Encounter.Country].Relation : 0;
+      const int relation = Played().encounter.Country <= MaxCountries ? Played().countries[Played().encounter.Country].Relation : 0;
       L[2] = IsEnemyRelation(relation) ? country + " wants to arrest you."
                                        : "At this moment, you are not welcome in " + country;
       L[3] = "(" + agency + " status in " + country + " : " + CountryStatusText(relation, 1) + ")";
@@ -243,13 +237,13 @@ void EncounterDialog::ComposeEncounterQuestion() {
     case 37:
       L[2] = "Are you ready to overthrow";
       L[3] = "Government of " + country + "?";
-      L[4] = "Reward (1): Free Agency " + StationTypes[5].Name.Str() + " in country.";
+      L[4] = "Reward (1): Free Agency " + Played().stationTypes[5].Name.Str() + " in country.";
       L[5] = "Reward (2),(3): 3 Heavy Units, `Ally` Agency status.";
       buttons("YES", "NO");
       break;
     case 42:
       L[2] = "Are you ready to rob";
-      L[3] = "the " + CentralBankName(Live, Encounter.Country) + "?";
+      L[3] = "the " + CentralBankName(Played(), Played().encounter.Country) + "?";
       L[4] = unforgiving;
       buttons("YES", "NO");
       break;
@@ -341,9 +335,9 @@ void EncounterDialog::ComposeEncounterQuestion() {
 }
 
 void EncounterDialog::SetEncounterTextColours() {
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const bool group = StationGroupCode(code) || CountryGroupCode(code);
-  textColour_ = (code == 31 || code == 203 || (group && Encounter.CombatType == 3)) ? clYellow : clBlack;
+  textColour_ = (code == 31 || code == 203 || (group && Played().encounter.CombatType == 3)) ? clYellow : clBlack;
   for (int i = 1; i <= 5; ++i) {
     TFont f = Label(i)->Font();
     f.Color = textColour_;
@@ -352,29 +346,29 @@ void EncounterDialog::SetEncounterTextColours() {
 }
 
 void EncounterDialog::YesButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   ShowFightPage();
   Repaint();
 }
 
 void EncounterDialog::ShowFightPage() {
-  if (!UnitCheckAsked && Encounter.UsableUnitCount == 0) {
+  if (!UnitCheckAsked && Played().encounter.UsableUnitCount == 0) {
     UnitCheckAsked = true;
     std::string text;
-    if (Encounter.AtStation != 0) {
-      text = std::string("You don`t have any units in") + LineBreak + AgencyWord + " " + StationTypeOf(Encounter.Station) +
-             " in " + CountryName(Encounter.Country) + LineBreak + "to deploy for this type of combat." + LineBreak +
+    if (Played().encounter.AtStation != 0) {
+      text = std::string("You don`t have any units in") + LineBreak + AgencyWord + " " + StationTypeOf(Played().encounter.Station) +
+             " in " + CountryName(Played().encounter.Country) + LineBreak + "to deploy for this type of combat." + LineBreak +
              "Are you sure you want to fight?";
     } else {
       text = std::string("You don`t have any units to deploy for this type of combat.") + LineBreak +
              "Are you sure you want to fight?";
     }
     if (MessageDlg(text, TMsgDlgType::mtWarning, TMsgDlgButtons::mbYesNo) != mrYes) return;
-    ShowDeployControls(false);
+    Navigator().ShowDeployControls(false);
   }
-  EncounterDialogPage = 2;
+  Page = 2;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   switch (code) {
     case 21: case 31: case 46: lines_[2] = "You must defend  for 10 turns"; break;
     case 43: case 45: lines_[2] = "You must defend for 10 turns"; break;
@@ -393,24 +387,24 @@ void EncounterDialog::ShowFightPage() {
 }
 
 void EncounterDialog::NoButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   // Repaints show the yield page again: the encounter is settled only once per battle.
-  if (!EncounterPaymentDone) {
-    EncounterPaymentDone = true;
-    YieldEncounter(Live, PlayView());
+  if (!PaymentDone) {
+    PaymentDone = true;
+    YieldEncounter(Played(), PlayView());
   }
   ShowYieldPage();
   Repaint();
 }
 
 void EncounterDialog::ShowYieldPage() {
-  EncounterDialogPage = 3;
+  Page = 3;
   YesButton.Hide();
   NoButton.Hide();
-  EncounterAvoided = true;
+  Avoided = true;
   for (int i = 1; i <= 5; ++i) lines_[i].clear();
 
-  const int code = Encounter.Code;
+  const int code = Played().encounter.Code;
   const bool aggressive = GroupAggressive();
   switch (code) {
     case 21: case 202: lines_[1] = "Tax is paid"; lines_[2] = "Enemy retreated"; break;
@@ -433,9 +427,9 @@ void EncounterDialog::ShowYieldPage() {
 }
 
 void EncounterDialog::OkButtonClick() {
-  if (Encounter.UsableUnitCount == 0) {
+  if (Played().encounter.UsableUnitCount == 0) {
     ShowMessage("You don`t have any units for this type of combat.");
-    ShowDeployControls(false);
+    Navigator().ShowDeployControls(false);
   }
   Close();
 }
@@ -444,7 +438,7 @@ void EncounterDialog::CloseEncounterIfDone() {
   if (YesButton.Visible() || NoButton.Visible()) return;
   // A briefing dismissed without "Yes" or "No" counts as "No".
   if (briefing_) Tag = 1;
-  else if (EncounterAvoided) Tag = 100;
+  else if (Avoided) Tag = 100;
   Close();
 }
 
@@ -481,7 +475,7 @@ void EncounterDialog::DrawActionBriefing(int code) {
       gap = 90;
       T[1] = "Army Attack - Government Overthrow";
       T[2] = "Ready to overthrow Government of " + country + "?";
-      T[4] = "Reward 1: Free Agency " + StationTypes[5].Name.Str() + " in country.";
+      T[4] = "Reward 1: Free Agency " + Played().stationTypes[5].Name.Str() + " in country.";
       T[5] = "Reward 2: 3 Heavy Units; ";
       T[6] = "Reward 3: `Ally` Agency status in " + country;
       break;

@@ -7,12 +7,6 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// State of the encounter dialog between its showings.
-extern byte EncounterDialogPage;   // 1 the question, 2 the fight, 3 the encounter avoided
-extern bool EncounterAvoided;      // the avoided page is up: closing it answers Tag 100
-extern bool UnitCheckAsked;        // the "no units to deploy" question was asked
-extern bool EncounterPaymentDone;  // the encounter was yielded (paid, finished); the battle screen clears it
-
 // Encounter (Tag 1, shown by the battle screen): afterwards Tag 100 means the encounter ended
 // without a battle, anything else that the battle goes on.
 // Action briefing (Tag code * 1000 + country, code 37, 47 or 48): afterwards Tag 2 is "Yes",
@@ -54,6 +48,12 @@ class EncounterDialog : public TForm {
   // True while the dialog serves as an action briefing.
   bool Briefing() const { return briefing_; }
 
+  // State between its showings.
+  byte Page = 1;                // 1 the question, 2 the fight, 3 the encounter avoided
+  bool Avoided = false;         // the avoided page is up: closing it answers Tag 100
+  bool UnitCheckAsked = false;  // the "no units to deploy" question was asked
+  bool PaymentDone = false;     // the encounter was yielded (paid, finished); the battle screen clears it
+
  private:
   TLabel* Label(int line);
   void ShowLines();
@@ -63,5 +63,3 @@ class EncounterDialog : public TForm {
   TColor textColour_ = clBlack;
   bool briefing_ = false;
 };
-
-extern EncounterDialog* encounterDialog;

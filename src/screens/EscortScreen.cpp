@@ -17,13 +17,8 @@
 #include "platform/Paths.h"
 #include "state/Codes.h"
 #include "state/Money.h"
-#include "screens/MessageDialog.h"
-
-EscortScreen* escortScreen = nullptr;
-Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
-byte EscortScrollRow = 0;
-byte EscortSelected = 0;
-byte EscortSelectedSlot = 0;
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -32,37 +27,33 @@ constexpr int Pitch = 104;
 int CellX(int k) { return 27 + Pitch * ((k - 1) % 2); }
 int CellY(int k) { return 27 + Pitch * ((k + 1) / 2 - 1); }
 
-// Entries past the end of the list are empty.
-const TEscortEntry* Entry(int e) {
+}  // namespace
+
+const TEscortEntry* EscortScreen::Entry(int e) const {
   if (e < 1 || e > EscortListSlots || EscortSlots[e].Item == 0) return nullptr;
   return &EscortSlots[e];
 }
 
-}  // namespace
-
-void PrepareEscortScreen() {
-  if (!escortScreen) return;
-  escortScreen->UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
-  escortScreen->DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),
-                                     DownButtonBounds.Height());
+void EscortScreen::PlaceScrollButtons() {
+  UpButton.SetBounds(UpButtonBounds.Left, UpButtonBounds.Top, UpButtonBounds.Width(), UpButtonBounds.Height());
+  DownButton.SetBounds(DownButtonBounds.Left, DownButtonBounds.Top, DownButtonBounds.Width(),
+                       DownButtonBounds.Height());
 }
 
-void CollectEscortUnits() {
+void EscortScreen::CollectEscortUnits() {
   for (int e = 1; e <= EscortListSlots; ++e) EscortSlots[e] = TEscortEntry{};
   int n = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    if (OwnedUnits[s].Item == 0 || OwnedUnits[s].Location != 0) continue;
+    if (Played().ownedUnits[s].Item == 0 || Played().ownedUnits[s].Location != 0) continue;
     ++n;
-    EscortSlots[n].Item = OwnedUnits[s].Item;
+    EscortSlots[n].Item = Played().ownedUnits[s].Item;
     EscortSlots[n].Slot = static_cast<byte>(s);
   }
   EscortSlots[0].Item = static_cast<word>(n);
-  Encounter.UsableUnitCount = static_cast<word>(n);
+  Played().encounter.UsableUnitCount = static_cast<word>(n);
 }
 
-
-
-int EscortEntryAt(int x, int y, int scrollRow) {
+int EscortScreen::EscortEntryAt(int x, int y, int scrollRow) const {
   const int row = (y - EscortPanelTop) / Pitch + 1;
   if (row < 1 || row > 6 || x < EscortPanelLeft || x > EscortPanelRight) return 0;
   const int column = x < 113 ? 1 : 2;
@@ -137,9 +128,9 @@ void EscortScreen::DrawEscortUnits() {
 }
 
 void EscortScreen::ShowEscortUnitCard(byte slot) {
-  if (slot < 1 || slot > MaxOwnedUnits || OwnedUnits[slot].Item == 0) return;
+  if (slot < 1 || slot > MaxOwnedUnits || Played().ownedUnits[slot].Item == 0) return;
   TCanvas& c = Canvas();
-  DrawUnitTile(OwnedUnits[slot].Item, 0, 0, 0, true);
+  DrawUnitTile(Played().ownedUnits[slot].Item, 0, 0, 0, true);
   c.Draw(244, 130, UnitPictureBuffer);
   DrawUnitCard(320, 130, 0, slot, c);
 }
@@ -150,13 +141,13 @@ void EscortScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
   EscortSelected = static_cast<byte>(e);
   EscortSelectedSlot = EscortSlots[e].Slot;
   ShowEscortUnitCard(EscortSelectedSlot);
-  const TAgencyUnit& u = OwnedUnits[EscortSelectedSlot];
-  RepairButton.SetEnabled(u.Item <= MaxCatalogue && SkillSum(u.Skills) < SkillSum(Catalogue[u.Item].Skills));
+  const TAgencyUnit& u = Played().ownedUnits[EscortSelectedSlot];
+  RepairButton.SetEnabled(u.Item <= MaxCatalogue && SkillSum(u.Skills) < SkillSum(Played().catalogue[u.Item].Skills));
 }
 
 void EscortScreen::UpButtonClick() {
   if (EscortScrollRow == 0) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   ScrollEscortRow(-1);
   --EscortScrollRow;
 }
@@ -164,7 +155,7 @@ void EscortScreen::UpButtonClick() {
 void EscortScreen::DownButtonClick() {
   const int count = EscortSlots[0].Item;
   if (!(EscortScrollRow + 5 < count / 2 + 1)) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   ScrollEscortRow(1);
   ++EscortScrollRow;
 }
@@ -210,12 +201,11 @@ void EscortScreen::ClearEscortSlot(byte e) {
 
 void EscortScreen::RepairButtonClick() {
   if (EscortSelectedSlot == 0) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   const byte slot = EscortSelectedSlot;
-  RepairQuestion(Live, slot);
-  messageDialog->ShowModal();
-  if (messageDialog->Tag != 1) return;
-  const ActionAnswer done = RepairUnit(Live, slot);
+  RepairQuestion(Played(), slot);
+  if (Navigator().ShowCodedMessage() != 1) return;
+  const ActionAnswer done = RepairUnit(Played(), slot);
   if (!done.Done()) {
     ShowMessage(done.message);
     return;
@@ -228,17 +218,17 @@ void EscortScreen::RepairButtonClick() {
 
 void EscortScreen::SellButtonClick() {
   if (EscortSelected == 0) return;
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   const byte slot = EscortSelectedSlot;
-  const SaleAsk ask = UnitSaleQuestion(Live, slot);
+  const SaleAsk ask = UnitSaleQuestion(Played(), slot);
   if (ask.dialog.code == 0) return;
-  messageDialog->ShowModal();
+  const int answer = Navigator().ShowCodedMessage();
   // Only "YES" sells: a question closed any other way sells nothing.
-  if (!ask.question || messageDialog->Tag != 1) return;
+  if (!ask.question || answer != 1) return;
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;
-  const bool won = SellUnit(Live, slot);
+  const bool won = SellUnit(Played(), slot);
   DrawAgencyPanel(Canvas(), 600, 415);
   ClearEscortSlot(sold);
   TCanvas& c = Canvas();
@@ -249,6 +239,6 @@ void EscortScreen::SellButtonClick() {
 }
 
 void EscortScreen::CloseButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Close();
 }

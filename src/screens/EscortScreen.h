@@ -18,18 +18,6 @@ constexpr int EscortPanelLeft = 17, EscortPanelTop = 17, EscortPanelRight = 209,
 constexpr TRect UpButtonBounds{17, 547, 209, 573};
 constexpr TRect DownButtonBounds{17, 573, 209, 599};
 
-extern Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
-extern byte EscortScrollRow;     // first list row shown, 0-based; a row is two entries
-extern byte EscortSelected;      // the entry picked, 0 none
-extern byte EscortSelectedSlot;  // its OwnedUnits slot, 0 none
-
-// Places the scroll buttons under the list panel before the map shows the screen.
-void PrepareEscortScreen();
-// Fills EscortSlots with every unit whose Location is 0, in slot order.
-void CollectEscortUnits();
-// The entry under a press at (x, y) with the list scrolled by scrollRow, or 0.
-int EscortEntryAt(int x, int y, int scrollRow);
-
 class EscortScreen : public TForm {
  public:
   EscortScreen();
@@ -38,6 +26,18 @@ class EscortScreen : public TForm {
   TSpeedButton RepairButton, SellButton;
   TButton UpButton, DownButton, CloseButton, MinimizeButton;
   std::unique_ptr<TBitmap> EscortScrollBitmap;
+
+  Arr<TEscortEntry, 0, EscortListSlots> EscortSlots;
+  byte EscortScrollRow = 0;     // first list row shown, 0-based; a row is two entries
+  byte EscortSelected = 0;      // the entry picked, 0 none
+  byte EscortSelectedSlot = 0;  // its OwnedUnits slot, 0 none
+
+  // Places the scroll buttons under the list panel before the map shows the screen.
+  void PlaceScrollButtons();
+  // Fills EscortSlots with every unit whose Location is 0, in slot order.
+  void CollectEscortUnits();
+  // The entry under a press at (x, y) with the list scrolled by scrollRow, or 0.
+  int EscortEntryAt(int x, int y, int scrollRow) const;
 
   void FormActivate() override;
   void FormPaint() override;
@@ -54,6 +54,8 @@ class EscortScreen : public TForm {
   void UpButtonClick();
   void DownButtonClick();
   void CloseButtonClick();
-};
 
-extern EscortScreen* escortScreen;
+ private:
+  // Entries past the end of the list are empty.
+  const TEscortEntry* Entry(int e) const;
+};

@@ -10,8 +10,7 @@
 #include "game/GameState.h"
 #include "platform/Paths.h"
 #include "state/Codes.h"
-
-FlightScreen* flightScreen = nullptr;
+#include "screens/Played.h"
 
 namespace {
 constexpr int PlaneW = 110, PlaneH = 140, PlaneY = 20;
@@ -20,9 +19,9 @@ constexpr int PlaneW = 110, PlaneH = 140, PlaneY = 20;
 std::string FlightPictureName(int phase) {
   int cargo = 0, other = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    const TAgencyUnit& u = OwnedUnits[s];
+    const TAgencyUnit& u = Played().ownedUnits[s];
     if (u.Item == 0 || u.Location != 0 || u.Item > MaxCatalogue) continue;
-    const TItem& it = Catalogue[u.Item];
+    const TItem& it = Played().catalogue[u.Item];
     if (it.Category != ItemCategory::AirForce) continue;
     if (it.Kind == AirKind::CargoPlane)
       ++cargo;
@@ -68,10 +67,15 @@ void FlightScreen::FormPaint() {
   c.Pen.Width = 1;
 }
 
+void FlightScreen::Fly(int phaseAndLeg) {
+  PhaseAndLeg = phaseAndLeg;
+  ShowModal();
+}
+
 void FlightScreen::FlightStartTimerTimer() {
   if (!Visible()) return;
   FlightStartTimer.SetEnabled(false);
-  PlayFlight(Tag / 10, Tag % 10);
+  PlayFlight(PhaseAndLeg / 10, PhaseAndLeg % 10);
 }
 
 void FlightScreen::PlayFlight(int phase, int leg) {

@@ -12,10 +12,15 @@ std::string FlightPictureName(int phase);
 // Steps of 10 pixels of a leg 1..4 (0 for any other leg).
 int FlightSteps(int leg);
 
-// Tag in: phase x 10 + leg. Closes itself when the animation ends; changes no game state.
+// Closes itself when the animation ends; changes no game state.
 class FlightScreen : public TForm {
  public:
   FlightScreen();
+
+  // The flight shown: phase x 10 + leg.
+  int PhaseAndLeg = 0;
+  // Shows the flight of the phase (x 10) and leg, modally.
+  void Fly(int phaseAndLeg);
 
   TTimer FlightStartTimer;
 
@@ -28,5 +33,3 @@ class FlightScreen : public TForm {
   int PlaneStartX = 0, PlaneEndX = 0, InterceptorX = -1;
   std::string PlanePicture;
 };
-
-extern FlightScreen* flightScreen;

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "screens/Lettering.h"
 #include "shell/MissionStart.h"
+#include "screens/Played.h"
 
 void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canvas, word textX, word textY,
               word pictureX, word pictureY, byte area) {
@@ -18,7 +19,7 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
   canvas.Font.Height = 0;
   canvas.Font.Size = RoundHalfEven(11 * Settings.FontScale);
   canvas.Brush.Style = bsClear;
-  std::string text = GoalText(Live, goalType, target, amount, days, 0);
+  std::string text = GoalText(Played(), goalType, target, amount, days, 0);
   if (text.size() > 35) text.resize(35);
   DrawShadowText(canvas, textX, textY, text, clYellow);
 

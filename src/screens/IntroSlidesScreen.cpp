@@ -5,9 +5,7 @@
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
-
-IntroSlidesScreen* introSlides = nullptr;
+#include "screens/Screens.h"
 
 const char* const IntroCaptions[10] = {
     "Thinking about new carier?",      "You want a lot of money?", "Want to travel around the world",
@@ -44,7 +42,7 @@ void IntroSlidesScreen::NextSlideButtonClick() {
 }
 
 void IntroSlidesScreen::FormClose() {
-  if (mapScreen) mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void IntroSlidesScreen::DrawIntroSlide() {

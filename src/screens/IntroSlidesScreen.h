@@ -28,5 +28,3 @@ class IntroSlidesScreen : public TForm {
 
   void DrawIntroSlide();
 };
-
-extern IntroSlidesScreen* introSlides;

@@ -1,4 +1,4 @@
-// Lettering the screens share: the scaled painter font, shadowed text, and the tutorial's pointer and label.
+// Lettering the screens share: the scaled painter font, shadowed text, and the tutorial's pointer, label and hints.
 #include "screens/Lettering.h"
 
 #include <vector>
@@ -52,4 +52,12 @@ void DrawTutorialLabel(word x, word y, TCanvas& canvas) {
   canvas.Brush.Color = clRed;
   canvas.TextOut(x, y, " TUTORIAL ");
   canvas.Brush = keep;
+}
+
+void WriteTutorialHint(TCanvas& canvas, int redX, int redY, int yellowX, int yellowY, const std::string& text, int size) {
+  SetPainterFont(canvas, "ARIAL", size, clRed, fsBold);
+  canvas.Brush.Style = bsClear;
+  canvas.TextOut(redX, redY, text);
+  canvas.Font.Color = clYellow;
+  canvas.TextOut(yellowX, yellowY, text);
 }

@@ -1,4 +1,4 @@
-// Lettering the screens share: the scaled painter font, shadowed text, and the tutorial's pointer and label.
+// Lettering the screens share: the scaled painter font, shadowed text, and the tutorial's pointer, label and hints.
 #pragma once
 
 #include <string>
@@ -15,3 +15,6 @@ void DrawShadowText(TCanvas& canvas, int x, int y, const std::string& text, TCol
 void DrawPointerArrow(word x, word y, byte direction, byte size, TCanvas& canvas);
 // " TUTORIAL " in bold yellow on red at (x, y).
 void DrawTutorialLabel(word x, word y, TCanvas& canvas);
+// A tutorial hint left on a screen after the popup closes: red first, yellow over it.
+void WriteTutorialHint(TCanvas& canvas, int redX, int redY, int yellowX, int yellowY, const std::string& text,
+                       int size = 12);

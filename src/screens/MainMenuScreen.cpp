@@ -9,19 +9,14 @@
 #include "game/Missions.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/MissionChoiceScreen.h"
-#include "screens/DisplayModeScreen.h"
-#include "screens/ScoreTableScreen.h"
-#include "screens/CharacterScreen.h"
+#include "shell/NameFile.h"
 #include "shell/SavedGames.h"
+#include "shell/ScoreTableFiles.h"
 #include "state/Codes.h"
-#include "screens/MapScreen.h"
 #include "game/NewGame.h"
 #include "screens/SaveLoad.h"
-#include "screens/MessageDialog.h"
-
-MainMenuScreen* mainMenu = nullptr;
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 const char* const MenuGridNames[9] = {"F-16A Falcon",  "Commando", "Schulz",     "Christina", "Springf. 1911",
                                       "SAM-6",         "LAV 300",  "Learjet 35", "Ms. White"};
@@ -31,9 +26,9 @@ std::string VersionLine() {
 }
 
 word MenuStripItem(int cell) {
-  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+  const int last = std::min<int>(Played().catalogue[0].Id, MaxCatalogue);
   for (int id = 50 + 12 * cell; id <= last; ++id)
-    if (id >= 1 && Catalogue[id].Id != 0 && FileExists(PortraitFile(static_cast<word>(id)))) return static_cast<word>(id);
+    if (id >= 1 && Played().catalogue[id].Id != 0 && FileExists(PortraitFile(static_cast<word>(id)))) return static_cast<word>(id);
   return 0;
 }
 
@@ -89,7 +84,7 @@ MainMenuScreen::MainMenuScreen() {
 }
 
 void MainMenuScreen::FormActivate() {
-  if (Settings.DisplayChecked == 0 && displayModeScreen) displayModeScreen->ShowModal();
+  if (Settings.DisplayChecked == 0) Navigator().ShowDisplayMode();
   if (Settings.ReleaseMode) WriteDefaultFilesButton.Hide();
   if (Settings.ReleaseMode == 0) CheckPortraitFiles();
 }
@@ -108,7 +103,7 @@ void MainMenuScreen::FormPaint() {
 void MainMenuScreen::DrawMenuPortraitGrid(word x0, word y0) {
   TCanvas& c = Canvas();
   for (int k = 1; k <= 9; ++k) {
-    const word id = FindOrPickItem(Live, MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
+    const word id = FindOrPickItem(Played(), MenuGridNames[k - 1], 2, 2, 0, 0, 3, 0, 0);
     const int x = x0 + 53 * ((k - 1) / 3);
     const int y = y0 + 53 * ((k - 1) % 3);
     DrawOrReportPicture([&] {
@@ -144,54 +139,53 @@ void MainMenuScreen::DrawMenuPortraitStrip() {
 }
 
 void MainMenuScreen::CheckPortraitFiles() {
-  const int last = std::min<int>(Catalogue[0].Id, MaxCatalogue);
+  const int last = std::min<int>(Played().catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id)
-    if (Catalogue[id].Id != 0 && !FileExists(PortraitFile(static_cast<word>(id))))
-      ShowMessage("nemam sliku za " + Catalogue[id].Name.Str() + "  " + Catalogue[id].Picture.Str());
+    if (Played().catalogue[id].Id != 0 && !FileExists(PortraitFile(static_cast<word>(id))))
+      ShowMessage("nemam sliku za " + Played().catalogue[id].Name.Str() + "  " + Played().catalogue[id].Picture.Str());
 }
 
 void MainMenuScreen::NewGameButtonClick() {
-  PlaySoundEffect(ClickSound);
-  missionChoice->Show();
+  PlayClickSound();
+  Navigator().ShowMissionChoice();
   Hide();
 }
 
 void MainMenuScreen::LoadGameButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   if (!LoadGame()) return;
-  mapScreen->ShowModal();
+  Navigator().ShowMapModal();
   // Back at the menu with the game neither left by "Exit" nor decided (its showing ended some
   // other way): the next game must not find this one's world.
-  if (Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld(Live);
+  if (Settings.GameRunning != 0 && Played().game.MissionResult == MissionResult::Open && !Application().Terminated()) ResetWorld(Played());
 }
 
 void MainMenuScreen::ScoreTablesButtonClick() {
-  scoreTableScreen->Tag = 101;
-  scoreTableScreen->ShowModal();
+  Navigator().ShowScoreTable(ScoreTableFrom::Menu);
 }
 
-void MainMenuScreen::HelpButtonClick() { OpenHelpPage(); }
+void MainMenuScreen::HelpButtonClick() { Navigator().ShowHelpPage(); }
 
 void MainMenuScreen::AboutButtonClick() {
-  PlaySoundEffect(ClickSound);
-  Game.DialogCode = Stored(DialogCode::About);
-  messageDialog->ShowModal();
+  PlayClickSound();
+  Played().game.DialogCode = Stored(DialogCode::About);
+  Navigator().ShowCodedMessage();
 }
 
 void MainMenuScreen::ExitButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Close();  // restores the display and frees the spy report's background
-  EndProgram();
+  Navigator().EndProgram();
 }
 
 void MainMenuScreen::FormClose() {
   // Also reached when the window itself is closed: the display found at start comes back either way.
   if (Settings.DisplayModeChanged)
-    ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
+    Navigator().ChangeScreenMode(Settings.SavedWidth, Settings.SavedHeight, Settings.SavedColours, Settings.SavedBitsPerPixel);
   ReleaseSpyReportBackground();
 }
 
 void MainMenuScreen::WriteDefaultFilesButtonClick() {
   WriteDefaultNameFile();
-  ResetAllScoreTables(Live);
+  ResetAllScoreTables(Played());
 }

@@ -35,8 +35,6 @@ class MainMenuScreen : public TForm {
   void CheckPortraitFiles();
 };
 
-extern MainMenuScreen* mainMenu;
-
 // The names of the menu's portrait grid, in cell order 1..9.
 extern const char* const MenuGridNames[9];
 // The catalogue id a strip cell shows: the first id from 50 + 12 cell upward whose portrait file

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "screens/BattleScreen.h"
 #include "combat/Encounters.h"
 #include "game/Rounding.h"
 #include "game/Random.h"
@@ -25,36 +24,20 @@
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
 #include "screens/Lettering.h"
-#include "screens/NewsScreen.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/ProfitAnimationScreen.h"
-#include "screens/DeveloperUnitListScreen.h"
-#include "screens/QuickHelpScreen.h"
 #include "screens/SaveLoad.h"
-#include "screens/MissionEndScreen.h"
-#include "screens/BriefingScreen.h"
+#include "screens/Screens.h"
 #include "shell/SavedGames.h"
 #include "state/Codes.h"
 #include "world/DayEnd.h"
 #include "world/Travel.h"
-#include "screens/TravelDialog.h"
-#include "screens/FlightScreen.h"
-#include "screens/MarketScreen.h"
-#include "screens/EscortScreen.h"
-#include "screens/EncounterDialog.h"
-#include "screens/StationScreen.h"
-#include "screens/StationPurchaseScreen.h"
-#include "screens/StationsOverviewScreen.h"
-#include "screens/DeveloperHeadquartersScreen.h"
-
+#include "screens/Played.h"
 
 // ---------------------------------------------------------------- hit test
 
 namespace {
 
-bool InView(int country, int view) { return view == 10 || Countries[country].Continent == view; }
+bool InView(int country, int view) { return view == 10 || Played().countries[country].Continent == view; }
 
 bool WithinSquare(int x, int y, int px, int py, int r) { return std::abs(x - px) <= r && std::abs(y - py) <= r; }
 
@@ -62,7 +45,7 @@ bool StrictlyWithin(int x, int y, int px, int py, int r) {
   return px - r < x && x < px + r && py - r < y && y < py + r;
 }
 
-int CountryCount() { return std::min<int>(Game.CountryCount, MaxCountries); }
+int CountryCount() { return std::min<int>(Played().game.CountryCount, MaxCountries); }
 
 }  // namespace
 
@@ -71,7 +54,7 @@ byte MapCountryAt(int view, int x, int y) {
   byte chosen = 0;
   for (int i = 1; i <= CountryCount(); ++i) {
     if (!InView(i, view)) continue;
-    const TCountry& c = Countries[i];
+    const TCountry& c = Played().countries[i];
     const int px = view == 10 ? c.WorldX : c.MapX;
     const int py = view == 10 ? c.WorldY : c.MapY;
     bool hit = WithinSquare(x, y, px, py, 20);
@@ -90,7 +73,7 @@ byte MapCountryAt(int view, int x, int y) {
 bool MapCountryHover(int view, int x, int y) {
   for (int i = 1; i <= CountryCount(); ++i) {
     if (!InView(i, view)) continue;
-    const TCountry& c = Countries[i];
+    const TCountry& c = Played().countries[i];
     if (view == 10) {
       const bool big = i == 26 || i == 29 || i == 39 || i == 51 || i == 83 || i == 91;
       if (StrictlyWithin(x, y, c.WorldX, c.WorldY, big ? 20 : 5)) return true;
@@ -178,7 +161,7 @@ int RelationBandOf(int relation) {
 
 TColor StatusColour(byte status) { return Settings.StatusColours[status <= 5 ? status : 0]; }
 
-std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(int c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
 void SetFont(TCanvas& canvas, int nominal, TFontStyles style, TColor colour) {
   canvas.Font.Name = "ARIAL";
@@ -217,7 +200,7 @@ std::string StatusLine(const TCountry& c) {
 }
 
 byte StationTypeOf(const TCountry& c) {
-  if (c.StationIndex >= 1 && c.StationIndex <= MaxStations) return Stations[c.StationIndex].Type;
+  if (c.StationIndex >= 1 && c.StationIndex <= MaxStations) return Played().stations[c.StationIndex].Type;
   return 0;
 }
 
@@ -226,7 +209,7 @@ TColor FillColour(const TCountry& c, bool byRelation) {
 }
 
 void FillCountry(TBitmap& base, int i, int view, TColor colour) {
-  const TCountry& c = Countries[i];
+  const TCountry& c = Played().countries[i];
   if (view == 10) {
     FillMapArea(base, c.WorldX, c.WorldY, colour);
     if (i == 89) FillMapArea(base, 548, 337, colour);
@@ -248,21 +231,21 @@ void FillCountry(TBitmap& base, int i, int view, TColor colour) {
 }
 
 void DrawWorldOverlays(TCanvas& canvas) {
-  const int here = Game.CurrentCountry;
-  if (here >= 1 && here <= MaxCountries) DrawCrossHair(canvas, Countries[here].WorldX, Countries[here].WorldY, 20, 10);
+  const int here = Played().game.CurrentCountry;
+  if (here >= 1 && here <= MaxCountries) DrawCrossHair(canvas, Played().countries[here].WorldX, Played().countries[here].WorldY, 20, 10);
   if (Settings.ReleaseMode == 0 && ShowEnemyGroupsOnMap == 1) {
     SetFont(canvas, 8, 0, clRed);
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = clYellow;
     for (int g = 1; g <= MaxEnemyGroups; ++g) {
-      const TEnemyGroup& e = EnemyGroups[g];
+      const TEnemyGroup& e = Played().enemyGroups[g];
       if (e.Leader == 0 || e.Country < 1 || e.Country > CountryCount()) continue;
-      canvas.TextOut(Countries[e.Country].WorldX, Countries[e.Country].WorldY, std::to_string(g));
+      canvas.TextOut(Played().countries[e.Country].WorldX, Played().countries[e.Country].WorldY, std::to_string(g));
     }
     canvas.Brush.Style = bsClear;
   }
   for (int i = 1; i <= CountryCount(); ++i) {
-    const TCountry& c = Countries[i];
+    const TCountry& c = Played().countries[i];
     if (c.StationIndex == 0) continue;
     const byte t = StationTypeOf(c);
     if (t >= 1) SmallStationImages.Draw(canvas, c.WorldX - 5, c.WorldY - 5, t - 1);
@@ -318,7 +301,7 @@ TPoint LabelShift(TCanvas& canvas, const TCountry& c, int x, int y, int baseMode
 std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode) {
   std::vector<TRect> taken;
   for (int i = 1; i <= CountryCount(); ++i) {
-    const TCountry& c = Countries[i];
+    const TCountry& c = Played().countries[i];
     if (c.Continent != view) continue;
     LabelShift(canvas, c, c.LabelX > 0 ? c.LabelX : c.MapX, c.LabelX > 0 ? c.LabelY : c.MapY, baseMode, taken);
   }
@@ -330,7 +313,7 @@ namespace {
 void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
   std::vector<TRect> taken;  // what the countries drawn so far cover
   for (int i = 1; i <= CountryCount(); ++i) {
-    const TCountry& c = Countries[i];
+    const TCountry& c = Played().countries[i];
     if (c.Continent != view) continue;
     const int pointX = c.LabelX > 0 ? c.LabelX : c.MapX;
     const int pointY = c.LabelX > 0 ? c.LabelY : c.MapY;
@@ -393,7 +376,7 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     const byte t = StationTypeOf(c);
     if (c.StationIndex > 0 && t >= 1) StationImages.Draw(canvas, x - 7, y - 18, t - 1);
 
-    if (i == Game.CurrentCountry) DrawCrossHair(canvas, pointX, pointY, 40, 30);
+    if (i == Played().game.CurrentCountry) DrawCrossHair(canvas, pointX, pointY, 40, 30);
   }
 }
 
@@ -405,7 +388,7 @@ void FillCountries(TBitmap& base, int view, int mode, TMapFills* fills) {
   const bool byRelation = mode > 100;
   for (int i = 1; i <= CountryCount(); ++i) {
     if (!InView(i, view)) continue;
-    const TColor colour = FillColour(Countries[i], byRelation);
+    const TColor colour = FillColour(Played().countries[i], byRelation);
     // An area already in its colour would only be filled with the same pixels again.
     if (fills && fills->Colour[i] == colour) continue;
     FillCountry(base, i, view, colour);
@@ -439,8 +422,6 @@ void ComposeMap(TBitmap& base, TBitmap& composite, int view, int mode, TMapFills
 
 // ---------------------------------------------------------------- the screen
 
-MapScreen* mapScreen = nullptr;
-
 namespace {
 
 // The pictures of the action buttons, drawn by the screen itself: a coloured mark and the caption
@@ -462,20 +443,20 @@ TBitmap ActionGlyph(const std::string& caption, TColor mark) {
 }
 
 bool StationHere() {
-  const int here = Game.CurrentCountry;
+  const int here = Played().game.CurrentCountry;
   if (here == 0) return false;
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Country == here && Stations[r].Type != 0) return true;
+    if (Played().stations[r].Country == here && Played().stations[r].Type != 0) return true;
   return false;
 }
 
 bool AnyStation() {
   for (int r = 1; r <= MaxStations; ++r)
-    if (Stations[r].Type != 0) return true;
+    if (Played().stations[r].Type != 0) return true;
   return false;
 }
 
-bool MissionDecided() { return Game.MissionResult == MissionResult::Won || Game.MissionResult == MissionResult::Lost; }
+bool MissionDecided() { return Played().game.MissionResult == MissionResult::Won || Played().game.MissionResult == MissionResult::Lost; }
 
 }  // namespace
 
@@ -544,17 +525,14 @@ MapScreen::MapScreen() {
   StationsOverviewButton.OnClick = [this] { StationsOverviewButtonClick(); };
   EscortButton.OnClick = [this] { EscortButtonClick(); };
   CoupButton.OnClick = [this] { CoupButtonClick(); };
-  EliminateButton.OnClick = [] { CountryActionClick(48); };
-  StealButton.OnClick = [] { CountryActionClick(47); };
-  RobBankButton.OnClick = [] { CountryActionClick(42); };
+  EliminateButton.OnClick = [this] { CountryActionClick(48); };
+  StealButton.OnClick = [this] { CountryActionClick(47); };
+  RobBankButton.OnClick = [this] { CountryActionClick(42); };
 
   MissionButton.Setup(&ActionButtonsPanel, 4, 143, 60, 17, "Mission");
-  MissionButton.OnClick = [] { briefingScreen->ShowModal(); };
+  MissionButton.OnClick = [] { Navigator().ShowBriefing(); };
   StatisticsButton.Setup(&ActionButtonsPanel, 4, 160, 60, 17, "Statistics");
-  StatisticsButton.OnClick = [] {
-    missionEndScreen->Tag = 1;
-    missionEndScreen->ShowModal();
-  };
+  StatisticsButton.OnClick = [] { Navigator().ShowMissionEnd(MissionEndPage::Statistics); };
   ExitButton.Setup(&ActionButtonsPanel, 65, 143, 60, 17, "Exit");
   ExitButton.OnClick = [this] { ExitButtonClick(); };
   SaveButton.Setup(&ActionButtonsPanel, 65, 159, 60, 17, "Save");
@@ -562,10 +540,7 @@ MapScreen::MapScreen() {
   QuickHelpButton.Setup(&ActionButtonsPanel, 156, 149, 25, 27, "?");
   QuickHelpButton.SetFont(FontPx("Arial", 13, clBlack, fsBold));
   QuickHelpButton.SetHint("Quick Help");
-  QuickHelpButton.OnClick = [] {
-    quickHelp->Tag = 1;
-    quickHelp->ShowModal();
-  };
+  QuickHelpButton.OnClick = [] { Navigator().ShowQuickHelp(HelpPage::Map); };
 
   MinimizeButton.Setup(this, 774, 2, 25, 18, "_");
   MinimizeButton.OnClick = [] { Application().Minimize(); };
@@ -577,9 +552,9 @@ MapScreen::MapScreen() {
   // The developer strip: encounters here, the clock, the world's daily moves and diagnostic screens.
   auto battle = [](byte code) {
     return [code] {
-      const byte here = Game.CurrentCountry;
-      SetUpEncounter(Live, code, here, here);
-      battleScreen->ShowModal();
+      const byte here = Played().game.CurrentCountry;
+      SetUpEncounter(Played(), code, here, here);
+      Navigator().ShowBattle();
     };
   };
   struct Dev {
@@ -588,35 +563,31 @@ MapScreen::MapScreen() {
     std::function<void()> click;
   };
   const Dev dev[] = {
-      {&NewsButton, "btNEWS", [] { newsWindow->ShowModal(); }},
+      {&NewsButton, "btNEWS", [] { Navigator().ShowNews(); }},
       {&ProfitAnimationButton, "btDOLAR",
        [] {
          Randomize();
-         profitAnimation->Tag = (Random(190) + 1) * 10000;
-         profitAnimation->Show();
+         Navigator().ShowProfit((Random(190) + 1) * 10000);
        }},
       {&CriminalsAttackButton, "KRIMIatt", battle(43)},
       {&LawyersAttackButton, "btLEGatt", battle(21)},
       {&WorldStatsButton, "btHQ World Stats",
-       [] {
-         developerHeadquarters->Tag = 1;
-         developerHeadquarters->ShowModal();
-       }},
+       [] { Navigator().ShowHeadquarters(HeadquartersPage::Statistics); }},
       {&UpdateStatusesButton, "stanjaZM",
        [this] {
-         UpdateCountryStatuses(Live);
+         UpdateCountryStatuses(Played());
          Invalidate();
        }},
       {&AdvanceTimeButton, "POVvREME", [this] { AdvanceTimeButtonClick(); }},
       {&ArmyAttackButton, "btARMYatt", battle(31)},
       {&StationAttackButton, "NAPADBAZA",
        [] {
-         SetUpEncounter(Live, 100, 0, 0);
-         battleScreen->ShowModal();
+         SetUpEncounter(Played(), 100, 0, 0);
+         Navigator().ShowBattle();
        }},
-      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Live, PlayView()); }},
-      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(Live, PlayView(), 0); }},
-      {&UnitListButton, "SVI", [] { developerUnitList->ShowModal(); }},
+      {&RelocateUnitsButton, "btPREMESTIljude", [] { RelocateFreeUnits(Played(), PlayView()); }},
+      {&MoveEnemyGroupsButton, "PREMESTIgrupe", [] { MoveEnemyGroups(Played(), PlayView(), 0); }},
+      {&UnitListButton, "SVI", [] { Navigator().ShowDeveloperUnitList(); }},
       {&PoliceBattleButton, "btPOL", battle(46)},
       {&CriminalsBattleButton, "btKRI", battle(43)},
       {&AirBattleButton, "btAVnap", battle(54)},
@@ -633,7 +604,7 @@ MapScreen::MapScreen() {
 }
 
 void MapScreen::AdvanceTimeButtonClick() {
-  if (!AdvanceTime(Live, PlayView(), PlayChance(), 18 * 60 + 40)) return;
+  if (!AdvanceTime(Played(), PlayView(), PlayChance(), 18 * 60 + 40)) return;
   RepaintWhole();
   if (!MissionDecided()) DrawMap(0);
 }
@@ -644,9 +615,9 @@ void MapScreen::FormActivate() {
     b->SetVisible(Settings.ReleaseMode == 0);
   MapClickable = 1;
   MapBitmap = std::make_unique<TBitmap>(600, 552);
-  Game.MapView = 10;
+  Played().game.MapView = 10;
   SetContinentLabelCursors(1);
-  Game.MapMode = 1;
+  Played().game.MapMode = 1;
   LoadMapPicture(10);
   EuropeLabel.SetBounds(233, 130, 47, 17);
   AfricaLabel.SetBounds(257, 340, 36, 15);
@@ -678,11 +649,11 @@ void MapScreen::SetContinentLabelCursors(int on) {
 
 void MapScreen::DrawMap(int) {
   if (!MapBitmap || MapBitmap->Empty()) return;
-  SetContinentLabelCursors(Game.MapView == 10 ? 1 : 0);
+  SetContinentLabelCursors(Played().game.MapView == 10 ? 1 : 0);
   // The filled picture goes straight onto the screen and the overlays over it there, through a
   // picture of the map's size that shares the screen's pixels: one copy of the picture per redraw,
   // and the overlays see the same bounds as on a picture of their own.
-  FillCountries(*MapBitmap, Game.MapView, Game.MapMode, &MapFills);
+  FillCountries(*MapBitmap, Played().game.MapView, Played().game.MapMode, &MapFills);
   TCanvas& c = Canvas();
   c.Draw(0, 0, *MapBitmap);
   QImage& screen = *c.Image();
@@ -691,12 +662,12 @@ void MapScreen::DrawMap(int) {
   TCanvas overlays(&mapArea);
   overlays.SetClip(c.Clip());
   overlays.OnChange = c.OnChange;
-  DrawMapOverlays(overlays, Game.MapView, Game.MapMode);
+  DrawMapOverlays(overlays, Played().game.MapView, Played().game.MapMode);
 }
 
 void MapScreen::UpdateStationGlyph() {
-  const int here = Game.CurrentCountry;
-  const bool has = here >= 1 && here <= MaxCountries && Countries[here].StationIndex != 0;
+  const int here = Played().game.CurrentCountry;
+  const bool has = here >= 1 && here <= MaxCountries && Played().countries[here].StationIndex != 0;
   StationButton.SetGlyph(has ? VisitGlyph : EstablishGlyph);
 }
 
@@ -713,26 +684,26 @@ void MapScreen::FormPaint() {
   DrawUnitStrip(c, 0, 565, 0);
   DrawAgencyPanel(c, 600, 415);
   DrawClockBox(0, 1, 1, c);
-  if (Game.CurrentCountry >= 1) DrawCountryPanel(Game.CurrentCountry, 618, 128, c, 1, 0);
+  if (Played().game.CurrentCountry >= 1) DrawCountryPanel(Played().game.CurrentCountry, 618, 128, c, 1, 0);
   SetFont(c, 7, fsBold, clNavy);
   c.Brush.Style = bsClear;
   c.TextOut(618, 115, "You are in:");
   StationButton.SetGlyph(StationHere() ? VisitGlyph : EstablishGlyph);
-  LeaveCountryLabel.SetVisible(Game.Welcome != 1);
+  LeaveCountryLabel.SetVisible(Played().game.Welcome != 1);
 }
 
 void MapScreen::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
-  if ((flightScreen && flightScreen->Visible()) || MapClickable == 0) return;
-  const byte chosen = MapCountryAt(Game.MapView, x, y);
+  if (Navigator().FlightShowing() || MapClickable == 0) return;
+  const byte chosen = MapCountryAt(Played().game.MapView, x, y);
   if (chosen > 0) {
     OpenTravelDialog(chosen);
     return;
   }
-  if (Game.MapView == 10) return;
-  const int a = RegionArrowAt(Game.MapView, x, y);
+  if (Played().game.MapView == 10) return;
+  const int a = RegionArrowAt(Played().game.MapView, x, y);
   if (a > 0) {
-    Game.MapView = RegionArrows[Game.MapView][a].Target;
-    LoadMapPicture(Game.MapView);
+    Played().game.MapView = RegionArrow(Played().game.MapView, a).Target;
+    LoadMapPicture(Played().game.MapView);
     DrawMap(0);
   }
 }
@@ -746,93 +717,88 @@ void MapScreen::FormMouseMove(TShiftState, int x, int y) {
     SetFont(c, 8, 0, clBlack);
     c.TextOut(700, 1, "X:" + std::to_string(x) + " Y:" + std::to_string(y));
   }
-  SetCursor(MapCountryHover(Game.MapView, x, y) ? crCross : crDefault);
+  SetCursor(MapCountryHover(Played().game.MapView, x, y) ? crCross : crDefault);
 }
 
 void MapScreen::ContinentLabelClick(int continent) {
-  if (Game.MapView != 10) return;
-  Game.MapView = static_cast<byte>(continent);
+  if (Played().game.MapView != 10) return;
+  Played().game.MapView = static_cast<byte>(continent);
   LoadMapPicture(continent);
   DrawMap(0);
-  if (continent == 2 && Game.TutorialMode != 0 && !tutorialPopup->Visible()) {
-    tutorialPopup->Tag = 25;
-    tutorialPopup->ShowModal();
-  }
+  if (continent == 2 && Played().game.TutorialMode != 0 && !Navigator().TutorialShowing()) Navigator().ShowTutorial(25);
 }
 
 void MapScreen::WorldButtonClick() {
-  Game.MapView = 10;
+  Played().game.MapView = 10;
   LoadMapPicture(10);
   DrawMap(0);
 }
 
 void MapScreen::StandardViewButtonClick() {
-  PlaySoundEffect(ClickSound);
-  Game.MapMode = 1;
+  PlayClickSound();
+  Played().game.MapMode = 1;
   DrawMap(0);
 }
 
 void MapScreen::DetailViewButtonClick() {
-  PlaySoundEffect(ClickSound);
-  Game.MapMode = 2;
+  PlayClickSound();
+  Played().game.MapMode = 2;
   DrawMap(0);
 }
 
 void MapScreen::MyStatusViewButtonClick() {
-  PlaySoundEffect(ClickSound);
-  if (Game.MapMode < 100) Game.MapMode = static_cast<byte>(Game.MapMode + 100);
+  PlayClickSound();
+  if (Played().game.MapMode < 100) Played().game.MapMode = static_cast<byte>(Played().game.MapMode + 100);
   DrawMap(0);
 }
 
 void MapScreen::EndMission() {
   Close();
-  missionEndScreen->Tag = 0;
-  missionEndScreen->Show();
+  Navigator().ShowMissionEndModeless(MissionEndPage::MissionOver);
 }
 
 void MapScreen::MarketButtonClick() {
-  PlaySoundEffect(ClickSound);
-  PrepareMarket();
-  marketScreen->ShowModal();
+  PlayClickSound();
+  Navigator().PrepareMarket();
+  Navigator().ShowMarket();
   RepaintWhole();
-  if (Game.MissionResult == MissionResult::Won) EndMission();
+  if (Played().game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::StationButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   if (StationHere()) {
-    PrepareStationScreen();
-    stationScreen->ShowModal();
+    Navigator().PrepareStation();
+    Navigator().ShowStation();
     RepaintWhole();
     return;
   }
-  stationPurchaseScreen->Tag = 0;
-  stationPurchaseScreen->ShowModal();
+  const bool bought = Navigator().BuyStationOnScreen();
   RepaintWhole();
-  if (stationPurchaseScreen->Tag == 1) {
+  if (bought) {
     DrawAgencyPanel(Canvas(), 600, 415);
     DrawMap(0);
   }
 }
 
 void MapScreen::StationsOverviewButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   if (AnyStation()) {
-    stationsOverview->ShowModal();
+    Navigator().ShowStationsOverview();
     RepaintWhole();
   }
 }
 
 void MapScreen::EscortButtonClick() {
-  PlaySoundEffect(ClickSound);
-  PrepareEscortScreen();
-  escortScreen->ShowModal();
+  PlayClickSound();
+  Navigator().PrepareEscort();
+  Navigator().ShowEscort();
   RepaintWhole();
-  if (Game.MissionResult == MissionResult::Won) EndMission();
+  if (Played().game.MissionResult == MissionResult::Won) EndMission();
 }
 
 void MapScreen::CoupButtonClick() {
-  const CoupCheck coup = CanStartCoup(Live);
+  const CoupCheck coup = CanStartCoup(Played());
   if (!coup.allowed) {
     ShowMessage(coup.message);
     return;
@@ -846,26 +812,26 @@ bool ConfirmQuitGame() {
 
 bool MayCloseWindow() {
   // Asked while the map's Exit would ask: a game is on and not yet decided (a decided one has left the map).
-  const bool inPlay = Settings.GameRunning != 0 && Game.MissionResult == MissionResult::Open;
+  const bool inPlay = Settings.GameRunning != 0 && Played().game.MissionResult == MissionResult::Open;
   return !inPlay || ConfirmQuitGame();
 }
 
 void MapScreen::ExitButtonClick() {
   if (!ConfirmQuitGame()) return;
-  ResetWorld(Live);
+  ResetWorld(Played());
   Hide();
   Close();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void MapScreen::TutorialTimerTimer() {
   if (!Visible()) return;
-  if (Game.TutorialMode == 0) {
+  if (Played().game.TutorialMode == 0) {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
+  if (Navigator().TutorialShowing()) return;
   TCanvas& c = Canvas();
   auto hint = [&](int x, int y, const std::string& text) {
     SetFont(c, 12, fsBold, clRed);
@@ -874,11 +840,11 @@ void MapScreen::TutorialTimerTimer() {
     c.Font.Color = clYellow;
     c.TextOut(x, y, text);
   };
-  switch (tutorialPopup->Tag) {
+  switch (Navigator().TutorialPage()) {
     case 20:
     case 60:
       TutorialTimer.SetEnabled(false);
-      tutorialPopup->ShowModal();
+      Navigator().ShowTutorialAgain();
       break;
     case 35:
       hint(410, 282, "Click Visit Station");
@@ -895,25 +861,31 @@ void MapScreen::TutorialTimerTimer() {
 
 // ---------------------------------------------------------------- operations of the map
 
-void UpdateLeaveState() {
-  if (!mapScreen) return;
-  const bool welcome = Game.Welcome == 1;
-  mapScreen->LeaveCountryLabel.SetVisible(!welcome);
-  for (TSpeedButton* b : {&mapScreen->MarketButton, &mapScreen->EscortButton, &mapScreen->StationButton, &mapScreen->StationsOverviewButton,
-                          &mapScreen->RobBankButton, &mapScreen->CoupButton, &mapScreen->EliminateButton, &mapScreen->StealButton})
+void MapScreen::UpdateLeaveState() {
+  const bool welcome = Played().game.Welcome == 1;
+  LeaveCountryLabel.SetVisible(!welcome);
+  for (TSpeedButton* b : {&MarketButton, &EscortButton, &StationButton, &StationsOverviewButton, &RobBankButton, &CoupButton, &EliminateButton, &StealButton})
     b->SetEnabled(welcome);
 }
 
-void CountryActionClick(byte code) {
-  PlaySoundEffect(ClickSound);
-  StartCountryAction(Live, PlayView(), code);
+void MapScreen::CountryActionClick(byte code) {
+  PlayClickSound();
+  StartCountryAction(Played(), PlayView(), code);
 }
 
-void OpenTravelDialog(byte country) {
-  travelDialog->Tag = country;
-  travelDialog->ShowModal();
-  if (travelDialog->Tag > 0) return;
-  TravelTo(Live, PlayView(), PlayChance(), country);
+void MapScreen::OpenTravelDialog(byte country) {
+  if (!Navigator().AskTravel(country)) return;
+  TravelTo(Played(), PlayView(), PlayChance(), country);
   // The trip may have ended days: their report, battles and statuses changed the whole map.
-  if (mapScreen) mapScreen->RepaintWhole();
+  RepaintWhole();
+}
+
+void MapScreen::DrawTutorialHints(int page) {
+  if (page == 21) {
+    WriteTutorialHint(Canvas(), 71, 156, 70, 155, "click for continent map");
+    DrawPointerArrow(150, 230, 4, 1, Canvas());
+  } else if (page == 27) {
+    DrawPointerArrow(600, 250, 3, 1, Canvas());
+    WriteTutorialHint(Canvas(), 361, 241, 360, 240, "click for Country Market");
+  }
 }

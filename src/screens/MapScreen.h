@@ -101,18 +101,20 @@ class MapScreen : public TForm {
   void TutorialTimerTimer();
   void AdvanceTimeButtonClick();
 
+  // Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
+  void UpdateLeaveState();
+  // Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
+  void CountryActionClick(byte code);
+  // Asks whether to fly to the country and travels when "TRAVEL" was pressed.
+  void OpenTravelDialog(byte country);
+
   // A decided mission ends the map: it closes and the end-of-mission screen takes over.
   void EndMission();
+
+  // The tutorial's hints for its pages 21 and 27, left on the map after the popup closes.
+  void DrawTutorialHints(int page);
 };
 
-extern MapScreen* mapScreen;
-
-// Shows LeaveCountryLabel and disables the country's eight activity buttons unless Game.Welcome is 1.
-void UpdateLeaveState();
-// Runs a country action (37 coup, 42 bank robbery, 47 document theft, 48 political elimination) here.
-void CountryActionClick(byte code);
-// Shows the travel dialog for the country and travels when "TRAVEL" was pressed.
-void OpenTravelDialog(byte country);
 // The question of the map's "Exit": true when the player answers Yes.
 bool ConfirmQuitGame();
 // A request to close the window: while a game is on the map (and not yet decided) the player is asked

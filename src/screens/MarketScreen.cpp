@@ -14,25 +14,15 @@
 #include "game/MissionEnd.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
+#include "screens/Screens.h"
+#include "screens/SpyPriceReport.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
-#include "screens/ProfitAnimationScreen.h"
-#include "screens/QuickHelpScreen.h"
 #include "state/Money.h"
-#include "screens/DeveloperServiceScreen.h"
-#include "screens/MapScreen.h"
 #include "world/Trade.h"
-#include "screens/EscortScreen.h"
-#include "screens/PriceReportScreen.h"
-#include "screens/DeveloperHeadquartersScreen.h"
-#include "screens/BuyUnitDialog.h"
 #include "state/Codes.h"
-
-MarketScreen* marketScreen = nullptr;
-byte MarketCategory = 4;
-word MarketSelectedRow = 1;
+#include "screens/Played.h"
 
 namespace {
 
@@ -94,26 +84,25 @@ void Fill(TCanvas& c, int l, int t, int r, int b, TColor colour) {
 
 }  // namespace
 
-
-void DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
-  if (!marketScreen) return;
+void MarketScreen::DrawSpyPriceReport(word item, byte category, byte kind, byte /*rank*/) {
   TBitmap b;
   if (!ComposeSpyPriceReport(item, category, kind, b)) return;
-  marketScreen->Canvas().Draw(604, 180, b);
+  Canvas().Draw(604, 180, b);
 }
 
-void ShowSpyPriceReport(word item, byte category, byte kind, byte rank) { DrawSpyPriceReport(item, category, kind, rank); }
+void MarketScreen::ShowSpyPriceReport(word item, byte category, byte kind, byte rank) {
+  DrawSpyPriceReport(item, category, kind, rank);
+}
 
-void PrepareMarket() {
-  if (!marketScreen) return;
+void MarketScreen::Prepare() {
   // The market opens on the people for hire.
   MarketCategory = Stored(ItemCategory::Mercenary);
-  marketScreen->FillMarketView(MarketCategory);
+  FillMarketView(MarketCategory);
   // The cargo is priced for the country the market opens in, with the day's drift.
-  PriceCargoHere(Live);
-  marketScreen->SetUpCargoGrid();
-  marketScreen->SetUpOfferGrid();
-  marketScreen->EnableCategoryButtons();
+  PriceCargoHere(Played());
+  SetUpCargoGrid();
+  SetUpOfferGrid();
+  EnableCategoryButtons();
 }
 
 MarketScreen::MarketScreen() {
@@ -205,29 +194,26 @@ MarketScreen::MarketScreen() {
 
   EscortButton.Setup(this, 472, 4, 60, 18, "PRATNJA");
   EscortButton.OnClick = [] {
-    PrepareEscortScreen();
-    escortScreen->ShowModal();
+    Navigator().PrepareEscort();
+    Navigator().ShowEscort();
   };
   ServiceButton.Setup(this, 312, 4, 40, 18, "servis");
-  ServiceButton.OnClick = [] { developerService->ShowModal(); };
+  ServiceButton.OnClick = [] { Navigator().ShowDeveloperService(); };
   PriceTableButton.Setup(this, 384, 3, 40, 18, "SPY");
-  PriceTableButton.OnClick = [] { priceReport->ShowModal(); };
+  PriceTableButton.OnClick = [] { Navigator().ShowPriceReport(); };
   TenderButton.Setup(this, 424, 4, 48, 18, "TENDER");
-  TenderButton.OnClick = [] {
-    developerHeadquarters->Tag = 2;
-    developerHeadquarters->ShowModal();
-  };
+  TenderButton.OnClick = [] { Navigator().ShowHeadquarters(HeadquartersPage::TradeTenders); };
   AddMoneyButton.Setup(this, 267, 6, 45, 18, "LOVA100");
   AddMoneyButton.OnClick = [this] {
-    AddCash(Game, 1000000);
-    Game.StartingCapital = Saturate32(int64_t(Game.StartingCapital) + 1000000);
+    AddCash(Played().game, 1000000);
+    Played().game.StartingCapital = Saturate32(int64_t(Played().game.StartingCapital) + 1000000);
     DrawAgencyPanel(Canvas(), 600, 415);
   };
   ListCargoButton.Setup(this, 352, 4, 32, 18, "LIST");
   ListCargoButton.OnClick = [this] {
     for (int i = 1; i <= 5; ++i)
-      CargoListBox.Add("RBR." + std::to_string(i) + " " + CargoItems[i].Name.Str() + " IDX Catalogue" +
-                   std::to_string(CargoItems[i].Id) + " KOL" + std::to_string(CargoItems[i].Quantity));
+      CargoListBox.Add("RBR." + std::to_string(i) + " " + Played().cargoItems[i].Name.Str() + " IDX Catalogue" +
+                   std::to_string(Played().cargoItems[i].Id) + " KOL" + std::to_string(Played().cargoItems[i].Quantity));
   };
   CargoListBox.Setup(this, 620, 24, 170, 40);
   StationPricesList.Setup(this, 216, 10, 50, 20);
@@ -249,7 +235,7 @@ void MarketScreen::SetUpOfferGrid() {
 }
 
 void MarketScreen::FillOfferRow(int row, const TItem& it) {
-  OfferGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
+  OfferGrid.SetCell(1, row, KindName(Played(), it.Category, it.Kind));
   OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -259,7 +245,7 @@ void MarketScreen::FillOfferRow(int row, const TItem& it) {
 }
 
 void MarketScreen::FillCargoRow(int row, const TItem& it) {
-  CargoGrid.SetCell(1, row, KindName(Live, it.Category, it.Kind));
+  CargoGrid.SetCell(1, row, KindName(Played(), it.Category, it.Kind));
   CargoGrid.SetCell(2, row, it.Name.Str());
   CargoGrid.SetCell(3, row, RankStars(it.Rank));
   CargoGrid.SetCell(4, row, FormatMoney(it.Price));
@@ -278,11 +264,11 @@ void MarketScreen::RefreshOfferGrid() {
 }
 
 void MarketScreen::RefreshCargoGrid() {
-  const int n = std::min<int>(CargoItems[0].Id, MaxListEntries);
+  const int n = std::min<int>(Played().cargoItems[0].Id, MaxListEntries);
   CargoGrid.SetRowCount(std::max(2, n + 1));
   for (int r = 1; r < CargoGrid.RowCount(); ++r) {
     for (int c = 0; c < 7; ++c) CargoGrid.SetCell(c, r, "");
-    if (r <= n) FillCargoRow(r, CargoItems[r]);
+    if (r <= n) FillCargoRow(r, Played().cargoItems[r]);
   }
   // An empty cargo says so, when the market opens and when its last item has been sold.
   if (n == 0) CargoGrid.SetCell(2, 1, "EMPTY CARGO");
@@ -303,19 +289,19 @@ void MarketScreen::SelectOffer(int row) {
 }
 
 void MarketScreen::FillMarketView(byte category) {
-  FillMarketViewList(category);
+  FillMarketViewList(Played(), category, CategoryOffers);
   RefreshOfferGrid();
 }
 
 void MarketScreen::EnableCategoryButtons() {
   AllItemsButton.SetEnabled(true);
   using enum ItemCategory;
-  SmallArmsButton.SetEnabled(MarketHasCategory(Live, Stored(SmallArms)));
-  ArmyButton.SetEnabled(MarketHasCategory(Live, Stored(Army)));
-  AirForceButton.SetEnabled(MarketHasCategory(Live, Stored(AirForce)));
-  HumanButton.SetEnabled(MarketHasCategory(Live, Stored(Mercenary)) || MarketHasCategory(Live, Stored(HardMercenary)));
-  MassDestructionButton.SetEnabled(MarketHasCategory(Live, Stored(MassDestruction)));
-  DocsAndTechButton.SetEnabled(MarketHasCategory(Live, Stored(Document)));
+  SmallArmsButton.SetEnabled(MarketHasCategory(Played(), Stored(SmallArms)));
+  ArmyButton.SetEnabled(MarketHasCategory(Played(), Stored(Army)));
+  AirForceButton.SetEnabled(MarketHasCategory(Played(), Stored(AirForce)));
+  HumanButton.SetEnabled(MarketHasCategory(Played(), Stored(Mercenary)) || MarketHasCategory(Played(), Stored(HardMercenary)));
+  MassDestructionButton.SetEnabled(MarketHasCategory(Played(), Stored(MassDestruction)));
+  DocsAndTechButton.SetEnabled(MarketHasCategory(Played(), Stored(Document)));
 }
 
 void MarketScreen::OfferGridSelectCell(int row) {
@@ -360,7 +346,7 @@ void MarketScreen::ShowCategoryBackground() {
 }
 
 void MarketScreen::CategoryClick(byte category) {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   MarketCategory = category;
   FillMarketView(category);
   SelectOffer(1);
@@ -387,7 +373,7 @@ void MarketScreen::ShowOfferLeft(int row, byte left) {
 void MarketScreen::BuyIntoCargo(byte count) {
   const int row = OfferGrid.Row();
   if (row < 1 || row > CategoryOffers[0].Id) return;
-  const TradeResult r = BuyToCargo(Live, CategoryOffers[row], count);
+  const TradeResult r = BuyToCargo(Played(), CategoryOffers[row], count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -398,7 +384,7 @@ void MarketScreen::BuyIntoCargo(byte count) {
 
 SaleResult MarketScreen::SellSelectedCargo(byte count) {
   const int k = CargoGrid.Row();
-  const SaleResult r = SellFromCargo(Live, static_cast<byte>(std::clamp(k, 0, 255)), count);
+  const SaleResult r = SellFromCargo(Played(), static_cast<byte>(std::clamp(k, 0, 255)), count);
   if (!r.message.empty()) ShowMessage(r.message);
   if (!r.Done()) return r;
   DrawAgencyPanel(Canvas(), 600, 415);
@@ -413,7 +399,7 @@ SaleResult MarketScreen::SellSelectedCargo(byte count) {
       select = i;
     }
   if (r.change.kind == OfferChange::Added) {
-    const TItem& offer = MarketOffers[r.change.index];
+    const TItem& offer = Played().marketOffers[r.change.index];
     if ((MarketCategory == 0 || MarketCategory == offer.Category) && shown < MaxListEntries) {
       CategoryOffers[shown + 1] = offer;
       CategoryOffers[0].Id = static_cast<word>(shown + 1);
@@ -423,19 +409,19 @@ SaleResult MarketScreen::SellSelectedCargo(byte count) {
   RefreshOfferGrid();
   RefreshCargoGrid();
   if (select) SelectOffer(select);
-  SelectCargo(r.entryRemoved ? std::min(k, std::max(1, int(CargoItems[0].Id))) : k);
+  SelectCargo(r.entryRemoved ? std::min(k, std::max(1, int(Played().cargoItems[0].Id))) : k);
   OfferGrid.Repaint();
   CargoGrid.Repaint();
   return r;
 }
 
 void MarketScreen::BuyButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   BuyIntoCargo(1);
 }
 
 void MarketScreen::BuyFiveButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   BuyIntoCargo(5);
 }
 
@@ -444,16 +430,13 @@ void MarketScreen::BuyForForcesButtonClick() {
   if (row < 1 || row > CategoryOffers[0].Id) return;
   const TItem offer = CategoryOffers[row];
   if (offer.Category == ItemCategory::Document) return;
-  PlaySoundEffect(ClickSound);
-  const ActionAnswer allowed = CanBuyUnit(Live, offer);
+  PlayClickSound();
+  const ActionAnswer allowed = CanBuyUnit(Played(), offer);
   if (!allowed.Done()) {
     ShowMessage(allowed.message);
     return;
   }
-  buyUnitDialog->Offer = offer;
-  buyUnitDialog->Tag = offer.Id;
-  buyUnitDialog->ShowModal();
-  if (buyUnitDialog->Purchase && buyUnitDialog->Purchase->Done()) {
+  if (Navigator().AskUnitPurchase(offer)) {
     DrawAgencyPanel(Canvas(), 600, 415);
     ShowOfferLeft(row, static_cast<byte>(offer.Quantity > 1 ? offer.Quantity - 1 : 0));
     DrawUnitStrip(Canvas(), 0, 565, 0);
@@ -461,16 +444,15 @@ void MarketScreen::BuyForForcesButtonClick() {
 }
 
 void MarketScreen::SellClick(byte count, const std::string& lead) {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   const SaleResult r = SellSelectedCargo(count);
   TCanvas& c = Canvas();
   SetPainterFont(c, "ARIAL", 8, clYellow);
   c.Brush.Style = bsSolid;
   c.Brush.Color = clGreen;
-  const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
+  const std::string text = lead + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Played())) + " ";
   c.TextOut(577 - c.TextWidth(text), 587, text);
-  profitAnimation->Tag = r.gain;
-  if (r.gain > 0) profitAnimation->Show();
+  Navigator().ShowProfit(r.gain);
   if (r.won) Close();
 }
 
@@ -478,30 +460,28 @@ void MarketScreen::SellButtonClick() { SellClick(1, "  "); }
 void MarketScreen::SellAllButtonClick() { SellClick(AllPieces, " "); }
 
 void MarketScreen::CloseButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Close();
 }
 
 void MarketScreen::QuickHelpButtonClick() {
-  quickHelp->Tag = 3;
-  quickHelp->ShowModal();
+  Navigator().ShowQuickHelp(HelpPage::Market);
 }
 
 void MarketScreen::CloseProfitAnimation() {
-  if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
+  Navigator().CloseProfit();
 }
 
 void MarketScreen::FormClick() { CloseProfitAnimation(); }
 
 void MarketScreen::TutorialTimerTimer() {
   if (!Visible()) return;
-  if (Game.TutorialMode == 0) {
+  if (Played().game.TutorialMode == 0) {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
-  tutorialPopup->Tag = 30;
-  tutorialPopup->ShowModal();
+  if (Navigator().TutorialShowing()) return;
+  Navigator().ShowTutorial(30);
   TutorialTimer.SetEnabled(false);
 }
 
@@ -510,12 +490,12 @@ void MarketScreen::FormActivate() {
   for (TControl* c : std::initializer_list<TControl*>{&EscortButton, &ServiceButton, &PriceTableButton, &TenderButton, &AddMoneyButton, &ListCargoButton,
                                                       &CargoListBox, &StationPricesList})
     c->SetVisible(developer);
-  if (mapScreen) mapScreen->Hide();
+  Navigator().HideMap();
   ShowReportForSelection();
 }
 
 void MarketScreen::FormClose() {
-  if (mapScreen) mapScreen->Show();
+  Navigator().ShowMap();
 }
 
 void MarketScreen::FormPaint() {
@@ -534,8 +514,8 @@ void MarketScreen::FormPaint() {
   } else if (Settings.ReleaseMode == 0) {
     ShowMessage("MarketScreen.FormPaint: no offer selected to show");
   }
-  const byte here = Game.CurrentCountry;
-  const std::string name = here >= 1 && here <= MaxCountries ? Countries[here].Name.Str() : std::string();
+  const byte here = Played().game.CurrentCountry;
+  const std::string name = here >= 1 && here <= MaxCountries ? Played().countries[here].Name.Str() : std::string();
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 12, clNavy, fsBold);
   c.TextOut(9, 5, (name + " Market").substr(0, 20));
@@ -545,12 +525,12 @@ void MarketScreen::FormPaint() {
   c.Pen.Width = 1;
   c.MoveTo(9, 23);
   c.LineTo(800, 23);
-  if (here >= 1 && here <= MaxCountries) DrawStatusBadge(static_cast<sbyte>(Countries[here].Status), c, 305, 10, 0);
+  if (here >= 1 && here <= MaxCountries) DrawStatusBadge(static_cast<sbyte>(Played().countries[here].Status), c, 305, 10, 0);
 }
 
 void MarketScreen::DrawSelectedItemCard(word item) {
   if (item < 1 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
+  const TItem& it = Played().catalogue[item];
   TCanvas& c = Canvas();
   Fill(c, 603, 70, 805, 170, clGray);
   Fill(c, 705, 70, 803, 170, clBlue);
@@ -570,7 +550,7 @@ void MarketScreen::DrawSelectedItemCard(word item) {
   Fill(c, 604, 71, 687, 82, CardRows[head].Fill);
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 8, CardRows[head].Text);
-  c.TextOut(605, 69, KindName(Live, it.Category, it.Kind));
+  c.TextOut(605, 69, KindName(Played(), it.Category, it.Kind));
   SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
   c.TextOut(605, 81, it.Name.Str());
   SetPainterFont(c, "COURIER NEW", 14, clRed, fsBold);
@@ -608,4 +588,10 @@ void MarketScreen::DrawSelectedItemCard(word item) {
     SetPainterFont(c, "ARIAL", 8, clYellow, fsBold);
     c.TextOut(707, 72, "Speed: " + std::to_string(it.Speed) + "mph");
   }
+}
+
+void MarketScreen::DrawTutorialHints(int page) {
+  if (page != 34) return;
+  DrawPointerArrow(745, 22, 2, 1, Canvas());
+  WriteTutorialHint(Canvas(), 576, 46, 575, 45, "click `close` to return to map");
 }

@@ -8,17 +8,6 @@
 #include "world/Market.h"
 #include "world/Trade.h"
 
-// The view shown: 0 all items, 1..7 a category (4 shows categories 4 and 5 together).
-extern byte MarketCategory;
-// The upper-grid row selected last; the card and the price report follow it.
-extern word MarketSelectedRow;
-
-// Sets up both grids and the Human view before the map shows the market.
-void PrepareMarket();
-// Composes the 195 x 230 report and draws it on the market screen at (604, 180); nothing without stations.
-void DrawSpyPriceReport(word item, byte category, byte kind, byte rank);
-void ShowSpyPriceReport(word item, byte category, byte kind, byte rank);
-
 class MarketScreen : public TForm {
  public:
   MarketScreen();
@@ -39,7 +28,16 @@ class MarketScreen : public TForm {
   void FormClose() override;
   void FormClick() override;
 
-  // The grids and the category buttons for the view; PrepareMarket drives these.
+  // The view shown: 0 all items, 1..7 a category (4 shows categories 4 and 5 together).
+  byte MarketCategory = 4;
+  // The upper-grid row selected last; the card and the price report follow it.
+  word MarketSelectedRow = 1;
+  // The offers of the view; entry 0's Id holds their number.
+  TItem CategoryOffers[MaxListEntries + 1];
+
+  // Sets up both grids and the Human view before the map shows the market.
+  void Prepare();
+  // The grids and the category buttons for the view; Prepare drives these.
   void SetUpCargoGrid();
   void SetUpOfferGrid();
   void FillMarketView(byte category);
@@ -69,12 +67,17 @@ class MarketScreen : public TForm {
   void CloseProfitAnimation();
 
  private:
+  // Composes the 195 x 230 report and draws it at (604, 180); nothing without stations.
+  void DrawSpyPriceReport(word item, byte category, byte kind, byte rank);
+  void ShowSpyPriceReport(word item, byte category, byte kind, byte rank);
   void FillOfferRow(int row, const TItem& it);
   void FillCargoRow(int row, const TItem& it);
   void RefreshCargoGrid();
   void RefreshOfferGrid();
   void SellClick(byte count, const std::string& lead);
   bool quietSelect_ = false;
-};
 
-extern MarketScreen* marketScreen;
+ public:
+  // The tutorial's hint for its page 34, left on the market after the popup closes.
+  void DrawTutorialHints(int page);
+};

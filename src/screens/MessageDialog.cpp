@@ -9,23 +9,22 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "state/Codes.h"
-
-MessageDialog* messageDialog = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
-std::string ItemName(int32_t id) { return id >= 1 && id <= MaxCatalogue ? Catalogue[id].Name.Str() : std::string(); }
+std::string ItemName(int32_t id) { return id >= 1 && id <= MaxCatalogue ? Played().catalogue[id].Name.Str() : std::string(); }
 
 std::string KindName(int32_t id) {
   if (id < 1 || id > MaxCatalogue) return {};
-  const TItem& it = Catalogue[id];
+  const TItem& it = Played().catalogue[id];
   if (it.Category < 1 || it.Category > 10 || it.Kind < 1 || it.Kind > 10) return {};
-  return ItemCategories[it.Category].Kinds[it.Kind].Name.Str();
+  return Played().itemCategories[it.Category].Kinds[it.Kind].Name.Str();
 }
 
-std::string CountryName(int32_t c) { return c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string(); }
+std::string CountryName(int32_t c) { return c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string(); }
 
-std::string StationTypeName(int32_t t) { return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string(); }
+std::string StationTypeName(int32_t t) { return t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string(); }
 
 bool OkOnly(int32_t code) {
   switch (code) {
@@ -79,7 +78,7 @@ MessageDialog::MessageDialog() {
 }
 
 void MessageDialog::FormActivate() {
-  const int32_t code = Game.DialogCode;
+  const int32_t code = Played().game.DialogCode;
   AboutMemo.SetVisible(code == DialogCode::About);
   Tag = 0;
   for (TLabel* l : {&FirstLineLabel, &SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel, &FooterLabel}) l->SetCaption("");
@@ -98,8 +97,8 @@ void MessageDialog::FormActivate() {
 }
 
 void MessageDialog::ComposeDialogText(byte code) {
-  const std::string name = ItemName(Game.DialogArg1);
-  const std::string money = FormatMoney(Game.DialogArg2);
+  const std::string name = ItemName(Played().game.DialogArg1);
+  const std::string money = FormatMoney(Played().game.DialogArg2);
   switch (code) {
     case Stored(DialogCode::UnitSale):
       SecondLineLabel.SetCaption("Do you want to sell");
@@ -122,7 +121,7 @@ void MessageDialog::ComposeDialogText(byte code) {
       break;
     case Stored(DialogCode::Repair):
       FirstLineLabel.SetCaption("Do you want to repair");
-      SecondLineLabel.SetCaption(KindName(Game.DialogArg1) + " " + name);
+      SecondLineLabel.SetCaption(KindName(Played().game.DialogArg1) + " " + name);
       FourthLineLabel.SetCaption("for " + money);
       break;
     case Stored(DialogCode::About):
@@ -142,7 +141,7 @@ void MessageDialog::ComposeDialogText(byte code) {
       SecondLineLabel.SetCaption("End of Mission.");
       break;
     case Stored(DialogCode::StationLost):
-      FirstLineLabel.SetCaption("Your " + CountryName(Game.DialogArg1) + " " + StationTypeName(Game.DialogArg2) + " is destroyed");
+      FirstLineLabel.SetCaption("Your " + CountryName(Played().game.DialogArg1) + " " + StationTypeName(Played().game.DialogArg2) + " is destroyed");
       break;
     default: break;
   }
@@ -155,18 +154,18 @@ void MessageDialog::FormPaint() {
 }
 
 void MessageDialog::YesButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Tag = 1;
   Close();
 }
 
 void MessageDialog::NoButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Tag = 2;
   Close();
 }
 
 void MessageDialog::OkButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   Close();
 }

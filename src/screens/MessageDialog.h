@@ -21,5 +21,3 @@ class MessageDialog : public TForm {
   void NoButtonClick();
   void OkButtonClick();
 };
-
-extern MessageDialog* messageDialog;

@@ -14,16 +14,11 @@
 #include "screens/Panels.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
-#include "screens/CharacterScreen.h"
-#include "screens/BriefingScreen.h"
 #include "state/Codes.h"
-#include "screens/MapScreen.h"
-#include "screens/MarketScreen.h"
-#include "screens/StationScreen.h"
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 // ---------------------------------------------------------------- the mission choice screen
-
-MissionChoiceScreen* missionChoice = nullptr;
 
 std::string GoalTypeName(byte goalType) {
   static const char* const Names[] = {"Quick Profit",  "Find and Destroy", "Establish base",      "Rob a Bank",
@@ -50,7 +45,7 @@ std::string AgencyStandingWord(int relationBias) {
 
 namespace {
 
-bool IsMissionRow(int row) { return row >= 1 && row <= ScenarioCount && row <= MaxScenarios; }
+bool IsMissionRow(int row) { return row >= 1 && row <= Played().scenarioCount && row <= MaxScenarios; }
 
 TFont ArialPoints(int nominal, TFontStyles style) {
   TFont f;
@@ -98,7 +93,7 @@ void MissionChoiceScreen::FormActivate() {
   PreviewX = 350;
   PreviewY = 10;
   PreviewBitmap = std::make_unique<TBitmap>(PreviewWidth, PreviewHeight);
-  MissionGrid.SetRowCount(ScenarioCount + 1);
+  MissionGrid.SetRowCount(Played().scenarioCount + 1);
   FillMissionGrid();
   SelectedMission = 1;
   MissionGrid.SetTopRow(1);
@@ -126,8 +121,8 @@ void MissionChoiceScreen::FillMissionGrid() {
   MissionGrid.SetColumnFont(2, ArialPoints(9, fsBold));
   MissionGrid.SetColumnFont(3, ArialPoints(9, 0));
   int row = 0;
-  for (int m = 1; m <= ScenarioCount && m <= MaxScenarios; ++m) {
-    const TScenario& s = Scenarios[m];
+  for (int m = 1; m <= Played().scenarioCount && m <= MaxScenarios; ++m) {
+    const TScenario& s = Played().scenarios[m];
     if (s.Id == 0 && s.Title.empty()) continue;
     ++row;
     MissionGrid.SetCell(1, row, std::to_string(row));
@@ -156,28 +151,25 @@ void MissionChoiceScreen::FormPaint() {
 void MissionChoiceScreen::FormClose() { PreviewBitmap.reset(); }
 
 void MissionChoiceScreen::SelectButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   const int row = MissionGrid.Row();
   if (!IsMissionRow(row)) return;
   if (row == 1) {
-    Game.TutorialMode = 1;
+    Played().game.TutorialMode = 1;
     // The tutorial's timers of the map, station, market and briefing screens.
-    if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
-    if (stationScreen) stationScreen->TutorialTimer.SetEnabled(true);
-    if (marketScreen) marketScreen->TutorialTimer.SetEnabled(true);
-    if (briefingScreen) briefingScreen->TutorialTimer.SetEnabled(true);
+    Navigator().StartTutorialTimers();
   } else {
-    Game.TutorialMode = 0;
+    Played().game.TutorialMode = 0;
   }
-  StartScenario(Live, static_cast<byte>(row));
+  StartScenario(Played(), static_cast<byte>(row));
   Hide();
   Close();
-  characterScreen->Show();
+  Navigator().ShowCharacterScreen();
 }
 
 void MissionChoiceScreen::DrawMissionPreview(byte m) {
   if (!PreviewBitmap || !IsMissionRow(m)) return;
-  const TScenario& S = Scenarios[m];
+  const TScenario& S = Played().scenarios[m];
   TBitmap& bmp = *PreviewBitmap;
   TCanvas& c = bmp.Canvas();
   auto font = [&c](int size) {
@@ -237,7 +229,7 @@ void MissionChoiceScreen::DrawMissionPreview(byte m) {
       c.Draw(x, y, picture);
     });
     font(7);
-    DrawShadowText(c, x, y + 24, type <= 5 ? StationTypes[type].Name.Str() : std::string(), clYellow);
+    DrawShadowText(c, x, y + 24, type <= 5 ? Played().stationTypes[type].Name.Str() : std::string(), clYellow);
     x += 47;
   }
 

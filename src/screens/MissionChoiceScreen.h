@@ -43,5 +43,3 @@ class MissionChoiceScreen : public TForm {
   // Draws mission m's preview into PreviewBitmap and puts it on the screen.
   void DrawMissionPreview(byte m);
 };
-
-extern MissionChoiceScreen* missionChoice;

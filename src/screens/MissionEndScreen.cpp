@@ -11,20 +11,16 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "screens/GoalPicture.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/ScoreTableScreen.h"
+#include "screens/Screens.h"
 #include "state/Codes.h"
 #include "state/Money.h"
-#include "screens/StationPurchaseScreen.h"
-
-MissionEndScreen* missionEndScreen = nullptr;
+#include "screens/Played.h"
 
 namespace {
 
-int LogCount() { return std::clamp<int>(MissionLog[0].Value, 0, MaxMissionLog); }
+int LogCount() { return std::clamp<int>(Played().missionLog[0].Value, 0, MaxMissionLog); }
 
-bool Won() { return Game.MissionResult == MissionResult::Won; }
+bool Won() { return Played().game.MissionResult == MissionResult::Won; }
 
 // Texts on the picture carry a black shadow one pixel down and right.
 void Shadowed(TCanvas& c, int x, int y, const std::string& s, TColor colour, int size, TFontStyles style) {
@@ -54,11 +50,11 @@ void YellowLine(TCanvas& c, int x0, int y, int x1) {
 void DrawPicture(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture(c, x, y, rel); }
 
 std::string FirstLetters(byte country) {
-  return country >= 1 && country <= MaxCountries ? Countries[country].Name.Str().substr(0, 3) : std::string();
+  return country >= 1 && country <= MaxCountries ? Played().countries[country].Name.Str().substr(0, 3) : std::string();
 }
 
 void DrawFlag(TCanvas& c, int x, int y, byte country) {
-  if (country >= 1 && country <= MaxCountries) FlagImages.Draw(c, x, y, Countries[country].FlagIndex - 1);
+  if (country >= 1 && country <= MaxCountries) FlagImages.Draw(c, x, y, Played().countries[country].FlagIndex - 1);
 }
 
 }  // namespace
@@ -82,34 +78,30 @@ MissionEndScreen::MissionEndScreen() {
   QuickHelpButton.OnClick = [this] { QuickHelpButtonClick(); };
 }
 
-void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Live, Tag)); }
+void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Played(), Tag)); }
 
 void MissionEndScreen::MinimizeButtonClick() { Application().Minimize(); }
 
-void MissionEndScreen::QuickHelpButtonClick() {
-  quickHelp->Tag = 4;
-  quickHelp->ShowModal();
-}
+void MissionEndScreen::QuickHelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::MissionEnd); }
 
 void MissionEndScreen::FormClose() {
   if (Tag != 0) return;  // the statistics: the map is still open beneath
   if (Won()) {
     // Computed again here: the table must never receive a score from an older paint.
-    Game.Score = ComputeMissionScore(Live, 0);
-    scoreTableScreen->Tag = 1;
-    scoreTableScreen->Show();
+    Played().game.Score = ComputeMissionScore(Played(), 0);
+    Navigator().ShowScoreTableModeless(ScoreTableFrom::MissionEnd);
     return;
   }
-  ResetWorld(Live);
+  ResetWorld(Played());
   Hide();  // before pending input is delivered
-  mainMenu->Hide();
+  Navigator().HideMainMenu();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void MissionEndScreen::FormPaint() {
   // The score first, so that a picture that fails to load cannot leave it stale.
-  Game.Score = ComputeMissionScore(Live, Tag);
+  Played().game.Score = ComputeMissionScore(Played(), Tag);
   DrawDataPicture(Canvas(), 0, 0, "\\SLI\\SCR\\FULL\\grad3.JPG");
   DrawMissionStatistics();
   DrawImageCredit(5, 587, Canvas(), clBlue, clNavy, 1);
@@ -140,21 +132,21 @@ void MissionEndScreen::DrawStatIcon(int x, int y, word id, byte kind) {
 
 void MissionEndScreen::DrawMissionStatistics() {
   TCanvas& c = Canvas();
-  const TMissionFigures f = ComputeMissionFigures(Live);
+  const TMissionFigures f = ComputeMissionFigures(Played());
   const std::string agency = AgencyWord;
 
   Shadowed(c, 5, 5, "Mission:", clYellow, 10, 0);
   Shadowed(c, 5, 39, "Mission Objective:", clYellow, 10, 0);
   Shadowed(c, 5, 73, "Mission Time:", clYellow, 10, 0);
-  Shadowed(c, 5, 18, Game.ScenarioName.Str(), clYellow, 11, fsBold);
-  if (Game.GoalType != GoalType::Coup)
-    Shadowed(c, 5, 86, MissionTimeLine(Game.GoalType, Game.DeadlineDay), clYellow, 11, fsBold);
+  Shadowed(c, 5, 18, Played().game.ScenarioName.Str(), clYellow, 11, fsBold);
+  if (Played().game.GoalType != GoalType::Coup)
+    Shadowed(c, 5, 86, MissionTimeLine(Played().game.GoalType, Played().game.DeadlineDay), clYellow, 11, fsBold);
 
-  const word group = Game.GoalAmount;
-  const byte area = Game.GoalType == GoalType::Eliminate && group >= 1 && group <= MaxEnemyGroups
-                        ? EnemyGroups[group].HomeArea
+  const word group = Played().game.GoalAmount;
+  const byte area = Played().game.GoalType == GoalType::Eliminate && group >= 1 && group <= MaxEnemyGroups
+                        ? Played().enemyGroups[group].HomeArea
                         : byte{0};
-  DrawGoal(Game.GoalType, Game.GoalTarget, Game.GoalAmount, Game.DeadlineDay, c, 5, 52, 270, 0, area);
+  DrawGoal(Played().game.GoalType, Played().game.GoalTarget, Played().game.GoalAmount, Played().game.DeadlineDay, c, 5, 52, 270, 0, area);
 
   for (int y : {59, 98, 132, 232}) DrawPicture(c, 490, y, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP");
   DrawPicture(c, 490, 27, "\\SLI\\SCR\\LOV\\REDdolarM.BMP");
@@ -177,7 +169,7 @@ void MissionEndScreen::DrawMissionStatistics() {
   Amount(c, 130, f.Stations, clLime, 10, fsBold);
   int n = 0;
   for (int r = 1; r <= MaxStations; ++r) {
-    const TStation& s = Stations[r];
+    const TStation& s = Played().stations[r];
     if (s.Type == 0) continue;
     const int x = 30 * (n % 25 + 1) + 3, y = 150 + 41 * (n / 25);
     ++n;
@@ -198,8 +190,8 @@ void MissionEndScreen::DrawMissionStatistics() {
   Amount(c, 230, f.Units, clLime, 10, fsBold);
   n = 0;
   for (int s = 1; s <= MaxOwnedUnits; ++s) {
-    if (OwnedUnits[s].Item == 0) continue;
-    DrawStatIcon(27 * (n % 28 + 1) + 5, 250 + 30 * (n / 28), OwnedUnits[s].Item, StatIconUnit);
+    if (Played().ownedUnits[s].Item == 0) continue;
+    DrawStatIcon(27 * (n % 28 + 1) + 5, 250 + 30 * (n / 28), Played().ownedUnits[s].Item, StatIconUnit);
     ++n;
   }
 
@@ -218,8 +210,8 @@ void MissionEndScreen::DrawMissionStatistics() {
   n = 0;
   const int entries = LogCount();
   for (int e = 1; e <= entries && n < MaxDestroyedCounted - 1; ++e) {
-    if (MissionLog[e].Kind != LogDestroyedUnit) continue;
-    DrawStatIcon(27 * (n % 28 + 1) + 5, 360 + 27 * (n / 28), MissionLog[e].Value, StatIconUnit);
+    if (Played().missionLog[e].Kind != LogDestroyedUnit) continue;
+    DrawStatIcon(27 * (n % 28 + 1) + 5, 360 + 27 * (n / 28), Played().missionLog[e].Value, StatIconUnit);
     ++n;
   }
 
@@ -228,19 +220,19 @@ void MissionEndScreen::DrawMissionStatistics() {
   YellowLine(c, 3, 495, 783);
   n = 0;
   for (int e = 1; e <= entries && n < MaxBankIcons; ++e) {
-    if (MissionLog[e].Kind != LogRobbedBank) continue;
+    if (Played().missionLog[e].Kind != LogRobbedBank) continue;
     const int x = 30 * (n % 25 + 1) + 3, y = 500 + 41 * (n / 25);
     ++n;
     c.Brush.Style = bsSolid;
     c.Brush.Color = clYellow;
     c.FrameRect(Rect(x - 1, y - 1, x + 27, y + 27));
-    DrawStatIcon(x, y, MissionLog[e].Value, StatIconBank);
+    DrawStatIcon(x, y, Played().missionLog[e].Value, StatIconBank);
   }
 
   // The score line.
   const std::string line = "SCORE = (5) " + FormatMoney(f.Profit) + "/10.000 + " + "(6) " +
-                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Live, Tag) + " = " +
-                           std::to_string(Game.Score);
+                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Played(), Tag) + " = " +
+                           std::to_string(Played().game.Score);
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   Shadowed(c, 400 - c.TextWidth(line) / 2, 580, line, clYellow, 11, fsBold);
 }

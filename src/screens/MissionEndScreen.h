@@ -35,5 +35,3 @@ class MissionEndScreen : public TForm {
   // A 25 x 25 icon: a unit's portrait (id a catalogue item), or a robbed bank (id its country).
   void DrawStatIcon(int x, int y, word id, byte kind);
 };
-
-extern MissionEndScreen* missionEndScreen;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-NewsScreen* newsWindow = nullptr;
+#include "screens/Screens.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ std::vector<std::string>& EarlyLines() {
 }  // namespace
 
 void NewsScreen::AddLine(const std::string& line) {
-  if (newsWindow)
-    newsWindow->MovesList.Add(line);
-  else
-    EarlyLines().push_back(line);
+  if (!Navigator().AddNewsLine(line)) EarlyLines().push_back(line);
 }
 
 NewsScreen::NewsScreen() {

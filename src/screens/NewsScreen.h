@@ -17,5 +17,3 @@ class NewsScreen : public TForm {
   // Adds a line to the window's list (kept for the window if it does not exist yet).
   static void AddLine(const std::string& line);
 };
-
-extern NewsScreen* newsWindow;

@@ -7,8 +7,7 @@
 #include "game/Sounds.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-
-NoticeDialog* noticeDialog = nullptr;
+#include "screens/Played.h"
 
 NoticeDialog::NoticeDialog() {
   SetBorderStyle(bsNone);
@@ -25,7 +24,7 @@ NoticeDialog::NoticeDialog() {
   }
   OkButton.Setup(this, 149, 194, 57, 33, "OK");
   OkButton.OnClick = [this] {
-    PlaySoundEffect(ClickSound);
+    PlayClickSound();
     Close();
   };
   SetDialogKeys({&OkButton}, {&OkButton});
@@ -38,9 +37,9 @@ void NoticeDialog::FormActivate() {
     FirstLineLabel.SetCaption("You are dead.");
     SecondLineLabel.SetCaption("End of Mission.");
   } else if (Tag == 202) {
-    const int32_t c = Game.DialogArg1, t = Game.DialogArg2;
-    FirstLineLabel.SetCaption("Your " + (c >= 1 && c <= MaxCountries ? Countries[c].Name.Str() : std::string()) + " " +
-                   (t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string()) + " is destroyed");
+    const int32_t c = Played().game.DialogArg1, t = Played().game.DialogArg2;
+    FirstLineLabel.SetCaption("Your " + (c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string()) + " " +
+                   (t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string()) + " is destroyed");
   }
 }
 

@@ -16,5 +16,3 @@ class NoticeDialog : public TForm {
   void FormActivate() override;
   void FormPaint() override;
 };
-
-extern NoticeDialog* noticeDialog;

@@ -12,6 +12,7 @@
 #include "screens/SharedPictures.h"
 #include "game/PoliticalStatus.h"
 #include "platform/Paths.h"
+#include "screens/Played.h"
 
 void PaintBox(TCanvas& c, int l, int t, int r, int b, TColor colour) {
   c.Brush.Style = bsSolid;
@@ -32,11 +33,11 @@ void Arial(TCanvas& c, int size, TColor colour, TFontStyles style = 0) { SetPain
 
 bool ValidCountry(int c) { return c >= 1 && c <= MaxCountries; }
 
-const TItem& CatalogueItem(int item) { return Catalogue[(item >= 0 && item <= MaxCatalogue) ? item : 0]; }
+const TItem& CatalogueItem(int item) { return Played().catalogue[(item >= 0 && item <= MaxCatalogue) ? item : 0]; }
 
 std::string KindName(byte category, byte kind) {
   if (category < 1 || category > 10 || kind < 1 || kind > 10) return "";
-  return ItemCategories[category].Kinds[kind].Name.Str();
+  return Played().itemCategories[category].Kinds[kind].Name.Str();
 }
 
 // ---- strength rows ----
@@ -200,9 +201,9 @@ void DrawClockBox(int x, int y, byte withFrame, TCanvas& canvas) {
   canvas.CopyMode = cmSrcCopy;
   PaintBox(canvas, x + 8, y + 18, x + 73, y + 32, clBlack);
   Arial(canvas, 11, clYellow, fsBold);
-  const int i = Game.Day < 10 ? 8 : (Game.Day < 100 ? 4 : 0);
-  PaintText(canvas, x + 8 + i, y + 18, std::to_string(Game.Day));
-  PaintText(canvas, x + 37, y + 18, FormatClockTime(Live));
+  const int i = Played().game.Day < 10 ? 8 : (Played().game.Day < 100 ? 4 : 0);
+  PaintText(canvas, x + 8 + i, y + 18, std::to_string(Played().game.Day));
+  PaintText(canvas, x + 37, y + 18, FormatClockTime(Played()));
   canvas.Brush = brush;
   canvas.CopyMode = mode;
 }
@@ -222,11 +223,11 @@ void DrawWideStatusBadge(byte country, sbyte value, TCanvas& canvas, int x, int 
   const TSavedCanvas saved(canvas);
   std::string text = CountryStatusText(value, relationMode).substr(0, 30);
   if (relationMode == 0 && ValidCountry(country)) {
-    const int other = Countries[country].Opponent;
+    const int other = Played().countries[country].Opponent;
     // A status without a valid other country names nobody rather than an empty name.
     if (ValidCountry(other)) {
-      if (value == csSanctions) text += " by " + Countries[other].Name;
-      if (value == csColdWar || value == csWar) text += " vs " + Countries[other].Name;
+      if (value == csSanctions) text += " by " + Played().countries[other].Name;
+      if (value == csColdWar || value == csWar) text += " vs " + Played().countries[other].Name;
     }
   }
   text = text.substr(0, 80);
@@ -241,7 +242,7 @@ void DrawWideStatusBadge(byte country, sbyte value, TCanvas& canvas, int x, int 
 
 void DrawCountryPanel(byte country, int x, int y, TCanvas& canvas, byte withBackground, byte titleLine) {
   if (!ValidCountry(country)) return;
-  const TCountry& k = Countries[country];
+  const TCountry& k = Played().countries[country];
   const int o = 15 * titleLine;
   if (withBackground) PaintBox(canvas, x - 1, y - 1, x + 187, y + 110, clSilver);
   PaintBox(canvas, x - 1, y - 1 - o, x + 21, y + 14 - o, clYellow);
@@ -265,7 +266,7 @@ void DrawCountryPanel(byte country, int x, int y, TCanvas& canvas, byte withBack
 
 void DrawStatusLegend(byte mode, TCanvas& canvas) {
   int x = 510, y = 450;  // the world view's place, also for any view without one of its own
-  switch (Game.MapView) {
+  switch (Played().game.MapView) {
     case 1: x = 10; y = 20; break;
     case 2: case 5: case 6: x = 20; y = 455; break;
     case 3: x = 480; y = 455; break;
@@ -302,15 +303,15 @@ void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas) {
   int experience = 0;
   if (slot != 0) {
     if (slot > MaxOwnedUnits) return;
-    item = OwnedUnits[slot].Item;
+    item = Played().ownedUnits[slot].Item;
   }
   if (item == 0 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
+  const TItem& it = Played().catalogue[item];
   for (int k = 1; k <= 5; ++k) {
     max[k] = it.Skills[k];
-    cur[k] = slot != 0 ? OwnedUnits[slot].Skills[k] : it.Skills[k];
+    cur[k] = slot != 0 ? Played().ownedUnits[slot].Skills[k] : it.Skills[k];
   }
-  if (slot != 0) experience = OwnedUnits[slot].Experience;
+  if (slot != 0) experience = Played().ownedUnits[slot].Experience;
 
   DrawCardFrame(canvas, x, y, it);
   if (IsCargoPlane(it)) {
@@ -354,7 +355,7 @@ void DrawUnitCard(int x, int y, word item, word slot, TCanvas& canvas) {
 
 void DrawCharacterCard(int x, int y, word item, TCanvas& canvas) {
   if (item == 0 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
+  const TItem& it = Played().catalogue[item];
   DrawCardFrame(canvas, x, y, it);
   TRowDraw how;
   how.NarrowBars = true;
@@ -369,7 +370,7 @@ void DrawCharacterCard(int x, int y, word item, TCanvas& canvas) {
 
 void DrawUnitStatsBox(int x, int y, word item, TCanvas& canvas) {
   const TItem& it = CatalogueItem(item);
-  const TSkills& own = OwnedUnits[0].Skills;
+  const TSkills& own = Played().ownedUnits[0].Skills;
   const bool empty = own[1] + own[2] + own[3] + own[4] == 0;
   PaintBox(canvas, x, y, x + 100, y + 47, clNavy);
   struct {
@@ -395,18 +396,18 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   PaintBox(canvas, px, py, px + 200, py + 180, clGray);
   PaintBox(canvas, px + 133, py + 1, px + 183, py + 51, clBlack);
   // No portrait while the agency has no character yet.
-  if (OwnedUnits[0].Item != 0 && OwnedUnits[0].Item <= MaxCatalogue)
+  if (Played().ownedUnits[0].Item != 0 && Played().ownedUnits[0].Item <= MaxCatalogue)
     DrawOrReportPicture([&] {
       TJPEGImage portrait;
-      portrait.LoadFromFile(PortraitFile(OwnedUnits[0].Item));
+      portrait.LoadFromFile(PortraitFile(Played().ownedUnits[0].Item));
       if (portrait.FullWidth() > 55) portrait.SetScale(jsHalf);
       canvas.Draw(px + 133 + (50 - portrait.Width()) / 2, py + 1 + (50 - portrait.Height()) / 2, portrait);
     });
 
   // Long names end in "..." before the rank badge (px + 115) instead of running under it.
   Arial(canvas, 9, clNavy, fsBold);
-  const std::string player = canvas.FitText(Game.PlayerName.Str(), 110);
-  const std::string agency = canvas.FitText(Game.AgencyName.Str(), 110);
+  const std::string player = canvas.FitText(Played().game.PlayerName.Str(), 110);
+  const std::string agency = canvas.FitText(Played().game.AgencyName.Str(), 110);
   PaintText(canvas, px + 3, py + 3, player);
   PaintText(canvas, px + 3, py + 18, agency);
   Arial(canvas, 9, clYellow, fsBold);
@@ -417,10 +418,10 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   Arial(canvas, 7, clRed, fsBold);
   PaintText(canvas, px + 2, py + 34, "Cash");
   Arial(canvas, 12, clRed, fsBold);
-  PaintText(canvas, px + 28, py + 35, FormatMoney(Game.Cash));
+  PaintText(canvas, px + 28, py + 35, FormatMoney(Played().game.Cash));
 
   // Side 0's insignia; ranks past the last picture show the highest.
-  RankImages.Draw(canvas, px + 115, py + 1, std::min<int>(OwnedUnits[0].Rank, 5));
+  RankImages.Draw(canvas, px + 115, py + 1, std::min<int>(Played().ownedUnits[0].Rank, 5));
 
   PaintBox(canvas, px + 1, py + 106, px + 61, py + 134, clGreen);
   PaintBox(canvas, px + 63, py + 106, px + 123, py + 134, clNavy);
@@ -430,25 +431,25 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   PaintText(canvas, px + 64, py + 106, "Max. Cargo");
   PaintText(canvas, px + 127, py + 106, "Speed");
   Arial(canvas, 11, clYellow, fsBold);
-  PaintText(canvas, px + 3, py + 118, FormatWeight(Game.FreeCargo));
-  PaintText(canvas, px + 64, py + 118, FormatWeight(Game.MaxCargo));
-  PaintText(canvas, px + 127, py + 118, std::to_string(Game.Speed) + "mph");
+  PaintText(canvas, px + 3, py + 118, FormatWeight(Played().game.FreeCargo));
+  PaintText(canvas, px + 64, py + 118, FormatWeight(Played().game.MaxCargo));
+  PaintText(canvas, px + 127, py + 118, std::to_string(Played().game.Speed) + "mph");
 
   // The green part is the free share; no capacity or an overload leaves the bar all red.
   int f = 0;
-  if (Game.MaxCargo > 0) f = std::clamp(RoundHalfEven(static_cast<double>(Game.FreeCargo) / Game.MaxCargo * 120), 0, 120);
+  if (Played().game.MaxCargo > 0) f = std::clamp(RoundHalfEven(static_cast<double>(Played().game.FreeCargo) / Played().game.MaxCargo * 120), 0, 120);
   PaintBox(canvas, px + 2, py + 137, px + 122, py + 145, clRed);
   if (f > 0) PaintBox(canvas, px + 2, py + 137, px + 2 + f, py + 145, clGreen);
 
   Arial(canvas, 8, clYellow);
   PaintText(canvas, px + 2, py + 150, "You are in:");
-  if (ValidCountry(Game.CurrentCountry)) {
-    const TCountry& here = Countries[Game.CurrentCountry];
+  if (ValidCountry(Played().game.CurrentCountry)) {
+    const TCountry& here = Played().countries[Played().game.CurrentCountry];
     FlagImages.Draw(canvas, px + 59, py + 150, here.FlagIndex - 1);
     PaintText(canvas, px + 85, py + 150, here.Name.Str());
   }
 
-  DrawUnitStatsBox(px + 1, py + 55, OwnedUnits[0].Item, canvas);
+  DrawUnitStatsBox(px + 1, py + 55, Played().ownedUnits[0].Item, canvas);
   DrawClockBox(px + 102, py + 55, 1, canvas);
 }
 
@@ -464,7 +465,7 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
     canvas.Brush.Color = clBlue;
     canvas.TextOut(x + 27, y + 22, (std::string("  ") + AgencyWord).substr(0, 8) + " Escort Units  ");
   }
-  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Live)) + " ";
+  const std::string profit = std::string("  ") + AgencyWord + " Profit: " + FormatMoney(AgencyProfit(Played())) + " ";
   canvas.Brush.Color = clGreen;
   canvas.Brush.Style = bsSolid;
   canvas.TextOut(x + 577 - canvas.TextWidth(profit), y + 22, profit);
@@ -472,7 +473,7 @@ void DrawUnitStrip(TCanvas& canvas, int x, int y, byte location) {
   const int limit = escort ? 20 : 15;
   int n = 0;
   for (int slot = 1; slot <= MaxOwnedUnits; ++slot) {
-    const TAgencyUnit& u = OwnedUnits[slot];
+    const TAgencyUnit& u = Played().ownedUnits[slot];
     if (u.Item == 0 || u.Location != location) continue;
     if (++n > limit) break;
     const int left = x + 28 * n;

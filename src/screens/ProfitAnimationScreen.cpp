@@ -7,8 +7,6 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 
-ProfitAnimationScreen* profitAnimation = nullptr;
-
 namespace {
 
 constexpr int NoteWidth = 200;  // a row is centred as if each note were this wide

@@ -35,5 +35,3 @@ class ProfitAnimationScreen : public TForm {
 
   void DrawProfitNotes();
 };
-
-extern ProfitAnimationScreen* profitAnimation;

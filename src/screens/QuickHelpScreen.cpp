@@ -5,8 +5,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
-QuickHelpScreen* quickHelp = nullptr;
-
 std::string QuickHelpPicture(int tag) {
   switch (tag) {
     case 1: return "\\HELP\\QHELPmap.gif";

@@ -28,5 +28,3 @@ class QuickHelpScreen : public TForm {
   void FormClick() override;
   void MoreHelpButtonClick();
 };
-
-extern QuickHelpScreen* quickHelp;

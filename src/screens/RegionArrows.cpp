@@ -8,7 +8,11 @@
 #include "game/Rounding.h"
 #include "screens/SharedPictures.h"
 
+namespace {
 Arr<Arr<TRegionArrow, 1, 5>, 1, 6> RegionArrows;
+}
+
+const TRegionArrow& RegionArrow(int view, int slot) { return RegionArrows[view][slot]; }
 
 void InitRegionArrows() {
   struct Row {

@@ -10,10 +10,10 @@ struct TRegionArrow {
   byte Picture = 0;  // 1..4: image Picture - 1 of ArrowImages
   byte Target = 0;   // the continent it leads to
 };
-extern Arr<Arr<TRegionArrow, 1, 5>, 1, 6> RegionArrows;
-
 // The continent map's region arrows.
 void InitRegionArrows();
+// Arrow slot 1..5 of continent view 1..6 (empty when the slot holds no arrow).
+const TRegionArrow& RegionArrow(int view, int slot);
 // The first arrow 1..5 of a continent view within 15 pixels each way of (x, y); 0 when none.
 int RegionArrowAt(int view, int x, int y);
 void DrawRegionArrows(int view, TCanvas& canvas);

@@ -4,15 +4,16 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/SavedGames.h"
+#include "screens/Played.h"
 
 void SaveGame() {
   TFileDialogRequest req;
   req.InitialDir = DataPath("\\SAVE");
-  req.FileName = SavedGameProposedFileName(Live);
+  req.FileName = SavedGameProposedFileName(Played());
   const std::string chosen = Dialogs().SaveFileDialog(req);
   if (chosen.empty()) return;
   std::string error;
-  if (!WriteSavedGame(Live, SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
+  if (!WriteSavedGame(Played(), SavedGamePath(chosen), error)) MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
 }
 
 bool LoadGame() {
@@ -21,7 +22,7 @@ bool LoadGame() {
   const std::string path = Dialogs().OpenFileDialog(req);
   if (path.empty()) return false;
   std::string error;
-  if (!ReadSavedGame(Live, path, error)) {
+  if (!ReadSavedGame(Played(), path, error)) {
     MessageDlg(error, TMsgDlgType::mtError, TMsgDlgButtons::mbOK);
     return false;
   }

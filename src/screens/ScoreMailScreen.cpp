@@ -7,9 +7,7 @@
 #include "game/GameState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-
-TScoreMailSettings ScoreMailSettings;
-ScoreMailScreen* scoreMailScreen = nullptr;
+#include "screens/Played.h"
 
 std::string RequestValue(const TMailRequest& request, const std::string& name, bool* found) {
   for (const auto& [n, v] : request)
@@ -32,17 +30,17 @@ std::string ScoreMailBody(const std::string& nick, const std::string& mail, cons
   return body;
 }
 
-TMailRequest BuildScoreMailRequest(const std::string& nick, const std::string& mail, const std::string& c1,
-                                   const std::string& c2, const std::string& c3) {
+TMailRequest BuildScoreMailRequest(const std::string& recipient, const std::string& nick, const std::string& mail,
+                                   const std::string& c1, const std::string& c2, const std::string& c3) {
   TMailRequest r;
-  r.emplace_back("to", ScoreMailSettings.Recipient);
+  r.emplace_back("to", recipient);
   r.emplace_back("subject", "Tessel Score Submission");
   r.emplace_back("body", ScoreMailBody(nick, mail, c1, c2, c3));
   int k = 0;
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (Scenarios[m].Id != 0)
+    if (Played().scenarios[m].Id != 0)
       r.emplace_back("attachment" + std::to_string(k++),
-                     DataPath("\\BIN\\BAZ\\Sk" + std::to_string(Scenarios[m].ScoreTableNo) + ".obj"));
+                     DataPath("\\BIN\\BAZ\\Sk" + std::to_string(Played().scenarios[m].ScoreTableNo) + ".obj"));
   return r;
 }
 
@@ -134,7 +132,7 @@ ScoreMailScreen::ScoreMailScreen() {
   ToTheLabel.SetTransparent(true);
   ToTheLabel.SetFont(FontPx("Arial", 13, clYellow, fsBold));
   LabelPair(this, WebPagesTitleLabel, 550, 39, WebPagesTitleShadowLabel, 552, 41, "Kormak Official Web Pages", 19, clNavy);
-  LabelPair(this, WebPagesLabel, 599, 59, WebPagesShadowLabel, 600, 60, ScoreMailSettings.WebPages, 11);
+  LabelPair(this, WebPagesLabel, 599, 59, WebPagesShadowLabel, 600, 60, MailSettings.WebPages, 11);
 
   MailClientHintLabel.Setup(this, 8, 564, 785, 14,
                 " Problems with sending mail? Check if your e-mail program client has turned on option "
@@ -153,11 +151,11 @@ void ScoreMailScreen::FormActivate() {
   TableComboBox.Clear();
   TableComboBox.Add("Select score table");
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (Scenarios[m].Id != 0) TableComboBox.Add(Scenarios[m].Title.Str());
+    if (Played().scenarios[m].Id != 0) TableComboBox.Add(Played().scenarios[m].Title.Str());
   TableComboBox.SetItemIndex(0);
   // The web pages may have been set after the screen was made.
-  WebPagesLabel.SetCaption(ScoreMailSettings.WebPages);
-  WebPagesShadowLabel.SetCaption(ScoreMailSettings.WebPages);
+  WebPagesLabel.SetCaption(MailSettings.WebPages);
+  WebPagesShadowLabel.SetCaption(MailSettings.WebPages);
   NickNameEdit.SetFocus();
 }
 
@@ -166,7 +164,7 @@ void ScoreMailScreen::FormPaint() {
 }
 
 void ScoreMailScreen::SendButtonClick() {
-  SendMailMapi(BuildScoreMailRequest(NickNameEdit.Text(), MailEdit.Text(), Comment1Edit.Text(), Comment2Edit.Text(), Comment3Edit.Text()));
+  SendMailMapi(BuildScoreMailRequest(MailSettings.Recipient, NickNameEdit.Text(), MailEdit.Text(), Comment1Edit.Text(), Comment2Edit.Text(), Comment3Edit.Text()));
 }
 
 void ScoreMailScreen::ClearButtonClick() {

@@ -14,7 +14,6 @@ struct TScoreMailSettings {
   std::string Recipient;
   std::string WebPages;
 };
-extern TScoreMailSettings ScoreMailSettings;
 
 // A mail request: name=value pairs, each name once ("to", "subject", "body", "attachment0", ...).
 using TMailRequest = std::vector<std::pair<std::string, std::string>>;
@@ -25,8 +24,8 @@ std::string RequestValue(const TMailRequest& request, const std::string& name, b
 std::string ScoreMailBody(const std::string& nick, const std::string& mail, const std::string& c1,
                           const std::string& c2, const std::string& c3);
 // The full request: recipient, subject, body and every mission's table file, numbered from 0.
-TMailRequest BuildScoreMailRequest(const std::string& nick, const std::string& mail, const std::string& c1,
-                                   const std::string& c2, const std::string& c3);
+TMailRequest BuildScoreMailRequest(const std::string& recipient, const std::string& nick, const std::string& mail,
+                                   const std::string& c1, const std::string& c2, const std::string& c3);
 // Hands the request to the mail client, which shows it for the player to send or discard.
 // Returns 0 when the client was started; otherwise shows "Error while trying to send email" and
 // returns 1. Attachment files that do not exist are left out, so the rest still goes.
@@ -44,6 +43,7 @@ class ScoreMailScreen : public TForm {
   TCheckBox AllTablesCheckBox, OneTableCheckBox;
   TComboBox TableComboBox;
   TButton SendButton, ClearButton, BackButton;
+  TScoreMailSettings MailSettings;
 
   void FormActivate() override;
   void FormPaint() override;
@@ -51,5 +51,3 @@ class ScoreMailScreen : public TForm {
   void ClearButtonClick();
   void BackButtonClick() { Close(); }
 };
-
-extern ScoreMailScreen* scoreMailScreen;

@@ -10,10 +10,8 @@
 #include "game/NewGame.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/ScoreMailScreen.h"
-
-ScoreTableScreen* scoreTableScreen = nullptr;
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -66,18 +64,18 @@ void ScoreTableScreen::FillScoreTableList() {
   TableComboBox.Clear();
   TableComboBox.Add("Select score table");
   for (int m = 1; m <= MaxScenarios; ++m)
-    if (MissionInUse(Live, m)) TableComboBox.Add(Scenarios[m].Title.Str());
+    if (MissionInUse(Played(), m)) TableComboBox.Add(Played().scenarios[m].Title.Str());
 }
 
 void ScoreTableScreen::ShowMissionTable(byte m) {
-  tableNo_ = Scenarios[m].ScoreTableNo;
-  MissionNameLabel.SetCaption(Scenarios[m].Title.Str());
+  tableNo_ = Played().scenarios[m].ScoreTableNo;
+  MissionNameLabel.SetCaption(Played().scenarios[m].Title.Str());
   LoadScoreTable(tableNo_, table_);
 }
 
 void ScoreTableScreen::FormActivate() {
   FillScoreTableList();
-  const bool insert = Tag != 101 && MissionInUse(Live, Game.ScenarioIndex);
+  const bool insert = Tag != 101 && MissionInUse(Played(), Played().game.ScenarioIndex);
   if (!insert) {
     // Browsing (or a mission without a table): the first mission's table, nothing entered.
     TableComboBox.SetItemIndex(0);
@@ -85,31 +83,31 @@ void ScoreTableScreen::FormActivate() {
     return;
   }
   TableComboBox.SetItemIndex(1);
-  ShowMissionTable(Game.ScenarioIndex);
-  InsertScore(Live, tableNo_, table_);
+  ShowMissionTable(Played().game.ScenarioIndex);
+  InsertScore(Played(), tableNo_, table_);
   Invalidate();
 }
 
 void ScoreTableScreen::TableComboBoxChange() {
-  const byte m = NthPresentScenario(Live, TableComboBox.ItemIndex());
+  const byte m = NthPresentScenario(Played(), TableComboBox.ItemIndex());
   if (m == 0) return;
-  Game.ScenarioIndex = m;
+  Played().game.ScenarioIndex = m;
   TableComboBox.SetItemIndex(0);
   ShowMissionTable(m);
   Invalidate();
 }
 
-void ScoreTableScreen::SubmitButtonClick() { scoreMailScreen->ShowModal(); }
+void ScoreTableScreen::SubmitButtonClick() { Navigator().ShowScoreMail(); }
 
 void ScoreTableScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void ScoreTableScreen::FormClose() {
-  ResetWorld(Live);
+  ResetWorld(Played());
   // Gone from the screen before pending input is delivered, so nothing reaches it on the way out.
   Hide();
-  mainMenu->Hide();
+  Navigator().HideMainMenu();
   Application().ProcessMessages();
-  mainMenu->Show();
+  Navigator().ShowMainMenu();
 }
 
 void ScoreTableScreen::FormPaint() {

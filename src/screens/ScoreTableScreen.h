@@ -38,5 +38,3 @@ class ScoreTableScreen : public TForm {
   ScoreRowTable table_;
   byte tableNo_ = 0;  // the file the rows were read from, which an entered score rewrites
 };
-
-extern ScoreTableScreen* scoreTableScreen;

@@ -1,6 +1,8 @@
 // The navigator: how one screen opens, asks or repaints another without knowing its class.
 #pragma once
 
+#include <string>
+
 #include "platform/Types.h"
 #include "state/Records.h"
 
@@ -38,6 +40,12 @@ class Screens {
   virtual void ShowScoreMail() {}
   virtual void ShowMissionEnd(MissionEndPage /*page*/) {}
   virtual void ShowMissionEndModeless(MissionEndPage /*page*/) {}
+  // The display mode of the given size and depth (the menu puts back the one found at start), and the
+  // program's end.
+  virtual bool ChangeScreenMode(int32_t /*width*/, int32_t /*height*/, int32_t /*colours*/, int32_t /*bitsPerPixel*/) {
+    return false;
+  }
+  virtual void EndProgram() {}
 
   // The map.
   virtual void ShowMap() {}
@@ -48,6 +56,8 @@ class Screens {
   virtual void RepaintMap() {}
   virtual void MapStationButtonOn() {}
   virtual void UpdateLeaveState() {}
+  virtual void ShowDayReport(int /*days*/) {}
+  virtual bool AddNewsLine(const std::string& /*line*/) { return false; }  // true when a news window took it
 
   // The screens the map opens.
   virtual void ShowMarket() {}
@@ -59,6 +69,12 @@ class Screens {
   virtual void ShowBattle() {}
   virtual bool AskTravel(byte /*country*/) { return false; }  // true when the player chose to fly there
   virtual bool FlightShowing() { return false; }
+  // The battle's deployment controls shown or hidden together ("FIGHT" takes the other state).
+  virtual void ShowDeployControls(bool /*visible*/) {}
+  // Each sets its screen up for the current country before it shows.
+  virtual void PrepareMarket() {}
+  virtual void PrepareEscort() {}
+  virtual void PrepareStation() {}
 
   // The market's own dialogs.
   virtual bool AskUnitPurchase(const TItem& /*offer*/) { return false; }  // true when the unit was bought
@@ -78,6 +94,10 @@ class Screens {
   virtual void StartMapTutorialTimer() {}
   // The tutorial asks the screen its page points at to draw that page's hints.
   virtual void DrawTutorialHints(int /*page*/) {}
+  // A new battle's encounter: its yield is still to be paid.
+  virtual void ClearEncounterPayment() {}
+  // The full help page in the desktop's browser.
+  virtual void ShowHelpPage() {}
 
   // The developers' screens.
   virtual void ShowHeadquarters(HeadquartersPage /*page*/) {}

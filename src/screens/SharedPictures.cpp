@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "screens/Played.h"
 
 TBitmap UnitPictureBuffer;
 TBitmap TileBackgroundBuffer;
@@ -72,7 +73,7 @@ void ReleaseSpyReportBackground() { SpyReportBackground = TBitmap(); }
 
 std::string PortraitFile(word item) {
   if (item > MaxCatalogue) item = 0;
-  const TItem& it = Catalogue[item];
+  const TItem& it = Played().catalogue[item];
   return DataPath("\\SLI\\ROB\\" + it.PictureFolder + "\\" + it.Picture + ".bin");
 }
 

@@ -8,7 +8,6 @@
 #include "game/Sounds.h"
 #include "screens/Panels.h"
 
-
 // ---------------------------------------------------------------- station purchase
 
 #include <algorithm>
@@ -17,10 +16,8 @@
 #include "game/StationRecords.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MapScreen.h"
-
-StationPurchaseScreen* stationPurchaseScreen = nullptr;
-byte SelectedStationLevel = 1;
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -29,8 +26,8 @@ constexpr int PictureSize = 50, PictureGap = 20, FirstPictureX = 36, PictureY = 
 int PictureX(int type) { return FirstPictureX + (PictureSize + PictureGap) * (type - 1); }
 
 byte CurrentStationType() {
-  const byte c = Game.CurrentCountry;
-  return c >= 1 && c <= MaxCountries ? Countries[c].StationType : 0;
+  const byte c = Played().game.CurrentCountry;
+  return c >= 1 && c <= MaxCountries ? Played().countries[c].StationType : 0;
 }
 
 void RightText(TCanvas& c, int right, int y, const std::string& s) { c.TextOut(right - c.TextWidth(s), y, s); }
@@ -43,9 +40,6 @@ void BlueLine(TCanvas& c, int y) {
 }
 
 }  // namespace
-
-
-
 
 byte StationTypeAt(int x, int y) {
   if (y < PictureY || y > PictureY + PictureSize) return 0;
@@ -114,7 +108,7 @@ void StationPurchaseScreen::FormPaint() {
 void StationPurchaseScreen::DrawInfoBlock(byte t) {
   if (t < 1 || t > 5) return;
   TCanvas& c = Canvas();
-  const TStationType& st = StationTypes[t];
+  const TStationType& st = Played().stationTypes[t];
   c.Pen.Color = clSilver;
   c.Pen.Width = 1;
   c.Brush.Style = bsSolid;
@@ -156,11 +150,11 @@ void StationPurchaseScreen::DrawInfoBlock(byte t) {
   BlueLine(c, 275);
   text(50, 280, 8, "Profit per day:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
-  RightText(c, 210, 280, FormatMoney(StationPrice(Live, Game.CurrentCountry, t, 1)));
+  RightText(c, 210, 280, FormatMoney(StationPrice(Played(), Played().game.CurrentCountry, t, 1)));
   DrawDataPicture(c, 215, 276, "\\SLI\\SCR\\LOV\\GREENdolar.BMP");
   text(50, 299, 8, "PRICE:");
   SetPainterFont(c, "ARIAL", 11, clBlack, fsBold);
-  RightText(c, 210, 299, FormatMoney(StationCost(Live, t)));
+  RightText(c, 210, 299, FormatMoney(StationCost(Played(), t)));
   DrawDataPicture(c, 215, 299, "\\SLI\\SCR\\LOV\\REDdolar.BMP");
 }
 
@@ -174,13 +168,13 @@ void StationPurchaseScreen::FormMouseDown(TMouseButton, TShiftState, int x, int 
 }
 
 void StationPurchaseScreen::BuyButtonClick() {
-  PlaySoundEffect(ClickSound);
-  const StationResult r = BuyStation(Live, SelectedStationLevel);
+  PlayClickSound();
+  const StationResult r = BuyStation(Played(), SelectedStationLevel);
   if (!r.Done()) {
     ShowMessage(r.message);
     return;
   }
-  if (mapScreen) mapScreen->StationButton.SetEnabled(true);
+  Navigator().MapStationButtonOn();
   Tag = 1;
   Close();
 }

@@ -11,9 +11,6 @@
 #include "platform/Components.h"
 #include "platform/Form.h"
 
-// The station type chosen in the purchase dialog, 1..5.
-extern byte SelectedStationLevel;
-
 // The type 1..5 whose picture square holds (x, y), edges included; 0 for none.
 byte StationTypeAt(int x, int y);
 
@@ -24,6 +21,8 @@ class StationPurchaseScreen : public TForm {
 
   TLabel TitleLabel;
   TButton BuyButton, CancelButton;
+  // The station type chosen, 1..5.
+  byte SelectedStationLevel = 1;
 
   void FormActivate() override;
   void FormPaint() override;
@@ -33,5 +32,3 @@ class StationPurchaseScreen : public TForm {
   void DrawTypeFrame(byte type, TColor colour);
   void DrawInfoBlock(byte type);
 };
-
-extern StationPurchaseScreen* stationPurchaseScreen;

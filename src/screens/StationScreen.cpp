@@ -9,51 +9,43 @@
 #include "game/Texts.h"
 #include "game/Sounds.h"
 #include "game/OwnedUnits.h"
+#include "game/StationRecords.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/TutorialDialog.h"
-#include "screens/QuickHelpScreen.h"
-#include "screens/StationPurchaseScreen.h"
+#include "screens/Screens.h"
 #include "world/Stations.h"
 #include "state/Codes.h"
-
-StationScreen* stationScreen = nullptr;
-byte ScreenStationIndex = 0;
-byte ScreenStationType = 0;
-byte ScreenStationCapacity = 0;
-Arr<TTransferSlot, 1, EscortPanelSlots + StationPanelSlots> StationScreenSlots;
-byte SelectedEscortSlot = 0;
-byte SelectedStationSlot = 0;
-byte StationEscortRow = 0;
-bool TransferMode = false;
+#include "screens/Played.h"
 
 namespace {
 
 constexpr int SlotSize = 74, SlotPitch = 84;
 
-std::string TypeName(byte t) { return t >= 1 && t <= 5 ? StationTypes[t].Name.Str() : std::string(); }
+std::string TypeName(byte t) { return t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string(); }
 
 void DrawBmp(TCanvas& c, int x, int y, const std::string& rel) { DrawDataPicture(c, x, y, rel, true, clWhite); }
 
 }  // namespace
 
-void PrepareStationScreen() {
-  if (stationScreen) {
-    stationScreen->EscortPanel.Hide();
-    stationScreen->TransferPanel.Hide();
-    stationScreen->TransferUnitsButton.SetCaption("Transfer Units");
-  }
+void StationScreen::ResetPanels() {
+  EscortPanel.Hide();
+  TransferPanel.Hide();
+  TransferUnitsButton.SetCaption("Transfer Units");
+}
+
+void StationScreen::Prepare() {
+  ResetPanels();
   TransferMode = false;
   // The table is rebuilt in OwnedUnits order, so an old selection would name another unit.
   SelectedEscortSlot = 1;
   SelectedStationSlot = 0;
   ScreenStationIndex = 0;
   for (int r = 1; r <= MaxStations && ScreenStationIndex == 0; ++r)
-    if (Stations[r].Type != 0 && Stations[r].Country == Game.CurrentCountry) ScreenStationIndex = static_cast<byte>(r);
-  ScreenStationType = ScreenStationIndex ? Stations[ScreenStationIndex].Type : 0;
-  ScreenStationCapacity = ScreenStationType ? StationTypes[ScreenStationType].Capacity : 0;
+    if (Played().stations[r].Type != 0 && Played().stations[r].Country == Played().game.CurrentCountry) ScreenStationIndex = static_cast<byte>(r);
+  ScreenStationType = ScreenStationIndex ? Played().stations[ScreenStationIndex].Type : 0;
+  ScreenStationCapacity = ScreenStationType ? Played().stationTypes[ScreenStationType].Capacity : 0;
   ScreenStationCapacity = std::min<byte>(ScreenStationCapacity, StationPanelSlots);
   for (int k = 1; k <= EscortPanelSlots + StationPanelSlots; ++k) {
     const int i = k <= EscortPanelSlots ? k - 1 : k - EscortPanelSlots - 1;
@@ -63,11 +55,11 @@ void PrepareStationScreen() {
   StationEscortRow = 0;
   int e = 0, s = 0;
   for (int u = 1; u <= MaxOwnedUnits; ++u) {
-    const TAgencyUnit& m = OwnedUnits[u];
+    const TAgencyUnit& m = Played().ownedUnits[u];
     if (m.Item == 0) continue;
     if (m.Location == 0 && !IsCargoPlane(m.Category, m.Kind)) {
       if (e < EscortPanelSlots) EscortSlot(++e).Unit = static_cast<word>(u);
-    } else if (m.Location != 0 && m.Location == Game.CurrentCountry) {
+    } else if (m.Location != 0 && m.Location == Played().game.CurrentCountry) {
       if (s < StationPanelSlots) StationSlot(++s).Unit = static_cast<word>(u);
     }
   }
@@ -87,10 +79,7 @@ StationScreen::StationScreen() {
   TransferUnitsButton.OnClick = [this] { TransferUnitsButtonClick(); };
   ImproveStationButton.OnClick = [this] { ImproveStationButtonClick(); };
   CloseButton.OnClick = [this] { Close(); };
-  QuickHelpButton.OnClick = [] {
-    quickHelp->Tag = 5;
-    quickHelp->ShowModal();
-  };
+  QuickHelpButton.OnClick = [] { Navigator().ShowQuickHelp(HelpPage::Station); };
   MinimizeButton.Setup(this, 773, 2, 25, 18, "_");
   MinimizeButton.OnClick = [] { Application().Minimize(); };
 
@@ -148,7 +137,7 @@ void StationScreen::FormPaint() {
   DrawBmp(TransferFrameImage.Canvas(), 0, 0, "\\SLI\\SCR\\BAZ\\bzTRAN.BMP");
   DrawTransferSlots();
   // A repaint (a dialog above closing, for one) keeps the card that goes with the selection frame.
-  if (cardUnit_ != 0 && OwnedUnits[cardUnit_].Item != 0) ShowTransferCard(cardUnit_, cardToStation_);
+  if (cardUnit_ != 0 && Played().ownedUnits[cardUnit_].Item != 0) ShowTransferCard(cardUnit_, cardToStation_);
   if (SelectedEscortSlot) DrawSelectionFrame(EscortListImage, EscortSlot(SelectedEscortSlot), clRed);
   if (SelectedStationSlot) DrawSelectionFrame(StationImage, StationSlot(SelectedStationSlot), clRed);
   DrawAgencyPanel(c, 600, 415);
@@ -159,8 +148,8 @@ void StationScreen::FormPaint() {
 void StationScreen::DrawStationInfo() {
   if (ScreenStationType < 1 || ScreenStationType > 5) return;
   TCanvas& c = Canvas();
-  const TStationType& st = StationTypes[ScreenStationType];
-  const TStation& s = Stations[ScreenStationIndex];
+  const TStationType& st = Played().stationTypes[ScreenStationType];
+  const TStation& s = Played().stations[ScreenStationIndex];
   DrawOrReportPicture([&] {
     TJPEGImage pic;
     pic.LoadFromFile(DataPath("\\SLI\\SCR\\BAZ\\B" + std::to_string(ScreenStationType) + ".JPG"));
@@ -169,7 +158,7 @@ void StationScreen::DrawStationInfo() {
   });
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
-  c.TextOut(70, 5, Countries[Game.CurrentCountry].Name.Str());
+  c.TextOut(70, 5, Played().countries[Played().game.CurrentCountry].Name.Str());
   c.TextOut(70, 23, std::string(AgencyWord) + " " + st.Name.Str());
   SetPainterFont(c, "ARIAL", 9, clYellow, fsBold);
   c.TextOut(70, 41, "Station No " + std::to_string(ScreenStationIndex));
@@ -177,7 +166,7 @@ void StationScreen::DrawStationInfo() {
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(10, 105, "Profit per day:");
-  const std::string profit = FormatMoney(StationPrice(Live, Game.CurrentCountry, ScreenStationType, 1));
+  const std::string profit = FormatMoney(StationPrice(Played(), Played().game.CurrentCountry, ScreenStationType, 1));
   c.Font.Color = clBlack;
   c.TextOut(151, 106, profit);
   c.Font.Color = clLime;
@@ -217,7 +206,7 @@ void StationScreen::DrawEmptySlot(int x, int y, TImage& panel, bool locked) {
 
 void StationScreen::DrawTransferSlots() {
   auto tile = [](TImage& im, const TTransferSlot& s) {
-    const TAgencyUnit& u = OwnedUnits[s.Unit];
+    const TAgencyUnit& u = Played().ownedUnits[s.Unit];
     DrawUnitTile(u.Item, static_cast<byte>(std::max<int>(0, u.Skills[1])), static_cast<byte>(s.Unit), 0, true);
     im.Canvas().Draw(s.X, s.Y, UnitPictureBuffer);
   };
@@ -258,7 +247,7 @@ void StationScreen::ClearTransferCard() {
 void StationScreen::ShowTransferCard(word unit, bool toStation) {
   ClearTransferCard();
   TCanvas& c = TransferCardImage.Canvas();
-  DrawUnitTile(OwnedUnits[unit].Item, static_cast<byte>(std::max<int>(0, OwnedUnits[unit].Skills[1])), static_cast<byte>(unit), 0, true);
+  DrawUnitTile(Played().ownedUnits[unit].Item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[unit].Skills[1])), static_cast<byte>(unit), 0, true);
   c.Draw(15, 4, UnitPictureBuffer);
   DrawUnitCard(2, 88, 0, unit, c);
   MoveButton.SetCaption(toStation ? "Move to station" : "Move to escort");
@@ -276,7 +265,7 @@ void StationScreen::EscortListImageMouseDown(int x, int y) {
   for (int k = 1; k <= EscortPanelSlots; ++k) {
     const TTransferSlot& s = EscortSlot(k);
     if (x < s.X || x > s.X + SlotSize || y < s.Y || y > s.Y + SlotSize) continue;
-    if (s.Unit == 0 || OwnedUnits[s.Unit].Location != 0) return;
+    if (s.Unit == 0 || Played().ownedUnits[s.Unit].Location != 0) return;
     if (SelectedEscortSlot) DrawSelectionFrame(EscortListImage, EscortSlot(SelectedEscortSlot), clGray);
     MoveButton.SetCaption("");
     SelectedEscortSlot = static_cast<byte>(k);
@@ -292,7 +281,7 @@ void StationScreen::StationImageMouseDown(int x, int y) {
   for (int k = 1; k <= ScreenStationCapacity; ++k) {
     const TTransferSlot& s = StationSlot(k);
     if (x < s.X || x > s.X + SlotSize || y < s.Y || y > s.Y + SlotSize) continue;
-    if (s.Unit == 0 || OwnedUnits[s.Unit].Location != Game.CurrentCountry) return;
+    if (s.Unit == 0 || Played().ownedUnits[s.Unit].Location != Played().game.CurrentCountry) return;
     if (SelectedStationSlot) DrawSelectionFrame(StationImage, StationSlot(SelectedStationSlot), clGray);
     SelectedStationSlot = static_cast<byte>(k);
     DrawSelectionFrame(StationImage, s, clRed);
@@ -315,7 +304,7 @@ void StationScreen::MoveUnitToStation() {
   TTransferSlot& from = EscortSlot(SelectedEscortSlot);
   const word u = from.Unit;
   if (u == 0) return;
-  const ActionAnswer accepted = StationAccepts(Live, u, ScreenStationType);
+  const ActionAnswer accepted = StationAccepts(Played(), u, ScreenStationType);
   if (!accepted.Done()) {
     ShowMessage(accepted.message);
     return;
@@ -328,11 +317,11 @@ void StationScreen::MoveUnitToStation() {
     return;
   }
   DrawEmptySlot(from.X, from.Y, EscortListImage, false);
-  StationUnit(Live, u);
+  StationUnit(Played(), u);
   DrawAgencyPanel(Canvas(), 600, 415);
   TTransferSlot& to = StationSlot(free);
   to.Unit = u;
-  DrawUnitTile(OwnedUnits[u].Item, static_cast<byte>(std::max<int>(0, OwnedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
+  DrawUnitTile(Played().ownedUnits[u].Item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
   StationImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);
   DrawSelectionFrame(EscortListImage, from, clGray);
   SelectedEscortSlot = 0;
@@ -350,8 +339,8 @@ void StationScreen::MoveUnitToEscort() {
     ShowMessage("THERE IS NO ROOM FOR UNIT IN ESCORT");
     return;
   }
-  const word item = OwnedUnits[u].Item;
-  const ActionAnswer joined = UnitJoinsEscort(Live, u);
+  const word item = Played().ownedUnits[u].Item;
+  const ActionAnswer joined = UnitJoinsEscort(Played(), u);
   if (!joined.Done()) {
     ShowMessage(joined.message);
     return;
@@ -360,7 +349,7 @@ void StationScreen::MoveUnitToEscort() {
   to.Unit = u;
   DrawEmptySlot(from.X, from.Y, StationImage, false);
   DrawAgencyPanel(Canvas(), 600, 415);
-  DrawUnitTile(item, static_cast<byte>(std::max<int>(0, OwnedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
+  DrawUnitTile(item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
   EscortListImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);
   DrawSelectionFrame(StationImage, from, clGray);
   SelectedStationSlot = 0;
@@ -368,7 +357,7 @@ void StationScreen::MoveUnitToEscort() {
 }
 
 void StationScreen::DownButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   int n = 1;
   for (int k = 1; k <= EscortPanelSlots; ++k)
     if (EscortSlot(k).Unit) n = k;
@@ -383,7 +372,7 @@ void StationScreen::DownButtonClick() {
 }
 
 void StationScreen::UpButtonClick() {
-  PlaySoundEffect(ClickSound);
+  PlayClickSound();
   if (StationEscortRow == 0) return;
   --StationEscortRow;
   const int top = EscortListImage.Top();
@@ -410,23 +399,31 @@ void StationScreen::TransferUnitsButtonClick() {
 }
 
 void StationScreen::ImproveStationButtonClick() {
-  stationPurchaseScreen->Tag = 0;
-  stationPurchaseScreen->ShowModal();
-  if (stationPurchaseScreen->Tag != 1) return;
+  if (!Navigator().BuyStationOnScreen()) return;
   DrawAgencyPanel(Canvas(), 600, 415);
-  PrepareStationScreen();
+  Prepare();
   LayoutStationScreen();
   Repaint();
 }
 
 void StationScreen::TutorialTimerTimer() {
   if (!Visible()) return;
-  if (Game.TutorialMode == 0) {
+  if (Played().game.TutorialMode == 0) {
     TutorialTimer.SetEnabled(false);
     return;
   }
-  if (tutorialPopup->Visible()) return;
-  tutorialPopup->Tag = 40;
-  tutorialPopup->ShowModal();
+  if (Navigator().TutorialShowing()) return;
+  Navigator().ShowTutorial(40);
   TutorialTimer.SetEnabled(false);
+}
+
+void StationScreen::DrawTutorialHints(int page) {
+  if (page == 42) {
+    TransferUnitsButton.SetCaption("Transfer Units");
+    EscortPanel.Hide();
+    TransferPanel.Hide();
+  } else if (page == 43) {
+    DrawPointerArrow(220, 370, 4, 1, Canvas());
+    WriteTutorialHint(Canvas(), 61, 301, 60, 300, "click `Close` to return to map");
+  }
 }

@@ -14,22 +14,6 @@ struct TTransferSlot {
 constexpr int EscortPanelSlots = 50;
 constexpr int StationPanelSlots = 12;
 
-extern byte ScreenStationIndex;
-extern byte ScreenStationType;
-extern byte ScreenStationCapacity;
-// The 50 escort slots, then the 12 station slots.
-extern Arr<TTransferSlot, 1, EscortPanelSlots + StationPanelSlots> StationScreenSlots;
-extern byte SelectedEscortSlot;
-extern byte SelectedStationSlot;
-extern byte StationEscortRow;
-extern bool TransferMode;
-
-inline TTransferSlot& EscortSlot(int k) { return StationScreenSlots[k]; }
-inline TTransferSlot& StationSlot(int k) { return StationScreenSlots[EscortPanelSlots + k]; }
-
-// Finds the current country's station and rebuilds the slot table from OwnedUnits.
-void PrepareStationScreen();
-
 class StationScreen : public TForm {
  public:
   StationScreen();
@@ -40,6 +24,24 @@ class StationScreen : public TForm {
   TImage StationImage, EscortFrameImage, EscortListImage, TransferFrameImage, TransferCardImage;
   TButton UpButton, DownButton, MoveButton;
   TTimer TutorialTimer;
+
+  byte ScreenStationIndex = 0;
+  byte ScreenStationType = 0;
+  byte ScreenStationCapacity = 0;
+  // The 50 escort slots, then the 12 station slots.
+  Arr<TTransferSlot, 1, EscortPanelSlots + StationPanelSlots> StationScreenSlots;
+  byte SelectedEscortSlot = 0;
+  byte SelectedStationSlot = 0;
+  byte StationEscortRow = 0;
+  bool TransferMode = false;
+
+  TTransferSlot& EscortSlot(int k) { return StationScreenSlots[k]; }
+  TTransferSlot& StationSlot(int k) { return StationScreenSlots[EscortPanelSlots + k]; }
+
+  // Finds the current country's station and rebuilds the slot table from OwnedUnits.
+  void Prepare();
+  // Back to the station alone: the escort and transfer panels hidden.
+  void ResetPanels();
 
   void FormActivate() override;
   void FormPaint() override;
@@ -67,6 +69,8 @@ class StationScreen : public TForm {
   // The unit on the transfer card (0 none) and its direction: a repaint shows the card again.
   word cardUnit_ = 0;
   bool cardToStation_ = false;
-};
 
-extern StationScreen* stationScreen;
+ public:
+  // The tutorial's page 42 puts the panels back to their first state; page 43 leaves its hint.
+  void DrawTutorialHints(int page);
+};

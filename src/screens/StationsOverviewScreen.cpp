@@ -8,9 +8,7 @@
 #include "screens/Panels.h"
 #include "platform/Paths.h"
 #include "game/StationRecords.h"
-#include "screens/StationPurchaseScreen.h"
-
-StationsOverviewScreen* stationsOverview = nullptr;
+#include "screens/Played.h"
 
 int StationListRowHeight(int stations) { return stations <= 18 ? 26 : 22; }
 
@@ -24,7 +22,7 @@ std::string StationProfitText(int32_t d) {
 std::vector<int> ListedStationRecords() {
   std::vector<int> rows;
   for (int r = 1; r <= MaxStations && rows.size() < 22; ++r)
-    if (Stations[r].Type != 0) rows.push_back(r);
+    if (Played().stations[r].Type != 0) rows.push_back(r);
   return rows;
 }
 
@@ -48,7 +46,7 @@ void StationsOverviewScreen::FormPaint() {
 
 void StationsOverviewScreen::DrawStationList() {
   TCanvas& c = Canvas();
-  const int h = StationListRowHeight(CountStations(Live));
+  const int h = StationListRowHeight(CountStations(Played()));
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   c.TextOut(5, 5, std::string(AgencyWord) + " " + StationWord + "s" + " Worldwide");
@@ -69,7 +67,7 @@ void StationsOverviewScreen::DrawStationList() {
   } bars[4] = {{295, 3, clGreen}, {332, 4, clGray}, {369, 5, clBlue}, {406, 2, clWhite}};
   int j = 0;
   for (int r : ListedStationRecords()) {
-    const TStation& s = Stations[r];
+    const TStation& s = Played().stations[r];
     const int y = 40 + h * ++j;
     c.Brush.Style = bsClear;
     SetPainterFont(c, "ARIAL", 9, clYellow, fsBold);
@@ -79,15 +77,15 @@ void StationsOverviewScreen::DrawStationList() {
       pic.SetScale(jsQuarter);
       c.Draw(5, y - 4, pic);
     });
-    c.TextOut(45, y, s.Type <= 5 ? StationTypes[s.Type].Name.Str() : std::string());
+    c.TextOut(45, y, s.Type <= 5 ? Played().stationTypes[s.Type].Name.Str() : std::string());
     if (s.Country >= 1 && s.Country <= MaxCountries) {
-      const TCountry& k = Countries[s.Country];
+      const TCountry& k = Played().countries[s.Country];
       if (k.FlagIndex >= 1) FlagImages.Draw(c, 105, y, k.FlagIndex - 1);
       c.TextOut(130, y, k.Name.Str());
     }
     c.Font.Name = "COURIER NEW";
-    c.TextOut(215, y, StationProfitText(StationPrice(Live, s.Country, s.Type, 1)));
-    const TStationType& st = StationTypes[s.Type >= 1 && s.Type <= 5 ? s.Type : 1];
+    c.TextOut(215, y, StationProfitText(StationPrice(Played(), s.Country, s.Type, 1)));
+    const TStationType& st = Played().stationTypes[s.Type >= 1 && s.Type <= 5 ? s.Type : 1];
     for (const auto& b : bars) DrawSegmentBar(b.x, y + 9, 4, 3, 2, st.Defence[b.defence], b.colour, c);
     for (const auto& b : bars) DrawSegmentBar(b.x, y + 4, 4, 8, 2, s.Defence[b.defence], b.colour, c);
     DrawUnitStrip(c, 435, y - 4, s.Country);

@@ -22,5 +22,3 @@ class StationsOverviewScreen : public TForm {
   void FormPaint() override;
   void DrawStationList();
 };
-
-extern StationsOverviewScreen* stationsOverview;

@@ -8,9 +8,7 @@
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
 #include "platform/Paths.h"
-
-TravelDialog* travelDialog = nullptr;
-
+#include "screens/Played.h"
 
 std::string FlightTimeText(byte days, byte hours, byte minutes) {
   std::string s;
@@ -37,21 +35,28 @@ TravelDialog::TravelDialog() {
 }
 
 void TravelDialog::ComputeFlightTime() {
-  if (Tag < 1 || Tag > MaxCountries) return;
-  const word miles = static_cast<word>(CountryDistance(Live, Game.CurrentCountry, static_cast<byte>(Tag)));
-  TravelTime(miles, Game.Speed, Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
+  if (Destination < 1 || Destination > MaxCountries) return;
+  const word miles = static_cast<word>(CountryDistance(Played(), Played().game.CurrentCountry, Destination));
+  TravelTime(miles, Played().game.Speed, Played().game.FlightDays, Played().game.FlightHours, Played().game.FlightMinutes);
 }
 
 void TravelDialog::FormActivate() {
-  TravelButton.SetEnabled(Tag != Game.CurrentCountry);
+  TravelButton.SetEnabled(Destination != Played().game.CurrentCountry);
   // The trip flies the time the dialog shows; it is known before the first paint too.
   ComputeFlightTime();
 }
 
 void TravelDialog::FormClick() { Close(); }
 
+bool TravelDialog::Ask(byte country) {
+  Destination = country;
+  TravelChosen = false;
+  ShowModal();
+  return TravelChosen;
+}
+
 void TravelDialog::TravelButtonClick() {
-  Tag = 0;
+  TravelChosen = true;
   Close();
 }
 
@@ -69,11 +74,11 @@ void TravelDialog::FormPaint() {
   c.MoveTo(10, 35);
   c.LineTo(W - 10, 35);
 
-  if (Tag < 1 || Tag > Game.CountryCount || Tag > MaxCountries) {
+  if (Destination < 1 || Destination > Played().game.CountryCount || Destination > MaxCountries) {
     if (Settings.ReleaseMode == 0) ShowMessage("Trip: no destination country");
     return;
   }
-  const byte dest = static_cast<byte>(Tag);
+  const byte dest = Destination;
   DrawCountryPanel(dest, 50, 30, c, 0, 1);
 
   c.Font.Name = "ARIAL";
@@ -84,24 +89,24 @@ void TravelDialog::FormPaint() {
   c.Brush.Style = bsClear;
   c.TextOut(W / 2 - 30, H - 15, "Click to cancel");
 
-  const byte type = Countries[dest].StationType;
+  const byte type = Played().countries[dest].StationType;
   const bool station = type >= 1 && type <= 5;
-  std::string line = std::string(AgencyWord) + " station in country: " + (station ? StationTypes[type].Name.Str() : "None");
+  std::string line = std::string(AgencyWord) + " station in country: " + (station ? Played().stationTypes[type].Name.Str() : "None");
   if (line.size() > 40) line.resize(40);
   const int lw = c.TextWidth(line);
   const int lx = (W - lw) / 2;
   c.TextOut(lx, 150, line);
   if (station) SmallStationImages.Draw(c, lx + lw + 2, 151, type - 1);
 
-  const int32_t miles = CountryDistance(Live, Game.CurrentCountry, dest);
-  const std::string here = Game.CurrentCountry >= 1 && Game.CurrentCountry <= MaxCountries
-                               ? Countries[Game.CurrentCountry].Name.Str()
+  const int32_t miles = CountryDistance(Played(), Played().game.CurrentCountry, dest);
+  const std::string here = Played().game.CurrentCountry >= 1 && Played().game.CurrentCountry <= MaxCountries
+                               ? Played().countries[Played().game.CurrentCountry].Name.Str()
                                : std::string();
   const std::string dist = "Distance from " + here + ": " + std::to_string(static_cast<word>(miles)) + " Miles";
   c.TextOut((W - c.TextWidth(dist)) / 2, 165, dist);
 
   ComputeFlightTime();
-  const std::string time = "FLIGHT TIME:  " + FlightTimeText(Game.FlightDays, Game.FlightHours, Game.FlightMinutes);
+  const std::string time = "FLIGHT TIME:  " + FlightTimeText(Played().game.FlightDays, Played().game.FlightHours, Played().game.FlightMinutes);
   c.Font.Size = RoundHalfEven(Settings.FontScale * 9);
   c.Font.Style = fsBold;
   const int tx = (W - c.TextWidth(time)) / 2;

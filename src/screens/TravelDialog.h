@@ -12,14 +12,18 @@
 // "1 Day 5 Min." and the like: each part left out when zero.
 std::string FlightTimeText(byte days, byte hours, byte minutes);
 
-// Tag in: the destination country; out: 0 when "TRAVEL" was pressed, unchanged when the player
-// clicked anywhere else on the dialog.
 class TravelDialog : public TForm {
  public:
   TravelDialog();
 
   TSpeedButton TravelButton;
   TImage PlaneImage;
+  // The country asked about, and whether "TRAVEL" was pressed (a click anywhere else only closes).
+  byte Destination = 0;
+  bool TravelChosen = false;
+
+  // Shows the trip to the country modally: true when the player chose to fly there.
+  bool Ask(byte country);
 
   void FormActivate() override;
   void FormPaint() override;
@@ -29,5 +33,3 @@ class TravelDialog : public TForm {
   // Game.FlightDays, FlightHours, FlightMinutes for the destination at the current speed.
   void ComputeFlightTime();
 };
-
-extern TravelDialog* travelDialog;

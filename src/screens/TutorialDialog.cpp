@@ -11,13 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "screens/MainMenuScreen.h"
-#include "screens/BriefingScreen.h"
-#include "screens/MapScreen.h"
-#include "screens/MarketScreen.h"
-#include "screens/StationScreen.h"
-
-TutorialDialog* tutorialPopup = nullptr;
+#include "screens/Screens.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -264,15 +259,6 @@ void ShadowText(TCanvas& c, int x, int y, const std::string& text, int size, TCo
   c.TextOut(x, y, text);
 }
 
-// A hint left on another screen after the popup closes: red first, yellow over it.
-void WriteHint(TCanvas& c, int redX, int redY, int yellowX, int yellowY, const std::string& text, int size = 12) {
-  SetPainterFont(c, "ARIAL", size, clRed, fsBold);
-  c.Brush.Style = bsClear;
-  c.TextOut(redX, redY, text);
-  c.Font.Color = clYellow;
-  c.TextOut(yellowX, yellowY, text);
-}
-
 // Pictures on the popup are a nicety: one that cannot be read is reported once and left out rather
 // than stopping every repaint of a modal window.
 template <class Picture>
@@ -280,9 +266,7 @@ bool TryLoad(Picture& pic, const std::string& path) {
   return DrawOrReportPicture([&] { pic.LoadFromFile(path); }) && !pic.Empty();
 }
 
-void SwitchMapTimerOn() {
-  if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
-}
+void SwitchMapTimerOn() { Navigator().StartMapTutorialTimer(); }
 
 }  // namespace
 
@@ -443,29 +427,20 @@ void TutorialDialog::FormClick() {
     case 13:
       Close();
       Delay(100);
-      if (briefingScreen) {
-        WriteHint(briefingScreen->Canvas(), 221, 186, 220, 185, "Now, read mission briefing", 13);
-        WriteHint(briefingScreen->Canvas(), 240, 204, 241, 205, "then click to continue.", 13);
-      }
+      Navigator().DrawTutorialHints(13);
       Tag = 20;
       break;
     case 20: MoveOn(Left(), Top(), 21); break;
     case 21:
       Close();
       Delay(50);
-      if (mapScreen) {
-        WriteHint(mapScreen->Canvas(), 71, 156, 70, 155, "click for continent map");
-        DrawPointerArrow(150, 230, 4, 1, mapScreen->Canvas());
-      }
+      Navigator().DrawTutorialHints(21);
       break;
     case 25: MoveOn(265, 97, 26); break;
     case 26: MoveOn(265, 347, 27); break;
     case 27:
       Delay(50);
-      if (mapScreen) {
-        DrawPointerArrow(600, 250, 3, 1, mapScreen->Canvas());
-        WriteHint(mapScreen->Canvas(), 361, 241, 360, 240, "click for Country Market");
-      }
+      Navigator().DrawTutorialHints(27);
       Close();
       break;
     case 30: MoveOn(30, 280, 31); break;
@@ -481,10 +456,7 @@ void TutorialDialog::FormClick() {
     case 34:
       Delay(50);
       Close();
-      if (marketScreen) {
-        DrawPointerArrow(745, 22, 2, 1, marketScreen->Canvas());
-        WriteHint(marketScreen->Canvas(), 576, 46, 575, 45, "click `close` to return to map");
-      }
+      Navigator().DrawTutorialHints(34);
       SwitchMapTimerOn();
       Tag = 35;
       break;
@@ -495,20 +467,13 @@ void TutorialDialog::FormClick() {
     case 40: MoveOn(200, 135, 41); break;
     case 41: MoveOn(456, 10, 42); break;
     case 42:
-      if (stationScreen) {
-        stationScreen->TransferUnitsButton.SetCaption("Transfer Units");
-        stationScreen->EscortPanel.Hide();
-        stationScreen->TransferPanel.Hide();
-      }
+      Navigator().DrawTutorialHints(42);  // the station's panels back to their first state
       MoveOn(97, 380, 43);
       break;
     case 43:
       Delay(50);
       Close();
-      if (stationScreen) {
-        DrawPointerArrow(220, 370, 4, 1, stationScreen->Canvas());
-        WriteHint(stationScreen->Canvas(), 61, 301, 60, 300, "click `Close` to return to map");
-      }
+      Navigator().DrawTutorialHints(43);
       SwitchMapTimerOn();
       Tag = 50;
       break;
@@ -544,13 +509,11 @@ void TutorialDialog::EndTutorial() {
   FillBox(c, Rect(0, 0, Width(), Height()), clGray);
   ShadowText(c, 10, 10, "Closing Tutorial...", 11, clYellow, fsBold);
   FlushScreen();
-  Game.TutorialMode = 0;
+  Played().game.TutorialMode = 0;
   Close();
-  ResetWorld(Live);
-  if (mapScreen) {
-    mapScreen->Hide();
-    mapScreen->Close();
-  }
+  ResetWorld(Played());
+  Navigator().HideMap();
+  Navigator().CloseMap();
   Application().ProcessMessages();
-  if (mainMenu) mainMenu->Show();
+  Navigator().ShowMainMenu();
 }

@@ -33,7 +33,6 @@ TRect TutorialPortraitBox(byte step, int popupWidth);
 // The catalogue id of the guide shown on a step (400 Amanda .. 406 Marina); 0 outside the ranges.
 word TutorialGuide(byte step);
 
-
 // The popup. Its Tag holds the step: openers set it before ShowModal, the painter copies the step
 // shown into it, and the last click of a sequence sets the step the next opener waits for.
 class TutorialDialog : public TForm {
@@ -56,5 +55,3 @@ class TutorialDialog : public TForm {
   void MoveOn(int left, int top, byte next);
   void EndTutorial();
 };
-
-extern TutorialDialog* tutorialPopup;

@@ -10,6 +10,7 @@
 #include "game/LinePath.h"
 #include "screens/SharedPictures.h"
 #include "screens/Panels.h"
+#include "screens/Played.h"
 
 namespace {
 
@@ -56,11 +57,11 @@ int SymbolIndex(byte category, byte kind) {
 int TileRank(word item, byte slot) {
   int rank = 0;
   if (slot >= 1 && slot <= MaxOwnedUnits)
-    rank = OwnedUnits[slot].Experience / ExperiencePerRank;
+    rank = Played().ownedUnits[slot].Experience / ExperiencePerRank;
   else if (slot >= 240)
     rank = slot - 240;
-  else if (slot == 0 && item == OwnedUnits[0].Item)
-    rank = OwnedUnits[0].Experience / ExperiencePerRank;
+  else if (slot == 0 && item == Played().ownedUnits[0].Item)
+    rank = Played().ownedUnits[0].Experience / ExperiencePerRank;
   // The insignia go up to rank 5; higher ranks wear the highest.
   return std::min(rank, 5);
 }
@@ -125,7 +126,7 @@ void KeepUnitPortraits(bool keep) {
 }
 
 const TBitmap& UnitPortrait(word item, bool mirrored, TBitmap& loaded) {
-  const TItem& it = Catalogue[item <= MaxCatalogue ? item : 0];
+  const TItem& it = Played().catalogue[item <= MaxCatalogue ? item : 0];
   std::string key = '\n' + DataFolder + '\n' + it.PictureFolder.Str() + '\n' + it.Picture.Str();
   return Portrait(std::move(key), item, {}, mirrored, loaded);
 }
@@ -141,13 +142,13 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   TCanvas& c = UnitPictureBuffer.Canvas();
   PaintBox(c, 0, 0, TileWidth, TileHeight, TileKeyColour);
   if (item == 0 || item > MaxCatalogue) return;
-  const TItem& it = Catalogue[item];
+  const TItem& it = Played().catalogue[item];
   const bool opponent = side != 0;
 
   // An owned unit shows what its strengths are now, worn down in battle; others the catalogue's.
   int strength[6] = {};
   for (int k = 1; k <= 5; ++k)
-    strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? OwnedUnits[slot].Skills[k] : it.Skills[k];
+    strength[k] = (slot >= 1 && slot <= MaxOwnedUnits) ? Played().ownedUnits[slot].Skills[k] : it.Skills[k];
 
   // The portrait is read before anything is drawn, so a broken file leaves a blank tile.
   TBitmap loaded;
@@ -183,7 +184,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
 
   PaintBox(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
 
-  const byte combatType = Encounter.CombatType;
+  const byte combatType = Played().encounter.CombatType;
   const bool inBattle = combatType >= 1 && combatType <= 5;
   const bool cargo = IsCargoPlane(it);
   SetPainterFont(c, "small fonts", 7, clYellow, fsBold);
@@ -228,7 +229,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
 
   if (!noNames) {
     std::string name, kindName;
-    UnitNameLines(Live, item, name, kindName);
+    UnitNameLines(Played(), item, name, kindName);
     SetPainterFont(c, "arial", 8, clYellow);
     // A long name or kind ends in "..." inside the tile rather than being cut off at its edge.
     name = c.FitText(name, TileWidth - 2);

@@ -195,19 +195,19 @@ bool MarketHasCategory(const Campaign& c, word category) {
   return false;
 }
 
-void FillMarketViewList(byte category) {
+void FillMarketViewList(const Campaign& c, byte category, TItem (&view)[MaxListEntries + 1]) {
   const TItem empty = EmptyItem();
-  for (int i = 0; i <= MaxListEntries; ++i) CategoryOffers[i] = empty;
-  const int n = std::min<int>(MarketOffers[0].Id, MaxListEntries);
+  for (int i = 0; i <= MaxListEntries; ++i) view[i] = empty;
+  const int n = std::min<int>(c.marketOffers[0].Id, MaxListEntries);
   int count = 0;
   for (int i = 1; i <= n; ++i) {
-    const TItem& it = MarketOffers[i];
+    const TItem& it = c.marketOffers[i];
     if (it.Id == 0) continue;
     const bool in = category == 0 || it.Category == category ||
                     (category == ItemCategory::Mercenary && it.Category == ItemCategory::HardMercenary);
-    if (in) CategoryOffers[++count] = it;
+    if (in) view[++count] = it;
   }
-  CategoryOffers[0].Id = static_cast<word>(count);
+  view[0].Id = static_cast<word>(count);
 }
 
 bool CanAddCargoPlane(const Campaign& c) {

@@ -22,8 +22,8 @@ int MarketStatusPercent(byte status, int priceClass);
 
 // Whether the view of that number has entries (0 always has).
 bool MarketHasCategory(const Campaign& c, word category);
-// Rebuilds CategoryOffers from MarketOffers for a view.
-void FillMarketViewList(byte category);
+// Rebuilds a view's list (entry 0's Id: its length) from the market's offers.
+void FillMarketViewList(const Campaign& c, byte category, TItem (&view)[MaxListEntries + 1]);
 // True while the agency owns fewer than MaxCargoPlanes cargo planes.
 bool CanAddCargoPlane(const Campaign& c);
 // Deletes cargo entry k, moving the later ones up.
