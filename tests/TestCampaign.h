@@ -34,9 +34,6 @@ inline int& ScenarioCount = Live.scenarioCount;
 inline int& HeroCount = Live.heroCount;
 
 // A fresh campaign, settings, data folder and random generators, as at program start.
-inline void ZeroAllTables() {
-  Live = Campaign{};
-  Settings = TSettings{};
-  DataFolder.clear();
-  ResetRandomGenerators();
-}
+void ZeroAllTables();
+// Every table of a campaign emptied, as before the world is built.
+void EmptyCampaign(Campaign& c);
