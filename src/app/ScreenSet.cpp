@@ -1,4 +1,4 @@
-// The program's set of screens: it creates them and carries out the navigator's calls on them.
+// The program's set of screens: each made when first asked for; it carries out the navigator's calls.
 #include "app/ScreenSet.h"
 
 #include "screens/BattleScreen.h"
