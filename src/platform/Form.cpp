@@ -398,17 +398,29 @@ void TForm::ResizeCanvas() {
 void TForm::MakeCanvas() {
   if (!image_.isNull()) return;
   image_ = QImage(std::max(1, canvasSizes_.back().Width), std::max(1, canvasSizes_.back().Height), QImage::Format_RGB32);
+  // The area each size has covered ever since is within the next one's: nested boxes, each pixel
+  // filled once, from the innermost (earliest) box out.
+  struct TBox {
+    int Width, Height;
+    uint32_t Colour;
+  };
+  std::vector<TBox> boxes(canvasSizes_.size());
   int w = image_.width(), h = image_.height();
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
   for (std::size_t k = canvasSizes_.size(); k-- > 0;) {
     w = std::min(w, std::max(1, canvasSizes_[k].Width));
     h = std::min(h, std::max(1, canvasSizes_[k].Height));
-    const uint32_t colour = ToQRgb(canvasSizes_[k].Color);
-    for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
-      std::fill(row, row + w, colour);
-    }
+    boxes[k] = TBox{w, h, ToQRgb(canvasSizes_[k].Color)};
+  }
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = 0; y < image_.height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+    int filled = 0;
+    for (const TBox& b : boxes)
+      if (y < b.Height && b.Width > filled) {
+        std::fill(row + filled, row + b.Width, b.Colour);
+        filled = b.Width;
+      }
   }
   canvasSizes_.clear();
   canvasSizes_.shrink_to_fit();
