@@ -152,9 +152,10 @@ const TBitmap& MainMenuScreen::KeptPortrait(const std::string& file, TJPEGScale 
   TJPEGImage portrait;
   portrait.LoadFromFile(file);
   portrait.SetScale(portrait.FullWidth() > 55 ? wide : narrow);
-  TBitmap decoded;
-  decoded.Assign(portrait);
-  return keptPortraits_.emplace(std::move(key), std::move(decoded)).first->second;
+  (void)portrait.Picture();  // decoded first: a file that cannot be decoded keeps no place
+  TBitmap& kept = keptPortraits_[std::move(key)];
+  kept.Assign(portrait);
+  return kept;
 }
 
 void MainMenuScreen::FormHide() { keptPortraits_.clear(); }
