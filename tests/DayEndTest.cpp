@@ -421,7 +421,7 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
   EXPECT_EQ(Game.MissionResult, 1);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
@@ -440,7 +440,7 @@ TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(DayEndPlay, ATripWithinTheDayHasNoEndOfDay) {

@@ -60,7 +60,7 @@ struct NewGamePilot {
   NewGamePilot() {
     pilot.WhenShown(TheScreens().Tutorial(), [this] {
       ++tutorialShows;
-      tutorialTag = TheScreens().Tutorial()->Tag;
+      tutorialTag = TheScreens().Tutorial()->Page;
       TheScreens().Tutorial()->Close();
     });
     pilot.WhenShown(TheScreens().DisplayMode(), [] { TheScreens().DisplayMode()->CloseTimerTimer(); });

@@ -516,7 +516,7 @@ TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
   EXPECT_EQ(Game.CurrentCountry, here);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
@@ -702,7 +702,6 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
     Game.DialogCode = dc.code;
     Game.DialogArg1 = dc.arg1;
     Game.DialogArg2 = dc.arg2;
-    int answer = -1;
     QTimer::singleShot(0, [&] {
       TLabel* labels[5] = {&TheScreens().Message()->FirstLineLabel, &TheScreens().Message()->SecondLineLabel, &TheScreens().Message()->ThirdLineLabel, &TheScreens().Message()->FourthLineLabel, &TheScreens().Message()->FifthLineLabel};
       for (int k = 0; k < 5; ++k) EXPECT_EQ(labels[k]->Caption(), dc.lines[k]) << dc.code << " LB" << k + 1;
@@ -714,21 +713,19 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
       else if (dc.yesNo) TheScreens().Message()->YesButton.Click();
       else TheScreens().Message()->OkButton.Click();
     });
-    TheScreens().Message()->ShowModal();
-    answer = TheScreens().Message()->Tag;
-    EXPECT_EQ(answer, dc.code == 10 ? 2 : dc.yesNo ? 1 : 0) << dc.code;
+    const DialogAnswer answer = TheScreens().Message()->Ask();
+    EXPECT_EQ(answer, dc.code == 10 ? DialogAnswer::No : dc.yesNo ? DialogAnswer::Yes : DialogAnswer::Ok) << dc.code;
   }
 }
 
 TEST_F(TravelWorld, SecondCodedNoticeNamesTheDestroyedStation) {
   Game.DialogArg1 = 26;
   Game.DialogArg2 = 5;
-  TheScreens().Notice()->Tag = 202;
   QTimer::singleShot(0, [] {
     EXPECT_EQ(TheScreens().Notice()->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
     TheScreens().Notice()->OkButton.Click();
   });
-  TheScreens().Notice()->ShowModal();
+  TheScreens().Notice()->Open(DialogCode::StationLost);
   EXPECT_FALSE(TheScreens().Notice()->Visible());
 }
 
