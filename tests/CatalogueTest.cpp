@@ -18,14 +18,14 @@
 
 namespace {
 
-// The world as the program builds it at start, on a clock that only moves when read.
-class CatalogueWorld : public WorldTest {
+// The world as the program builds it at start, on a campaign of the test's own.
+class CatalogueWorld : public CampaignTest {
  protected:
   // The catalogue as built, before the per-game draws.
-  static std::vector<TItem> FreshCatalogue() {
-    InitItemCatalogue(Live);
-    DeriveItemValues(Live);
-    return std::vector<TItem>(Catalogue, Catalogue + MaxCatalogue + 1);
+  std::vector<TItem> FreshCatalogue() {
+    InitItemCatalogue(camp);
+    DeriveItemValues(camp);
+    return std::vector<TItem>(camp.catalogue, camp.catalogue + MaxCatalogue + 1);
   }
 };
 
@@ -94,7 +94,7 @@ TEST_F(CatalogueWorld, KindRankPrices) {
       {7, 6, "Nuclear Program", 35000, "", 4000000, 5000000, 5750000, 6500000},
   };
   for (const Case& c : cases) {
-    const TItemKind& k = ItemCategories[c.c].Kinds[c.k];
+    const TItemKind& k = camp.itemCategories[c.c].Kinds[c.k];
     SCOPED_TRACE(c.name);
     EXPECT_EQ(k.Name.Str(), c.name);
     EXPECT_EQ(k.Weight, c.weight);
@@ -118,10 +118,10 @@ TEST_F(CatalogueWorld, CategoriesAndKinds) {
   const int kinds[] = {8, 6, 7, 4, 9, 3, 6};
   int total = 0;
   for (int c = 1; c <= 10; ++c) {
-    if (c <= 7) { EXPECT_EQ(ItemCategories[c].Name.Str(), names[c - 1]) << c; }
-    else EXPECT_TRUE(ItemCategories[c].Name.empty());
+    if (c <= 7) { EXPECT_EQ(camp.itemCategories[c].Name.Str(), names[c - 1]) << c; }
+    else EXPECT_TRUE(camp.itemCategories[c].Name.empty());
     for (int k = 1; k <= 10; ++k) {
-      const TItemKind& kind = ItemCategories[c].Kinds[k];
+      const TItemKind& kind = camp.itemCategories[c].Kinds[k];
       const bool listed = c <= 7 && k <= kinds[c - 1];
       EXPECT_EQ(!kind.Name.empty(), listed) << c << "/" << k;
       if (!listed) {
@@ -134,16 +134,16 @@ TEST_F(CatalogueWorld, CategoriesAndKinds) {
   }
   EXPECT_EQ(total, 43);
   // Bonuses by strength and rank; documents have none.
-  const TItemKind& sam = ItemCategories[2].Kinds[1];
+  const TItemKind& sam = camp.itemCategories[2].Kinds[1];
   EXPECT_EQ(sam.SkillBonus[5][0], 3);
   EXPECT_EQ(sam.SkillBonus[5][3], 6);
   EXPECT_EQ(sam.SkillBonus[4][3], 2);
   EXPECT_EQ(sam.SkillBonus[1][2], 0);
-  EXPECT_EQ(ItemCategories[3].Kinds[1].SkillBonus[5][0], 0);
-  EXPECT_EQ(ItemCategories[4].Kinds[1].SkillBonus[1][3], 4);
+  EXPECT_EQ(camp.itemCategories[3].Kinds[1].SkillBonus[5][0], 0);
+  EXPECT_EQ(camp.itemCategories[4].Kinds[1].SkillBonus[1][3], 4);
   for (int k = 1; k <= 6; ++k)
     for (int s = 1; s <= 5; ++s)
-      for (int r = 0; r <= 3; ++r) EXPECT_EQ(ItemCategories[7].Kinds[k].SkillBonus[s][r], 0);
+      for (int r = 0; r <= 3; ++r) EXPECT_EQ(camp.itemCategories[7].Kinds[k].SkillBonus[s][r], 0);
 }
 
 TEST_F(CatalogueWorld, StationTypesRankRangesAndTenders) {
@@ -151,18 +151,18 @@ TEST_F(CatalogueWorld, StationTypesRankRangesAndTenders) {
   const int capacity[] = {2, 4, 6, 8, 10};
   const int defence[5][5] = {{0, 2, 2, 2, 2}, {0, 3, 3, 3, 3}, {0, 4, 4, 4, 4}, {0, 4, 5, 5, 5}, {0, 4, 6, 5, 6}};
   for (int t = 1; t <= 5; ++t) {
-    EXPECT_EQ(StationTypes[t].Name.Str(), names[t - 1]);
-    EXPECT_EQ(StationTypes[t].Capacity, capacity[t - 1]);
-    for (int s = 1; s <= 5; ++s) EXPECT_EQ(StationTypes[t].Defence[s], defence[t - 1][s - 1]) << t << " " << s;
+    EXPECT_EQ(camp.stationTypes[t].Name.Str(), names[t - 1]);
+    EXPECT_EQ(camp.stationTypes[t].Capacity, capacity[t - 1]);
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(camp.stationTypes[t].Defence[s], defence[t - 1][s - 1]) << t << " " << s;
   }
   const int lo[] = {0, 0, 1, 1, 1}, hi[] = {1, 1, 2, 2, 3};
   for (int l = 1; l <= 5; ++l) {
-    EXPECT_EQ(RankRangeByLevel[l].MinRank, lo[l - 1]);
-    EXPECT_EQ(RankRangeByLevel[l].MaxRank, hi[l - 1]);
+    EXPECT_EQ(camp.rankRangeByLevel[l].MinRank, lo[l - 1]);
+    EXPECT_EQ(camp.rankRangeByLevel[l].MaxRank, hi[l - 1]);
   }
-  Tenders[4] = TTender{33, 12, 150};
-  InitWorldCatalogue(Live);
-  for (const TTender& t : Tenders) {
+  camp.tenders[4] = TTender{33, 12, 150};
+  InitWorldCatalogue(camp);
+  for (const TTender& t : camp.tenders) {
     EXPECT_EQ(t.Item, 0);
     EXPECT_EQ(t.Country, 0);
     EXPECT_EQ(t.Percent, 0);
@@ -172,11 +172,11 @@ TEST_F(CatalogueWorld, StationTypesRankRangesAndTenders) {
 // ---- the catalogue ----
 
 TEST_F(CatalogueWorld, IdsCountsAndBlocks) {
-  EXPECT_EQ(Catalogue[0].Id, 597);
-  EXPECT_EQ(HeroCount, 13);
+  EXPECT_EQ(camp.catalogue[0].Id, 597);
+  EXPECT_EQ(camp.heroCount, 13);
   int filled = 0, unique = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     const bool empty = (id >= 14 && id <= 20) || (id >= 34 && id <= 40) || id > 597;
     if (empty) {
       EXPECT_EQ(it.Id, 0) << id;
@@ -193,7 +193,7 @@ TEST_F(CatalogueWorld, IdsCountsAndBlocks) {
     EXPECT_GT(it.Price, 0) << id;
     EXPECT_GT(it.Weight, 0) << id;
     EXPECT_FALSE(it.Name.empty()) << id;
-    EXPECT_FALSE(ItemCategories[it.Category].Kinds[it.Kind].Name.empty()) << id;
+    EXPECT_FALSE(camp.itemCategories[it.Category].Kinds[it.Kind].Name.empty()) << id;
   }
   EXPECT_EQ(filled, 583);
   EXPECT_EQ(unique, 243);
@@ -224,7 +224,7 @@ TEST_F(CatalogueWorld, IdsCountsAndBlocks) {
   };
   for (const Block& b : blocks) {
     for (int id = b.first; id <= b.last; ++id) {
-      const TItem& it = Catalogue[id];
+      const TItem& it = camp.catalogue[id];
       SCOPED_TRACE(id);
       if (b.category) { EXPECT_EQ(it.Category, b.category); }
       if (!b.kinds.empty()) { EXPECT_TRUE(b.kinds.count(it.Kind)); }
@@ -239,7 +239,7 @@ TEST_F(CatalogueWorld, IdsCountsAndBlocks) {
 TEST_F(CatalogueWorld, PortraitNamesAreSafeFileNames) {
   std::set<std::string> paths;
   for (int id = 1; id <= 597; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     if (it.Id == 0) continue;
     SCOPED_TRACE(id);
     ASSERT_FALSE(it.Picture.empty());
@@ -277,7 +277,7 @@ TEST_F(CatalogueWorld, Characters) {
       {13, "Ms. Karlsen", 4, 3, 3, "9A", "AD108", "0/6/1/1/0", 80, 130000},
   };
   for (const Row& r : rows) {
-    const TItem& it = Catalogue[r.id];
+    const TItem& it = camp.catalogue[r.id];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(it.Name.Str(), r.name);
     EXPECT_EQ(it.Category, r.c);
@@ -308,7 +308,7 @@ TEST_F(CatalogueWorld, EnemyLeaders) {
   };
   std::set<std::string> names;
   for (const Row& r : rows) {
-    const TItem& it = Catalogue[r.id];
+    const TItem& it = camp.catalogue[r.id];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(it.Category, r.c);
     EXPECT_EQ(it.Kind, r.k);
@@ -366,7 +366,7 @@ TEST_F(CatalogueWorld, OneItemOfEachKind) {
       {585, "USA N.P.", 7, 6, 3, 29, "9S", "Nusa", 0, "0/0/0/0/0", 35000, 6500000, 1, 0},
   };
   for (const Row& r : rows) {
-    const TItem& it = Catalogue[r.id];
+    const TItem& it = camp.catalogue[r.id];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(it.Name.Str(), r.name);
     EXPECT_EQ(it.Category, r.c);
@@ -410,7 +410,7 @@ TEST_F(CatalogueWorld, CargoPlanes) {
       {200, "C-5A Galaxy", 3, 29, 122, 518, 82154800},   {201, "C-5B Galaxy", 3, 29, 122, 518, 82154800},
   };
   for (const Row& r : rows) {
-    const TItem& it = Catalogue[r.id];
+    const TItem& it = camp.catalogue[r.id];
     SCOPED_TRACE(r.id);
     EXPECT_EQ(it.Name.Str(), r.name);
     EXPECT_EQ(it.Category, 3);
@@ -424,9 +424,9 @@ TEST_F(CatalogueWorld, CargoPlanes) {
   }
   // Only cargo planes carry and fly at a speed.
   for (int id = 1; id <= 597; ++id)
-    if (!(Catalogue[id].Category == 3 && Catalogue[id].Kind == 2)) {
-      EXPECT_EQ(Catalogue[id].CargoCapacity, 0) << id;
-      EXPECT_EQ(Catalogue[id].Speed, 0) << id;
+    if (!(camp.catalogue[id].Category == 3 && camp.catalogue[id].Kind == 2)) {
+      EXPECT_EQ(camp.catalogue[id].CargoCapacity, 0) << id;
+      EXPECT_EQ(camp.catalogue[id].Speed, 0) << id;
     }
 }
 
@@ -442,53 +442,53 @@ TEST_F(CatalogueWorld, NamesKeepTheirBlanksAndFirstMatches) {
       {134, "OA-10 Thunderbolt", 3}, {597, "Iraq N.P.", 2},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(Catalogue[r.id].Name.Str(), r.name) << r.id;
-    EXPECT_EQ(Catalogue[r.id].Rank, r.rank) << r.id;
+    EXPECT_EQ(camp.catalogue[r.id].Name.Str(), r.name) << r.id;
+    EXPECT_EQ(camp.catalogue[r.id].Rank, r.rank) << r.id;
   }
 }
 
 TEST_F(CatalogueWorld, DerivationRules) {
   // 55,250 x 0.01 x 105 lands exactly on half a dollar: the even dollar wins.
-  EXPECT_EQ(Catalogue[341].Price, 58012);
+  EXPECT_EQ(camp.catalogue[341].Price, 58012);
   // Documents keep strengths 0 and the kind's price at their rank.
   for (int id = 532; id <= 597; ++id) {
-    EXPECT_EQ(Skills(Catalogue[id]), "0/0/0/0/0") << id;
-    if (Catalogue[id].PricePercent == 0) { EXPECT_EQ(Catalogue[id].Price, ItemCategories[7].Kinds[Catalogue[id].Kind].Prices[Catalogue[id].Rank]); }
+    EXPECT_EQ(Skills(camp.catalogue[id]), "0/0/0/0/0") << id;
+    if (camp.catalogue[id].PricePercent == 0) { EXPECT_EQ(camp.catalogue[id].Price, camp.itemCategories[7].Kinds[camp.catalogue[id].Kind].Prices[camp.catalogue[id].Rank]); }
   }
   // A price already set is kept, a weight already set is kept, empty records stay untouched.
-  InitItemCatalogue(Live);
-  Catalogue[41].Price = 12345;
-  Catalogue[14].Category = 1;  // still empty: Id 0
-  DeriveItemValues(Live);
-  EXPECT_EQ(Catalogue[41].Price, 12345);
-  EXPECT_EQ(Catalogue[14].Weight, 0);
-  EXPECT_EQ(Catalogue[14].Price, 0);
-  EXPECT_EQ(Catalogue[256].Weight, 43000);
+  InitItemCatalogue(camp);
+  camp.catalogue[41].Price = 12345;
+  camp.catalogue[14].Category = 1;  // still empty: Id 0
+  DeriveItemValues(camp);
+  EXPECT_EQ(camp.catalogue[41].Price, 12345);
+  EXPECT_EQ(camp.catalogue[14].Weight, 0);
+  EXPECT_EQ(camp.catalogue[14].Price, 0);
+  EXPECT_EQ(camp.catalogue[256].Weight, 43000);
 }
 
 TEST_F(CatalogueWorld, CargoPlanePriceIsCutToHundreds) {
-  InitItemCatalogue(Live);
+  InitItemCatalogue(camp);
   // 207 mph, 1 t, rank 3, origin 26: 269,100 x 0.8 = 215,280, cut (not rounded) to 215,200.
-  Catalogue[193].Rank = 3;
-  Catalogue[193].Speed = 207;
-  Catalogue[193].CargoCapacity = 1;
+  camp.catalogue[193].Rank = 3;
+  camp.catalogue[193].Speed = 207;
+  camp.catalogue[193].CargoCapacity = 1;
   // The kind's price and a percentage play no part.
-  Catalogue[166].PricePercent = 200;
-  Catalogue[166].Price = 999;
-  DeriveItemValues(Live);
-  EXPECT_EQ(Catalogue[193].Price, 215200);
-  EXPECT_EQ(Catalogue[166].Price, 200000);
+  camp.catalogue[166].PricePercent = 200;
+  camp.catalogue[166].Price = 999;
+  DeriveItemValues(camp);
+  EXPECT_EQ(camp.catalogue[193].Price, 215200);
+  EXPECT_EQ(camp.catalogue[166].Price, 200000);
 }
 
 // ---- unique items and producers ----
 
 TEST_F(CatalogueWorld, FreePersonsArePlacedInTheirArea) {
   std::vector<TItem> before = FreshCatalogue();
-  PlaceUniqueItems(Live);
+  PlaceUniqueItems(camp);
   int placed = 0;
   for (int id = 1; id <= 597; ++id) {
     const TItem& was = before[id];
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     SCOPED_TRACE(id);
     if (!IsFreePerson(was)) {
       EXPECT_EQ(it.Origin, was.Origin);
@@ -497,18 +497,18 @@ TEST_F(CatalogueWorld, FreePersonsArePlacedInTheirArea) {
     ++placed;
     ASSERT_GE(it.Origin, 1);
     ASSERT_LE(it.Origin, 117);
-    if (was.Origin >= 201 && was.Origin <= 206) { EXPECT_EQ(Countries[it.Origin].Continent, was.Origin - 200); }
+    if (was.Origin >= 201 && was.Origin <= 206) { EXPECT_EQ(camp.countries[it.Origin].Continent, was.Origin - 200); }
     else EXPECT_EQ(was.Origin, 0);
   }
   EXPECT_EQ(placed, 127);
-  for (int id : {1, 13, 21, 33, 397, 404, 462, 467, 502, 511}) EXPECT_EQ(Catalogue[id].Origin, before[id].Origin) << id;
+  for (int id : {1, 13, 21, 33, 397, 404, 462, 467, 502, 511}) EXPECT_EQ(camp.catalogue[id].Origin, before[id].Origin) << id;
 }
 
 TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
   const int wanted[] = {4, 2, 1, 0};
   int patronModels = 0, drawn = 0;
   for (int id = 1; id <= 597; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     if (it.Id == 0) continue;
     SCOPED_TRACE(id);
     std::vector<int> producers;
@@ -522,13 +522,13 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
     if (it.Origin >= 151) {
       std::vector<int> first;
       for (int c = 1; c <= 117 && first.size() < 5; ++c)
-        if (InCountryGroup(Live, c, it.Origin)) first.push_back(c);
+        if (InCountryGroup(camp, c, it.Origin)) first.push_back(c);
       EXPECT_EQ(producers, first);
       continue;
     }
     std::vector<int> candidates;
     for (int s = 1; s <= 117; ++s)
-      if (s != it.Origin && Countries[s].Patron == it.Origin && UnitFitsCountryLevel(Live, it.Id, static_cast<byte>(s)))
+      if (s != it.Origin && camp.countries[s].Patron == it.Origin && UnitFitsCountryLevel(camp, it.Id, static_cast<byte>(s)))
         candidates.push_back(s);
     const size_t n = std::min<size_t>(wanted[it.Rank], candidates.size());
     ASSERT_EQ(producers.size(), n);
@@ -536,8 +536,8 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
     EXPECT_EQ(distinct.size(), n);
     for (int p : producers) {
       EXPECT_NE(p, it.Origin);
-      EXPECT_EQ(Countries[p].Patron, it.Origin);
-      EXPECT_TRUE(UnitFitsCountryLevel(Live, it.Id, static_cast<byte>(p)));
+      EXPECT_EQ(camp.countries[p].Patron, it.Origin);
+      EXPECT_TRUE(UnitFitsCountryLevel(camp, it.Id, static_cast<byte>(p)));
     }
     if (!candidates.empty()) ++patronModels;
     if (candidates.size() > n) ++drawn;
@@ -546,55 +546,55 @@ TEST_F(CatalogueWorld, ProducersFollowTheOrigin) {
   EXPECT_GT(drawn, 50);
 
   // A weapon of mass destruction of group 155 is made by the group's first five members.
-  for (int p = 1; p <= 5; ++p) EXPECT_EQ(Catalogue[512].Producers[p], 67 + p);
+  for (int p = 1; p <= 5; ++p) EXPECT_EQ(camp.catalogue[512].Producers[p], 67 + p);
   // A model whose maker is no bloc leader has none.
-  EXPECT_EQ(Catalogue[41].Producers[1], 0);
+  EXPECT_EQ(camp.catalogue[41].Producers[1], 0);
 }
 
 TEST_F(CatalogueWorld, ProducersByRankInTheMakersBloc) {
   // A rank-0 small arm of country 29: four countries of its bloc at level 1 or 2.
-  Catalogue[57].Origin = 29;
-  PickProducerCountries(Live, 57);
+  camp.catalogue[57].Origin = 29;
+  PickProducerCountries(camp, 57);
   std::set<int> seen;
   for (int p = 1; p <= 4; ++p) {
-    const int c = Catalogue[57].Producers[p];
+    const int c = camp.catalogue[57].Producers[p];
     ASSERT_NE(c, 0);
-    EXPECT_EQ(Countries[c].Patron, 29);
-    EXPECT_LE(Countries[c].Level, 2);
+    EXPECT_EQ(camp.countries[c].Patron, 29);
+    EXPECT_LE(camp.countries[c].Level, 2);
     seen.insert(c);
   }
   EXPECT_EQ(seen.size(), 4u);
-  EXPECT_EQ(Catalogue[57].Producers[5], 0);
+  EXPECT_EQ(camp.catalogue[57].Producers[5], 0);
   // The rank-2 Browning M2 of the same maker: one country of level 3..5.
-  const int c = Catalogue[78].Producers[1];
+  const int c = camp.catalogue[78].Producers[1];
   ASSERT_NE(c, 0);
-  EXPECT_EQ(Countries[c].Patron, 29);
-  EXPECT_GE(Countries[c].Level, 3);
-  EXPECT_EQ(Catalogue[78].Producers[2], 0);
+  EXPECT_EQ(camp.countries[c].Patron, 29);
+  EXPECT_GE(camp.countries[c].Level, 3);
+  EXPECT_EQ(camp.catalogue[78].Producers[2], 0);
   // A rank-3 model asked directly still gets none.
-  PickProducerCountries(Live, 256);
-  EXPECT_EQ(Catalogue[256].Producers[1], 0);
+  PickProducerCountries(camp, 256);
+  EXPECT_EQ(camp.catalogue[256].Producers[1], 0);
   // Drawing again replaces the old producers, it never adds to them.
-  Catalogue[78].Producers[3] = 44;
-  PickProducerCountries(Live, 78);
-  EXPECT_EQ(Catalogue[78].Producers[3], 0);
+  camp.catalogue[78].Producers[3] = 44;
+  PickProducerCountries(camp, 78);
+  EXPECT_EQ(camp.catalogue[78].Producers[3], 0);
 }
 
 TEST_F(CatalogueWorld, ProducerDrawEndsOnAFrozenClock) {
   clock.StepPerRead = 0;  // every reseed sees the same tick
-  Catalogue[57].Origin = 29;
-  PickProducerCountries(Live, 57);
+  camp.catalogue[57].Origin = 29;
+  PickProducerCountries(camp, 57);
   std::set<int> seen;
-  for (int p = 1; p <= 4; ++p) seen.insert(Catalogue[57].Producers[p]);
+  for (int p = 1; p <= 4; ++p) seen.insert(camp.catalogue[57].Producers[p]);
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen.count(0), 0u);
 }
 
 TEST_F(CatalogueWorld, OnlyTheDrawsDependOnTheClock) {
-  std::vector<TItem> first(Catalogue, Catalogue + MaxCatalogue + 1);
+  std::vector<TItem> first(camp.catalogue, camp.catalogue + MaxCatalogue + 1);
   clock.Ticks = 5000000;
-  BuildWorldFromDataFolder();
-  std::vector<TItem> second(Catalogue, Catalogue + MaxCatalogue + 1);
+  RebuildWorld();
+  std::vector<TItem> second(camp.catalogue, camp.catalogue + MaxCatalogue + 1);
   int originsDiffer = 0, producersDiffer = 0;
   for (int id = 0; id <= MaxCatalogue; ++id) {
     const TItem& a = first[id];

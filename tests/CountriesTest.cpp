@@ -19,16 +19,16 @@
 
 namespace {
 
-// The world as the program builds it at start, ten days into the game.
-class CountriesWorld : public WorldTest {
+// The world as the program builds it at start, ten days into the game, on a campaign of the test's own.
+class CountriesWorld : public CampaignTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Game.Day = 10;
+    CampaignTest::SetUp();
+    camp.game.Day = 10;
   }
 
   // Every country back to Normal, as before a mission start.
-  void ClearStatuses() { ClearStatuses(Live); }
+  void ClearStatuses() { ClearStatuses(camp); }
   static void ClearStatuses(Campaign& w) {
     for (int c = 1; c <= 117; ++c) {
       w.countries[c].Status = 0;
@@ -38,15 +38,15 @@ class CountriesWorld : public WorldTest {
   }
 };
 
-std::vector<int> NeighboursOf(int c) {
+std::vector<int> NeighboursOf(const Campaign& camp, int c) {
   std::vector<int> v;
   for (int i = 1; i <= 8; ++i)
-    if (Countries[c].Neighbours[i]) v.push_back(Countries[c].Neighbours[i]);
+    if (camp.countries[c].Neighbours[i]) v.push_back(camp.countries[c].Neighbours[i]);
   return v;
 }
 
-bool Lists(int c, int n) {
-  for (int m : NeighboursOf(c))
+bool Lists(const Campaign& camp, int c, int n) {
+  for (int m : NeighboursOf(camp, c))
     if (m == n) return true;
   return false;
 }
@@ -101,20 +101,20 @@ TEST_F(CountriesWorld, RowsAsPrinted) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.No);
-    const TCountry& c = Countries[r.No];
+    const TCountry& c = camp.countries[r.No];
     EXPECT_EQ(c.Name.Str(), r.Name);
     EXPECT_EQ(c.Continent, r.Continent);
     EXPECT_EQ(c.Level, r.Level);
     EXPECT_EQ(c.Patron, r.Patron);
     EXPECT_EQ((std::vector<int>{c.ForceLevels[1], c.ForceLevels[2], c.ForceLevels[3]}), r.Forces);
-    EXPECT_EQ(NeighboursOf(r.No), r.Neighbours);
+    EXPECT_EQ(NeighboursOf(camp, r.No), r.Neighbours);
     EXPECT_EQ(c.WorldX, r.WorldX);
     EXPECT_EQ(c.WorldY, r.WorldY);
     EXPECT_EQ(c.FlagIndex, r.Flag);
     EXPECT_EQ(c.StatusAllowed, 1);
   }
-  EXPECT_EQ(Game.CountryCount, 117);
-  EXPECT_TRUE(Countries[118].Name.empty());
+  EXPECT_EQ(camp.game.CountryCount, 117);
+  EXPECT_TRUE(camp.countries[118].Name.empty());
 }
 
 TEST_F(CountriesWorld, WholeTableIsConsistent) {
@@ -123,14 +123,14 @@ TEST_F(CountriesWorld, WholeTableIsConsistent) {
   std::set<int> flags;
   for (int c = 1; c <= 117; ++c) {
     SCOPED_TRACE(c);
-    const TCountry& k = Countries[c];
+    const TCountry& k = camp.countries[c];
     int expected = 6;
     while (c < firstOfContinent[expected]) --expected;
     EXPECT_EQ(k.Continent, expected);
     EXPECT_GE(k.Level, 1);
     EXPECT_LE(k.Level, 5);
     EXPECT_TRUE(k.Patron == 29 || k.Patron == 26 || k.Patron == 9 || k.Patron == 5);
-    for (int n : NeighboursOf(c)) {
+    for (int n : NeighboursOf(camp, c)) {
       EXPECT_GE(n, 1);
       EXPECT_LE(n, 117);
       EXPECT_NE(n, c);
@@ -150,29 +150,29 @@ TEST_F(CountriesWorld, WholeTableIsConsistent) {
   }
   EXPECT_EQ(names.size(), 117u);
   EXPECT_EQ(flags.size(), 117u);
-  EXPECT_EQ(Countries[106].Name.size(), 8u);  // "Nigeria " keeps its trailing blank
+  EXPECT_EQ(camp.countries[106].Name.size(), 8u);  // "Nigeria " keeps its trailing blank
 }
 
 TEST_F(CountriesWorld, NeighbourListsAreOneWay) {
-  EXPECT_TRUE(Lists(1, 9));   // Norway names Great Britain ...
-  EXPECT_FALSE(Lists(9, 1));  // ... which does not name Norway
-  EXPECT_TRUE(Lists(48, 54));
-  EXPECT_FALSE(Lists(54, 48) && Lists(48, 49) && Lists(49, 48));
-  EXPECT_TRUE(Lists(4, 6) && Lists(6, 4));  // some pairs name each other
+  EXPECT_TRUE(Lists(camp, 1, 9));   // Norway names Great Britain ...
+  EXPECT_FALSE(Lists(camp, 9, 1));  // ... which does not name Norway
+  EXPECT_TRUE(Lists(camp, 48, 54));
+  EXPECT_FALSE(Lists(camp, 54, 48) && Lists(camp, 48, 49) && Lists(camp, 49, 48));
+  EXPECT_TRUE(Lists(camp, 4, 6) && Lists(camp, 6, 4));  // some pairs name each other
 }
 
 TEST_F(CountriesWorld, ResetCountryStatusClearsOnlyTheChangingFields) {
-  Countries[5].Status = 5;
-  Countries[5].StatusDay = 7;
-  Countries[5].Opponent = 6;
-  Countries[5].StationIndex = 3;
-  Countries[5].StationType = 2;
-  Countries[5].PriceDrift = -2;
-  Countries[5].Relation = -60;
-  Game.CountryCount = 0;
-  ResetCountryStatus(Live);
-  EXPECT_EQ(Game.CountryCount, 117);
-  const TCountry& k = Countries[5];
+  camp.countries[5].Status = 5;
+  camp.countries[5].StatusDay = 7;
+  camp.countries[5].Opponent = 6;
+  camp.countries[5].StationIndex = 3;
+  camp.countries[5].StationType = 2;
+  camp.countries[5].PriceDrift = -2;
+  camp.countries[5].Relation = -60;
+  camp.game.CountryCount = 0;
+  ResetCountryStatus(camp);
+  EXPECT_EQ(camp.game.CountryCount, 117);
+  const TCountry& k = camp.countries[5];
   EXPECT_EQ(k.Status, 0);
   EXPECT_EQ(k.StatusDay, 0);
   EXPECT_EQ(k.Opponent, 0);
@@ -203,31 +203,31 @@ TEST_F(CountriesWorld, CountryGroups) {
   };
   for (const auto& [id, members] : groups) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(CountryGroups[id - 150].Id, id);
+    EXPECT_EQ(camp.countryGroups[id - 150].Id, id);
     std::vector<int> got;
     for (int c = 0; c < 256; ++c)
-      if (CountryGroups[id - 150].Members.test(c)) got.push_back(c);
+      if (camp.countryGroups[id - 150].Members.test(c)) got.push_back(c);
     EXPECT_EQ(got, members);
-    for (int c : members) { EXPECT_TRUE(InCountryGroup(Live, c, id)); }
+    for (int c : members) { EXPECT_TRUE(InCountryGroup(camp, c, id)); }
   }
   for (int g = 14; g <= 20; ++g) {
-    EXPECT_EQ(CountryGroups[g].Id, 0);
-    EXPECT_TRUE(CountryGroups[g].Members.none());
+    EXPECT_EQ(camp.countryGroups[g].Id, 0);
+    EXPECT_TRUE(camp.countryGroups[g].Members.none());
   }
-  EXPECT_FALSE(InCountryGroup(Live, 6, 164));
-  EXPECT_FALSE(InCountryGroup(Live, 6, 200));
-  EXPECT_FALSE(InCountryGroup(Live, 6, 6));
+  EXPECT_FALSE(InCountryGroup(camp, 6, 164));
+  EXPECT_FALSE(InCountryGroup(camp, 6, 200));
+  EXPECT_FALSE(InCountryGroup(camp, 6, 6));
   int shared = 0;
-  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(Live, c, 155) && InCountryGroup(Live, c, 160);
+  for (int c = 1; c <= 117; ++c) shared += InCountryGroup(camp, c, 155) && InCountryGroup(camp, c, 160);
   EXPECT_EQ(shared, 6);
 }
 
 TEST_F(CountriesWorld, BankContinentAndAreaNames) {
-  EXPECT_EQ(CentralBankName(Live, 3), "Central Bank of Finland");
-  EXPECT_EQ(CentralBankName(Live, 10), "Central Bank of Ireland");
-  EXPECT_EQ(CentralBankName(Live, 13), "Banca d Italia");
-  EXPECT_EQ(CentralBankName(Live, 20), "Schweizerische Nationalbank");
-  EXPECT_EQ(CentralBankName(Live, 106), "Central Bank of Nigeria ");
+  EXPECT_EQ(CentralBankName(camp, 3), "Central Bank of Finland");
+  EXPECT_EQ(CentralBankName(camp, 10), "Central Bank of Ireland");
+  EXPECT_EQ(CentralBankName(camp, 13), "Banca d Italia");
+  EXPECT_EQ(CentralBankName(camp, 20), "Schweizerische Nationalbank");
+  EXPECT_EQ(CentralBankName(camp, 106), "Central Bank of Nigeria ");
 
   const std::pair<int, const char*> continents[] = {{0, ""}, {1, "Europe"}, {2, "N.America"}, {3, " S.America"},
                                                     {4, "Middle East"}, {5, "Asia"}, {6, "Africa"}, {7, ""}};
@@ -257,14 +257,14 @@ TEST(CountryRelations, BandsAndTheirTexts) {
 
 TEST_F(CountriesWorld, RandomRelationsFollowTheBias) {
   for (int bias : {0, 50, -50}) {
-    Game.RelationBias = static_cast<sbyte>(bias);
+    camp.game.RelationBias = static_cast<sbyte>(bias);
     int lowest = 1000, highest = -1000, atTop = 0;
     for (int round = 0; round < 20; ++round) {
-      RandomizeRelations(Live);
+      RandomizeRelations(camp);
       for (int c = 1; c <= 117; ++c) {
-        lowest = std::min<int>(lowest, Countries[c].Relation);
-        highest = std::max<int>(highest, Countries[c].Relation);
-        atTop += Countries[c].Relation == 100;
+        lowest = std::min<int>(lowest, camp.countries[c].Relation);
+        highest = std::max<int>(highest, camp.countries[c].Relation);
+        atTop += camp.countries[c].Relation == 100;
       }
     }
     SCOPED_TRACE(bias);
@@ -296,14 +296,14 @@ TEST_F(CountriesWorld, RelationPresets) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Spec);
     for (int round = 0; round < 10; ++round) {
-      for (int c = 0; c <= MaxCountries; ++c) Countries[c].Relation = 127;  // a value no draw gives
-      SetRelationsForSpec(Live, static_cast<byte>(k.Spec), k.Value);
+      for (int c = 0; c <= MaxCountries; ++c) camp.countries[c].Relation = 127;  // a value no draw gives
+      SetRelationsForSpec(camp, static_cast<byte>(k.Spec), k.Value);
       for (int c = 0; c <= MaxCountries; ++c) {
         if (k.Changed.count(c)) {
-          EXPECT_GE(Countries[c].Relation, k.Lo) << c;
-          EXPECT_LE(Countries[c].Relation, k.Hi) << c;
+          EXPECT_GE(camp.countries[c].Relation, k.Lo) << c;
+          EXPECT_LE(camp.countries[c].Relation, k.Hi) << c;
         } else {
-          EXPECT_EQ(Countries[c].Relation, 127) << c;
+          EXPECT_EQ(camp.countries[c].Relation, 127) << c;
         }
       }
     }
@@ -313,12 +313,12 @@ TEST_F(CountriesWorld, RelationPresets) {
 TEST_F(CountriesWorld, DriftStaysWithinThreePercent) {
   std::set<int> seen;
   for (int round = 0; round < 30; ++round) {
-    Game.Minute = static_cast<byte>(round);
-    RandomizeCountryDrift(Live);
+    camp.game.Minute = static_cast<byte>(round);
+    RandomizeCountryDrift(camp);
     for (int c = 1; c <= 117; ++c) {
-      ASSERT_GE(Countries[c].PriceDrift, -3);
-      ASSERT_LE(Countries[c].PriceDrift, 3);
-      seen.insert(Countries[c].PriceDrift);
+      ASSERT_GE(camp.countries[c].PriceDrift, -3);
+      ASSERT_LE(camp.countries[c].PriceDrift, 3);
+      seen.insert(camp.countries[c].PriceDrift);
     }
   }
   EXPECT_EQ(seen.size(), 7u);
@@ -351,7 +351,7 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Area);
     std::set<int> got;
-    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(Live, static_cast<byte>(k.Area), static_cast<word>(salt)));
+    for (int salt = 0; salt < 200; ++salt) got.insert(PickRandomCountry(camp, static_cast<byte>(k.Area), static_cast<word>(salt)));
     if (k.Allowed.empty()) {
       EXPECT_EQ(got, std::set<int>{0});
     } else {
@@ -362,14 +362,14 @@ TEST_F(CountriesWorld, PickRandomCountryByKindOfArea) {
 }
 
 TEST_F(CountriesWorld, PickRandomCountryEdges) {
-  Countries[117].Neighbours = {};
-  EXPECT_EQ(PickRandomCountry(Live, 117, 3), 0);  // no neighbours, no pick
+  camp.countries[117].Neighbours = {};
+  EXPECT_EQ(PickRandomCountry(camp, 117, 3), 0);  // no neighbours, no pick
 
   // The same millisecond with the same terms gives the same country.
   clock.StepPerRead = 0;
-  byte first = PickRandomCountry(Live, 152, 11);
-  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(Live, 152, 11), first); }
-  EXPECT_TRUE(InCountryGroup(Live, first, 152));
+  byte first = PickRandomCountry(camp, 152, 11);
+  for (int i = 0; i < 5; ++i) { EXPECT_EQ(PickRandomCountry(camp, 152, 11), first); }
+  EXPECT_TRUE(InCountryGroup(camp, first, 152));
 }
 
 // ---------------------------------------------------------------- political statuses
@@ -382,19 +382,19 @@ TEST(CountryStatusTexts, StatusTexts) {
 
 TEST_F(CountriesWorld, StartHandOutMeetsTheQuotas) {
   ClearStatuses();
-  StatusQuota[1] = {6, 6};   // disorder in Africa
-  StatusQuota[2] = {10, 0};  // sanctions anywhere
-  StatusQuota[3] = {2, 0};
-  StatusQuota[4] = {3, 3};
-  StatusQuota[5] = {12, 0};
-  GenerateCountryStatuses(Live);
+  camp.statusQuota[1] = {6, 6};   // disorder in Africa
+  camp.statusQuota[2] = {10, 0};  // sanctions anywhere
+  camp.statusQuota[3] = {2, 0};
+  camp.statusQuota[4] = {3, 3};
+  camp.statusQuota[5] = {12, 0};
+  GenerateCountryStatuses(camp);
 
   int count[6] = {};
   for (int c = 1; c <= 117; ++c) {
     SCOPED_TRACE(c);
-    const TCountry& k = Countries[c];
+    const TCountry& k = camp.countries[c];
     ++count[k.Status];
-    if (k.Status != 0) { EXPECT_EQ(k.StatusDay, Game.Day); }
+    if (k.Status != 0) { EXPECT_EQ(k.StatusDay, camp.game.Day); }
     if (k.Status == 1) { EXPECT_EQ(k.Continent, 6); }
     if (k.Status == 4) { EXPECT_EQ(k.Continent, 3); }
     if (k.Status == 2) {
@@ -404,10 +404,10 @@ TEST_F(CountriesWorld, StartHandOutMeetsTheQuotas) {
     if (k.Status == 3 || k.Status == 5) {
       // A pair: the partner is a neighbour of one of them, in the same status, naming it back.
       ASSERT_GE(k.Opponent, 1);
-      const TCountry& o = Countries[k.Opponent];
+      const TCountry& o = camp.countries[k.Opponent];
       EXPECT_EQ(o.Status, k.Status);
       EXPECT_EQ(o.Opponent, c);
-      EXPECT_TRUE(Lists(c, k.Opponent) || Lists(k.Opponent, c));
+      EXPECT_TRUE(Lists(camp, c, k.Opponent) || Lists(camp, k.Opponent, c));
     }
   }
   EXPECT_EQ(count[1], 6);
@@ -424,14 +424,14 @@ TEST_F(CountriesWorld, SanctionsNeverReachTheExemptCountries) {
   for (int c = 1; c <= 117; ++c) EXPECT_EQ(IsSanctionsExempt(static_cast<byte>(c)), exempt.count(c) == 1) << c;
   for (int round = 0; round < 5; ++round) {
     ClearStatuses();
-    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(Live, 2, 0), 0); }
-    for (int e : exempt) { EXPECT_EQ(Countries[e].Status, 0) << e; }
+    for (int i = 0; i < 60; ++i) { ASSERT_NE(SetCountryStatus(camp, 2, 0), 0); }
+    for (int e : exempt) { EXPECT_EQ(camp.countries[e].Status, 0) << e; }
   }
 }
 
 TEST_F(CountriesWorld, HandOutGivesUpWhenNoCountryQualifies) {
   // A campaign of its own, copied from the built world: the one in play stays as it was.
-  Campaign w = Live;
+  Campaign w = camp;
   ClearStatuses(w);
   for (int c = 1; c <= 117; ++c)
     if (w.countries[c].Continent == 2) w.countries[c].Status = 1;
@@ -465,44 +465,44 @@ TEST_F(CountriesWorld, DailyChangeFollowsTheTable) {
       {5, 5, 0, 120}, {5, 6, 3, 0},    {5, 7, 3, 0},   {5, 8, 5, 0},
   };
   clock.StepPerRead = 0;
-  Game.Minute = 17;
-  Game.Day = 9;
+  camp.game.Minute = 17;
+  camp.game.Day = 9;
   const byte c = 5, partner = 6;
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << "status " << k.Status << " roll " << k.Roll);
     ClearStatuses();
-    Countries[c].Status = static_cast<byte>(k.Status);
-    Countries[c].StatusDay = 3;
+    camp.countries[c].Status = static_cast<byte>(k.Status);
+    camp.countries[c].StatusDay = 3;
     if (k.Status == 3 || k.Status == 5) {
-      Countries[c].Opponent = partner;
-      Countries[partner].Status = static_cast<byte>(k.Status);
-      Countries[partner].Opponent = c;
+      camp.countries[c].Opponent = partner;
+      camp.countries[partner].Status = static_cast<byte>(k.Status);
+      camp.countries[partner].Opponent = c;
     } else if (k.Status == 2) {
-      Countries[c].Opponent = 29;
+      camp.countries[c].Opponent = 29;
     }
-    clock.Ticks = TickForRoll(3u * Game.Minute + 5u * c + 10u * k.Status, k.Roll);
+    clock.Ticks = TickForRoll(3u * camp.game.Minute + 5u * c + 10u * k.Status, k.Roll);
     byte oldStatus = 99, newStatus = 99;
     TStatusNews news{7, 7};
-    DailyStatusChange(Live, c, oldStatus, newStatus, news);
+    DailyStatusChange(camp, c, oldStatus, newStatus, news);
     EXPECT_EQ(oldStatus, k.Status);
     EXPECT_EQ(newStatus, k.NewStatus);
-    EXPECT_EQ(Countries[c].Status, k.NewStatus);
+    EXPECT_EQ(camp.countries[c].Status, k.NewStatus);
     EXPECT_EQ(news.Code, k.Code);
     EXPECT_EQ(news.Partner, k.Code == 120 ? partner : 0);
     // A status that ends marks the day, so no new one starts there today; a change keeps the old day.
     const int day = k.NewStatus == 0 ? 9 : 3;
-    EXPECT_EQ(Countries[c].StatusDay, day);
+    EXPECT_EQ(camp.countries[c].StatusDay, day);
     if (k.Status == 3 || k.Status == 5) {
-      EXPECT_EQ(Countries[partner].Status, k.NewStatus);
-      if (k.NewStatus == 0) { EXPECT_EQ(Countries[partner].StatusDay, 9); }
+      EXPECT_EQ(camp.countries[partner].Status, k.NewStatus);
+      if (k.NewStatus == 0) { EXPECT_EQ(camp.countries[partner].StatusDay, 9); }
     }
-    if (k.Status == 2) { EXPECT_EQ(Countries[29].Status, 0); }  // the sanctioning power is not touched
+    if (k.Status == 2) { EXPECT_EQ(camp.countries[29].Status, 0); }  // the sanctioning power is not touched
   }
 }
 
 TEST_F(CountriesWorld, AnEndedWarStartsANewConflictElsewhere) {
   // A campaign of its own, copied from the built world: the one in play stays as it was.
-  Campaign w = Live;
+  Campaign w = camp;
   ClearStatuses(w);
   w.game.Minute = 0;
   w.countries[5].Status = 5;
@@ -539,29 +539,29 @@ TEST_F(CountriesWorld, AnEndedWarStartsANewConflictElsewhere) {
 
 TEST_F(CountriesWorld, DailyChangesKeepTheWorldSound) {
   ClearStatuses();
-  Game.Day = 1;
-  StatusQuota[1] = {8, 0};
-  StatusQuota[2] = {8, 0};
-  StatusQuota[3] = {4, 0};
-  StatusQuota[4] = {8, 0};
-  StatusQuota[5] = {6, 0};
-  GenerateCountryStatuses(Live);
+  camp.game.Day = 1;
+  camp.statusQuota[1] = {8, 0};
+  camp.statusQuota[2] = {8, 0};
+  camp.statusQuota[3] = {4, 0};
+  camp.statusQuota[4] = {8, 0};
+  camp.statusQuota[5] = {6, 0};
+  GenerateCountryStatuses(camp);
   for (int day = 2; day <= 120; ++day) {
-    Game.Day = static_cast<word>(day);
-    Game.Minute = static_cast<byte>(day % 60);
-    UpdateCountryStatuses(Live);
-    ASSERT_LE(DayNewsCount(Live), MaxDayNews);
-    for (int i = 1; i <= DayNewsCount(Live); ++i) {
-      EXPECT_EQ(DayNews[i].Kind, 1);
-      EXPECT_NE(DayNews[i].OldStatus, DayNews[i].NewStatus);
+    camp.game.Day = static_cast<word>(day);
+    camp.game.Minute = static_cast<byte>(day % 60);
+    UpdateCountryStatuses(camp);
+    ASSERT_LE(DayNewsCount(camp), MaxDayNews);
+    for (int i = 1; i <= DayNewsCount(camp); ++i) {
+      EXPECT_EQ(camp.dayNews[i].Kind, 1);
+      EXPECT_NE(camp.dayNews[i].OldStatus, camp.dayNews[i].NewStatus);
     }
     for (int c = 1; c <= 117; ++c) {
-      const TCountry& k = Countries[c];
+      const TCountry& k = camp.countries[c];
       ASSERT_LE(k.Status, 5);
       if (k.Status == 2) { ASSERT_FALSE(IsSanctionsExempt(static_cast<byte>(c))); }
       if (k.Status == 3 || k.Status == 5) {
         ASSERT_GE(k.Opponent, 1) << c;
-        ASSERT_EQ(Countries[k.Opponent].Status, k.Status) << c;
+        ASSERT_EQ(camp.countries[k.Opponent].Status, k.Status) << c;
       }
     }
   }

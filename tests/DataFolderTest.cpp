@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "platform/Graphics.h"
 #include "platform/Paths.h"
+#include "TestWorld.h"
 
 // The generator lists its files from the tables it built; here they are the tests' campaign.
 Campaign& Tables() { return Live; }
@@ -71,13 +72,16 @@ int Colours(const QImage& img, const QRect& r, int limit = 3) {
 
 QRgb KeyColour(DataTransparency t) { return t == DataTransparency::Magenta ? 0xFF00FF : 0xFFFFFF; }
 
-class DataFolderTest : public ::testing::Test {
+// The tables that name the files, on a campaign of the test's own.
+class DataFolderTest : public CampaignTest {
  protected:
-  static void SetUpTestSuite() {
-    InitWorldCatalogue(Live);
-    InitItemCatalogue(Live);
-    DeriveItemValues(Live);
-    InitCountries(Live);
+  DataFolderTest() : CampaignTest(Start::Empty) {}
+  void SetUp() override {
+    CampaignTest::SetUp();
+    InitWorldCatalogue(camp);
+    InitItemCatalogue(camp);
+    DeriveItemValues(camp);
+    InitCountries(camp);
   }
 };
 
@@ -162,15 +166,15 @@ TEST_F(DataFolderTest, FlagsDifferForTheCountriesOfTheTable) {
     return img.copy((i % flagSheet->Cols) * (flagSheet->CellW + 1), (i / flagSheet->Cols) * (flagSheet->CellH + 1), flagSheet->CellW, flagSheet->CellH);
   };
   std::set<int> used;
-  for (int c = 1; c <= Game.CountryCount; ++c) used.insert(Countries[c].FlagIndex);
+  for (int c = 1; c <= camp.game.CountryCount; ++c) used.insert(camp.countries[c].FlagIndex);
   ASSERT_GE(used.size(), 100u) << "country table not built";
   // Neighbouring countries must be told apart by their flags.
   int same = 0;
-  for (int c = 1; c <= Game.CountryCount; ++c)
+  for (int c = 1; c <= camp.game.CountryCount; ++c)
     for (int k = 1; k <= 8; ++k) {
-      const int n = Countries[c].Neighbours[k];
-      if (n > 0 && n <= Game.CountryCount && Countries[n].FlagIndex != Countries[c].FlagIndex &&
-          cell(Countries[c].FlagIndex) == cell(Countries[n].FlagIndex))
+      const int n = camp.countries[c].Neighbours[k];
+      if (n > 0 && n <= camp.game.CountryCount && camp.countries[n].FlagIndex != camp.countries[c].FlagIndex &&
+          cell(camp.countries[c].FlagIndex) == cell(camp.countries[n].FlagIndex))
         ++same;
     }
   EXPECT_EQ(same, 0);
@@ -179,7 +183,7 @@ TEST_F(DataFolderTest, FlagsDifferForTheCountriesOfTheTable) {
 TEST_F(DataFolderTest, EveryCatalogueItemFindsItsPortraitAsTheGameNamesIt) {
   int checked = 0;
   for (int id = 1; id <= MaxCatalogue; ++id) {
-    const TItem& it = Catalogue[id];
+    const TItem& it = camp.catalogue[id];
     if (it.Id == 0) continue;
     SCOPED_TRACE(it.Name.Str());
     // The path exactly as the game builds it, folder case and empty folder included.

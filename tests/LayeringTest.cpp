@@ -1,6 +1,7 @@
 // The include lines keep the layers apart: each folder includes only the folders below it, no two
 // modules include each other round a circle, rules (every file that is not a screen) include no
-// screen and no Qt widget, and screens reach one another only through the navigator.
+// screen and no Qt widget, screens reach one another only through the navigator, and no header outside
+// the platform holds a table a rule could change behind its caller's back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,15 +86,8 @@ int FolderRank(const std::string& folder) {
 // A module is a header and its source file, named without the extension: "world/Market".
 std::string Module(const std::string& name) { return name.substr(0, name.rfind('.')); }
 
-// Modules that belong to a folder they have not moved to yet, with that folder. The list only shrinks.
-const std::map<std::string, std::string> NotMovedYet{};
 
-// Include lines that still run up the folders (file, included header). The list only shrinks.
-const std::set<std::pair<std::string, std::string>> UpwardIncludes{};
 
-// Circles of modules that still include each other, each as the set of its modules. The list only
-// shrinks: a circle that loses a module is written anew without it.
-const std::set<std::set<std::string>> KnownCircles{};
 
 // The screens' global instances of old: the program's set of screens holds the screens now.
 const std::set<std::string> GlobalScreens{
@@ -104,24 +98,12 @@ const std::set<std::string> GlobalScreens{
     "scoreMailScreen", "scoreTableScreen", "stationPurchaseScreen", "stationScreen", "stationsOverview",
     "travelDialog", "tutorialPopup"};
 
-// Global screen instances still declared in their screen's header and defined in its source. The list only
-// shrinks.
-const std::set<std::string> StillDeclared{};
 
-// Files outside the program's frame that still name global screen instances, besides declaring and defining
-// them. The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownGlobalScreenUses{};
 
-// Screen files that still include other screens' headers (both named within screens/, headers without ".h").
-// The list only shrinks.
-const std::map<std::string, std::set<std::string>> KnownScreenIncludes{};
 
-// The folder a file belongs to: its own, or the one it has yet to move to; files directly under src/
-// (the program's entry) belong to app/.
+// The folder a file belongs to; files directly under src/ (the program's entry) belong to app/.
 std::string HomeFolder(const std::string& name) {
-  if (name.find('/') == std::string::npos) return "app";
-  const auto moving = NotMovedYet.find(Module(name));
-  return moving != NotMovedYet.end() ? moving->second : Layer(name);
+  return name.find('/') == std::string::npos ? "app" : Layer(name);
 }
 
 // The module graph's circles: its strongly connected parts of more than one module.
@@ -232,25 +214,14 @@ std::set<std::string> NamedScreens(const std::string& text, const std::set<std::
 TEST(Layering, EachFolderIncludesOnlyTheFoldersBelowIt) {
   const std::vector<TSourceFile>& files = ReadSources();
   ASSERT_GT(files.size(), 50u) << "sources not found under " << SourceRoot;
-  std::set<std::string> modules;
-  for (const TSourceFile& f : files) modules.insert(Module(f.Name));
-  for (const auto& [module, folder] : NotMovedYet) {
-    EXPECT_TRUE(modules.count(module)) << module << " has moved: take it off the list of modules not moved yet";
-    EXPECT_GE(FolderRank(folder), 0) << folder;
-  }
-  std::set<std::pair<std::string, std::string>> upward;
   for (const TSourceFile& f : files) {
     const std::string from = HomeFolder(f.Name);
     ASSERT_GE(FolderRank(from), 0) << f.Name << " lies in no folder of the table";
     for (const std::string& inc : f.ProjectIncludes) {
-      if (FolderRank(HomeFolder(inc)) <= FolderRank(from)) continue;
-      upward.insert({f.Name, inc});
-      EXPECT_TRUE(UpwardIncludes.count({f.Name, inc}))
+      EXPECT_LE(FolderRank(HomeFolder(inc)), FolderRank(from))
           << f.Name << " (" << from << ") includes " << inc << " (" << HomeFolder(inc) << ")";
     }
   }
-  for (const auto& e : UpwardIncludes)
-    EXPECT_TRUE(upward.count(e)) << e.first << " no longer includes " << e.second << ": take it off the list";
 }
 
 TEST(Layering, TheStateIncludesOnlyThePlatformsTypesAndPaths) {
@@ -262,7 +233,7 @@ TEST(Layering, TheStateIncludesOnlyThePlatformsTypesAndPaths) {
   }
 }
 
-TEST(Layering, EveryScreenLivesInTheScreensFolderOrIsListedAsNotMovedYet) {
+TEST(Layering, EveryScreenLivesInTheScreensFolder) {
   const std::vector<TSourceFile>& files = ReadSources();
   for (const std::string& screen : ScreenHeaders(files)) {
     if (screen == "platform/Form.h") continue;
@@ -272,11 +243,7 @@ TEST(Layering, EveryScreenLivesInTheScreensFolderOrIsListedAsNotMovedYet) {
 
 TEST(Layering, NoModulesIncludeEachOtherRoundACircle) {
   const std::vector<std::set<std::string>> found = Circles(ReadSources());
-  const std::set<std::set<std::string>> circles(found.begin(), found.end());
-  for (const std::set<std::string>& circle : circles)
-    EXPECT_TRUE(KnownCircles.count(circle)) << "a circle of includes: " << Joined(circle);
-  for (const std::set<std::string>& known : KnownCircles)
-    EXPECT_TRUE(circles.count(known)) << "the circle of " << Joined(known) << " is no longer as listed: write it anew";
+  for (const std::set<std::string>& circle : found) ADD_FAILURE() << "a circle of includes: " << Joined(circle);
 }
 
 TEST(Layering, ThePlatformIncludesNothingOfTheGameAndTheGameStateNothingAboveIt) {
@@ -323,22 +290,13 @@ TEST(Layering, RulesIncludeNoScreenAndNoQtWidget) {
 TEST(Layering, NoScreenFileIncludesAnotherScreensHeader) {
   const std::vector<TSourceFile>& files = ReadSources();
   const std::set<std::string> screens = ScreenHeaders(files);
-  std::map<std::string, std::set<std::string>> found;
   for (const TSourceFile& f : files) {
     if (Layer(f.Name) != "screens") continue;
-    const std::string name = f.Name.substr(f.Name.find('/') + 1);
     for (const std::string& inc : f.ProjectIncludes) {
-      if (Layer(inc) != "screens" || !screens.count(inc) || inc == Header(f.Name)) continue;
-      const std::string header = Module(inc).substr(Module(inc).find('/') + 1);
-      found[name].insert(header);
-      const auto known = KnownScreenIncludes.find(name);
-      EXPECT_TRUE(known != KnownScreenIncludes.end() && known->second.count(header))
+      EXPECT_FALSE(Layer(inc) == "screens" && screens.count(inc) && inc != Header(f.Name))
           << f.Name << " includes the screen " << inc << ": open it through the navigator";
     }
   }
-  for (const auto& [name, headers] : KnownScreenIncludes)
-    for (const std::string& header : headers)
-      EXPECT_TRUE(found[name].count(header)) << name << " no longer includes " << header << ": take it off the list";
 }
 
 TEST(Layering, NoFileOutsideTheProgramsFrameNamesAGlobalScreen) {
@@ -348,25 +306,43 @@ TEST(Layering, NoFileOutsideTheProgramsFrameNamesAGlobalScreen) {
   files.insert(files.end(), bench.begin(), bench.end());
   const std::set<std::string> classes = ScreenClasses(files);
   ASSERT_GT(classes.size(), 25u);
-  std::set<std::string> declared;
-  std::map<std::string, std::set<std::string>> found;
   for (const TSourceFile& f : files) {
-    std::set<std::string> declaredHere;
-    const std::set<std::string> named = NamedScreens(f.Text, classes, declaredHere);
+    std::set<std::string> declared;
+    const std::set<std::string> named = NamedScreens(f.Text, classes, declared);
+    for (const std::string& screen : declared)
+      ADD_FAILURE() << f.Name << " declares a global screen " << screen << ": the set of screens holds them";
     if (HomeFolder(f.Name) == "app") continue;
-    declared.insert(declaredHere.begin(), declaredHere.end());
-    const auto known = KnownGlobalScreenUses.find(f.Name);
-    for (const std::string& screen : named) {
-      found[f.Name].insert(screen);
-      EXPECT_TRUE(known != KnownGlobalScreenUses.end() && known->second.count(screen))
-          << f.Name << " names the global screen " << screen << ": reach it through Navigator() or TheScreens()";
+    for (const std::string& screen : named)
+      ADD_FAILURE() << f.Name << " names the global screen " << screen << ": reach it through Navigator() or TheScreens()";
+  }
+}
+
+// The game's tables live in the campaign a rule is given; a header outside the platform declares no
+// variable a rule could change behind its caller's back. What stays is the program's own: its settings,
+// its two random generators and the pictures every screen shares, decoded once.
+TEST(Layering, NoHeaderDeclaresAChangeableGlobalButTheProgramsOwn) {
+  const std::map<std::string, std::set<std::string>> programsOwn{
+      {"game/GameState.h", {"Settings"}},
+      {"game/Random.h", {"RandomState", "RandSeed"}},
+      {"screens/SharedPictures.h",
+       {"UnitPictureBuffer", "TileBackgroundBuffer", "EstablishGlyph", "VisitGlyph", "SpyReportBackground",
+        "SymbolImages", "ExplosionImages", "RankImages", "FlagImages", "ArrowImages", "StationImages",
+        "SmallStationImages"}}};
+  // "extern T name;" or "inline T name = ...;" at file scope, neither const nor a function.
+  const std::regex variable("^(?:extern|inline)\\s+(?!const\\b|constexpr\\b|\"C\")[^(;=]*?[\\s&*(]+(\\w+)\\s*(?:\\)\\s*)?(?:\\[[^\\]]*\\]\\s*)*(?:=[^=]|;|\\{)");
+  int headers = 0;
+  for (const TSourceFile& f : ReadSources()) {
+    if (Layer(f.Name) == "platform" || f.Name.size() < 2 || f.Name.substr(f.Name.size() - 2) != ".h") continue;
+    ++headers;
+    std::istringstream lines(f.Text);
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::smatch m;
+      if (!std::regex_search(line, m, variable)) continue;
+      const auto own = programsOwn.find(f.Name);
+      EXPECT_TRUE(own != programsOwn.end() && own->second.count(m[1]))
+          << f.Name << " declares the changeable global " << m[1] << ": " << line;
     }
   }
-  for (const auto& [name, screens] : KnownGlobalScreenUses)
-    for (const std::string& screen : screens)
-      EXPECT_TRUE(found[name].count(screen)) << name << " no longer names " << screen << ": take it off the list";
-  for (const std::string& screen : declared)
-    EXPECT_TRUE(StillDeclared.count(screen)) << "a global screen " << screen << " is declared: the set of screens holds them";
-  for (const std::string& screen : StillDeclared)
-    EXPECT_TRUE(declared.count(screen)) << "the global screen " << screen << " is gone: take it off the list";
+  EXPECT_GT(headers, 50);
 }

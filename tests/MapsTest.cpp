@@ -13,6 +13,7 @@
 #include "../tools/Maps.h"
 #include "game/Countries.h"
 #include "game/GameState.h"
+#include "TestWorld.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ const std::vector<Seed>& ExtraSeeds(int view) {
   return view == 10 ? world : view == 1 ? europe : view == 5 ? asia : none;
 }
 
-std::vector<Seed> SeedsOf(int view) {
+std::vector<Seed> SeedsOf(const Campaign& camp, int view) {
   std::vector<Seed> s;
   for (int c = 1; c <= 117; ++c) {
     if (view == 10) {
-      s.push_back({c, Countries[c].WorldX, Countries[c].WorldY});
-    } else if (Countries[c].Continent == view) {
-      s.push_back({c, Countries[c].MapX, Countries[c].MapY});
+      s.push_back({c, camp.countries[c].WorldX, camp.countries[c].WorldY});
+    } else if (camp.countries[c].Continent == view) {
+      s.push_back({c, camp.countries[c].MapX, camp.countries[c].MapY});
     }
   }
   for (const Seed& e : ExtraSeeds(view)) s.push_back(e);
@@ -67,10 +68,17 @@ std::vector<char> Fill(const QImage& img, int x, int y, bool eightWay) {
   return in;
 }
 
-class MapPictures : public ::testing::TestWithParam<int> {
+// The country table, on an empty campaign of the test's own.
+class CountryTable : public CampaignTest {
  protected:
-  static void SetUpTestSuite() { InitCountries(Live); }
+  CountryTable() : CampaignTest(Start::Empty) {}
+  void SetUp() override {
+    CampaignTest::SetUp();
+    InitCountries(camp);
+  }
 };
+
+class MapPictures : public CountryTable, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MapPictures, IsA24BitPictureOfTheMapSize) {
   QFile f(QString::fromStdString(PicturePath(GetParam())));
@@ -90,7 +98,7 @@ TEST_P(MapPictures, EverySeedFillsOnlyItsOwnCountry) {
   const int view = GetParam();
   const QImage img(QString::fromStdString(PicturePath(view)));
   ASSERT_FALSE(img.isNull()) << PicturePath(view);
-  const std::vector<Seed> seeds = SeedsOf(view);
+  const std::vector<Seed> seeds = SeedsOf(camp, view);
   for (bool eightWay : {false, true}) {
     for (const Seed& s : seeds) {
       ASSERT_TRUE(s.X >= 0 && s.Y >= 0 && s.X < img.width() && s.Y < img.height())
@@ -123,7 +131,7 @@ TEST_P(MapPictures, AllCountryLandIsReachedBySomeSeed) {
   const QImage img(QString::fromStdString(PicturePath(view)));
   ASSERT_FALSE(img.isNull());
   std::vector<char> reached(static_cast<size_t>(img.width()) * img.height(), 0);
-  for (const Seed& s : SeedsOf(view)) {
+  for (const Seed& s : SeedsOf(camp, view)) {
     const std::vector<char> in = Fill(img, s.X, s.Y, false);
     for (size_t p = 0; p < in.size(); ++p) reached[p] |= in[p];
   }
@@ -159,7 +167,7 @@ TEST_P(MapPictures, NoSeedUnderTheLegendOrTheArrows) {
                            {5, 586, 220}, {6, 586, 20},  {6, 326, 12},  {6, 12, 350},  {6, 12, 64},   {6, 586, 515}};
   for (const auto& a : arrows)
     if (a[0] == view) boxes.push_back({a[1] - 10, a[2] - 10, a[1] + 10, a[2] + 10});
-  for (const Seed& s : SeedsOf(view))
+  for (const Seed& s : SeedsOf(camp, view))
     for (const Box& b : boxes)
       EXPECT_FALSE(s.X >= b.L && s.X < b.R && s.Y >= b.T && s.Y < b.B)
           << "view " << view << ": seed of " << s.Country << " lies under the legend or an arrow";
@@ -168,22 +176,23 @@ TEST_P(MapPictures, NoSeedUnderTheLegendOrTheArrows) {
 INSTANTIATE_TEST_SUITE_P(Views, MapPictures, ::testing::Values(10, 1, 2, 3, 4, 5, 6),
                          [](const ::testing::TestParamInfo<int>& i) { return "K" + std::to_string(i.param); });
 
-TEST(MapContinentPoints, GivenRowsAndSecondPointsAreKept) {
-  InitCountries(Live);
+class MapContinentPoints : public CountryTable {};
+
+TEST_F(MapContinentPoints, GivenRowsAndSecondPointsAreKept) {
   struct Row {
     int Country, MapX, MapY, LabelX, LabelY;
   };
   for (const Row& r : {Row{1, 286, 47, 0, 0}, Row{8, 238, 236, 238, 219}, Row{31, 299, 447, 260, 454}}) {
-    EXPECT_EQ(Countries[r.Country].MapX, r.MapX) << r.Country;
-    EXPECT_EQ(Countries[r.Country].MapY, r.MapY) << r.Country;
-    EXPECT_EQ(Countries[r.Country].LabelX, r.LabelX) << r.Country;
-    EXPECT_EQ(Countries[r.Country].LabelY, r.LabelY) << r.Country;
+    EXPECT_EQ(camp.countries[r.Country].MapX, r.MapX) << r.Country;
+    EXPECT_EQ(camp.countries[r.Country].MapY, r.MapY) << r.Country;
+    EXPECT_EQ(camp.countries[r.Country].LabelX, r.LabelX) << r.Country;
+    EXPECT_EQ(camp.countries[r.Country].LabelY, r.LabelY) << r.Country;
   }
-  EXPECT_EQ(Countries[26].MapX, 564);
-  EXPECT_EQ(Countries[26].MapY, 102);
+  EXPECT_EQ(camp.countries[26].MapX, 564);
+  EXPECT_EQ(camp.countries[26].MapY, 102);
   const std::vector<int> second = {8, 31, 32, 33, 35, 37, 41, 42, 43, 46, 49, 76, 81, 82, 88, 89, 90};
   for (int c = 1; c <= 117; ++c) {
-    const TCountry& k = Countries[c];
+    const TCountry& k = camp.countries[c];
     const bool has = std::find(second.begin(), second.end(), c) != second.end();
     EXPECT_EQ(k.LabelX > 0, has) << c;
     if (!has) continue;

@@ -8,6 +8,7 @@
 #include "game/MissionEnd.h"
 #include "game/GameState.h"
 #include "platform/Clock.h"
+#include "TestWorld.h"
 
 namespace {
 
@@ -22,61 +23,64 @@ struct TEndCase {
   int Expected;
 };
 
-class MissionEndTable : public ::testing::TestWithParam<TEndCase> {
+// The mission-end test on an empty campaign of the test's own, with the few items it looks at.
+class MissionEndRules : public CampaignTest {
  protected:
-  FakeClock clock;
+  MissionEndRules() : CampaignTest(Start::Empty) {}
+};
+
+class MissionEndTable : public MissionEndRules, public ::testing::WithParamInterface<TEndCase> {
+ protected:
   void SetUp() override {
-    SetClock(&clock);
-    ZeroAllTables();
-    Game.CountryCount = 117;
-    for (int c = 1; c <= 117; ++c) Countries[c].Level = 3;
+    MissionEndRules::SetUp();
+    camp.game.CountryCount = 117;
+    for (int c = 1; c <= 117; ++c) camp.countries[c].Level = 3;
     Item(1, 5, 4);      // the character
     Item(83, 3, 5);     // a fighter
     Item(166, 3, 2);    // a cargo plane
     Item(167, 3, 2);    // another cargo plane
     Item(321, 5, 2);    // the goal-2 target
-    Catalogue[0].Id = 597;
+    camp.catalogue[0].Id = 597;
   }
-  void TearDown() override { SetClock(nullptr); }
   void Item(int id, int cat, int kind) {
-    Catalogue[id] = EmptyItem();
-    Catalogue[id].Id = static_cast<word>(id);
-    Catalogue[id].Category = static_cast<byte>(cat);
-    Catalogue[id].Kind = static_cast<byte>(kind);
+    camp.catalogue[id] = EmptyItem();
+    camp.catalogue[id].Id = static_cast<word>(id);
+    camp.catalogue[id].Category = static_cast<byte>(cat);
+    camp.catalogue[id].Kind = static_cast<byte>(kind);
   }
   void Own(int slot, int id) {
-    OwnedUnits[slot].Item = static_cast<word>(id);
-    OwnedUnits[slot].Category = Catalogue[id].Category;
-    OwnedUnits[slot].Kind = Catalogue[id].Kind;
+    camp.ownedUnits[slot].Item = static_cast<word>(id);
+    camp.ownedUnits[slot].Category = camp.catalogue[id].Category;
+    camp.ownedUnits[slot].Kind = camp.catalogue[id].Kind;
   }
 };
 
 TEST_P(MissionEndTable, DecidesAsTheGoalSays) {
   const TEndCase& t = GetParam();
-  Game.GoalType = static_cast<byte>(t.Goal);
-  Game.GoalTarget = static_cast<word>(t.Target);
-  Game.GoalAmount = static_cast<word>(t.Amount);
-  Game.DeadlineDay = static_cast<word>(t.Deadline);
-  Game.Day = static_cast<word>(t.Day);
-  Game.CurrentCountry = 29;
-  Game.Cash = t.CashK * 1000;
-  Game.StartingCapital = 0;
-  Game.MissionResult = static_cast<sbyte>(t.Before);
+  camp.game.GoalType = static_cast<byte>(t.Goal);
+  camp.game.GoalTarget = static_cast<word>(t.Target);
+  camp.game.GoalAmount = static_cast<word>(t.Amount);
+  camp.game.DeadlineDay = static_cast<word>(t.Deadline);
+  camp.game.Day = static_cast<word>(t.Day);
+  camp.game.CurrentCountry = 29;
+  camp.game.Cash = t.CashK * 1000;
+  camp.game.StartingCapital = 0;
+  camp.game.MissionResult = static_cast<sbyte>(t.Before);
   Own(0, 1);
   Own(1, 83);
   for (int p = 0; p < t.Planes; ++p) Own(2 + p, 166 + p);
   int r = 1;
   for (int type : t.Stations) {
-    Stations[r].Type = static_cast<byte>(type);
-    Stations[r].Country = static_cast<byte>(100 + r);
+    camp.stations[r].Type = static_cast<byte>(type);
+    camp.stations[r].Country = static_cast<byte>(100 + r);
     ++r;
   }
   // Station values count in the profit; keep quick-profit cases free of them.
   if (t.Goal == 1) {
     ASSERT_TRUE(t.Stations.empty());
   }
-  CheckMissionEnd(Live, static_cast<word>(t.Lost), static_cast<byte>(t.Action));
-  EXPECT_EQ(Game.MissionResult, t.Expected);
+  CheckMissionEnd(camp, static_cast<word>(t.Lost), static_cast<byte>(t.Action));
+  EXPECT_EQ(camp.game.MissionResult, t.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,23 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
         TEndCase{"LostStaysLostOnProfit", 1, 0, 3300, 0, 2, 9000, {}, 1, 0, 0, -1, -1}),
     [](const ::testing::TestParamInfo<TEndCase>& info) { return info.param.Name; });
 
-TEST(MissionEndUnits, CharacterItemLostElsewhereStillLoses) {
+class MissionEndUnits : public MissionEndRules {};
+
+TEST_F(MissionEndUnits, CharacterItemLostElsewhereStillLoses) {
   // Mission 23 owns units of the first character's item: losing any of them counts as the character.
-  FakeClock clock;
-  SetClock(&clock);
-  ZeroAllTables();
-  Catalogue[1].Id = 1;
-  Catalogue[1].Category = 5;
-  Catalogue[1].Kind = 4;
-  Catalogue[0].Id = 597;
-  OwnedUnits[0].Item = 1;
-  OwnedUnits[5].Item = 1;
-  Game.GoalType = 6;
-  Game.DeadlineDay = 100;
-  Game.Day = 3;
-  CheckMissionEnd(Live, 1, 0);
-  EXPECT_EQ(Game.MissionResult, -1);
-  SetClock(nullptr);
+  camp.catalogue[1].Id = 1;
+  camp.catalogue[1].Category = 5;
+  camp.catalogue[1].Kind = 4;
+  camp.catalogue[0].Id = 597;
+  camp.ownedUnits[0].Item = 1;
+  camp.ownedUnits[5].Item = 1;
+  camp.game.GoalType = 6;
+  camp.game.DeadlineDay = 100;
+  camp.game.Day = 3;
+  CheckMissionEnd(camp, 1, 0);
+  EXPECT_EQ(camp.game.MissionResult, -1);
 }
 
 }  // namespace

@@ -148,12 +148,12 @@ TEST_F(ReplacedFiles, TheDesktopHelpersExitStatusDecides) {
 }
 
 // The game's own writers, each in a data folder of the test's own.
-class GameFileWrites : public WorldTest {
+class GameFileWrites : public CampaignTest {
  protected:
   fs::path data;
   std::string oldFolder;
   void SetUp() override {
-    WorldTest::SetUp();
+    CampaignTest::SetUp();
     oldFolder = DataFolder;
     data = MakePrivateDataFolder("stale");
     DataFolder = data.string();
@@ -161,12 +161,12 @@ class GameFileWrites : public WorldTest {
   void TearDown() override {
     DataFolder = oldFolder;
     fs::remove_all(data);
-    WorldTest::TearDown();
+    CampaignTest::TearDown();
   }
 };
 
 TEST_F(GameFileWrites, SavedGameScoreTableAndNamesFileRemoveTheTemporaryAKilledWriteLeft) {
-  const byte table = Scenarios[1].ScoreTableNo;
+  const byte table = camp.scenarios[1].ScoreTableNo;
   std::string error;
   const struct {
     const char* name;
@@ -174,7 +174,7 @@ TEST_F(GameFileWrites, SavedGameScoreTableAndNamesFileRemoveTheTemporaryAKilledW
     std::function<bool()> write;
     std::uintmax_t size;  // the file's fixed layout
   } writers[] = {
-      {"saved game", (data / "zero hour t5147.sav").string(), [&] { return WriteSavedGame(Live, (data / "zero hour t5147.sav").string(), error); }, 128180},
+      {"saved game", (data / "zero hour t5147.sav").string(), [&] { return WriteSavedGame(camp, (data / "zero hour t5147.sav").string(), error); }, 128180},
       {"score table", ScoreTableFile(table), [&] { ResetScoreTable(table); return true; }, 720},
       {"names file", NameFilePath(), [] { SaveNameFile("Ana", "Blue Eagle"); return true; }, 38},
   };

@@ -1,6 +1,7 @@
 // Canvas, pictures, image lists, data paths and scripted adapters of the platform layer.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -340,6 +341,18 @@ TEST(PlatformCanvas, ImageListCutsCellsAcrossTheGap) {
   EXPECT_EQ(target.Canvas().Pixel(0, 2), clGreen);
   EXPECT_EQ(target.Canvas().Pixel(1, 1), RGBColor(60, 0, 0));
   masked.Draw(target.Canvas(), 0, 0, 99);  // no such picture: nothing drawn
+
+  // Cells reaching past the sheet (the last column, a third row) are white beyond it.
+  TImageList wide(5, 4, false);
+  wide.AddFromSheet(sheet, 3, 9);
+  ASSERT_EQ(wide.Count(), 9);
+  for (int i = 0; i < 9; ++i)
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const int sx = (i % 3) * 6 + x, sy = (i / 3) * 5 + y;
+        const TColor want = sx < sheet.Width() && sy < sheet.Height() ? sheet.Canvas().Pixel(sx, sy) : clWhite;
+        ASSERT_EQ(wide.Image(i).Canvas().Pixel(x, y), want) << "cell " << i << " at " << x << "," << y;
+      }
 }
 
 TEST_F(PlatformFiles, PathsResolveWithoutRegardToCaseOrSeparators) {
@@ -409,6 +422,70 @@ TEST_F(PlatformFiles, JpegDecodesAtFullHalfAndQuarterSizeWhateverTheExtension) {
   EXPECT_EQ(b.Width(), 100);
   b.LoadScaled(p, 2);
   EXPECT_EQ(b.Width(), 50);
+}
+
+// BMP pictures give the pixels the general picture reader gives, whichever way their rows run,
+// wherever their pixels start, and when they are short or of another kind.
+TEST_F(PlatformFiles, BmpPicturesDecodeAsTheGeneralReaderDecodesThem) {
+  auto bytesOf = [](const QImage& img, const char* format) {
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(img.save(&buf, format));
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+  };
+  auto put32 = [](std::string& b, std::size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  auto get32 = [](const std::string& b, std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    return v;
+  };
+  auto pattern = [](int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x ^ y) * 13 & 0xFF));
+    return img;
+  };
+  auto expectSame = [&](const std::string& bytes, const QImage& want, const std::string& name) {
+    SCOPED_TRACE(name);
+    TBitmap b;
+    b.LoadFromFile(Touch(name, bytes));
+    ASSERT_EQ(b.Width(), want.width());
+    ASSERT_EQ(b.Height(), want.height());
+    int differing = 0;
+    for (int y = 0; y < want.height(); ++y)
+      for (int x = 0; x < want.width(); ++x) differing += (want.pixel(x, y) & 0xFFFFFFu) != b.Canvas().Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  };
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {5, 7}, {64, 3}}) {
+    const QImage img = pattern(w, h);
+    const std::string bmp = bytesOf(img, "BMP");
+    ASSERT_EQ(get32(bmp, 28) & 0xFFFF, 24u);
+    expectSame(bmp, img, "plain_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp");
+    // Rows stored top to bottom, told by a negative height.
+    const uint32_t offset = get32(bmp, 10);
+    const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t{3};
+    std::string topDown = bmp.substr(0, offset);
+    for (int r = h - 1; r >= 0; --r) topDown += bmp.substr(offset + stride * r, stride);
+    put32(topDown, 22, static_cast<uint32_t>(-h));
+    expectSame(topDown, img, "top_down_" + std::to_string(w) + ".bmp");
+    // Pixels that start further on than the header ends.
+    std::string gap = bmp.substr(0, offset) + std::string(6, '\x5A') + bmp.substr(offset);
+    put32(gap, 10, offset + 6);
+    expectSame(gap, img, "gap_" + std::to_string(w) + ".bmp");
+  }
+  // A short file and a picture with a palette decode as the general reader decodes them.
+  const std::string full = bytesOf(pattern(9, 6), "BMP");
+  const std::string shortFile = full.substr(0, full.size() - 20);
+  QImage qtShort;
+  ASSERT_TRUE(qtShort.loadFromData(reinterpret_cast<const uchar*>(shortFile.data()), static_cast<int>(shortFile.size())));
+  expectSame(shortFile, qtShort.convertToFormat(QImage::Format_RGB32), "short.bmp");
+  const QImage indexed = pattern(7, 5).convertToFormat(QImage::Format_Indexed8);
+  const std::string palette = bytesOf(indexed, "BMP");
+  ASSERT_EQ(get32(palette, 28) & 0xFFFF, 8u);
+  expectSame(palette, indexed.convertToFormat(QImage::Format_RGB32), "palette.bmp");
 }
 
 TEST_F(PlatformFiles, BrokenPicturesAreReportedWithoutEndingTheProcess) {

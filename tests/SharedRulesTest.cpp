@@ -7,6 +7,7 @@
 
 #include "TestCampaign.h"
 #include "ScriptedPlay.h"
+#include "TestWorld.h"
 #include "game/Random.h"
 #include "game/GameClock.h"
 #include "game/Texts.h"
@@ -80,18 +81,12 @@ std::string FileName(const std::string& path) {
   return p == std::string::npos ? path : path.substr(p + 1);
 }
 
-// Clock and text tests change the game clock; they give it back afterwards.
-class RestoresGameStateTest : public ::testing::Test {
+// Clock and text tests set the game clock of an empty campaign of their own.
+class GameClockTest : public CampaignTest {
  protected:
-  TGameState saved;
-  void SetUp() override { saved = Game; }
-  void TearDown() override { Game = saved; }
+  GameClockTest() : CampaignTest(Start::Empty) {}
 };
-class GameClockTest : public RestoresGameStateTest {
- protected:
-  Campaign c;
-};
-class TextsTest : public RestoresGameStateTest {};
+class TextsTest : public GameClockTest {};
 
 }  // namespace
 
@@ -252,15 +247,15 @@ TEST_F(GameClockTest, AdvanceClockCarriesAndCountsDays) {
       {1, 22, 0, 0, 30, 0, 3, 4, 0, 2},      // 24 hours or more still leave a valid clock
   };
   for (const Case& k : cases) {
-    c.game.Day = k.day;
-    c.game.Hour = k.hour;
-    c.game.Minute = k.minute;
-    c.game.DaysPassed = 99;
-    AdvanceClock(c, k.addDays, k.addHours, k.addMinutes);
-    EXPECT_EQ(c.game.Day, k.wantDay) << k.day << " " << int(k.hour) << ":" << int(k.minute);
-    EXPECT_EQ(c.game.Hour, k.wantHour) << k.day << " " << int(k.hour) << ":" << int(k.minute);
-    EXPECT_EQ(c.game.Minute, k.wantMinute) << k.day << " " << int(k.hour) << ":" << int(k.minute);
-    EXPECT_EQ(c.game.DaysPassed, k.wantPassed) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    camp.game.Day = k.day;
+    camp.game.Hour = k.hour;
+    camp.game.Minute = k.minute;
+    camp.game.DaysPassed = 99;
+    AdvanceClock(camp, k.addDays, k.addHours, k.addMinutes);
+    EXPECT_EQ(camp.game.Day, k.wantDay) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(camp.game.Hour, k.wantHour) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(camp.game.Minute, k.wantMinute) << k.day << " " << int(k.hour) << ":" << int(k.minute);
+    EXPECT_EQ(camp.game.DaysPassed, k.wantPassed) << k.day << " " << int(k.hour) << ":" << int(k.minute);
   }
 }
 
@@ -320,15 +315,15 @@ TEST_F(TextsTest, WeightInKilogramsOrTenthsOfATonne) {
 }
 
 TEST_F(TextsTest, ClockTimeAndSpaces) {
-  Game.Hour = 0;
-  Game.Minute = 0;
-  EXPECT_EQ(FormatClockTime(Live), "00:00");
-  Game.Hour = 9;
-  Game.Minute = 5;
-  EXPECT_EQ(FormatClockTime(Live), "09:05");
-  Game.Hour = 23;
-  Game.Minute = 59;
-  EXPECT_EQ(FormatClockTime(Live), "23:59");
+  camp.game.Hour = 0;
+  camp.game.Minute = 0;
+  EXPECT_EQ(FormatClockTime(camp), "00:00");
+  camp.game.Hour = 9;
+  camp.game.Minute = 5;
+  EXPECT_EQ(FormatClockTime(camp), "09:05");
+  camp.game.Hour = 23;
+  camp.game.Minute = 59;
+  EXPECT_EQ(FormatClockTime(camp), "23:59");
 
   EXPECT_EQ(Spaces(-5), "");
   EXPECT_EQ(Spaces(0), "");
@@ -398,50 +393,49 @@ enum : word {
   kHero2 = 2,
 };
 
-class OwnedUnitsTest : public ::testing::Test {
+class OwnedUnitsTest : public CampaignTest {
  protected:
-  ScopedScriptedAdapters adapters;
   // Diagnostics show on the screens' view, as in the game, and reach the scripted message boxes.
   ScreenView screens;
   PlayWith showing{&screens, nullptr};
   CountingClock clock;
   RecordingPlayer player;
-  // The campaign these rules work on; the program's own stays untouched.
-  Campaign c;
+
+  OwnedUnitsTest() : CampaignTest(Start::Empty) {}
 
   void SetUp() override {
-    ZeroAllTables();
+    CampaignTest::SetUp();
     SetClock(&clock);
     SetSoundPlayer(&player);
     Settings.ReleaseMode = 1;
-    c.game.CountryCount = 117;
-    c.game.Speed = 1;
+    camp.game.CountryCount = 117;
+    camp.game.Speed = 1;
     DataFolder = "/nowhere/kormak";
-    c.catalogue[0].Id = 200;
+    camp.catalogue[0].Id = 200;
     Item(kHero, 5, 7, 90, 250000);
     Item(kHero2, 5, 7, 80, 0);
     Item(kBigPlane, 3, 2, 30000, 8000000).CargoCapacity = 20;
-    c.catalogue[kBigPlane].Speed = 500;
+    camp.catalogue[kBigPlane].Speed = 500;
     Item(kSmallPlane, 3, 2, 15000, 3000000).CargoCapacity = 10;
-    c.catalogue[kSmallPlane].Speed = 400;
+    camp.catalogue[kSmallPlane].Speed = 400;
     Item(kFighter, 3, 5, 15000, 20000000);
     Item(kHelicopter, 3, 4, 5000, 4000000);
     Item(kSoldier, 5, 5, 100, 2000);
     Item(kSecretary, 4, 1, 60, 50000).Rank = 3;
-    c.catalogue[kSecretary].Unique = 1;
+    camp.catalogue[kSecretary].Unique = 1;
     Item(kLeader, 5, 7, 90, 300000).Unique = 1;
-    c.catalogue[kLeader].Holder = 100;
+    camp.catalogue[kLeader].Holder = 100;
     Item(kBomber, 3, 7, 40000, 30000000);
     Item(kTank, 2, 6, 40000, 1000000);
     Item(kHandGun, 1, 1, 2, 300);
     Item(kPolitician, 4, 4, 80, 1);
   }
   void TearDown() override {
-    SetClock(nullptr);
     SetSoundPlayer(nullptr);
+    CampaignTest::TearDown();
   }
   TItem& Item(word id, byte cat, byte kind, int32_t weight, int32_t price) {
-    TItem& it = c.catalogue[id];
+    TItem& it = camp.catalogue[id];
     it.Id = id;
     it.Category = cat;
     it.Kind = kind;
@@ -455,65 +449,65 @@ class OwnedUnitsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(OwnedUnitsTest, CargoPlanesSetCapacityAndSpeed) {
-  const byte a = AddOwnedUnit(c, kBigPlane, 0, 0);
+  const byte a = AddOwnedUnit(camp, kBigPlane, 0, 0);
   EXPECT_EQ(a, 1);
-  EXPECT_EQ(c.game.MaxCargo, 20000);
-  EXPECT_EQ(c.game.FreeCargo, 20000);
-  EXPECT_EQ(c.game.Speed, 500);
+  EXPECT_EQ(camp.game.MaxCargo, 20000);
+  EXPECT_EQ(camp.game.FreeCargo, 20000);
+  EXPECT_EQ(camp.game.Speed, 500);
 
-  const byte b = AddOwnedUnit(c, kSmallPlane, 0, 0);
-  EXPECT_EQ(c.game.MaxCargo, 30000);
-  EXPECT_EQ(c.game.FreeCargo, 30000);
-  EXPECT_EQ(c.game.Speed, 400);
+  const byte b = AddOwnedUnit(camp, kSmallPlane, 0, 0);
+  EXPECT_EQ(camp.game.MaxCargo, 30000);
+  EXPECT_EQ(camp.game.FreeCargo, 30000);
+  EXPECT_EQ(camp.game.Speed, 400);
 
   // A plane kept by a station changes nothing of the totals.
-  AddOwnedUnit(c, kSmallPlane, 0, 12);
-  EXPECT_EQ(c.game.MaxCargo, 30000);
-  EXPECT_EQ(c.game.Speed, 400);
+  AddOwnedUnit(camp, kSmallPlane, 0, 12);
+  EXPECT_EQ(camp.game.MaxCargo, 30000);
+  EXPECT_EQ(camp.game.Speed, 400);
 
-  AddOwnedUnit(c, kTank, 0, 0);
-  EXPECT_EQ(c.game.FreeCargo, -10000);
+  AddOwnedUnit(camp, kTank, 0, 0);
+  EXPECT_EQ(camp.game.FreeCargo, -10000);
 
-  RemoveOwnedUnit(c, b);
-  EXPECT_EQ(c.game.Speed, 500);
-  EXPECT_EQ(c.game.MaxCargo, 20000);
-  RemoveOwnedUnit(c, a);
-  EXPECT_EQ(c.game.Speed, 3000);
-  EXPECT_EQ(c.game.MaxCargo, 0);
-  EXPECT_EQ(c.game.FreeCargo, -40000);
+  RemoveOwnedUnit(camp, b);
+  EXPECT_EQ(camp.game.Speed, 500);
+  EXPECT_EQ(camp.game.MaxCargo, 20000);
+  RemoveOwnedUnit(camp, a);
+  EXPECT_EQ(camp.game.Speed, 3000);
+  EXPECT_EQ(camp.game.MaxCargo, 0);
+  EXPECT_EQ(camp.game.FreeCargo, -40000);
 }
 
 TEST_F(OwnedUnitsTest, EscortUnitsTakeTheirWeight) {
-  c.game.FreeCargo = 50000;
-  AddOwnedUnit(c, kFighter, 0, 0);
-  EXPECT_EQ(c.game.FreeCargo, 50000);  // aircraft fly along
-  AddOwnedUnit(c, kBomber, 0, 0);
-  EXPECT_EQ(c.game.FreeCargo, 50000);
-  const byte h = AddOwnedUnit(c, kHelicopter, 0, 0);
-  EXPECT_EQ(c.game.FreeCargo, 45000);
-  const byte s = AddOwnedUnit(c, kSoldier, 0, 0);
-  EXPECT_EQ(c.game.FreeCargo, 44900);
-  AddOwnedUnit(c, kSoldier, 0, 30);  // at a station
-  EXPECT_EQ(c.game.FreeCargo, 44900);
-  RemoveOwnedUnit(c, s);
-  RemoveOwnedUnit(c, h);
-  EXPECT_EQ(c.game.FreeCargo, 50000);
-  EXPECT_EQ(c.game.Speed, 1);  // untouched without a cargo plane
+  camp.game.FreeCargo = 50000;
+  AddOwnedUnit(camp, kFighter, 0, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 50000);  // aircraft fly along
+  AddOwnedUnit(camp, kBomber, 0, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 50000);
+  const byte h = AddOwnedUnit(camp, kHelicopter, 0, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 45000);
+  const byte s = AddOwnedUnit(camp, kSoldier, 0, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 44900);
+  AddOwnedUnit(camp, kSoldier, 0, 30);  // at a station
+  EXPECT_EQ(camp.game.FreeCargo, 44900);
+  RemoveOwnedUnit(camp, s);
+  RemoveOwnedUnit(camp, h);
+  EXPECT_EQ(camp.game.FreeCargo, 50000);
+  EXPECT_EQ(camp.game.Speed, 1);  // untouched without a cargo plane
 
   // A cargo purchase of fighters takes their weight: the exemption is for units only.
-  ApplyCargoChange(c, -1, kFighter, 0, 2, 0);
-  EXPECT_EQ(c.game.FreeCargo, 20000);
-  ApplyCargoChange(c, +1, kFighter, 0, 2, 0);
-  EXPECT_EQ(c.game.FreeCargo, 50000);
+  ApplyCargoChange(camp, -1, kFighter, 0, 2, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 20000);
+  ApplyCargoChange(camp, +1, kFighter, 0, 2, 0);
+  EXPECT_EQ(camp.game.FreeCargo, 50000);
 }
 
 TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
-  c.ownedUnits[1].Item = kSoldier;  // taken
-  const byte slot = AddOwnedUnit(c, kTank, 0, 9);
+  camp.ownedUnits[1].Item = kSoldier;  // taken
+  const byte slot = AddOwnedUnit(camp, kTank, 0, 9);
   ASSERT_EQ(slot, 2);
-  const TAgencyUnit& u = c.ownedUnits[slot];
+  const TAgencyUnit& u = camp.ownedUnits[slot];
   EXPECT_EQ(u.Item, kTank);
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(u.Skills[s], c.catalogue[kTank].Skills[s]);
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(u.Skills[s], camp.catalogue[kTank].Skills[s]);
   EXPECT_EQ(u.Category, 2);
   EXPECT_EQ(u.Kind, 6);
   EXPECT_EQ(u.Location, 9);
@@ -521,170 +515,170 @@ TEST_F(OwnedUnitsTest, SlotIsFilledFromTheCatalogue) {
   EXPECT_EQ(u.Experience, 0);
   EXPECT_EQ(u.Rank, 0);
 
-  c.ownedUnits[slot].Experience = 75;
-  c.ownedUnits[slot].Converted = 1;
-  RemoveOwnedUnit(c, slot);
-  EXPECT_EQ(c.ownedUnits[slot].Item, 0);
-  EXPECT_EQ(c.ownedUnits[slot].Experience, 0);
-  EXPECT_EQ(c.ownedUnits[slot].Converted, 0);
-  EXPECT_EQ(AddOwnedUnit(c, kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
-  EXPECT_EQ(c.ownedUnits[2].CargoCapacity, 20);
+  camp.ownedUnits[slot].Experience = 75;
+  camp.ownedUnits[slot].Converted = 1;
+  RemoveOwnedUnit(camp, slot);
+  EXPECT_EQ(camp.ownedUnits[slot].Item, 0);
+  EXPECT_EQ(camp.ownedUnits[slot].Experience, 0);
+  EXPECT_EQ(camp.ownedUnits[slot].Converted, 0);
+  EXPECT_EQ(AddOwnedUnit(camp, kBigPlane, 0, 4), 2);  // the freed slot is the first free one again
+  EXPECT_EQ(camp.ownedUnits[2].CargoCapacity, 20);
 }
 
 TEST_F(OwnedUnitsTest, FullTableRefusesAndKeepsTheCharacter) {
-  AddOwnedUnit(c, kHero, 100, 0);
-  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(c, kSoldier, 0, 5), s);
-  const int32_t free = c.game.FreeCargo;
-  EXPECT_EQ(AddOwnedUnit(c, kSecretary, 0, 0), 0);
-  EXPECT_EQ(c.game.FreeCargo, free);
-  EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);  // nothing joined, so nothing is held
-  EXPECT_EQ(c.ownedUnits[0].Item, kHero);
-  EXPECT_EQ(c.ownedUnits[240].Item, 0);
-  RemoveOwnedUnit(c, 240);  // never used: nothing to do
-  RemoveOwnedUnit(c, 7);    // a slot frees up again
-  EXPECT_EQ(AddOwnedUnit(c, kTank, 0, 5), 7);
+  AddOwnedUnit(camp, kHero, 100, 0);
+  for (int s = 1; s <= MaxOwnedUnits; ++s) ASSERT_EQ(AddOwnedUnit(camp, kSoldier, 0, 5), s);
+  const int32_t free = camp.game.FreeCargo;
+  EXPECT_EQ(AddOwnedUnit(camp, kSecretary, 0, 0), 0);
+  EXPECT_EQ(camp.game.FreeCargo, free);
+  EXPECT_EQ(camp.catalogue[kSecretary].Holder, 0);  // nothing joined, so nothing is held
+  EXPECT_EQ(camp.ownedUnits[0].Item, kHero);
+  EXPECT_EQ(camp.ownedUnits[240].Item, 0);
+  RemoveOwnedUnit(camp, 240);  // never used: nothing to do
+  RemoveOwnedUnit(camp, 7);    // a slot frees up again
+  EXPECT_EQ(AddOwnedUnit(camp, kTank, 0, 5), 7);
 }
 
 TEST_F(OwnedUnitsTest, CharacterSlotAndReplacement) {
-  c.game.FreeCargo = 1000;
-  EXPECT_EQ(AddOwnedUnit(c, kHero, 100, 0), 0);
-  EXPECT_EQ(c.ownedUnits[0].Item, kHero);
-  EXPECT_EQ(c.catalogue[kHero].Unique, 1);
-  EXPECT_EQ(c.catalogue[kHero].Holder, 10);
-  EXPECT_EQ(c.game.FreeCargo, 910);
+  camp.game.FreeCargo = 1000;
+  EXPECT_EQ(AddOwnedUnit(camp, kHero, 100, 0), 0);
+  EXPECT_EQ(camp.ownedUnits[0].Item, kHero);
+  EXPECT_EQ(camp.catalogue[kHero].Unique, 1);
+  EXPECT_EQ(camp.catalogue[kHero].Holder, 10);
+  EXPECT_EQ(camp.game.FreeCargo, 910);
   // Choosing again replaces the character; only the new one's weight is booked.
-  AddOwnedUnit(c, kHero2, 100, 0);
-  EXPECT_EQ(c.ownedUnits[0].Item, kHero2);
-  EXPECT_EQ(c.game.FreeCargo, 920);
+  AddOwnedUnit(camp, kHero2, 100, 0);
+  EXPECT_EQ(camp.ownedUnits[0].Item, kHero2);
+  EXPECT_EQ(camp.game.FreeCargo, 920);
   // The character is not part of the net worth.
-  EXPECT_EQ(AgencyProfit(c), 0);
+  EXPECT_EQ(AgencyProfit(camp), 0);
 }
 
 TEST_F(OwnedUnitsTest, UniqueHoldersFollowTheUnit) {
-  const byte s = AddOwnedUnit(c, kSecretary, 0, 0);
-  EXPECT_EQ(c.catalogue[kSecretary].Holder, 10);
-  RemoveOwnedUnit(c, s);
-  EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);
+  const byte s = AddOwnedUnit(camp, kSecretary, 0, 0);
+  EXPECT_EQ(camp.catalogue[kSecretary].Holder, 10);
+  RemoveOwnedUnit(camp, s);
+  EXPECT_EQ(camp.catalogue[kSecretary].Holder, 0);
   std::set<int> origins;
   for (int round = 0; round < 40; ++round) {
     clock.Ticks += 7919;
-    const byte again = AddOwnedUnit(c, kSecretary, 0, 0);
-    EXPECT_EQ(c.catalogue[kSecretary].Holder, 10);
-    RemoveOwnedUnit(c, again);
-    EXPECT_EQ(c.catalogue[kSecretary].Holder, 0);
-    EXPECT_GE(c.catalogue[kSecretary].Origin, 1);
-    EXPECT_LE(c.catalogue[kSecretary].Origin, 117);
-    origins.insert(c.catalogue[kSecretary].Origin);
+    const byte again = AddOwnedUnit(camp, kSecretary, 0, 0);
+    EXPECT_EQ(camp.catalogue[kSecretary].Holder, 10);
+    RemoveOwnedUnit(camp, again);
+    EXPECT_EQ(camp.catalogue[kSecretary].Holder, 0);
+    EXPECT_GE(camp.catalogue[kSecretary].Origin, 1);
+    EXPECT_LE(camp.catalogue[kSecretary].Origin, 117);
+    origins.insert(camp.catalogue[kSecretary].Origin);
   }
   EXPECT_GT(origins.size(), 10u);
 
-  const byte l = AddOwnedUnit(c, kLeader, 0, 0);
-  EXPECT_EQ(c.catalogue[kLeader].Holder, 11);
-  c.catalogue[kLeader].Origin = 42;
-  RemoveOwnedUnit(c, l);
-  EXPECT_EQ(c.catalogue[kLeader].Holder, 100);
-  EXPECT_EQ(c.catalogue[kLeader].Origin, 42);
+  const byte l = AddOwnedUnit(camp, kLeader, 0, 0);
+  EXPECT_EQ(camp.catalogue[kLeader].Holder, 11);
+  camp.catalogue[kLeader].Origin = 42;
+  RemoveOwnedUnit(camp, l);
+  EXPECT_EQ(camp.catalogue[kLeader].Holder, 100);
+  EXPECT_EQ(camp.catalogue[kLeader].Origin, 42);
   EXPECT_TRUE(adapters.dialogs.Messages.empty());  // release mode: no diagnostics
 }
 
 TEST_F(OwnedUnitsTest, SecondUnitOfAHeldItemAndDiagnostics) {
   Settings.ReleaseMode = 0;
-  AddOwnedUnit(c, kHero, 100, 0);
-  const byte copy = AddOwnedUnit(c, kHero, 0, 0);
-  EXPECT_EQ(c.catalogue[kHero].Holder, 10);
+  AddOwnedUnit(camp, kHero, 100, 0);
+  const byte copy = AddOwnedUnit(camp, kHero, 0, 0);
+  EXPECT_EQ(camp.catalogue[kHero].Holder, 10);
   ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"OwnedUnits: filling a slot failed"});
-  RemoveOwnedUnit(c, copy);  // frees the item although the character still carries it
-  EXPECT_EQ(c.catalogue[kHero].Holder, 0);
-  const byte again = AddOwnedUnit(c, kHero, 0, 0);
-  c.catalogue[kHero].Holder = 55;
-  RemoveOwnedUnit(c, again);
-  EXPECT_EQ(c.catalogue[kHero].Holder, 55);
+  RemoveOwnedUnit(camp, copy);  // frees the item although the character still carries it
+  EXPECT_EQ(camp.catalogue[kHero].Holder, 0);
+  const byte again = AddOwnedUnit(camp, kHero, 0, 0);
+  camp.catalogue[kHero].Holder = 55;
+  RemoveOwnedUnit(camp, again);
+  EXPECT_EQ(camp.catalogue[kHero].Holder, 55);
   EXPECT_EQ(adapters.dialogs.Texts().back(), "OwnedUnits: clearing a slot failed");
 }
 
 TEST_F(OwnedUnitsTest, CargoDebugMessagesWhenAsked) {
-  c.game.DebugMessages = 1;
-  c.game.FreeCargo = 500;
-  AddOwnedUnit(c, kSoldier, 0, 0);
+  camp.game.DebugMessages = 1;
+  camp.game.FreeCargo = 500;
+  AddOwnedUnit(camp, kSoldier, 0, 0);
   EXPECT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Cargo changed, free cargo now: 400"});
-  AddOwnedUnit(c, kBigPlane, 0, 0);  // the plane's branch has no message
+  AddOwnedUnit(camp, kBigPlane, 0, 0);  // the plane's branch has no message
   EXPECT_EQ(adapters.dialogs.Texts().size(), 1u);
 }
 
 TEST_F(OwnedUnitsTest, FitsAndSparePlanes) {
-  c.game.FreeCargo = -100;
-  EXPECT_TRUE(CargoFits(c, kBomber, 40000));
-  EXPECT_TRUE(CargoFits(c, kFighter, 1));
-  EXPECT_FALSE(CargoFits(c, kHelicopter, 5000));
-  EXPECT_FALSE(CargoFits(c, kSoldier, 0));
-  c.game.FreeCargo = 100;
-  EXPECT_TRUE(CargoFits(c, kSoldier, 100));
-  EXPECT_FALSE(CargoFits(c, kSoldier, 101));
+  camp.game.FreeCargo = -100;
+  EXPECT_TRUE(CargoFits(camp, kBomber, 40000));
+  EXPECT_TRUE(CargoFits(camp, kFighter, 1));
+  EXPECT_FALSE(CargoFits(camp, kHelicopter, 5000));
+  EXPECT_FALSE(CargoFits(camp, kSoldier, 0));
+  camp.game.FreeCargo = 100;
+  EXPECT_TRUE(CargoFits(camp, kSoldier, 100));
+  EXPECT_FALSE(CargoFits(camp, kSoldier, 101));
 
-  EXPECT_FALSE(HasSpareCargoPlane(c));
-  AddOwnedUnit(c, kBigPlane, 0, 0);
-  EXPECT_FALSE(HasSpareCargoPlane(c));
-  AddOwnedUnit(c, kSmallPlane, 0, 33);  // kept by a station, still counts
-  EXPECT_TRUE(HasSpareCargoPlane(c));
+  EXPECT_FALSE(HasSpareCargoPlane(camp));
+  AddOwnedUnit(camp, kBigPlane, 0, 0);
+  EXPECT_FALSE(HasSpareCargoPlane(camp));
+  AddOwnedUnit(camp, kSmallPlane, 0, 33);  // kept by a station, still counts
+  EXPECT_TRUE(HasSpareCargoPlane(camp));
 }
 
 TEST_F(OwnedUnitsTest, CountryLevelAdmitsRanks) {
   const int ranges[6][2] = {{0, 0}, {0, 1}, {0, 1}, {1, 2}, {1, 2}, {1, 3}};
-  for (int l = 1; l <= 5; ++l) c.rankRangeByLevel[l] = TRankRange{ranges[l][0], ranges[l][1]};
-  c.countries[5].Level = 3;
-  c.countries[6].Level = 5;
-  c.countries[7].Level = 0;  // not a built country
+  for (int l = 1; l <= 5; ++l) camp.rankRangeByLevel[l] = TRankRange{ranges[l][0], ranges[l][1]};
+  camp.countries[5].Level = 3;
+  camp.countries[6].Level = 5;
+  camp.countries[7].Level = 0;  // not a built country
   for (byte rank = 0; rank <= 3; ++rank) {
-    c.catalogue[kTank].Rank = rank;
-    EXPECT_EQ(UnitFitsCountryLevel(c, kTank, 5), rank == 1 || rank == 2) << int(rank);
-    EXPECT_EQ(UnitFitsCountryLevel(c, kTank, 6), rank >= 1) << int(rank);
+    camp.catalogue[kTank].Rank = rank;
+    EXPECT_EQ(UnitFitsCountryLevel(camp, kTank, 5), rank == 1 || rank == 2) << int(rank);
+    EXPECT_EQ(UnitFitsCountryLevel(camp, kTank, 6), rank >= 1) << int(rank);
   }
-  EXPECT_TRUE(UnitFitsCountryLevel(c, kSecretary, 5));  // hired people fit everywhere, rank 3 or not
-  EXPECT_TRUE(UnitFitsCountryLevel(c, kSecretary, 1));
-  EXPECT_FALSE(UnitFitsCountryLevel(c, kTank, 7));
-  EXPECT_FALSE(UnitFitsCountryLevel(c, kTank, 0));
+  EXPECT_TRUE(UnitFitsCountryLevel(camp, kSecretary, 5));  // hired people fit everywhere, rank 3 or not
+  EXPECT_TRUE(UnitFitsCountryLevel(camp, kSecretary, 1));
+  EXPECT_FALSE(UnitFitsCountryLevel(camp, kTank, 7));
+  EXPECT_FALSE(UnitFitsCountryLevel(camp, kTank, 0));
 }
 
 TEST_F(OwnedUnitsTest, ProfitSumsCashCargoStationsAndUnits) {
-  c.countries[4].Level = 3;
-  c.stations[2].Country = 4;
-  c.stations[2].Type = 2;
-  const int32_t station = StationPrice(c, 4, 2, 0);
+  camp.countries[4].Level = 3;
+  camp.stations[2].Country = 4;
+  camp.stations[2].Type = 2;
+  const int32_t station = StationPrice(camp, 4, 2, 0);
   ASSERT_GT(station, 0);
-  c.game.Cash = 5000000;
-  const byte t = AddOwnedUnit(c, kTank, 0, 0);
-  AddOwnedUnit(c, kHero, 100, 0);
-  c.game.StartingCapital = 5000000 + 1000000 + station;
-  EXPECT_EQ(AgencyProfit(c), 0);
+  camp.game.Cash = 5000000;
+  const byte t = AddOwnedUnit(camp, kTank, 0, 0);
+  AddOwnedUnit(camp, kHero, 100, 0);
+  camp.game.StartingCapital = 5000000 + 1000000 + station;
+  EXPECT_EQ(AgencyProfit(camp), 0);
 
-  c.ownedUnits[t].Value = 1200000;  // the price paid counts, not the catalogue price
-  c.cargoItems[0].Id = 2;
-  c.cargoItems[1].Price = 1500;
-  c.cargoItems[1].Quantity = 200;
-  c.cargoItems[2].Price = 7;
-  c.cargoItems[2].Quantity = 3;
-  c.cargoItems[3].Price = 999999;  // beyond the count
-  c.cargoItems[3].Quantity = 9;
-  c.game.Cash = 100;
-  EXPECT_EQ(AgencyProfit(c), 100 + 300000 + 21 + station + 1200000 - c.game.StartingCapital);
+  camp.ownedUnits[t].Value = 1200000;  // the price paid counts, not the catalogue price
+  camp.cargoItems[0].Id = 2;
+  camp.cargoItems[1].Price = 1500;
+  camp.cargoItems[1].Quantity = 200;
+  camp.cargoItems[2].Price = 7;
+  camp.cargoItems[2].Quantity = 3;
+  camp.cargoItems[3].Price = 999999;  // beyond the count
+  camp.cargoItems[3].Quantity = 9;
+  camp.game.Cash = 100;
+  EXPECT_EQ(AgencyProfit(camp), 100 + 300000 + 21 + station + 1200000 - camp.game.StartingCapital);
 
   // Sums beyond 32 bits stop at the limit instead of turning round.
-  c.game.Cash = INT32_MAX;
-  c.game.StartingCapital = 0;
-  EXPECT_EQ(AgencyProfit(c), INT32_MAX);
-  c.game.Cash = INT32_MIN;
-  c.game.StartingCapital = INT32_MAX;
-  EXPECT_EQ(AgencyProfit(c), INT32_MIN);
+  camp.game.Cash = INT32_MAX;
+  camp.game.StartingCapital = 0;
+  EXPECT_EQ(AgencyProfit(camp), INT32_MAX);
+  camp.game.Cash = INT32_MIN;
+  camp.game.StartingCapital = INT32_MAX;
+  EXPECT_EQ(AgencyProfit(camp), INT32_MIN);
 }
 
 TEST_F(OwnedUnitsTest, SoundsByUnitKind) {
-  PlaySoundEffect(c, kTank);
-  PlaySoundEffect(c, ClickSound);
-  PlaySoundEffect(c, kHelicopter);
-  PlaySoundEffect(c, kHandGun);    // key 11: no file
-  PlaySoundEffect(c, kPolitician);  // key 44: no file
-  PlaySoundEffect(c, 0);
-  PlaySoundEffect(c, 5000);        // beyond the catalogue
+  PlaySoundEffect(camp, kTank);
+  PlaySoundEffect(camp, ClickSound);
+  PlaySoundEffect(camp, kHelicopter);
+  PlaySoundEffect(camp, kHandGun);    // key 11: no file
+  PlaySoundEffect(camp, kPolitician);  // key 44: no file
+  PlaySoundEffect(camp, 0);
+  PlaySoundEffect(camp, 5000);        // beyond the catalogue
   ASSERT_EQ(player.Played.size(), 3u);
   EXPECT_EQ(FileName(player.Played[0]), "1_art30.WAV");
   EXPECT_EQ(FileName(player.Played[1]), "1CLICK.wav");

@@ -47,14 +47,13 @@ class Startup : public ScreenTest {};
 
 TEST_F(Startup, MenuIsTheMainWindowAndTheScreensComeInTheirOrder) {
   // Forms other tests of this process made before may come first; the screens follow in their order.
+  const ScreenSet& s = TheScreens();
   const std::vector<TForm*> order = {
-      TheScreens().MainMenu(),          TheScreens().MissionChoice(),   TheScreens().Character(),       TheScreens().Map(),          TheScreens().Market(),
-      TheScreens().IntroSlides(),       TheScreens().DeveloperService(), TheScreens().Escort(),         TheScreens().Battle(),       TheScreens().Station(),
-      TheScreens().BuyUnit(),     TheScreens().News(),      TheScreens().Travel(),          TheScreens().Profit(),    TheScreens().StationPurchase(),
-      TheScreens().Flight(),      TheScreens().PriceReport(),     TheScreens().Encounter(),       TheScreens().DisplayMode(),  TheScreens().Notice(),
-      TheScreens().Message(),     TheScreens().Headquarters(), TheScreens().StationsOverview(), TheScreens().DeveloperUnitList(), TheScreens().DayReport(),
-      TheScreens().MissionEnd(),  TheScreens().ScoreTable(), TheScreens().QuickHelp(),            TheScreens().ScoreMail(),    TheScreens().Briefing(),
-      TheScreens().Tutorial()};
+      s.MainMenu(), s.MissionChoice(), s.Character(), s.Map(), s.Market(), s.IntroSlides(),
+      s.DeveloperService(), s.Escort(), s.Battle(), s.Station(), s.BuyUnit(), s.News(), s.Travel(), s.Profit(),
+      s.StationPurchase(), s.Flight(), s.PriceReport(), s.Encounter(), s.DisplayMode(), s.Notice(),
+      s.Message(), s.Headquarters(), s.StationsOverview(), s.DeveloperUnitList(), s.DayReport(),
+      s.MissionEnd(), s.ScoreTable(), s.QuickHelp(), s.ScoreMail(), s.Briefing(), s.Tutorial()};
   const auto& forms = Application().Forms();
   const auto first = std::find(forms.begin(), forms.end(), static_cast<TForm*>(TheScreens().MainMenu()));
   ASSERT_NE(first, forms.end());

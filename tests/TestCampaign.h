@@ -33,13 +33,7 @@ inline TMissionLogEntry (&MissionLog)[MaxMissionLog + 1] = Live.missionLog;
 inline int& ScenarioCount = Live.scenarioCount;
 inline int& HeroCount = Live.heroCount;
 
-// The catalogue record of an item id in the tests' campaign, or nullptr outside the catalogue's range.
-inline const TItem* FindCatalogueItem(int item) { return FindCatalogueItem(Live, item); }
-
 // A fresh campaign, settings, data folder and random generators, as at program start.
-inline void ZeroAllTables() {
-  Live = Campaign{};
-  Settings = TSettings{};
-  DataFolder.clear();
-  ResetRandomGenerators();
-}
+void ZeroAllTables();
+// Every table of a campaign emptied, as before the world is built.
+void EmptyCampaign(Campaign& c);

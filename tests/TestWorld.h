@@ -152,7 +152,7 @@ class CampaignTest : public WorldTest {
       SetClock(&clock);
       ZeroAllTables();
     }
-    Live = Campaign{};
+    EmptyCampaign(Live);
     const auto* bytes = reinterpret_cast<const unsigned char*>(&Live);
     emptied_.assign(bytes, bytes + sizeof(Campaign));
   }
@@ -160,7 +160,7 @@ class CampaignTest : public WorldTest {
   void RebuildWorld() {
     BuildWorldFromDataFolder();
     camp = Live;
-    Live = Campaign{};
+    EmptyCampaign(Live);
   }
   void TearDown() override {
     EXPECT_EQ(std::memcmp(emptied_.data(), &Live, sizeof(Campaign)), 0)

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Tables.h"
 #include "game/GameState.h"
-
-// The catalogue and the countries the pictures are drawn from, built once by the generator.
-Campaign& Tables();
 
 enum class DataFormat { Bmp, Jpeg, Gif, Wav, Html, Script, Binary, Folder };
 

@@ -88,11 +88,6 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
-Campaign& Tables() {
-  static Campaign tables;
-  return tables;
-}
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "kormak_datagen");

@@ -137,7 +137,6 @@ class ScreenSet : public Screens {
   void CreateAll();
 
  private:
-  // Named as the old global instances, so that the navigator's calls above read the set's own screens.
   BattleScreen* battleScreen = nullptr;
   BriefingScreen* briefingScreen = nullptr;
   BuyUnitDialog* buyUnitDialog = nullptr;

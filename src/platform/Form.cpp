@@ -458,7 +458,8 @@ bool TForm::PutOnScreen() {
   if (!wasVisible) {
     if (position_ == poScreenCenter) Centre();
     ApplyGeometry();
-    MakeCanvas();
+    // The canvas is made at its first paint or drawing, not here: a screen that closes again before
+    // it is painted (the display check at start) never needs one.
     visible_ = true;
     if (QWidget* h = Application().Host(); !h->isVisible()) h->show();
     widget_->show();

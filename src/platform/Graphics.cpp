@@ -15,10 +15,13 @@
 #include <emmintrin.h>
 #endif
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -247,6 +250,69 @@ extern "C" void OnJpegMessage(j_common_ptr, int) {}
 
 constexpr long long MaxPicturePixels = 64LL * 1024 * 1024;
 
+uint32_t LittleEndian(const unsigned char* p, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+// Reads exactly n bytes at the offset; false on an error or an early end.
+bool ReadAt(int fd, unsigned char* to, std::size_t n, off_t offset) {
+  while (n > 0) {
+    const ssize_t got = ::pread(fd, to, n, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    to += got;
+    n -= static_cast<std::size_t>(got);
+    offset += got;
+  }
+  return true;
+}
+
+// An uncompressed 24-bit BMP whose rows are all in the file, read a few rows at a time straight
+// into a 32-bit picture: the kind the game's pictures are, with no copy of the file in memory and
+// no pass through the general reader. False for any other file, which that reader then decodes as
+// ever (a palette, compression, a short file, ...).
+bool ReadPlainBmp(const std::string& path, QImage& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  unsigned char h[54];
+  if (!ReadAt(fd, h, sizeof h, 0) || h[0] != 'B' || h[1] != 'M') return false;
+  const uint32_t offset = LittleEndian(h + 10, 4), headerSize = LittleEndian(h + 14, 4);
+  const int32_t width = static_cast<int32_t>(LittleEndian(h + 18, 4)), height = static_cast<int32_t>(LittleEndian(h + 22, 4));
+  if (headerSize < 40 || headerSize > 1024 || offset < 14 + headerSize || LittleEndian(h + 26, 2) != 1 ||
+      LittleEndian(h + 28, 2) != 24 || LittleEndian(h + 30, 4) != 0 || width <= 0 || height == 0 ||
+      height == INT32_MIN)
+    return false;
+  const bool topDown = height < 0;
+  const int rows = topDown ? -height : height;
+  if (static_cast<long long>(width) * rows > MaxPicturePixels) return false;
+  const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+  if (static_cast<unsigned long long>(offset) + stride * rows > static_cast<unsigned long long>(st.st_size)) return false;
+  QImage img(width, rows, QImage::Format_RGB32);
+  if (img.isNull()) return false;
+  const std::size_t batch = std::max<std::size_t>(1, (64 * 1024) / stride);
+  std::vector<unsigned char> buffer(batch * stride);
+  for (int first = 0; first < rows; first += static_cast<int>(batch)) {
+    const int n = std::min<int>(static_cast<int>(batch), rows - first);
+    if (!ReadAt(fd, buffer.data(), stride * n, static_cast<off_t>(offset + stride * first))) return false;
+    for (int i = 0; i < n; ++i) {
+      const int fileRow = first + i;
+      const unsigned char* s = buffer.data() + stride * i;
+      uint32_t* d = reinterpret_cast<uint32_t*>(img.scanLine(topDown ? fileRow : rows - 1 - fileRow));
+      for (int x = 0; x < width; ++x, s += 3) d[x] = 0xFF000000u | (uint32_t{s[2]} << 16) | (uint32_t{s[1]} << 8) | s[0];
+    }
+  }
+  out = img;
+  return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- fonts
@@ -302,6 +368,17 @@ inline void Mix(uint32_t* p, TColor c, TPenMode mode) {
     case pmNotXor: d = ~(d ^ c); break;
   }
   *p = 0xFF000000u | (d & 0xFFFFFFu);
+}
+
+// n pixels of one colour. The C library's wide-character fill stores a whole vector register at a
+// time on any processor it runs on (its characters are 32 bits here); for a few pixels a plain loop
+// is quicker than the call.
+inline void FillPixels(uint32_t* to, int n, uint32_t colour) {
+  static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+  if (n >= 16)
+    std::wmemset(reinterpret_cast<wchar_t*>(to), static_cast<wchar_t>(colour), static_cast<std::size_t>(n));
+  else
+    for (int i = 0; i < n; ++i) to[i] = colour;
 }
 
 // Row y of a 32-bit image whose bits were taken once (each scanLine() call checks for a detach).
@@ -380,7 +457,7 @@ void TCanvas::FillBox(int l, int t, int r, int b, TColor c, TPenMode mode) {
   for (int y = box.Top; y < box.Bottom; ++y) {
     uint32_t* row = Row(bits, stride, y);
     if (mode == pmCopy)
-      std::fill(row + box.Left, row + box.Right, colour);
+      FillPixels(row + box.Left, box.Right - box.Left, colour);
     else
       for (int x = box.Left; x < box.Right; ++x) Mix(row + x, c, mode);
   }
@@ -820,9 +897,16 @@ void TBitmap::Assign(const TGraphic& g) {
   TransparentColor = g.TransparentColor;
 }
 
-void TBitmap::LoadFromFile(const std::string& path) { Assign(LoadPictureFile(path, 1)); }
+// The loaded picture is this bitmap's own already: no copy of it is needed.
+void TBitmap::LoadFromFile(const std::string& path) {
+  img_ = LoadPictureFile(path, 1);
+  canvas_.SetTarget(&img_);
+}
 
-void TBitmap::LoadScaled(const std::string& path, int denom) { Assign(LoadPictureFile(path, denom)); }
+void TBitmap::LoadScaled(const std::string& path, int denom) {
+  img_ = LoadPictureFile(path, denom);
+  canvas_.SetTarget(&img_);
+}
 
 // Errors of the decoder jump back to the caller's handler instead of ending the process.
 static void InitJpegErrors(jpeg_decompress_struct& cinfo, JpegErrorManager& err) {
@@ -903,30 +987,27 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, int wantedDenom, QI
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
 
-  QImage img(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* s = reinterpret_cast<const uint32_t*>(buffer + static_cast<std::size_t>(y) * w * 4);
-    uint32_t* d = reinterpret_cast<uint32_t*>(img.scanLine(y));
-    for (int x = 0; x < w; ++x) d[x] = 0xFF000000u | s[x];
-  }
-  std::free(buffer);
-  out = img;
+  // The decoded rows become the picture's own pixels, freed with it: no second picture and copy.
+  uint32_t* pixels = reinterpret_cast<uint32_t*>(buffer);
+  for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i) pixels[i] |= 0xFF000000u;
+  out = QImage(buffer, w, h, static_cast<qsizetype>(w) * 4, QImage::Format_RGB32, [](void* p) { std::free(p); }, buffer);
   return true;
 }
 
 QImage LoadPictureFile(const std::string& path, int denom) {
-  std::vector<unsigned char> data;
-  if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"", path);
-  if (IsJpeg(data)) {
-    QImage img;
-    std::string err;
-    if (!DecodeJpeg(data.data(), data.size(), denom, img, err)) throw EPictureError(err + " in \"" + path + "\"", path);
-    return img;
-  }
   QImage img;
-  if (!img.loadFromData(data.data(), static_cast<int>(data.size())) || img.isNull())
-    throw EPictureError("Unknown or damaged picture format in \"" + path + "\"", path);
-  img = ToRgb32(img);
+  if (!ReadPlainBmp(path, img)) {
+    std::vector<unsigned char> data;
+    if (!ReadWholeFile(path, data)) throw EPictureError("Cannot open picture file \"" + path + "\"", path);
+    if (IsJpeg(data)) {
+      std::string err;
+      if (!DecodeJpeg(data.data(), data.size(), denom, img, err)) throw EPictureError(err + " in \"" + path + "\"", path);
+      return img;
+    }
+    if (!img.loadFromData(data.data(), static_cast<int>(data.size())) || img.isNull())
+      throw EPictureError("Unknown or damaged picture format in \"" + path + "\"", path);
+    img = ToRgb32(img);
+  }
   if (denom > 1) {
     int w = (img.width() + denom - 1) / denom, h = (img.height() + denom - 1) / denom;
     img = img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -993,12 +1074,27 @@ int TImageList::Add(const TBitmap& bmp) {
 
 void TImageList::AddFromSheet(const TBitmap& sheet, int columns, int count) {
   if (columns < 1) columns = 1;
+  const QImage& from = sheet.Picture();
+  images_.reserve(images_.size() + static_cast<std::size_t>(std::max(0, count)));
   for (int i = 0; i < count; ++i) {
     int c = i % columns, r = i / columns;
     int x = c * (w_ + 1), y = r * (h_ + 1);
-    TBitmap cell(w_, h_);
-    cell.Canvas().CopyRect(Rect(0, 0, w_, h_), sheet.Canvas(), Rect(x, y, x + w_, y + h_));
-    Add(cell);
+    // Each cell is cut straight into a picture of its own: the part on the sheet row by row, the
+    // rest left white.
+    images_.emplace_back(w_, h_);
+    TBitmap& cell = images_.back();
+    const int x0 = std::max(0, x), x1 = std::min(from.width(), x + w_);
+    if (x0 < x1 && from.format() == QImage::Format_RGB32) {
+      uchar* bits = cell.Picture().bits();
+      const qsizetype stride = cell.Picture().bytesPerLine();
+      for (int sy = std::max(0, y); sy < std::min(from.height(), y + h_); ++sy)
+        std::memcpy(Row(bits, stride, sy - y) + (x0 - x), reinterpret_cast<const uint32_t*>(from.constScanLine(sy)) + x0,
+                    static_cast<std::size_t>(x1 - x0) * 4);
+    } else if (x0 < x1) {
+      cell.Canvas().CopyRect(Rect(0, 0, w_, h_), sheet.Canvas(), Rect(x, y, x + w_, y + h_));
+    }
+    cell.Transparent = masked_;
+    cell.TransparentColor = transparent_;
   }
 }
 

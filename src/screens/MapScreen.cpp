@@ -257,17 +257,39 @@ int InsideMap(const TCanvas& canvas, int left, int width) {
   return std::max(0, std::min(left, canvas.Width() - width));
 }
 
-// How far a country's name, bar, flag and badges move from its point so that they do not cover those
-// of a country drawn before it: none where they fit as they are, or where no place near is free.
-TPoint LabelShift(TCanvas& canvas, const TCountry& c, int x, int y, int baseMode, std::vector<TRect>& taken) {
+// A country's texts on a continent view, with the widths they take in their fonts: measured once
+// for both the placing and the drawing.
+struct TCountryLabel {
+  std::string Name, Line, Status, Badge;  // Badge: the status with a space either side, on its box
+  int NameWidth = 0, LineWidth = 0, StatusWidth = 0, BadgeWidth = 0;
+};
+
+TCountryLabel MeasureLabel(TCanvas& canvas, const TCountry& c, int baseMode) {
+  TCountryLabel l;
+  l.Name = c.Name.Str();
   SetFont(canvas, 8, fsBold, clBlack);
-  int half = std::max(canvas.TextWidth(c.Name.Str()) / 2 + 2, 13);
-  int bottom = y + 30;
+  l.NameWidth = canvas.TextWidth(l.Name);
   if (baseMode == 2) {
     SetFont(canvas, 7, fsBold, clBlack);
-    const std::string line = StatusLine(c);
-    half = std::max({half, canvas.TextWidth(line) / 2 + 2, canvas.TextWidth(" " + CountryStatusText(c.Relation, 1) + " ") / 2 + 3});
-    bottom = line.empty() ? y + 27 : y + 37;
+    l.Line = StatusLine(c);
+    l.Status = CountryStatusText(c.Relation, 1);
+    l.Badge = " " + l.Status + " ";
+    l.LineWidth = canvas.TextWidth(l.Line);
+    l.StatusWidth = canvas.TextWidth(l.Status);
+    l.BadgeWidth = canvas.TextWidth(l.Badge);
+  }
+  return l;
+}
+
+// How far a country's name, bar, flag and badges move from its point so that they do not cover those
+// of a country drawn before it: none where they fit as they are, or where no place near is free.
+TPoint LabelShift(const TCanvas& canvas, const TCountry& c, const TCountryLabel& label, int x, int y, int baseMode,
+                  std::vector<TRect>& taken) {
+  int half = std::max(label.NameWidth / 2 + 2, 13);
+  int bottom = y + 30;
+  if (baseMode == 2) {
+    half = std::max({half, label.LineWidth / 2 + 2, label.BadgeWidth / 2 + 3});
+    bottom = label.Line.empty() ? y + 27 : y + 37;
   }
   const int top = c.StationIndex > 0 ? y - 18 : y - 6;
   const TRect own = Rect(x - half, top, x + half, bottom);
@@ -303,7 +325,8 @@ std::vector<TRect> ContinentLabelBoxes(TCanvas& canvas, int view, int baseMode) 
   for (int i = 1; i <= CountryCount(); ++i) {
     const TCountry& c = Played().countries[i];
     if (c.Continent != view) continue;
-    LabelShift(canvas, c, c.LabelX > 0 ? c.LabelX : c.MapX, c.LabelX > 0 ? c.LabelY : c.MapY, baseMode, taken);
+    LabelShift(canvas, c, MeasureLabel(canvas, c, baseMode), c.LabelX > 0 ? c.LabelX : c.MapX,
+               c.LabelX > 0 ? c.LabelY : c.MapY, baseMode, taken);
   }
   return taken;
 }
@@ -317,17 +340,16 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     if (c.Continent != view) continue;
     const int pointX = c.LabelX > 0 ? c.LabelX : c.MapX;
     const int pointY = c.LabelX > 0 ? c.LabelY : c.MapY;
-    const TPoint shift = LabelShift(canvas, c, pointX, pointY, baseMode, taken);
+    const TCountryLabel label = MeasureLabel(canvas, c, baseMode);
+    const TPoint shift = LabelShift(canvas, c, label, pointX, pointY, baseMode, taken);
     const int x = pointX + shift.X, y = pointY + shift.Y;
 
     SetFont(canvas, 8, fsBold, clBlack);
     canvas.Brush.Style = bsClear;
-    const std::string name = c.Name.Str();
-    const int nameWidth = canvas.TextWidth(name);
-    const int tx = InsideMap(canvas, x + 2 - nameWidth / 2 - 1, nameWidth + 1) + 1;
-    canvas.TextOut(tx, y - 5, name);
+    const int tx = InsideMap(canvas, x + 2 - label.NameWidth / 2 - 1, label.NameWidth + 1) + 1;
+    canvas.TextOut(tx, y - 5, label.Name);
     canvas.Font.Color = clYellow;
-    canvas.TextOut(tx - 1, y - 6, name);
+    canvas.TextOut(tx - 1, y - 6, label.Name);
     if (Settings.ReleaseMode == 0) {
       canvas.Font.Color = clBlack;
       canvas.TextOut(tx + 60, y - 5, std::to_string(i));
@@ -351,25 +373,21 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     if (baseMode == 2) {
       canvas.Brush.Style = bsClear;
       SetFont(canvas, 7, fsBold, clBlack);
-      const std::string line = StatusLine(c);
-      if (!line.empty()) {
-        const int lineWidth = canvas.TextWidth(line);
-        const int sx = InsideMap(canvas, x - lineWidth / 2 - 1, lineWidth + 1) + 1;
-        canvas.TextOut(sx, y + 25, line);
+      if (!label.Line.empty()) {
+        const int sx = InsideMap(canvas, x - label.LineWidth / 2 - 1, label.LineWidth + 1) + 1;
+        canvas.TextOut(sx, y + 25, label.Line);
         canvas.Font.Color = clYellow;
-        canvas.TextOut(sx - 1, y + 24, line);
+        canvas.TextOut(sx - 1, y + 24, label.Line);
       }
-      const std::string t = CountryStatusText(c.Relation, 1);
-      const int badgeWidth = canvas.TextWidth(" " + t + " ");
-      const int rx = InsideMap(canvas, x - canvas.TextWidth(t) / 2 - 3, badgeWidth + 1) + 3;
+      const int rx = InsideMap(canvas, x - label.StatusWidth / 2 - 3, label.BadgeWidth + 1) + 3;
       const int band = RelationBandOf(c.Relation);
       canvas.Brush.Style = bsSolid;
       canvas.Brush.Color = clBlack;
       canvas.Font.Color = clBlack;
-      canvas.TextOut(rx - 2, y + 14, " " + t + " ");
+      canvas.TextOut(rx - 2, y + 14, label.Badge);
       canvas.Brush.Color = Settings.RelationColours[band];
       canvas.Font.Color = Settings.RelationTextColours[band];
-      canvas.TextOut(rx - 3, y + 13, " " + t + " ");
+      canvas.TextOut(rx - 3, y + 13, label.Badge);
       canvas.Brush.Style = bsClear;
     }
 
