@@ -55,11 +55,11 @@ struct MapAutopilot {
   // answer it gives.
   int encounterAnswer = 1;
   int combats = 0, encounterShows = 0, overviewShows = 0, travelShows = 0;
-  std::vector<int> encounterTags;  // code x 1000 + country of each briefing (0 for an encounter)
+  std::vector<int> encounterGiven;  // code x 1000 + country of each briefing (0 for an encounter)
   // Other screens: which were shown (by name), with what they were given (the tutorial's page, the
   // purchase's answer as it began); onScreen runs before each is closed.
   std::vector<std::string> shown;
-  std::vector<int> shownTags;
+  std::vector<int> shownGiven;
   bool purchaseAnswer = false;
   std::function<void()> onScreen;
   std::vector<int> battleCodes;  // Encounter.Code of each battle shown
@@ -73,7 +73,7 @@ struct MapAutopilot {
     pilot.WhenShown(TheScreens().Encounter(), [this] {
       ++encounterShows;
       EncounterDialog& d = *TheScreens().Encounter();
-      encounterTags.push_back(d.Briefing() ? d.ActionCode * 1000 + d.ActionCountry : 0);
+      encounterGiven.push_back(d.Briefing() ? d.ActionCode * 1000 + d.ActionCountry : 0);
       if (d.Briefing()) d.BriefingAccepted = encounterAnswer == 2;
       else d.Answer = static_cast<EncounterAnswer>(encounterAnswer);
       d.Close();
@@ -96,7 +96,7 @@ struct MapAutopilot {
     for (const auto& o : others)
       pilot.WhenShown(o.form, [this, form = o.form, name = o.name] {
         shown.push_back(name);
-        shownTags.push_back(form == TheScreens().Tutorial()          ? TheScreens().Tutorial()->Page
+        shownGiven.push_back(form == TheScreens().Tutorial()          ? TheScreens().Tutorial()->Page
                             : form == TheScreens().StationPurchase() ? TheScreens().StationPurchase()->Bought
                                                                      : 0);
         if (form == TheScreens().StationPurchase()) TheScreens().StationPurchase()->Bought = purchaseAnswer;
@@ -672,14 +672,14 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   pilot.encounterAnswer = 1;  // "No"
   TheScreens().Map()->StealButton.Click();
   EXPECT_EQ(pilot.encounterShows, 1);
-  EXPECT_EQ(pilot.encounterTags.back(), 47 * 1000 + here);
+  EXPECT_EQ(pilot.encounterGiven.back(), 47 * 1000 + here);
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 100;  // closed some other way: starts nothing either
   TheScreens().Map()->EliminateButton.Click();
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 2;  // "Yes"
   TheScreens().Map()->CoupButton.Click();
-  EXPECT_EQ(pilot.encounterTags.back(), 37 * 1000 + here);
+  EXPECT_EQ(pilot.encounterGiven.back(), 37 * 1000 + here);
   EXPECT_EQ(pilot.combats, 1);
   TheScreens().Map()->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
@@ -764,7 +764,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
   TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
-  EXPECT_EQ(pilot.shownTags.back(), 0);
+  EXPECT_EQ(pilot.shownGiven.back(), 0);
   // The bought station shows on the world map at once.
   EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
@@ -820,7 +820,7 @@ TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
   EXPECT_FALSE(TheScreens().Map()->TutorialTimer.Enabled());
   // North America's label opens step 25 in the tutorial.
   TheScreens().Map()->NorthAmericaLabel.FireClick();
-  EXPECT_EQ(pilot.shownTags.back(), 25);
+  EXPECT_EQ(pilot.shownGiven.back(), 25);
   Game.TutorialMode = 0;
 }
 

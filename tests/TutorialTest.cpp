@@ -41,8 +41,8 @@ class Tutorial : public ScreenTest {
     ScreenTest::TearDown();
   }
   // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.
-  void Open(int tag) {
-    TheScreens().Tutorial()->Page = tag;
+  void Open(int page) {
+    TheScreens().Tutorial()->Page = page;
     TheScreens().Tutorial()->Show();
     Application().ProcessMessages();
   }
@@ -141,16 +141,16 @@ TEST_F(Tutorial, StepTextsStayInsideThePopupAndClearOfThePortrait) {
 
 TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) {
   struct Case {
-    int tag, left, top;
+    int page, left, top;
     bool quit;
   };
   TheScreens().Tutorial()->SetPos(11, 22);
   const Case cases[] = {{5, 230, 182, false},  {26, 230, 182, true}, {20, 230, 182, true}, {25, 230, 182, true},
                         {30, 230, 182, false}, {33, 230, 182, false}, {55, 401, 100, false}, {60, 230, 182, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tag);
-    Open(c.tag);
-    EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, c.tag);
+    SCOPED_TRACE(c.page);
+    Open(c.page);
+    EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, c.page);
     EXPECT_EQ(TheScreens().Tutorial()->Left(), c.left);
     EXPECT_EQ(TheScreens().Tutorial()->Top(), c.top);
     EXPECT_EQ(TheScreens().Tutorial()->QuitTutorialButton.Visible(), c.quit);
@@ -172,7 +172,7 @@ TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) 
 TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow) {
   struct Case {
     int step;
-    int tagAfter;
+    int pageAfter;
     bool mapTimerOn;
     TCanvas* canvas;
     TPoint red;  // inside the arrow left on the screen below; (0, 0) = no arrow
@@ -195,7 +195,7 @@ TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow
     Open(c.step);
     TheScreens().Tutorial()->FormClick();
     EXPECT_FALSE(TheScreens().Tutorial()->Visible());
-    EXPECT_EQ(TheScreens().Tutorial()->Page, c.tagAfter);
+    EXPECT_EQ(TheScreens().Tutorial()->Page, c.pageAfter);
     EXPECT_EQ(TheScreens().Map()->TutorialTimer.Enabled(), c.mapTimerOn);
     if (!c.canvas) continue;
     if (c.red.X) {
