@@ -180,8 +180,9 @@ class CampaignTest : public WorldTest {
 #include "app/Application.h"
 #include "screens/DisplayModeScreen.h"
 
-// A test of screens: the world as above and the 31 screens, created once per test process; every
-// screen but the main one is hidden again after each test.
+// A test of screens: the world as above and the program's set of screens, set up once per test
+// process (each screen is made when a test first asks for it); every screen but the main one is
+// hidden again after each test.
 class ScreenTest : public WorldTest {
  protected:
   std::optional<ModalWatchdog> watchdog;

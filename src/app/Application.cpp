@@ -1,4 +1,4 @@
-// The program's main module: start-up, the creation of the screens, the message loop.
+// The program's main module: start-up, the set of screens, the message loop.
 #include "app/Application.h"
 
 #include <QApplication>
@@ -23,8 +23,8 @@ void InstallScreenView() {
 }
 
 void CreateAllScreens() {
-  if (TheScreens().MainMenu()) return;  // created once per run
-  TheScreens().CreateAll();
+  if (TheScreens().Started()) return;  // once per run
+  TheScreens().Start();
   InstallScreenView();
   SetNavigator(&TheScreens());
   // Closing the window during a game asks first, as the map's "Exit" does.

@@ -1,4 +1,4 @@
-// The program's set of screens: it creates them and carries out the navigator's calls on them.
+// The program's set of screens: each made when first asked for; it carries out the navigator's calls.
 #include "app/ScreenSet.h"
 
 #include "screens/BattleScreen.h"
@@ -32,10 +32,60 @@
 #include "screens/StationsOverviewScreen.h"
 #include "screens/TravelDialog.h"
 #include "screens/TutorialDialog.h"
+#include "platform/Form.h"
 
 ScreenSet& TheScreens() {
-  static ScreenSet set;
-  return set;
+  // Never freed: freeing the screens at exit would run after the class library has stopped.
+  static ScreenSet* set = new ScreenSet;
+  return *set;
+}
+
+template <class T>
+T* ScreenSet::Lazy<T>::Get() {
+  if (made_) return made_;
+  // The first screen made is the main window: the menu comes before any other.
+  if (rank_ != 0) set_.mainMenu.Get();
+  made_ = new T;
+  set_.Placed(made_, rank_);
+  set_.Primed(made_);
+  return made_;
+}
+
+// In the application's list (which orders the repaints of the screens beneath a closing one) and
+// in the window's tab order, a screen made late takes the place it had when all were made at start.
+void ScreenSet::Placed(TForm* screen, int rank) {
+  made_[static_cast<std::size_t>(rank)] = screen;
+  for (int r = rank - 1; r >= 0; --r)
+    if (TForm* before = made_[static_cast<std::size_t>(r)]) {
+      Application().PlaceFormAfter(screen, before);
+      return;
+    }
+}
+
+void ScreenSet::Primed(MapScreen* map) {
+  if (mapTimerAsked_) map->TutorialTimer.SetEnabled(true);
+}
+void ScreenSet::Primed(StationScreen* station) {
+  if (stationTimerAsked_) station->TutorialTimer.SetEnabled(true);
+}
+void ScreenSet::Primed(MarketScreen* market) {
+  if (marketTimerAsked_) market->TutorialTimer.SetEnabled(true);
+}
+void ScreenSet::Primed(BriefingScreen* briefing) {
+  if (briefingTimerAsked_) briefing->TutorialTimer.SetEnabled(true);
+}
+
+ScreenSet::~ScreenSet() {
+  for (auto it = made_.rbegin(); it != made_.rend(); ++it) delete *it;
+}
+
+void ScreenSet::Start() { mainMenu.Get(); }
+
+std::vector<TForm*> ScreenSet::Made() const {
+  std::vector<TForm*> made;
+  for (TForm* f : made_)
+    if (f) made.push_back(f);
+  return made;
 }
 
 void ScreenSet::ShowMainMenu() {
@@ -47,9 +97,7 @@ void ScreenSet::HideMainMenu() {
 void ScreenSet::ShowMissionChoice() { missionChoice->Show(); }
 void ScreenSet::ShowCharacterScreen() { characterScreen->Show(); }
 void ScreenSet::ShowBriefing() { briefingScreen->ShowModal(); }
-void ScreenSet::ShowDisplayMode() {
-  if (displayModeScreen) displayModeScreen->ShowModal();
-}
+void ScreenSet::ShowDisplayMode() { displayModeScreen->ShowModal(); }
 void ScreenSet::ShowScoreTable(ScoreTableFrom from) { scoreTableScreen->Open(from); }
 void ScreenSet::ShowScoreTableModeless(ScoreTableFrom from) { scoreTableScreen->OpenModeless(from); }
 void ScreenSet::ShowScoreMail() { scoreMailScreen->ShowModal(); }
@@ -60,9 +108,7 @@ bool ScreenSet::ChangeScreenMode(int32_t width, int32_t height, int32_t colours,
 }
 void ScreenSet::EndProgram() { ::EndProgram(); }
 
-void ScreenSet::ShowMap() {
-  if (mapScreen) mapScreen->Show();
-}
+void ScreenSet::ShowMap() { mapScreen->Show(); }
 void ScreenSet::ShowMapModal() { mapScreen->ShowModal(); }
 void ScreenSet::HideMap() {
   if (mapScreen) mapScreen->Hide();
@@ -80,9 +126,8 @@ void ScreenSet::MapStationButtonOn() {
 void ScreenSet::UpdateLeaveState() {
   if (mapScreen) mapScreen->UpdateLeaveState();
 }
-void ScreenSet::ShowDayReport(int days) {
-  if (dayReport) dayReport->ShowReport(days);
-}
+void ScreenSet::ShowDayReport(int days) { dayReport->ShowReport(days); }
+// A news window not yet made takes the lines kept for it when it is made.
 bool ScreenSet::AddNewsLine(const std::string& line) {
   if (!newsWindow) return false;
   newsWindow->MovesList.Add(line);
@@ -103,15 +148,9 @@ bool ScreenSet::FlightShowing() { return flightScreen && flightScreen->Visible()
 void ScreenSet::ShowDeployControls(bool visible) {
   if (battleScreen) battleScreen->ShowDeployControls(visible);
 }
-void ScreenSet::PrepareMarket() {
-  if (marketScreen) marketScreen->Prepare();
-}
-void ScreenSet::PrepareEscort() {
-  if (escortScreen) escortScreen->PlaceScrollButtons();
-}
-void ScreenSet::PrepareStation() {
-  if (stationScreen) stationScreen->Prepare();
-}
+void ScreenSet::PrepareMarket() { marketScreen->Prepare(); }
+void ScreenSet::PrepareEscort() { escortScreen->PlaceScrollButtons(); }
+void ScreenSet::PrepareStation() { stationScreen->Prepare(); }
 
 bool ScreenSet::AskUnitPurchase(const TItem& offer) {
   return buyUnitDialog->Ask(offer);
@@ -122,23 +161,23 @@ void ScreenSet::CloseProfit() {
   if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
 }
 
-DialogAnswer ScreenSet::ShowCodedMessage() {
-  if (!messageDialog) return DialogAnswer::Ok;
-  return messageDialog->Ask();
-}
+DialogAnswer ScreenSet::ShowCodedMessage() { return messageDialog->Ask(); }
 EncounterAnswer ScreenSet::ShowEncounter() { return encounterDialog->AskEncounter(); }
 void ScreenSet::ShowQuickHelp(HelpPage page) { quickHelp->Open(page); }
 void ScreenSet::ShowTutorial(int page) { tutorialPopup->Open(page); }
 void ScreenSet::ShowTutorialAgain() { tutorialPopup->ShowModal(); }
 int ScreenSet::TutorialPage() { return tutorialPopup ? tutorialPopup->Page : 0; }
 bool ScreenSet::TutorialShowing() { return tutorialPopup && tutorialPopup->Visible(); }
+// A screen not yet made gets its timer on when it is made.
 void ScreenSet::StartTutorialTimers() {
+  mapTimerAsked_ = stationTimerAsked_ = marketTimerAsked_ = briefingTimerAsked_ = true;
   if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
   if (stationScreen) stationScreen->TutorialTimer.SetEnabled(true);
   if (marketScreen) marketScreen->TutorialTimer.SetEnabled(true);
   if (briefingScreen) briefingScreen->TutorialTimer.SetEnabled(true);
 }
 void ScreenSet::StartMapTutorialTimer() {
+  mapTimerAsked_ = true;
   if (mapScreen) mapScreen->TutorialTimer.SetEnabled(true);
 }
 // Each screen draws only the pages that point at it.
@@ -157,69 +196,34 @@ void ScreenSet::ShowHeadquarters(HeadquartersPage page) { developerHeadquarters-
 void ScreenSet::ShowDeveloperService() { developerService->ShowModal(); }
 void ScreenSet::ShowDeveloperUnitList() { developerUnitList->ShowModal(); }
 
-BattleScreen* ScreenSet::Battle() const { return battleScreen; }
-BriefingScreen* ScreenSet::Briefing() const { return briefingScreen; }
-BuyUnitDialog* ScreenSet::BuyUnit() const { return buyUnitDialog; }
-CharacterScreen* ScreenSet::Character() const { return characterScreen; }
-DayReportScreen* ScreenSet::DayReport() const { return dayReport; }
-DeveloperHeadquartersScreen* ScreenSet::Headquarters() const { return developerHeadquarters; }
-DeveloperServiceScreen* ScreenSet::DeveloperService() const { return developerService; }
-DeveloperUnitListScreen* ScreenSet::DeveloperUnitList() const { return developerUnitList; }
-DisplayModeScreen* ScreenSet::DisplayMode() const { return displayModeScreen; }
-EncounterDialog* ScreenSet::Encounter() const { return encounterDialog; }
-EscortScreen* ScreenSet::Escort() const { return escortScreen; }
-FlightScreen* ScreenSet::Flight() const { return flightScreen; }
-IntroSlidesScreen* ScreenSet::IntroSlides() const { return introSlides; }
-MainMenuScreen* ScreenSet::MainMenu() const { return mainMenu; }
-MapScreen* ScreenSet::Map() const { return mapScreen; }
-MarketScreen* ScreenSet::Market() const { return marketScreen; }
-MessageDialog* ScreenSet::Message() const { return messageDialog; }
-MissionChoiceScreen* ScreenSet::MissionChoice() const { return missionChoice; }
-MissionEndScreen* ScreenSet::MissionEnd() const { return missionEndScreen; }
-NewsScreen* ScreenSet::News() const { return newsWindow; }
-NoticeDialog* ScreenSet::Notice() const { return noticeDialog; }
-PriceReportScreen* ScreenSet::PriceReport() const { return priceReport; }
-ProfitAnimationScreen* ScreenSet::Profit() const { return profitAnimation; }
-QuickHelpScreen* ScreenSet::QuickHelp() const { return quickHelp; }
-ScoreMailScreen* ScreenSet::ScoreMail() const { return scoreMailScreen; }
-ScoreTableScreen* ScreenSet::ScoreTable() const { return scoreTableScreen; }
-StationPurchaseScreen* ScreenSet::StationPurchase() const { return stationPurchaseScreen; }
-StationScreen* ScreenSet::Station() const { return stationScreen; }
-StationsOverviewScreen* ScreenSet::StationsOverview() const { return stationsOverview; }
-TravelDialog* ScreenSet::Travel() const { return travelDialog; }
-TutorialDialog* ScreenSet::Tutorial() const { return tutorialPopup; }
-
-void ScreenSet::CreateAll() {
-  if (mainMenu) return;
-  mainMenu = new MainMenuScreen;
-  missionChoice = new MissionChoiceScreen;
-  characterScreen = new CharacterScreen;
-  mapScreen = new MapScreen;
-  marketScreen = new MarketScreen;
-  introSlides = new IntroSlidesScreen;
-  developerService = new DeveloperServiceScreen;
-  escortScreen = new EscortScreen;
-  battleScreen = new BattleScreen;
-  stationScreen = new StationScreen;
-  buyUnitDialog = new BuyUnitDialog;
-  newsWindow = new NewsScreen;
-  travelDialog = new TravelDialog;
-  profitAnimation = new ProfitAnimationScreen;
-  stationPurchaseScreen = new StationPurchaseScreen;
-  flightScreen = new FlightScreen;
-  priceReport = new PriceReportScreen;
-  encounterDialog = new EncounterDialog;
-  displayModeScreen = new DisplayModeScreen;
-  noticeDialog = new NoticeDialog;
-  messageDialog = new MessageDialog;
-  developerHeadquarters = new DeveloperHeadquartersScreen;
-  stationsOverview = new StationsOverviewScreen;
-  developerUnitList = new DeveloperUnitListScreen;
-  dayReport = new DayReportScreen;
-  missionEndScreen = new MissionEndScreen;
-  scoreTableScreen = new ScoreTableScreen;
-  quickHelp = new QuickHelpScreen;
-  scoreMailScreen = new ScoreMailScreen;
-  briefingScreen = new BriefingScreen;
-  tutorialPopup = new TutorialDialog;
-}
+BattleScreen* ScreenSet::Battle() const { return battleScreen.Get(); }
+BriefingScreen* ScreenSet::Briefing() const { return briefingScreen.Get(); }
+BuyUnitDialog* ScreenSet::BuyUnit() const { return buyUnitDialog.Get(); }
+CharacterScreen* ScreenSet::Character() const { return characterScreen.Get(); }
+DayReportScreen* ScreenSet::DayReport() const { return dayReport.Get(); }
+DeveloperHeadquartersScreen* ScreenSet::Headquarters() const { return developerHeadquarters.Get(); }
+DeveloperServiceScreen* ScreenSet::DeveloperService() const { return developerService.Get(); }
+DeveloperUnitListScreen* ScreenSet::DeveloperUnitList() const { return developerUnitList.Get(); }
+DisplayModeScreen* ScreenSet::DisplayMode() const { return displayModeScreen.Get(); }
+EncounterDialog* ScreenSet::Encounter() const { return encounterDialog.Get(); }
+EscortScreen* ScreenSet::Escort() const { return escortScreen.Get(); }
+FlightScreen* ScreenSet::Flight() const { return flightScreen.Get(); }
+IntroSlidesScreen* ScreenSet::IntroSlides() const { return introSlides.Get(); }
+MainMenuScreen* ScreenSet::MainMenu() const { return mainMenu.Get(); }
+MapScreen* ScreenSet::Map() const { return mapScreen.Get(); }
+MarketScreen* ScreenSet::Market() const { return marketScreen.Get(); }
+MessageDialog* ScreenSet::Message() const { return messageDialog.Get(); }
+MissionChoiceScreen* ScreenSet::MissionChoice() const { return missionChoice.Get(); }
+MissionEndScreen* ScreenSet::MissionEnd() const { return missionEndScreen.Get(); }
+NewsScreen* ScreenSet::News() const { return newsWindow.Get(); }
+NoticeDialog* ScreenSet::Notice() const { return noticeDialog.Get(); }
+PriceReportScreen* ScreenSet::PriceReport() const { return priceReport.Get(); }
+ProfitAnimationScreen* ScreenSet::Profit() const { return profitAnimation.Get(); }
+QuickHelpScreen* ScreenSet::QuickHelp() const { return quickHelp.Get(); }
+ScoreMailScreen* ScreenSet::ScoreMail() const { return scoreMailScreen.Get(); }
+ScoreTableScreen* ScreenSet::ScoreTable() const { return scoreTableScreen.Get(); }
+StationPurchaseScreen* ScreenSet::StationPurchase() const { return stationPurchaseScreen.Get(); }
+StationScreen* ScreenSet::Station() const { return stationScreen.Get(); }
+StationsOverviewScreen* ScreenSet::StationsOverview() const { return stationsOverview.Get(); }
+TravelDialog* ScreenSet::Travel() const { return travelDialog.Get(); }
+TutorialDialog* ScreenSet::Tutorial() const { return tutorialPopup.Get(); }

@@ -24,27 +24,27 @@ bool ScreenView::AskBriefing(word code, byte country) {
 }
 
 void ScreenView::ShowFlight(int leg) {
-  if (MapScreen* map = TheScreens().Map()) map->MapClickable = 0;
+  if (MapScreen* map = TheScreens().MadeMap()) map->MapClickable = 0;
   TheScreens().Flight()->Fly(leg);
 }
 
 void ScreenView::ShowClock() {
-  if (MapScreen* map = TheScreens().Map()) DrawClockBox(0, 1, 0, map->Canvas());
+  if (MapScreen* map = TheScreens().MadeMap()) DrawClockBox(0, 1, 0, map->Canvas());
 }
 
 // Clicks made on the map during the flight are dropped.
 void ScreenView::FlightOver() {
-  if (MapScreen* map = TheScreens().Map()) map->MapClickable = 0;
+  if (MapScreen* map = TheScreens().MadeMap()) map->MapClickable = 0;
   Application().ProcessMessages();
-  if (MapScreen* map = TheScreens().Map()) map->MapClickable = 1;
+  if (MapScreen* map = TheScreens().MadeMap()) map->MapClickable = 1;
 }
 
 void ScreenView::Arrived(byte) {
-  if (MapScreen* map = TheScreens().Map()) DrawAgencyPanel(map->Canvas(), 600, 415);
+  if (MapScreen* map = TheScreens().MadeMap()) DrawAgencyPanel(map->Canvas(), 600, 415);
 }
 
 void ScreenView::CountryShown(byte country) {
-  MapScreen* map = TheScreens().Map();
+  MapScreen* map = TheScreens().MadeMap();
   if (!map) return;
   map->UpdateStationGlyph();
   map->DrawMap(0);
@@ -67,7 +67,7 @@ void ScreenView::StationButtonOn() { TheScreens().MapStationButtonOn(); }
 
 // A decided mission ends the map; without a map the end-of-mission screen shows by itself.
 void ScreenView::EndMission() {
-  if (MapScreen* map = TheScreens().Map()) {
+  if (MapScreen* map = TheScreens().MadeMap()) {
     map->EndMission();
     return;
   }

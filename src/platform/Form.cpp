@@ -224,6 +224,35 @@ void TApplication::SetMainForm(TForm* f) { impl_->mainForm = f; }
 TForm* TApplication::ActiveForm() const { return impl_->active; }
 const std::vector<TForm*>& TApplication::Forms() const { return impl_->forms; }
 
+namespace {
+
+// The widgets that take the focus by the tab key, in the window's tab order, from w on for as long as
+// they are w or inside it.
+std::vector<QWidget*> TabBlock(QWidget* w) {
+  std::vector<QWidget*> block;
+  QWidget* x = w;
+  do {
+    if (x->focusPolicy() != Qt::NoFocus) block.push_back(x);
+    x = x->nextInFocusChain();
+  } while (x && x != w && w->isAncestorOf(x));
+  return block;
+}
+
+}  // namespace
+
+void TApplication::PlaceFormAfter(TForm* form, TForm* after) {
+  auto& forms = impl_->forms;
+  if (form == after || !impl_->Alive(form) || !impl_->Alive(after)) return;
+  forms.erase(std::find(forms.begin(), forms.end(), form));
+  forms.insert(std::find(forms.begin(), forms.end(), after) + 1, form);
+  // Only the widgets that take the focus order the tab key; the others may stay where they are.
+  QWidget* anchor = TabBlock(after->ContainerWidget()).back();
+  for (QWidget* w : TabBlock(form->ContainerWidget())) {
+    QWidget::setTabOrder(anchor, w);
+    anchor = w;
+  }
+}
+
 QWidget* TApplication::Host() {
   if (!impl_->host) {
     impl_->host = new HostWidget;

@@ -126,6 +126,9 @@ class TApplication {
   // The screen that holds the focus (nullptr when none is shown).
   TForm* ActiveForm() const;
   const std::vector<TForm*>& Forms() const;
+  // Moves a form just made to follow another in Forms() and in the window's tab order, as if it had
+  // been made right after it (screens made when first needed keep the places of a fixed order).
+  void PlaceFormAfter(TForm* form, TForm* after);
 
   // Shows the main form and runs the message loop until it closes or Terminate is called.
   int Run();
