@@ -233,9 +233,9 @@ TEST_F(BattleScreenTest, TheTutorialExplainsTheBattleAfterTheDialogAndWhenDeploy
   EXPECT_EQ(beforeDeployEnds, std::vector<int>{50});
   EXPECT_EQ(pilot.tutorialSteps, (std::vector<int>{50, 55}));
   // The map takes the tutorial on to its last step.
-  EXPECT_EQ(TheScreens().Tutorial()->Tag, 60);
+  EXPECT_EQ(TheScreens().Tutorial()->Page, 60);
   EXPECT_TRUE(TheScreens().Map()->TutorialTimer.Enabled());
-  TheScreens().Tutorial()->Tag = 0;
+  TheScreens().Tutorial()->Page = 0;
   TheScreens().Map()->TutorialTimer.SetEnabled(false);
 }
 

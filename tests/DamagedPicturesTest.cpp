@@ -73,19 +73,19 @@ TEST_F(DamagedPictures, EachScreenReportsAnUnreadablePictureOnceAndDrawsTheRest)
        "SLI/SCR/LABEL/igrLAM1.BMP", {{665, 198}}},
       {"mission end, one picture drawn four times", [] { return static_cast<TForm*>(TheScreens().MissionEnd()); },
        [] {
-         TheScreens().MissionEnd()->Tag = 0;
+         TheScreens().MissionEnd()->Page = MissionEndPage::MissionOver;
          TheScreens().MissionEnd()->Show();
        },
        "SLI/SCR/LOV/GREENdolarM.BMP", {{490, 59}, {490, 98}, {490, 132}, {490, 232}}},
       {"quick help page, read when it opens", [] { return static_cast<TForm*>(TheScreens().QuickHelp()); },
        [] {
-         TheScreens().QuickHelp()->Tag = 1;
+         TheScreens().QuickHelp()->Page = HelpPage::Map;
          TheScreens().QuickHelp()->Show();
        },
        "HELP/QHELPmap.gif", {}, 1, [] { return Bounds(3, 3, 700, 525); }},
       {"station purchase", [] { return static_cast<TForm*>(TheScreens().StationPurchase()); },
        [] {
-         TheScreens().StationPurchase()->Tag = 0;
+         TheScreens().StationPurchase()->Bought = false;
          TheScreens().StationPurchase()->Show();
        },
        "SLI/SCR/LOV/REDdolar.BMP", {{215, 299}}},

@@ -294,7 +294,7 @@ TEST_F(DayEndProfit, AdvancingTheTimeEndsADayOnlyPastMidnight) {
 // ---------------------------------------------------------------- days passing in play
 
 struct TReportSeen {
-  int Tag = 0, Day = 0;
+  int Days = 0, Day = 0;  // the days the report was shown for, and the day it was shown on
   int News = 0;
   bool NewsChanged = true;
   bool DriftInRange = true;
@@ -318,7 +318,7 @@ struct DayPilot {
   // What the report shows and pays, read before it is clicked away.
   void ReadReport() {
     TReportSeen r;
-    r.Tag = TheScreens().DayReport()->Days;
+    r.Days = TheScreens().DayReport()->Days;
     r.Day = Game.Day;
     r.News = DayNewsCount(Live);
     for (int i = 1; i <= r.News; ++i)
@@ -396,7 +396,7 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
     ASSERT_EQ(pilot.reports.size(), seen + 1) << "one report per trip that changes the day";
     const TReportSeen& r = pilot.reports.back();
     EXPECT_EQ(Game.Day, t.DayAfter);
-    EXPECT_EQ(r.Tag, t.Days);
+    EXPECT_EQ(r.Days, t.Days);
     EXPECT_EQ(r.Day, t.DayAfter);
     EXPECT_EQ(Game.Cash, cash + t.Days * daily) << "the stations' profit, once per report";
     EXPECT_EQ(r.CashAtFirstPaint, cash + t.Days * daily);
@@ -421,7 +421,7 @@ TEST_F(DayEndPlay, DaysPassAcrossMidnightWithReportsProfitNewsMovesAndTheDeadlin
   EXPECT_EQ(Game.MissionResult, 1);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
@@ -434,13 +434,13 @@ TEST_F(DayEndPlay, AnyOtherGoalIsLostWhenTheDeadlinePasses) {
   EXPECT_TRUE(TheScreens().Map()->Visible());
   Fly(22, 4);  // day 4
   ASSERT_EQ(pilot.reports.size(), 2u);
-  EXPECT_EQ(pilot.reports[0].Tag, 2);
-  EXPECT_EQ(pilot.reports[1].Tag, 1);
+  EXPECT_EQ(pilot.reports[0].Days, 2);
+  EXPECT_EQ(pilot.reports[1].Days, 1);
   EXPECT_EQ(Game.Day, 4);
   EXPECT_EQ(Game.MissionResult, -1);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(DayEndPlay, ATripWithinTheDayHasNoEndOfDay) {

@@ -102,7 +102,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   ClearTenders();
   DearItem();
   OnlyWarIn(12);
-  TheScreens().Headquarters()->Tag = 2;
+  TheScreens().Headquarters()->Page = HeadquartersPage::TradeTenders;
   TheScreens().Headquarters()->Show();
   Application().ProcessMessages();
   EXPECT_TRUE(TheScreens().Headquarters()->TenderList.Visible());
@@ -121,7 +121,7 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   OwnedUnits[5].Item = unit;
   OwnedUnits[5].Category = 2;
   OwnedUnits[5].Kind = 6;
-  TheScreens().Headquarters()->Tag = 1;
+  TheScreens().Headquarters()->Page = HeadquartersPage::Statistics;
   TheScreens().Headquarters()->Show();
   Application().ProcessMessages();
   EXPECT_FALSE(TheScreens().Headquarters()->TenderList.Visible());

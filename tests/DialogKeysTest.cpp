@@ -1,8 +1,11 @@
 // Enter and Escape in the game's own dialogs: the default answer and the cancel or close.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QTest>
 
+#include "ScreenAutopilot.h"
 #include "TestCampaign.h"
 #include "TestWorld.h"
 #include "app/ScreenSet.h"
@@ -26,9 +29,9 @@ namespace {
 
 class DialogKeys : public ScreenTest {
  protected:
-  static void Open(TForm& f, int tag) {
+  // Shows a dialog modelessly; what its opener hands it is set before.
+  static void Open(TForm& f) {
     f.Hide();
-    f.Tag = tag;
     f.Show();
     Application().ProcessMessages();
   }
@@ -42,31 +45,34 @@ TEST_F(DialogKeys, MessageDialogAnswersYesOnEnterNoOnEscapeAndOkOnEither) {
   const struct {
     int code;
     Qt::Key key;
-    int tag;
+    DialogAnswer answer;
   } cases[] = {
-      {10, Qt::Key_Return, 1},   // "Do you want to sell": YES
-      {10, Qt::Key_Escape, 2},   // NO
-      {20, Qt::Key_Enter, 1},    // the repair question, from the keypad
-      {105, Qt::Key_Escape, 0},  // a notice with only "OK"
-      {201, Qt::Key_Return, 0},
+      {10, Qt::Key_Return, DialogAnswer::Yes},  // "Do you want to sell"
+      {10, Qt::Key_Escape, DialogAnswer::No},
+      {20, Qt::Key_Enter, DialogAnswer::Yes},   // the repair question, from the keypad
+      {105, Qt::Key_Escape, DialogAnswer::Ok},  // a notice with only "OK"
+      {201, Qt::Key_Return, DialogAnswer::Ok},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     Game.DialogCode = c.code;
-    Open(*TheScreens().Message(), 77);
+    TheScreens().Message()->Answer = static_cast<DialogAnswer>(77);  // stale: each showing starts from "OK"
+    Open(*TheScreens().Message());
     Press(*TheScreens().Message(), c.key);
     EXPECT_FALSE(TheScreens().Message()->Visible());
-    EXPECT_EQ(TheScreens().Message()->Tag, c.tag);
+    EXPECT_EQ(TheScreens().Message()->Answer, c.answer);
   }
 }
 
 TEST_F(DialogKeys, NoticeAndScoreTableCloseOnEitherKey) {
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    Open(*TheScreens().Notice(), 201);
+    TheScreens().Notice()->Notice = DialogCode::Defeat;
+    Open(*TheScreens().Notice());
     Press(*TheScreens().Notice(), key);
     EXPECT_FALSE(TheScreens().Notice()->Visible());
 
-    Open(*TheScreens().ScoreTable(), 101);
+    TheScreens().ScoreTable()->From = ScoreTableFrom::Menu;
+    Open(*TheScreens().ScoreTable());
     Press(*TheScreens().ScoreTable(), key);
     EXPECT_FALSE(TheScreens().ScoreTable()->Visible());
     EXPECT_TRUE(TheScreens().MainMenu()->Visible());
@@ -78,13 +84,13 @@ TEST_F(DialogKeys, BuyUnitDialogBuysOnEnterOnlyAndCancelsOnEscape) {
   const word unit = FirstItemOfCategory(5);
   for (int s = 1; s <= MaxOwnedUnits; ++s) OwnedUnits[s] = TAgencyUnit{};
   TheScreens().BuyUnit()->Offering(Catalogue[unit]);
-  Open(*TheScreens().BuyUnit(), unit);
+  Open(*TheScreens().BuyUnit());
   Press(*TheScreens().BuyUnit(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().BuyUnit()->Visible());
   EXPECT_FALSE(TheScreens().BuyUnit()->Purchase.has_value());
   EXPECT_EQ(OwnedUnits[1].Item, 0);
 
-  Open(*TheScreens().BuyUnit(), unit);
+  Open(*TheScreens().BuyUnit());
   Press(*TheScreens().BuyUnit(), Qt::Key_Return);
   EXPECT_FALSE(TheScreens().BuyUnit()->Visible());
   ASSERT_TRUE(TheScreens().BuyUnit()->Purchase.has_value());
@@ -102,33 +108,35 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
     Encounter.ContractMoney = 5000;
     Encounter.UsableUnitCount = 3;
     TheScreens().Encounter()->PaymentDone = false;
+    TheScreens().Encounter()->ActionCode = 0;  // an encounter, as the battle screen asks it
+    TheScreens().Encounter()->Answer = EncounterAnswer::Fight;
   };
   Game.TutorialMode = 0;
   Game.Cash = 20000;
 
   // Escape avoids (the tax is paid), then Enter continues past the avoided page.
   prepare(21, 2);
-  Open(*TheScreens().Encounter(), 1);
+  Open(*TheScreens().Encounter());
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_EQ(TheScreens().Encounter()->Page, 3);
   EXPECT_EQ(Game.Cash, 15000);
   Press(*TheScreens().Encounter(), Qt::Key_Return);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
 
   // Enter fights, then Escape continues into the battle.
   prepare(43, 4);
-  Open(*TheScreens().Encounter(), 1);
+  Open(*TheScreens().Encounter());
   Press(*TheScreens().Encounter(), Qt::Key_Return);
   EXPECT_EQ(TheScreens().Encounter()->Page, 2);
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
-  EXPECT_NE(TheScreens().Encounter()->Tag, 100);
+  EXPECT_NE(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
 
   // In the tutorial the player must fight: Escape does nothing.
   Game.TutorialMode = 1;
   prepare(21, 2);
-  Open(*TheScreens().Encounter(), 1);
+  Open(*TheScreens().Encounter());
   Press(*TheScreens().Encounter(), Qt::Key_Escape);
   EXPECT_TRUE(TheScreens().Encounter()->Visible());
   EXPECT_EQ(TheScreens().Encounter()->Page, 1);
@@ -136,29 +144,70 @@ TEST_F(DialogKeys, EncounterDialogTakesTheChoicesAndContinuesOnEitherKey) {
 
   // The briefing of a country action: Enter is "Yes", Escape "No".
   Game.TutorialMode = 0;
-  for (const auto& [key, tag] : {std::pair{Qt::Key_Return, 2}, std::pair{Qt::Key_Escape, 1}}) {
-    Open(*TheScreens().Encounter(), 37 * 1000 + 10);
+  for (const auto& [key, accepted] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+    TheScreens().Encounter()->ActionCode = 37;
+    TheScreens().Encounter()->ActionCountry = 10;
+    TheScreens().Encounter()->BriefingAccepted = !accepted;  // stale from an earlier showing
+    Open(*TheScreens().Encounter());
     Press(*TheScreens().Encounter(), key);
     EXPECT_FALSE(TheScreens().Encounter()->Visible());
-    EXPECT_EQ(TheScreens().Encounter()->Tag, tag);
+    EXPECT_EQ(TheScreens().Encounter()->BriefingAccepted, accepted);
   }
 }
 
 TEST_F(DialogKeys, StationPurchaseBuysOnEnterOnlyAndCancelsOnEscape) {
   Game.CurrentCountry = 1;
   Game.Cash = 100000000;
-  Open(*TheScreens().StationPurchase(), 0);
+  TheScreens().StationPurchase()->Bought = false;
+  Open(*TheScreens().StationPurchase());
   Press(*TheScreens().StationPurchase(), Qt::Key_Escape);
   EXPECT_FALSE(TheScreens().StationPurchase()->Visible());
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
+  EXPECT_FALSE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Countries[1].StationType, 0);
   EXPECT_EQ(Game.Cash, 100000000);
 
-  Open(*TheScreens().StationPurchase(), 0);
+  TheScreens().StationPurchase()->Bought = false;
+  Open(*TheScreens().StationPurchase());
   Press(*TheScreens().StationPurchase(), Qt::Key_Return);
   EXPECT_FALSE(TheScreens().StationPurchase()->Visible());
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
+  EXPECT_TRUE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Countries[1].StationType, 1);
+}
+
+// Each asking starts afresh: a dialog closed by Escape or by its window after an earlier "Yes" gives the
+// closing answer, never the one left from before.
+TEST_F(DialogKeys, AskedDialogsAnswerWhatThisShowingDidOnly) {
+  Game.CurrentCountry = 1;
+  Game.Cash = 100000000;
+  std::function<void(TForm&)> answer;
+  const auto enter = [](TForm& f) { Press(f, Qt::Key_Return); };
+  const auto escape = [](TForm& f) { Press(f, Qt::Key_Escape); };
+  const auto closeWindow = [](TForm& f) { f.Close(); };
+  ScreenAutopilot pilot;
+  for (TForm* f : {static_cast<TForm*>(TheScreens().Message()), static_cast<TForm*>(TheScreens().StationPurchase()),
+                   static_cast<TForm*>(TheScreens().Encounter())})
+    pilot.When([f] { return f->Visible() && f->Modal(); }, [f, &answer] { answer(*f); });
+
+  Game.DialogCode = 10;  // a yes/no question
+  answer = enter;
+  EXPECT_EQ(TheScreens().Message()->Ask(), DialogAnswer::Yes);
+  answer = escape;
+  EXPECT_EQ(TheScreens().Message()->Ask(), DialogAnswer::No);
+  answer = enter;
+  EXPECT_EQ(TheScreens().Message()->Ask(), DialogAnswer::Yes);
+  answer = closeWindow;
+  EXPECT_EQ(TheScreens().Message()->Ask(), DialogAnswer::Ok);
+
+  answer = enter;
+  EXPECT_TRUE(TheScreens().StationPurchase()->Ask());
+  answer = escape;
+  EXPECT_FALSE(TheScreens().StationPurchase()->Ask());
+  EXPECT_EQ(Countries[1].StationType, 1);
+
+  answer = enter;
+  EXPECT_TRUE(TheScreens().Encounter()->AskBriefing(37, 10));
+  answer = closeWindow;
+  EXPECT_FALSE(TheScreens().Encounter()->AskBriefing(47, 10));
 }
 
 TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
@@ -176,7 +225,7 @@ TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
     SCOPED_TRACE(c.to);
     TheScreens().Travel()->Destination = c.to;
     TheScreens().Travel()->TravelChosen = false;
-    Open(*TheScreens().Travel(), c.to);
+    Open(*TheScreens().Travel());
     Press(*TheScreens().Travel(), c.key);
     EXPECT_FALSE(TheScreens().Travel()->Visible());
     EXPECT_EQ(TheScreens().Travel()->Destination, c.to);
@@ -185,17 +234,15 @@ TEST_F(DialogKeys, TravelDialogTravelsOnEnterAndStaysOnEscape) {
 }
 
 TEST_F(DialogKeys, ReportHelpAndOverviewCloseOnEitherKey) {
-  const struct {
-    TForm* form;
-    int tag;
-  } cases[] = {{TheScreens().DayReport(), 0}, {TheScreens().QuickHelp(), 9}, {TheScreens().StationsOverview(), 0}};
-  for (const auto& c : cases)
+  TheScreens().QuickHelp()->Page = static_cast<HelpPage>(9);  // no page: nothing to load
+  for (TForm* form : {static_cast<TForm*>(TheScreens().DayReport()), static_cast<TForm*>(TheScreens().QuickHelp()),
+                      static_cast<TForm*>(TheScreens().StationsOverview())})
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-      SCOPED_TRACE(c.form->Caption() + (key == Qt::Key_Return ? " Enter" : " Escape"));
-      Open(*c.form, c.tag);
-      ASSERT_TRUE(c.form->Visible());
-      Press(*c.form, key);
-      EXPECT_FALSE(c.form->Visible());
+      SCOPED_TRACE(form->Caption() + (key == Qt::Key_Return ? " Enter" : " Escape"));
+      Open(*form);
+      ASSERT_TRUE(form->Visible());
+      Press(*form, key);
+      EXPECT_FALSE(form->Visible());
     }
 }
 

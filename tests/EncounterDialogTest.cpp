@@ -66,10 +66,20 @@ class EncounterDialogTest : public ScreenTest {
     }
   }
   // Shows the dialog the way the battle screen does (modeless here, so the test can click).
-  void Open(int tag = 1) {
+  void Open() {
     TheScreens().Encounter()->Hide();
     TheScreens().Encounter()->PaymentDone = false;
-    TheScreens().Encounter()->Tag = tag;
+    TheScreens().Encounter()->ActionCode = 0;
+    TheScreens().Encounter()->Answer = EncounterAnswer::Fight;
+    TheScreens().Encounter()->Show();
+    Application().ProcessMessages();
+  }
+  // Shows the briefing of an action, modelessly, with the answer an earlier showing left.
+  void OpenBriefing(word code, byte country, bool staleAnswer = false) {
+    TheScreens().Encounter()->Hide();
+    TheScreens().Encounter()->ActionCode = code;
+    TheScreens().Encounter()->ActionCountry = country;
+    TheScreens().Encounter()->BriefingAccepted = staleAnswer;
     TheScreens().Encounter()->Show();
     Application().ProcessMessages();
   }
@@ -247,7 +257,7 @@ TEST_F(EncounterDialogTest, PayingTaxChargesOnceThoughRepaintedAndEndsWithoutBat
   EXPECT_FALSE(TheScreens().Encounter()->NoButton.Visible());
   TheScreens().Encounter()->FormClick();
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
 
   // The next showing starts on the question page with normal sizes again.
   Prepare(21, 2, 21);
@@ -327,7 +337,7 @@ TEST_F(EncounterDialogTest, AvoidingWritesTheOutcomeOfTheEncounter) {
     }
     TheScreens().Encounter()->ThirdLineLabel.FireClick();
     EXPECT_FALSE(TheScreens().Encounter()->Visible());
-    EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
+    EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
   }
 }
 
@@ -345,7 +355,7 @@ TEST_F(EncounterDialogTest, LettingADefensiveGroupGoMovesItOn) {
   TheScreens().Encounter()->Repaint();
   EXPECT_EQ(EnemyGroups[Group].Country, moved);  // a repaint does not move it again
   TheScreens().Encounter()->FormClick();
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 100);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
 
   // Every other country holds a station: the group leaves for nowhere, never stays.
   Game.CountryCount = Here;
@@ -400,7 +410,7 @@ TEST_F(EncounterDialogTest, FightPageTellsTheTurnsAndAClickStartsTheBattle) {
     EXPECT_EQ(TheScreens().Encounter()->SecondLineLabel.Caption(), k.line2);
     TheScreens().Encounter()->FormClick();
     EXPECT_FALSE(TheScreens().Encounter()->Visible());
-    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+    EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Fight);
     EXPECT_EQ(Game.Cash, 20000);
     EXPECT_EQ(Game.EncounterOutcome, 77);
     EXPECT_EQ(Encounter.Result, 0);
@@ -447,7 +457,7 @@ TEST_F(EncounterDialogTest, FightingWithoutUnitsAsksFirst) {
   TheScreens().Encounter()->Repaint();
   EXPECT_EQ(adapters.dialogs.Messages.size(), 1u);  // asked once
   TheScreens().Encounter()->FormClick();
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Fight);
 }
 
 TEST_F(EncounterDialogTest, UnavoidableBattleOnlyInforms) {
@@ -456,7 +466,7 @@ TEST_F(EncounterDialogTest, UnavoidableBattleOnlyInforms) {
   Save("encounter_station_group");
   TheScreens().Encounter()->SecondLineLabel.FireClick();  // any click starts the battle
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Fight);
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 
   Prepare(204, 4, 41);
@@ -464,7 +474,7 @@ TEST_F(EncounterDialogTest, UnavoidableBattleOnlyInforms) {
   Open();
   TheScreens().Encounter()->OkButton.Click();
   EXPECT_FALSE(TheScreens().Encounter()->Visible());
-  EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+  EXPECT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Fight);
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{"You don`t have any units for this type of combat."}));
   EXPECT_EQ(Game.Cash, 20000);
 }
@@ -493,11 +503,11 @@ TEST_F(EncounterDialogTest, ActionBriefingAnswersYesOrNo) {
   Open();
   TheScreens().Encounter()->NoButton.Click();
   TheScreens().Encounter()->FormClick();
-  ASSERT_EQ(TheScreens().Encounter()->Tag, 100);
+  ASSERT_EQ(TheScreens().Encounter()->Answer, EncounterAnswer::Avoided);
 
   for (int code : {37, 47, 48}) {
     SCOPED_TRACE(code);
-    Open(code * 1000 + 26);
+    OpenBriefing(static_cast<word>(code), 26);
     EXPECT_TRUE(TheScreens().Encounter()->BriefingYesButton.Visible());
     EXPECT_TRUE(TheScreens().Encounter()->BriefingNoButton.Visible());
     EXPECT_FALSE(TheScreens().Encounter()->OkButton.Visible());
@@ -505,23 +515,23 @@ TEST_F(EncounterDialogTest, ActionBriefingAnswersYesOrNo) {
     EXPECT_EQ(TheScreens().Encounter()->FirstLineLabel.Caption(), "");
     TheScreens().Encounter()->BriefingYesButton.Click();
     EXPECT_FALSE(TheScreens().Encounter()->Visible());
-    EXPECT_EQ(TheScreens().Encounter()->Tag, 2);
+    EXPECT_TRUE(TheScreens().Encounter()->BriefingAccepted);
 
-    Open(code * 1000 + 26);
+    OpenBriefing(static_cast<word>(code), 26, true);
     TheScreens().Encounter()->BriefingNoButton.Click();
-    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+    EXPECT_FALSE(TheScreens().Encounter()->BriefingAccepted);
 
     // Dismissing the briefing with a click beside the buttons is a "No".
-    Open(code * 1000 + 26);
+    OpenBriefing(static_cast<word>(code), 26, true);
     TheScreens().Encounter()->FormClick();
     EXPECT_FALSE(TheScreens().Encounter()->Visible());
-    EXPECT_EQ(TheScreens().Encounter()->Tag, 1);
+    EXPECT_FALSE(TheScreens().Encounter()->BriefingAccepted);
   }
   EXPECT_EQ(Game.Cash, 15000);
 }
 
 TEST_F(EncounterDialogTest, ActionBriefingWritesItsLinesInYellowOnThePicture) {
-  Open(37 * 1000 + Here);
+  OpenBriefing(37, Here);
   TheScreens().Encounter()->Repaint();
   Save("encounter_briefing_coup");
   // The title line is written in yellow near (7, 12), with its black shadow one pixel down-right.
@@ -531,9 +541,9 @@ TEST_F(EncounterDialogTest, ActionBriefingWritesItsLinesInYellowOnThePicture) {
     for (int x = 7; x < 200; ++x)
       if (c.Pixel(x, y) == clYellow) ++yellow;
   EXPECT_GT(yellow, 50);
-  Open(47 * 1000 + Here);
+  OpenBriefing(47, Here);
   Save("encounter_briefing_steal");
-  Open(48 * 1000 + Here);
+  OpenBriefing(48, Here);
   Save("encounter_briefing_murder");
   EXPECT_TRUE(adapters.dialogs.Messages.empty());
 }

@@ -51,13 +51,16 @@ namespace {
 struct MapAutopilot {
   ScreenAutopilot pilot;
   bool travel = false;
+  // On a briefing 2 is "Yes", 1 "No", anything else a close by another way; on an encounter the
+  // answer it gives.
   int encounterAnswer = 1;
   int combats = 0, encounterShows = 0, overviewShows = 0, travelShows = 0;
-  std::vector<int> encounterTags;
-  // Other screens: which were shown (by name), with what Tag; onScreen runs before each is closed.
+  std::vector<int> encounterGiven;  // code x 1000 + country of each briefing (0 for an encounter)
+  // Other screens: which were shown (by name), with what they were given (the tutorial's page, the
+  // purchase's answer as it began); onScreen runs before each is closed.
   std::vector<std::string> shown;
-  std::vector<int> shownTags;
-  int purchaseAnswer = 0;
+  std::vector<int> shownGiven;
+  bool purchaseAnswer = false;
   std::function<void()> onScreen;
   std::vector<int> battleCodes;  // Encounter.Code of each battle shown
   std::function<void()> onBattle;  // runs while the battle is shown, before it is closed
@@ -69,9 +72,11 @@ struct MapAutopilot {
     pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
     pilot.WhenShown(TheScreens().Encounter(), [this] {
       ++encounterShows;
-      encounterTags.push_back(TheScreens().Encounter()->Tag);
-      TheScreens().Encounter()->Tag = encounterAnswer;
-      TheScreens().Encounter()->Close();
+      EncounterDialog& d = *TheScreens().Encounter();
+      encounterGiven.push_back(d.Briefing() ? d.ActionCode * 1000 + d.ActionCountry : 0);
+      if (d.Briefing()) d.BriefingAccepted = encounterAnswer == 2;
+      else d.Answer = static_cast<EncounterAnswer>(encounterAnswer);
+      d.Close();
     });
     pilot.WhenShown(TheScreens().Battle(), [this] {
       ++combats;
@@ -91,8 +96,10 @@ struct MapAutopilot {
     for (const auto& o : others)
       pilot.WhenShown(o.form, [this, form = o.form, name = o.name] {
         shown.push_back(name);
-        shownTags.push_back(form->Tag);
-        if (form == TheScreens().StationPurchase()) TheScreens().StationPurchase()->Tag = purchaseAnswer;
+        shownGiven.push_back(form == TheScreens().Tutorial()          ? TheScreens().Tutorial()->Page
+                            : form == TheScreens().StationPurchase() ? TheScreens().StationPurchase()->Bought
+                                                                     : 0);
+        if (form == TheScreens().StationPurchase()) TheScreens().StationPurchase()->Bought = purchaseAnswer;
         if (onScreen) onScreen();
         form->Close();
       });
@@ -665,14 +672,14 @@ TEST_F(MapWorld, CountryActionsAskFirstOnlyYesStartsAndBankGoesStraightToBattle)
   pilot.encounterAnswer = 1;  // "No"
   TheScreens().Map()->StealButton.Click();
   EXPECT_EQ(pilot.encounterShows, 1);
-  EXPECT_EQ(pilot.encounterTags.back(), 47 * 1000 + here);
+  EXPECT_EQ(pilot.encounterGiven.back(), 47 * 1000 + here);
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 100;  // closed some other way: starts nothing either
   TheScreens().Map()->EliminateButton.Click();
   EXPECT_EQ(pilot.combats, 0);
   pilot.encounterAnswer = 2;  // "Yes"
   TheScreens().Map()->CoupButton.Click();
-  EXPECT_EQ(pilot.encounterTags.back(), 37 * 1000 + here);
+  EXPECT_EQ(pilot.encounterGiven.back(), 37 * 1000 + here);
   EXPECT_EQ(pilot.combats, 1);
   TheScreens().Map()->RobBankButton.Click();
   EXPECT_EQ(pilot.encounterShows, 3);  // the bank asked nothing
@@ -744,7 +751,7 @@ TEST_F(MapWorld, MarketAndEscortEndTheMapOnlyWhenTheMissionIsWon) {
   TheScreens().Map()->EscortButton.Click();
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
@@ -753,11 +760,11 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   const byte here = Game.CurrentCountry;
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
-  pilot.purchaseAnswer = 1;
+  pilot.purchaseAnswer = true;
   pilot.onScreen = [here] { EstablishStation(Live, here, 1, 0); };
   TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"purchase"}));
-  EXPECT_EQ(pilot.shownTags.back(), 0);
+  EXPECT_EQ(pilot.shownGiven.back(), 0);
   // The bought station shows on the world map at once.
   EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
             SmallStationImages.Image(0).Canvas().Pixel(6, 6));
@@ -777,7 +784,7 @@ TEST_F(MapWorld, AStationBoughtFromTheMapRunsTheMissionEndTestButTheMapStays) {
   Game.DeadlineDay = static_cast<word>(Game.Day + 10);
   Game.MissionResult = 0;
   Game.Cash = INT32_MAX;
-  pilot.purchaseAnswer = 1;
+  pilot.purchaseAnswer = true;
   pilot.onScreen = [] { BuyStation(Live, 1); };  // the purchase runs the mission test
   TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(Game.MissionResult, 1);
@@ -802,18 +809,18 @@ TEST_F(MapWorld, TutorialTimerOpensItsStepsAndStopsOutsideTheTutorial) {
   TheScreens().Map()->TutorialTimerTimer();
   EXPECT_FALSE(TheScreens().Map()->TutorialTimer.Enabled());
   Game.TutorialMode = 1;
-  TheScreens().Tutorial()->Tag = 35;
+  TheScreens().Tutorial()->Page = 35;
   TheScreens().Map()->TutorialTimer.SetEnabled(true);
   TheScreens().Map()->TutorialTimerTimer();  // a hint on the map only
   EXPECT_TRUE(pilot.shown.empty());
   EXPECT_TRUE(TheScreens().Map()->TutorialTimer.Enabled());
-  TheScreens().Tutorial()->Tag = 20;
+  TheScreens().Tutorial()->Page = 20;
   TheScreens().Map()->TutorialTimerTimer();
   EXPECT_EQ(pilot.shown, (std::vector<std::string>{"tutorial"}));
   EXPECT_FALSE(TheScreens().Map()->TutorialTimer.Enabled());
   // North America's label opens step 25 in the tutorial.
   TheScreens().Map()->NorthAmericaLabel.FireClick();
-  EXPECT_EQ(pilot.shownTags.back(), 25);
+  EXPECT_EQ(pilot.shownGiven.back(), 25);
   Game.TutorialMode = 0;
 }
 

@@ -270,7 +270,7 @@ TEST_F(MarketScreenTest, SellAndSellAllPayTheLocalPriceAndEmptyTheCargo) {
   EXPECT_EQ(TheScreens().Market()->CargoGrid.Row(), 1);
   for (int c = 0; c < 7; ++c) EXPECT_EQ(TheScreens().Market()->CargoGrid.Cell(c, 1), c == 2 ? "EMPTY CARGO" : "") << c;
   EXPECT_EQ(Selected().Quantity, offer.Quantity);
-  EXPECT_EQ(TheScreens().Profit()->Tag, 0);  // sold at the price paid: no gain
+  EXPECT_EQ(TheScreens().Profit()->Gain, 0);  // sold at the price paid: no gain
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -349,7 +349,7 @@ TEST_F(MarketScreenTest, SaleWithGainShowsTheProfitAnimation) {
   TheScreens().Market()->BuyButton.Click();
   CargoItems[1].OfferPrice = CargoItems[1].Price + 500;
   TheScreens().Market()->SellButton.Click();
-  EXPECT_EQ(TheScreens().Profit()->Tag, 500);
+  EXPECT_EQ(TheScreens().Profit()->Gain, 500);
   EXPECT_TRUE(TheScreens().Profit()->Visible());
 }
 

@@ -41,7 +41,7 @@ class RecordingPlayer : public ISoundPlayer {
 // own timer, the score tables and the about box by closing them.
 struct MenuPilot {
   ScreenAutopilot pilot;
-  int displayShows = 0, scoreShows = 0, aboutShows = 0, scoreTag = 0, mapShows = 0;
+  int displayShows = 0, scoreShows = 0, aboutShows = 0, scoreFrom = 0, mapShows = 0;
   MenuPilot() {
     pilot.When([] { return TheScreens().DisplayMode()->Visible() && TheScreens().DisplayMode()->Active(); }, [this] {
       ++displayShows;
@@ -49,7 +49,7 @@ struct MenuPilot {
     });
     pilot.WhenShown(TheScreens().ScoreTable(), [this] {
       ++scoreShows;
-      scoreTag = TheScreens().ScoreTable()->Tag;
+      scoreFrom = static_cast<int>(TheScreens().ScoreTable()->From);
       TheScreens().ScoreTable()->Close();
     });
     pilot.WhenShown(TheScreens().Message(), [this] {
@@ -235,10 +235,10 @@ TEST_F(Menu, LoadScoreHelpAndAboutOpenWhatTheyName) {
   EXPECT_TRUE(TheScreens().MainMenu()->Visible());
   EXPECT_EQ(Clicks(), clicks + 1);
 
-  TheScreens().ScoreTable()->Tag = 0;
+  TheScreens().ScoreTable()->From = ScoreTableFrom::MissionEnd;
   Click(TheScreens().MainMenu()->ScoreTablesButton);
   EXPECT_EQ(pilot.scoreShows, 1);
-  EXPECT_EQ(pilot.scoreTag, 101);
+  EXPECT_EQ(pilot.scoreFrom, static_cast<int>(ScoreTableFrom::Menu));
 
   Click(TheScreens().MainMenu()->HelpButton);
   ASSERT_EQ(adapters.shell.Calls.size(), 1u);

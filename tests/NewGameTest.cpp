@@ -54,13 +54,13 @@ std::string NameRecord(const std::string& name, int lengthByte = -1) {
 // the briefing's timer and clicks the briefing away, closes the tutorial popup.
 struct NewGamePilot {
   ScreenAutopilot pilot;
-  int briefings = 0, tutorialShows = 0, tutorialTag = 0;
+  int briefings = 0, tutorialShows = 0, tutorialPage = 0;
   bool timerPending = false;
   std::function<void()> onBriefing;  // runs while the briefing is up, before it is clicked away
   NewGamePilot() {
     pilot.WhenShown(TheScreens().Tutorial(), [this] {
       ++tutorialShows;
-      tutorialTag = TheScreens().Tutorial()->Tag;
+      tutorialPage = TheScreens().Tutorial()->Page;
       TheScreens().Tutorial()->Close();
     });
     pilot.WhenShown(TheScreens().DisplayMode(), [] { TheScreens().DisplayMode()->CloseTimerTimer(); });
@@ -189,7 +189,7 @@ TEST_F(NewGame, FirstMissionTurnsTheTutorialOnAndTheBriefingShowsItsStations) {
   Click(TheScreens().Character()->ConfirmButton);
 
   EXPECT_EQ(pilot.tutorialShows, 1);
-  EXPECT_EQ(pilot.tutorialTag, 5);
+  EXPECT_EQ(pilot.tutorialPage, 5);
   EXPECT_FALSE(TheScreens().Briefing()->TutorialTimer.Enabled());
   EXPECT_TRUE(TheScreens().Map()->Visible());
   int stations = 0;

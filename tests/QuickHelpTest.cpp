@@ -25,19 +25,19 @@ bool SamePicture(const QImage& a, const QImage& b) {
 
 }  // namespace
 
-TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
+TEST_F(SmallScreens, QuickHelpShowsItsPageAndKeepsTheLastForAValueThatIsNoPage) {
   const struct {
-    int tag;
+    HelpPage page;
     const char* file;
     TColor colour;
-  } pages[] = {{1, "\\HELP\\QHELPmap.gif", clNavy},
-               {2, "\\HELP\\QHELPcom.gif", clYellow},
-               {3, "\\HELP\\QHELPbuy.gif", clNavy},
-               {4, "\\HELP\\QHELPstats.gif", clYellow},
-               {5, "\\HELP\\QHELPbase.gif", clYellow}};
+  } pages[] = {{HelpPage::Map, "\\HELP\\QHELPmap.gif", clNavy},
+               {HelpPage::Battle, "\\HELP\\QHELPcom.gif", clYellow},
+               {HelpPage::Market, "\\HELP\\QHELPbuy.gif", clNavy},
+               {HelpPage::MissionEnd, "\\HELP\\QHELPstats.gif", clYellow},
+               {HelpPage::Station, "\\HELP\\QHELPbase.gif", clYellow}};
   for (const auto& p : pages) {
-    SCOPED_TRACE(p.tag);
-    TheScreens().QuickHelp()->Tag = p.tag;
+    SCOPED_TRACE(p.file);
+    TheScreens().QuickHelp()->Page = p.page;
     TheScreens().QuickHelp()->Show();
     Application().ProcessMessages();
     EXPECT_TRUE(SamePicture(TheScreens().QuickHelp()->PageImage.Picture().Picture(), LoadPictureFile(DataPath(p.file))));
@@ -49,8 +49,8 @@ TEST_F(SmallScreens, QuickHelpShowsThePageOfItsTagAndKeepsTheLastForOthers) {
     TheScreens().QuickHelp()->PageImage.FireClick();  // a click on the picture closes it
     EXPECT_FALSE(TheScreens().QuickHelp()->Visible());
   }
-  // Another Tag loads nothing: the last page and colour stay.
-  TheScreens().QuickHelp()->Tag = 9;
+  // A value that is no page loads nothing: the last page and colour stay.
+  TheScreens().QuickHelp()->Page = static_cast<HelpPage>(9);
   TheScreens().QuickHelp()->Show();
   Application().ProcessMessages();
   EXPECT_TRUE(SamePicture(TheScreens().QuickHelp()->PageImage.Picture().Picture(), LoadPictureFile(DataPath("\\HELP\\QHELPbase.gif"))));
@@ -134,8 +134,7 @@ TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   TheScreens().Profit()->CloseTimer.SetEnabled(false);
   TheScreens().Profit()->CloseTimer.SetEnabled(true);
 
-  TheScreens().Profit()->Tag = 25000;
-  TheScreens().Profit()->Show();
+  TheScreens().Profit()->ShowGain(25000);
   Application().ProcessMessages();
   EXPECT_TRUE(TheScreens().Profit()->Visible());
   EXPECT_TRUE(TheScreens().Profit()->CloseTimer.Enabled());
@@ -146,8 +145,7 @@ TEST_F(SmallScreens, ProfitAnimationClosesAtItsTimersNextTickOrOnAClick) {
   EXPECT_FALSE(TheScreens().Profit()->Visible());
   EXPECT_TRUE(TheScreens().Profit()->CloseTimer.Enabled());
 
-  TheScreens().Profit()->Tag = 1500000;
-  TheScreens().Profit()->Show();
+  TheScreens().Profit()->ShowGain(1500000);
   Application().ProcessMessages();
   SaveScreenshot(TheScreens().Profit()->GrabScreen(Rect(0, 0, 450, 155)), "profit_1500000");
   TheScreens().Profit()->FormClick();

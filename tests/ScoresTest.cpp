@@ -148,19 +148,19 @@ TEST_F(ScoreRules, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   const struct {
     int32_t profit;
     sbyte result;
-    int tag;
+    bool statistics;
     int32_t score;
     const char* timeText;
   } cases[] = {
-      {9999, 1, 1, 0, ""},          // statistics: no time term
-      {-25000, -1, 0, -2, ""},      // toward zero, and a loss gets no time term
-      {1234567, 1, 0, 123 + 3335, "+(Time Bonus:)3335"},  // day 3 at 05:00: 667 hours left
-      {1234567, 0, 0, 123, ""},     // not decided
+      {9999, 1, true, 0, ""},        // statistics: no time term
+      {-25000, -1, false, -2, ""},   // toward zero, and a loss gets no time term
+      {1234567, 1, false, 123 + 3335, "+(Time Bonus:)3335"},  // day 3 at 05:00: 667 hours left
+      {1234567, 0, false, 123, ""},  // not decided
   };
   for (const auto& c : cases) {
     DecidedGame(4, c.result, 3, c.profit);
-    EXPECT_EQ(ComputeMissionScore(camp, c.tag), c.score) << c.profit;
-    EXPECT_EQ(MissionTimeText(camp, c.tag), c.timeText) << c.profit;
+    EXPECT_EQ(ComputeMissionScore(camp, c.statistics), c.score) << c.profit;
+    EXPECT_EQ(MissionTimeText(camp, c.statistics), c.timeText) << c.profit;
   }
   // Two destroyed Learjet 35 (1,166,000 each): the sum is divided, 2,332,000 / 100,000 = 23.
   DecidedGame(4, 1, 3, 1234567);
@@ -168,14 +168,14 @@ TEST_F(ScoreRules, ScoreTruncatesItsTermsAndAddsTimeOnlyForAWonEndScreen) {
   camp.missionLog[1] = TMissionLogEntry{LogDestroyedUnit, 172};
   camp.missionLog[2] = TMissionLogEntry{LogDestroyedUnit, 172};
   camp.missionLog[0].Value = 2;
-  EXPECT_EQ(ComputeMissionScore(camp, 1), 123 + 23);
+  EXPECT_EQ(ComputeMissionScore(camp, true), 123 + 23);
   camp.missionLog[0].Value = 0;
 
   DecidedGame(4, 1, 1, 0);
   camp.game.Day = 2;
   camp.game.Hour = 6;
-  EXPECT_EQ(ComputeMissionScore(camp, 0), -90);
-  EXPECT_EQ(MissionTimeText(camp, 0), "- (Time Penalty)90");
+  EXPECT_EQ(ComputeMissionScore(camp, false), -90);
+  EXPECT_EQ(MissionTimeText(camp, false), "- (Time Penalty)90");
 }
 
 TEST_F(ScoreRules, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
@@ -218,15 +218,15 @@ TEST_F(ScoreRules, FiguresSumWhatTheAgencyOwnsAndTheFirst141DestroyedUnits) {
 
 TEST_F(ScoreRules, TitlesAndMissionTimeLines) {
   const struct {
-    int tag;
+    bool statistics;
     sbyte result;
     byte goal;
     const char* title;
-  } titles[] = {{0, 1, 6, "END OF MISSION"}, {0, 1, 2, "VICTORY"}, {0, -1, 6, "DEFEAT"}, {1, 1, 1, "STATISTICS"}};
+  } titles[] = {{false, 1, 6, "END OF MISSION"}, {false, 1, 2, "VICTORY"}, {false, -1, 6, "DEFEAT"}, {true, 1, 1, "STATISTICS"}};
   for (const auto& t : titles) {
     camp.game.MissionResult = t.result;
     camp.game.GoalType = t.goal;
-    EXPECT_EQ(MissionEndTitle(camp, t.tag), t.title);
+    EXPECT_EQ(MissionEndTitle(camp, t.statistics), t.title);
   }
   EXPECT_EQ(MissionTimeLine(1, 30), "As soon as possible.");
   for (byte g : {2, 4, 5, 6}) EXPECT_EQ(MissionTimeLine(g, 30), "30 days.");
@@ -413,13 +413,13 @@ TEST_F(Scores, AWonMissionEntersItsScoreOnceEvenWhenClosedBeforeAnyPaint) {
   DecidedGame(5, 1, 3, 2500000);  // 250 points and the time bonus
   const int32_t expected = 250 + MissionTimeTerm(Live);
   Game.Score = 7;  // what an older statistics view left
-  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Page = MissionEndPage::MissionOver;
   TheScreens().MissionEnd()->Show();
   EXPECT_EQ(TheScreens().MissionEnd()->TitleLabel.Caption(), "VICTORY");
   TheScreens().MissionEnd()->CloseButton.Click();  // no event loop ran: nothing was painted
   EXPECT_FALSE(TheScreens().MissionEnd()->Visible());
   ASSERT_TRUE(TheScreens().ScoreTable()->Visible());
-  EXPECT_EQ(TheScreens().ScoreTable()->Tag, 1);
+  EXPECT_EQ(TheScreens().ScoreTable()->From, ScoreTableFrom::MissionEnd);
   EXPECT_EQ(TableScores(105)[0], expected);
   EXPECT_EQ(TheScreens().ScoreTable()->Table()[1].PlayerName.Str(), "Ana");
   EXPECT_EQ(TheScreens().ScoreTable()->MissionNameLabel.Caption(), Scenarios[5].Title.Str());
@@ -443,7 +443,7 @@ TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
   DecidedGame(5, -1, 3, 2500000);
   const std::string before = ReadFileBytes(ScoreTableFile(105));
   TheScreens().MainMenu()->Hide();
-  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Page = MissionEndPage::MissionOver;
   TheScreens().MissionEnd()->Show();
   EXPECT_EQ(TheScreens().MissionEnd()->TitleLabel.Caption(), "DEFEAT");
   Application().ProcessMessages();
@@ -458,7 +458,7 @@ TEST_F(Scores, ALostMissionReturnsToTheMenuWithoutTouchingTheTables) {
 
 TEST_F(Scores, StatisticsDuringPlayShowTheScoreWithoutTimeAndChangeNothingOnClose) {
   DecidedGame(5, 0, 3, 2500000);
-  TheScreens().MissionEnd()->Tag = 1;
+  TheScreens().MissionEnd()->Page = MissionEndPage::Statistics;
   std::string title;
   Later([&] {
     Application().ProcessMessages();
@@ -496,7 +496,7 @@ TEST_F(Scores, BrowsingShowsTheFirstTableSwitchesOnChoiceAndRebuildsTheWorldOnCl
     seen.afterChoice = TheScreens().ScoreTable()->Table()[1].Score;
     TheScreens().ScoreTable()->CloseButton.Click();
   });
-  TheScreens().ScoreTable()->Tag = 101;
+  TheScreens().ScoreTable()->From = ScoreTableFrom::Menu;
   TheScreens().ScoreTable()->ShowModal();
   EXPECT_EQ(seen.title, Scenarios[1].Title.Str());
   EXPECT_EQ(seen.count, 35);
@@ -584,7 +584,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   for (word id = 50; id < 110; id += 2) MissionLog[++e] = TMissionLogEntry{LogDestroyedUnit, id};
   for (word c : {3, 17, 40, 88}) MissionLog[++e] = TMissionLogEntry{LogRobbedBank, c};
   MissionLog[0].Value = static_cast<word>(e);
-  TheScreens().MissionEnd()->Tag = 0;
+  TheScreens().MissionEnd()->Page = MissionEndPage::MissionOver;
   TheScreens().MissionEnd()->Show();
   TheScreens().MissionEnd()->Repaint();
   SaveShot(TheScreens().MissionEnd(), "scores_end");
@@ -592,7 +592,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   EXPECT_EQ(shot.Canvas().Pixel(788, 301), clGreen);   // the profit bar, right of its amount
   EXPECT_EQ(shot.Canvas().Pixel(600, 72), clYellow);   // the line under (1)
   EXPECT_EQ(shot.Canvas().Pixel(32, 499), clYellow);   // the first bank's frame
-  EXPECT_EQ(Game.Score, ComputeMissionScore(Live, 0));
+  EXPECT_EQ(Game.Score, ComputeMissionScore(Live, false));
   // The score line along the bottom stays clear of the picture's credit beside it.
   TBitmap credit(800, 600);
   credit.Canvas().Brush.Color = clWhite;
@@ -610,7 +610,7 @@ TEST_F(Scores, TheEndScreenDrawsItsBlocksAndTheScoreTableItsRows) {
   TheScreens().MissionEnd()->Hide();
 
   WriteTable(108, {900, 500});
-  TheScreens().ScoreTable()->Tag = 1;
+  TheScreens().ScoreTable()->From = ScoreTableFrom::MissionEnd;
   Game.Score = 600;
   TheScreens().ScoreTable()->Show();
   TheScreens().ScoreTable()->Repaint();

@@ -38,7 +38,7 @@ class StationScreens : public ScreenTest {
   // Opens the purchase dialog, picks a type and presses BUY / IMPROVE.
   void Purchase(byte type) {
     TheScreens().StationPurchase()->Hide();
-    TheScreens().StationPurchase()->Tag = 0;
+    TheScreens().StationPurchase()->Bought = false;
     TheScreens().StationPurchase()->Show();
     Application().ProcessMessages();
     if (type != TheScreens().StationPurchase()->SelectedStationLevel) TheScreens().StationPurchase()->FormMouseDown(mbLeft, 0, 36 + 70 * (type - 1) + 50, 80);
@@ -62,7 +62,7 @@ class StationScreens : public ScreenTest {
 
 TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
   Purchase(1);
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
+  EXPECT_TRUE(TheScreens().StationPurchase()->Bought);
   const byte record = Countries[1].StationIndex;
   ASSERT_NE(record, 0);
   EXPECT_EQ(Game.Cash, 100000000 - 300000);
@@ -72,7 +72,7 @@ TEST_F(StationScreens, EstablishAndImproveKeepTheRecordAndChargeTheDifference) {
                  "economy_baku");
   Stations[record].Defence[3] = 0;  // worn down in a battle
   Purchase(2);
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
+  EXPECT_TRUE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Game.Cash, 100000000 - 600000);
   EXPECT_EQ(Countries[1].StationIndex, record);
   EXPECT_EQ(Stations[record].Type, 2);
@@ -100,7 +100,7 @@ TEST_F(StationScreens, AnImprovementThatReachesTheGoalWinsTheMission) {
 TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
   Game.Cash = StationPrice(Live, 1, 1, 0) - 1;
   Purchase(1);
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
+  EXPECT_FALSE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Countries[1].StationType, 0);
   Game.Cash = StationPrice(Live, 1, 1, 0);
   Purchase(1);
@@ -112,12 +112,12 @@ TEST_F(StationScreens, PurchaseRefusalsChangeNothing) {
   Game.Cash = 100000000;
   Game.CurrentCountry = 40;
   Purchase(1);
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 0);
+  EXPECT_FALSE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Game.Cash, 100000000);
   EXPECT_EQ(Countries[40].StationType, 0);
   Game.CurrentCountry = 1;
   Purchase(3);
-  EXPECT_EQ(TheScreens().StationPurchase()->Tag, 1);
+  EXPECT_TRUE(TheScreens().StationPurchase()->Bought);
   EXPECT_EQ(Countries[1].StationType, 3);
   const auto texts = adapters.dialogs.Texts();
   ASSERT_EQ(texts.size(), 2u);

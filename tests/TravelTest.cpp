@@ -77,7 +77,7 @@ struct TripScreens : ScreenView {
 struct TripAutopilot {
   ScreenAutopilot pilot;
   bool travel = true;
-  std::vector<int> flightTags, reportTags;
+  std::vector<int> flightLegs, reportDays;
   std::vector<int> dayAtFlight;
   int combats = 0, travelShows = 0;
   std::function<void()> duringFlight;
@@ -87,7 +87,7 @@ struct TripAutopilot {
       travel ? TheScreens().Travel()->TravelButton.Click() : TheScreens().Travel()->FormClick();
     });
     pilot.When([] { return TheScreens().Flight()->Visible() && TheScreens().Flight()->FlightStartTimer.Enabled(); }, [this] {
-      flightTags.push_back(TheScreens().Flight()->PhaseAndLeg);
+      flightLegs.push_back(TheScreens().Flight()->PhaseAndLeg);
       dayAtFlight.push_back(Game.Day * 1440 + Game.Hour * 60 + Game.Minute);
       if (duringFlight) duringFlight();
       TheScreens().Flight()->FlightStartTimerTimer();
@@ -99,7 +99,7 @@ struct TripAutopilot {
       TheScreens().Battle()->Close();
     });
     pilot.WhenShown(TheScreens().DayReport(), [this] {
-      reportTags.push_back(TheScreens().DayReport()->Days);
+      reportDays.push_back(TheScreens().DayReport()->Days);
       TheScreens().DayReport()->Close();
     });
   }
@@ -487,7 +487,7 @@ TEST_F(TravelWorld, ClickingACountryTravelsMovesTheClockRebuildsTheMarketAndRedr
   const int before = Minutes();
   QTest::mouseClick(TheScreens().Map()->ContainerWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.WorldX, c.WorldY));
   Application().ProcessMessages();
-  EXPECT_EQ(pilot.flightTags, (std::vector<int>{14}));
+  EXPECT_EQ(pilot.flightLegs, (std::vector<int>{14}));
   EXPECT_EQ(Game.CurrentCountry, dest);
   const int t = Game.FlightDays * 1440 + Game.FlightHours * 60 + Game.FlightMinutes;
   EXPECT_GT(t, 0);
@@ -512,11 +512,11 @@ TEST_F(TravelWorld, LostInterceptionEndsTheMissionWithoutArriving) {
   trip.departureCode = 54;
   trip.combatResult = -1;
   TravelTo(dest);
-  EXPECT_EQ(pilot.flightTags, (std::vector<int>{23}));
+  EXPECT_EQ(pilot.flightLegs, (std::vector<int>{23}));
   EXPECT_EQ(Game.CurrentCountry, here);
   EXPECT_FALSE(TheScreens().Map()->Visible());
   EXPECT_TRUE(TheScreens().MissionEnd()->Visible());
-  EXPECT_EQ(TheScreens().MissionEnd()->Tag, 0);
+  EXPECT_EQ(TheScreens().MissionEnd()->Page, MissionEndPage::MissionOver);
 }
 
 TEST_F(TravelWorld, ArrivalOutcome101MakesTheAgencyLeaveAndSkipsTheEnemyGroup) {
@@ -585,7 +585,7 @@ TEST_F(TravelWorld, AnEndOfDayFollowsATripExactlyWhenItCrossesMidnight) {
     TheScreens().Travel()->Destination = dest;
     TheScreens().Travel()->ComputeFlightTime();
     TravelTo(dest);
-    EXPECT_EQ(pilot.reportTags, c.reports);
+    EXPECT_EQ(pilot.reportDays, c.reports);
     Game.CurrentCountry = from;
   }
 }
@@ -610,7 +610,7 @@ TEST_F(TravelWorld, ClicksOnTheMapDuringTheFlightAreDropped) {
   TravelTo(dest);
   Application().ProcessMessages();
   EXPECT_EQ(pilot.travelShows, 0);
-  EXPECT_EQ(pilot.flightTags.size(), 1u);
+  EXPECT_EQ(pilot.flightLegs.size(), 1u);
   EXPECT_EQ(Game.CurrentCountry, dest);
 }
 
@@ -645,22 +645,22 @@ TEST_F(TravelWorld, FlightPictureCountsCargoPlanesAndOtherAircraftButNoHelicopte
   EXPECT_EQ(FlightPictureName(4), "RAV51.BMP");
 }
 
-TEST_F(TravelWorld, FlightPathsFollowTheirTagAndTakeNoRealTime) {
+TEST_F(TravelWorld, FlightPathsFollowTheirLegAndTakeNoRealTime) {
   struct Path {
-    int tag, start, end, interceptor;
+    int leg, start, end, interceptor;
   } paths[] = {{14, 20, 320, -1}, {22, 20, 170, 260}, {23, 20, 260, 350}, {32, 170, 320, -1},
                {33, 260, 500, -1}, {42, 170, 20, 260}, {43, 260, 20, 350}};
   for (const Path& p : paths) {
     const uint32_t ticks = clock.Ticks;
     QTimer::singleShot(0, [] { TheScreens().Flight()->FlightStartTimerTimer(); });
-    TheScreens().Flight()->Fly(p.tag);
+    TheScreens().Flight()->Fly(p.leg);
     EXPECT_FALSE(TheScreens().Flight()->Visible());
-    EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.tag;
-    EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.tag;
-    EXPECT_EQ(TheScreens().Flight()->InterceptorX, p.interceptor) << p.tag;
+    EXPECT_EQ(TheScreens().Flight()->PlaneStartX, p.start) << p.leg;
+    EXPECT_EQ(TheScreens().Flight()->PlaneEndX, p.end) << p.leg;
+    EXPECT_EQ(TheScreens().Flight()->InterceptorX, p.interceptor) << p.leg;
     // The busy waits ran on the test clock: about 40 ms a step, plus the interception's pause.
-    EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.tag % 10) * 25));
-    SaveScreenshot(*TheScreens().Flight()->Canvas().Image(), "kormak_flight_" + std::to_string(p.tag));
+    EXPECT_GE(clock.Ticks - ticks, uint32_t(FlightSteps(p.leg % 10) * 25));
+    SaveScreenshot(*TheScreens().Flight()->Canvas().Image(), "kormak_flight_" + std::to_string(p.leg));
   }
 }
 
@@ -702,7 +702,6 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
     Game.DialogCode = dc.code;
     Game.DialogArg1 = dc.arg1;
     Game.DialogArg2 = dc.arg2;
-    int answer = -1;
     QTimer::singleShot(0, [&] {
       TLabel* labels[5] = {&TheScreens().Message()->FirstLineLabel, &TheScreens().Message()->SecondLineLabel, &TheScreens().Message()->ThirdLineLabel, &TheScreens().Message()->FourthLineLabel, &TheScreens().Message()->FifthLineLabel};
       for (int k = 0; k < 5; ++k) EXPECT_EQ(labels[k]->Caption(), dc.lines[k]) << dc.code << " LB" << k + 1;
@@ -714,21 +713,19 @@ TEST_F(TravelWorld, CodedDialogComposesItsTextsAndButtonsPerCode) {
       else if (dc.yesNo) TheScreens().Message()->YesButton.Click();
       else TheScreens().Message()->OkButton.Click();
     });
-    TheScreens().Message()->ShowModal();
-    answer = TheScreens().Message()->Tag;
-    EXPECT_EQ(answer, dc.code == 10 ? 2 : dc.yesNo ? 1 : 0) << dc.code;
+    const DialogAnswer answer = TheScreens().Message()->Ask();
+    EXPECT_EQ(answer, dc.code == 10 ? DialogAnswer::No : dc.yesNo ? DialogAnswer::Yes : DialogAnswer::Ok) << dc.code;
   }
 }
 
 TEST_F(TravelWorld, SecondCodedNoticeNamesTheDestroyedStation) {
   Game.DialogArg1 = 26;
   Game.DialogArg2 = 5;
-  TheScreens().Notice()->Tag = 202;
   QTimer::singleShot(0, [] {
     EXPECT_EQ(TheScreens().Notice()->FirstLineLabel.Caption(), "Your " + Countries[26].Name.Str() + " Base is destroyed");
     TheScreens().Notice()->OkButton.Click();
   });
-  TheScreens().Notice()->ShowModal();
+  TheScreens().Notice()->Open(DialogCode::StationLost);
   EXPECT_FALSE(TheScreens().Notice()->Visible());
 }
 

@@ -29,7 +29,7 @@ class Tutorial : public ScreenTest {
     // would open that step as soon as this test shows the map.
     for (TTimer* t : {&TheScreens().Map()->TutorialTimer, &TheScreens().Market()->TutorialTimer, &TheScreens().Station()->TutorialTimer})
       t->SetEnabled(false);
-    TheScreens().Tutorial()->Tag = 0;
+    TheScreens().Tutorial()->Page = 0;
     Game.TutorialMode = 1;
     Settings.DisplayChecked = 1;  // the menu's first-run display check is not part of these tests
   }
@@ -41,8 +41,8 @@ class Tutorial : public ScreenTest {
     ScreenTest::TearDown();
   }
   // Opens the popup at a step as an opener does, but modelessly, so that clicks can be made here.
-  void Open(int tag) {
-    TheScreens().Tutorial()->Tag = tag;
+  void Open(int page) {
+    TheScreens().Tutorial()->Page = page;
     TheScreens().Tutorial()->Show();
     Application().ProcessMessages();
   }
@@ -68,7 +68,7 @@ struct TutorialClicker {
   explicit TutorialClicker(int maxClicks) : limit(maxClicks) {
     pilot.When([this] { return TheScreens().Tutorial()->Visible() && clicks < limit; }, [this] {
       ++clicks;
-      stepsClicked.push_back(TheScreens().Tutorial()->Tag);
+      stepsClicked.push_back(TheScreens().Tutorial()->Page);
       QTest::mouseClick(TheScreens().Tutorial()->ContainerWidget(), Qt::LeftButton, {}, QPoint(60, 120));
     });
   }
@@ -101,7 +101,7 @@ TEST_F(Tutorial, EachSequenceWalksItsStepsWithTheirPlacesAndSizes) {
       TheScreens().Tutorial()->FormClick();
       ASSERT_TRUE(TheScreens().Tutorial()->Visible()) << "after a click towards step " << e.step;
       EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, e.step);
-      EXPECT_EQ(TheScreens().Tutorial()->Tag, e.step);  // the painter copies the step into Tag
+      EXPECT_EQ(TheScreens().Tutorial()->Page, e.step);  // the painter copies the step into the page
       EXPECT_EQ(TheScreens().Tutorial()->Left(), e.left) << e.step;
       EXPECT_EQ(TheScreens().Tutorial()->Top(), e.top) << e.step;
       EXPECT_EQ(TheScreens().Tutorial()->Width(), e.width) << e.step;
@@ -141,16 +141,16 @@ TEST_F(Tutorial, StepTextsStayInsideThePopupAndClearOfThePortrait) {
 
 TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) {
   struct Case {
-    int tag, left, top;
+    int page, left, top;
     bool quit;
   };
   TheScreens().Tutorial()->SetPos(11, 22);
   const Case cases[] = {{5, 230, 182, false},  {26, 230, 182, true}, {20, 230, 182, true}, {25, 230, 182, true},
                         {30, 230, 182, false}, {33, 230, 182, false}, {55, 401, 100, false}, {60, 230, 182, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tag);
-    Open(c.tag);
-    EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, c.tag);
+    SCOPED_TRACE(c.page);
+    Open(c.page);
+    EXPECT_EQ(TheScreens().Tutorial()->TutorialStep, c.page);
     EXPECT_EQ(TheScreens().Tutorial()->Left(), c.left);
     EXPECT_EQ(TheScreens().Tutorial()->Top(), c.top);
     EXPECT_EQ(TheScreens().Tutorial()->QuitTutorialButton.Visible(), c.quit);
@@ -161,7 +161,7 @@ TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) 
   Open(25);
   TheScreens().Tutorial()->FormClick();
   TheScreens().Tutorial()->FormClick();
-  EXPECT_EQ(TheScreens().Tutorial()->Tag, 27);
+  EXPECT_EQ(TheScreens().Tutorial()->Page, 27);
   EXPECT_TRUE(TheScreens().Tutorial()->QuitTutorialButton.Visible());
   TheScreens().Tutorial()->Hide();
   Open(30);
@@ -172,7 +172,7 @@ TEST_F(Tutorial, OpenersPlaceThePopupAndShowTheQuitButtonOnlyOnTheMapsShowings) 
 TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow) {
   struct Case {
     int step;
-    int tagAfter;
+    int pageAfter;
     bool mapTimerOn;
     TCanvas* canvas;
     TPoint red;  // inside the arrow left on the screen below; (0, 0) = no arrow
@@ -195,7 +195,7 @@ TEST_F(Tutorial, ClosingStepsHandOnTheNextStepAndLeaveTheirHintsOnTheScreenBelow
     Open(c.step);
     TheScreens().Tutorial()->FormClick();
     EXPECT_FALSE(TheScreens().Tutorial()->Visible());
-    EXPECT_EQ(TheScreens().Tutorial()->Tag, c.tagAfter);
+    EXPECT_EQ(TheScreens().Tutorial()->Page, c.pageAfter);
     EXPECT_EQ(TheScreens().Map()->TutorialTimer.Enabled(), c.mapTimerOn);
     if (!c.canvas) continue;
     if (c.red.X) {
@@ -213,7 +213,7 @@ TEST_F(Tutorial, TheStationStepsShowTheTransferButtonAlone) {
   TheScreens().Station()->TransferPanel.Show();
   Open(42);
   TheScreens().Tutorial()->FormClick();
-  EXPECT_EQ(TheScreens().Tutorial()->Tag, 43);
+  EXPECT_EQ(TheScreens().Tutorial()->Page, 43);
   EXPECT_EQ(TheScreens().Station()->TransferUnitsButton.Caption(), "Transfer Units");
   EXPECT_FALSE(TheScreens().Station()->EscortPanel.Visible());
   EXPECT_FALSE(TheScreens().Station()->TransferPanel.Visible());
@@ -231,7 +231,7 @@ TEST_F(Tutorial, QuitAsksFirstAndNoChangesNothing) {
   ASSERT_EQ(adapters.dialogs.Texts(), std::vector<std::string>{"Are you sure you want to exit Tutorial?"});
   EXPECT_EQ(adapters.dialogs.Messages[0].Buttons, TMsgDlgButtons::mbYesNo);
   EXPECT_TRUE(TheScreens().Tutorial()->Visible());
-  EXPECT_EQ(TheScreens().Tutorial()->Tag, 21);
+  EXPECT_EQ(TheScreens().Tutorial()->Page, 21);
   EXPECT_EQ(Game.TutorialMode, 1);
   EXPECT_TRUE(TheScreens().Map()->Visible());
 
@@ -251,7 +251,7 @@ TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
   Application().ProcessMessages();
   {
     TutorialClicker clicker(2);
-    TheScreens().Tutorial()->Tag = 20;
+    TheScreens().Tutorial()->Page = 20;
     TheScreens().Map()->TutorialTimer.SetEnabled(true);
     TheScreens().Map()->TutorialTimerTimer();  // shows step 20 and returns when the popup has closed
     EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{20, 21}));
@@ -264,7 +264,7 @@ TEST_F(Tutorial, TheMapOpensItsStepsModallyAndStepSixtyEndsTheGame) {
 
   {
     TutorialClicker clicker(1);
-    TheScreens().Tutorial()->Tag = 60;
+    TheScreens().Tutorial()->Page = 60;
     TheScreens().Map()->TutorialTimer.SetEnabled(true);
     TheScreens().Map()->TutorialTimerTimer();
     EXPECT_EQ(clicker.stepsClicked, (std::vector<int>{60}));
@@ -343,7 +343,7 @@ TEST_F(Tutorial, PointerArrowsHaveTheirTipBaseAndOutline) {
 TEST_F(Tutorial, PaintedStepsShowTheirPicturesAndGuide) {
   for (int step : {5, 11, 32, 52}) {
     SCOPED_TRACE(step);
-    TheScreens().Tutorial()->Tag = step;
+    TheScreens().Tutorial()->Page = step;
     TheScreens().Tutorial()->SetBounds(410, 400, step == 32 ? 319 : 339, step == 32 ? 160 : 236);
     Open(step);
     TheScreens().Tutorial()->Repaint();

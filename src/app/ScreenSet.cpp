@@ -98,23 +98,11 @@ void ScreenSet::ShowMissionChoice() { missionChoice->Show(); }
 void ScreenSet::ShowCharacterScreen() { characterScreen->Show(); }
 void ScreenSet::ShowBriefing() { briefingScreen->ShowModal(); }
 void ScreenSet::ShowDisplayMode() { displayModeScreen->ShowModal(); }
-void ScreenSet::ShowScoreTable(ScoreTableFrom from) {
-  scoreTableScreen->Tag = static_cast<int>(from);
-  scoreTableScreen->ShowModal();
-}
-void ScreenSet::ShowScoreTableModeless(ScoreTableFrom from) {
-  scoreTableScreen->Tag = static_cast<int>(from);
-  scoreTableScreen->Show();
-}
+void ScreenSet::ShowScoreTable(ScoreTableFrom from) { scoreTableScreen->Open(from); }
+void ScreenSet::ShowScoreTableModeless(ScoreTableFrom from) { scoreTableScreen->OpenModeless(from); }
 void ScreenSet::ShowScoreMail() { scoreMailScreen->ShowModal(); }
-void ScreenSet::ShowMissionEnd(MissionEndPage page) {
-  missionEndScreen->Tag = static_cast<int>(page);
-  missionEndScreen->ShowModal();
-}
-void ScreenSet::ShowMissionEndModeless(MissionEndPage page) {
-  missionEndScreen->Tag = static_cast<int>(page);
-  missionEndScreen->Show();
-}
+void ScreenSet::ShowMissionEnd(MissionEndPage page) { missionEndScreen->Open(page); }
+void ScreenSet::ShowMissionEndModeless(MissionEndPage page) { missionEndScreen->OpenModeless(page); }
 bool ScreenSet::ChangeScreenMode(int32_t width, int32_t height, int32_t colours, int32_t bitsPerPixel) {
   return ::ChangeScreenMode(width, height, colours, bitsPerPixel);
 }
@@ -149,11 +137,7 @@ bool ScreenSet::AddNewsLine(const std::string& line) {
 void ScreenSet::ShowMarket() { marketScreen->ShowModal(); }
 void ScreenSet::ShowEscort() { escortScreen->ShowModal(); }
 void ScreenSet::ShowStation() { stationScreen->ShowModal(); }
-bool ScreenSet::BuyStationOnScreen() {
-  stationPurchaseScreen->Tag = 0;
-  stationPurchaseScreen->ShowModal();
-  return stationPurchaseScreen->Tag == 1;
-}
+bool ScreenSet::BuyStationOnScreen() { return stationPurchaseScreen->Ask(); }
 void ScreenSet::ShowStationsOverview() { stationsOverview->ShowModal(); }
 void ScreenSet::ShowNews() { newsWindow->ShowModal(); }
 void ScreenSet::ShowBattle() { battleScreen->ShowModal(); }
@@ -172,34 +156,17 @@ bool ScreenSet::AskUnitPurchase(const TItem& offer) {
   return buyUnitDialog->Ask(offer);
 }
 void ScreenSet::ShowPriceReport() { priceReport->ShowModal(); }
-// The animation keeps the last gain even when there is nothing to show for it.
-void ScreenSet::ShowProfit(int gain) {
-  profitAnimation->Tag = gain;
-  if (gain > 0) profitAnimation->Show();
-}
+void ScreenSet::ShowProfit(int gain) { profitAnimation->ShowGain(gain); }
 void ScreenSet::CloseProfit() {
   if (profitAnimation && profitAnimation->Visible()) profitAnimation->Close();
 }
 
-int ScreenSet::ShowCodedMessage() {
-  messageDialog->ShowModal();
-  return messageDialog->Tag;
-}
-EncounterAnswer ScreenSet::ShowEncounter() {
-  encounterDialog->Tag = 1;
-  encounterDialog->ShowModal();
-  return static_cast<EncounterAnswer>(encounterDialog->Tag);
-}
-void ScreenSet::ShowQuickHelp(HelpPage page) {
-  quickHelp->Tag = static_cast<int>(page);
-  quickHelp->ShowModal();
-}
-void ScreenSet::ShowTutorial(int page) {
-  tutorialPopup->Tag = page;
-  tutorialPopup->ShowModal();
-}
+DialogAnswer ScreenSet::ShowCodedMessage() { return messageDialog->Ask(); }
+EncounterAnswer ScreenSet::ShowEncounter() { return encounterDialog->AskEncounter(); }
+void ScreenSet::ShowQuickHelp(HelpPage page) { quickHelp->Open(page); }
+void ScreenSet::ShowTutorial(int page) { tutorialPopup->Open(page); }
 void ScreenSet::ShowTutorialAgain() { tutorialPopup->ShowModal(); }
-int ScreenSet::TutorialPage() { return tutorialPopup ? tutorialPopup->Tag : 0; }
+int ScreenSet::TutorialPage() { return tutorialPopup ? tutorialPopup->Page : 0; }
 bool ScreenSet::TutorialShowing() { return tutorialPopup && tutorialPopup->Visible(); }
 // A screen not yet made gets its timer on when it is made.
 void ScreenSet::StartTutorialTimers() {
@@ -225,10 +192,7 @@ void ScreenSet::ClearEncounterPayment() {
 }
 void ScreenSet::ShowHelpPage() { OpenHelpPage(); }
 
-void ScreenSet::ShowHeadquarters(HeadquartersPage page) {
-  developerHeadquarters->Tag = static_cast<int>(page);
-  developerHeadquarters->ShowModal();
-}
+void ScreenSet::ShowHeadquarters(HeadquartersPage page) { developerHeadquarters->Open(page); }
 void ScreenSet::ShowDeveloperService() { developerService->ShowModal(); }
 void ScreenSet::ShowDeveloperUnitList() { developerUnitList->ShowModal(); }
 

@@ -85,7 +85,7 @@ class ScreenSet : public Screens {
   void ShowProfit(int gain) override;
   void CloseProfit() override;
 
-  int ShowCodedMessage() override;
+  DialogAnswer ShowCodedMessage() override;
   EncounterAnswer ShowEncounter() override;
   void ShowQuickHelp(HelpPage page) override;
   void ShowTutorial(int page) override;

@@ -19,11 +19,8 @@ void ScreenView::ShowCoded(int) { TheScreens().ShowCodedMessage(); }
 
 bool ScreenView::AskBriefing(word code, byte country) {
   EncounterDialog* briefing = TheScreens().Encounter();
-  if (!briefing) return false;
-  briefing->Tag = code * 1000 + country;
-  briefing->ShowModal();
   // Only "Yes" starts the action; any other way of closing the briefing starts nothing.
-  return briefing->Tag == 2;
+  return briefing && briefing->AskBriefing(code, country);
 }
 
 void ScreenView::ShowFlight(int leg) {

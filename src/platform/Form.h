@@ -2,15 +2,16 @@
 //
 // A screen derives from TForm, holds its components as members, places them in its constructor and
 // binds their events to member handlers. It is created once, after the QApplication, and then only
-// shown and hidden; a modal screen hands its answer back in Tag. In short:
+// shown and hidden; a modal screen hands its answer back through a typed call of its own. In short:
 //
 //   class TravelDialog : public TForm {
 //    public:
 //     TButton TravelButton;
+//     bool TravelChosen = false;  // the answer, read after the modal showing
 //     TravelDialog() {
 //       SetClientSize(269, 250);
 //       TravelButton.Setup(this, 10, 210, 90, 25, "TRAVEL");
-//       TravelButton.OnClick = [this] { Tag = 0; Close(); };
+//       TravelButton.OnClick = [this] { TravelChosen = true; Close(); };
 //     }
 //     void FormPaint() override;  // draws on Canvas(), which keeps what is drawn
 //   };

@@ -1,4 +1,4 @@
-// The developers' headquarters screen: world statistics (Tag 1) and the trade tenders (Tag 2).
+// The developers' headquarters screen: world statistics and the trade tenders.
 #include "screens/DeveloperHeadquartersScreen.h"
 
 #include "screens/UnitTile.h"
@@ -144,12 +144,17 @@ DeveloperHeadquartersScreen::DeveloperHeadquartersScreen() {
   InitStatBoxes();
 }
 
+void DeveloperHeadquartersScreen::Open(HeadquartersPage page) {
+  Page = page;
+  ShowModal();
+}
+
 void DeveloperHeadquartersScreen::FormActivate() {
-  const bool tenders = Tag == 2;
+  const bool tenders = Page == HeadquartersPage::TradeTenders;
   NewTenderButton.SetVisible(tenders);
   ClearTendersButton.SetVisible(tenders);
   TenderList.SetVisible(tenders);
-  if (Tag == 1) {
+  if (Page == HeadquartersPage::Statistics) {
     InitStatBoxes();
     SortUnitsIntoBoxes();
   } else if (tenders) {
@@ -158,9 +163,9 @@ void DeveloperHeadquartersScreen::FormActivate() {
 }
 
 void DeveloperHeadquartersScreen::FormPaint() {
-  if (Tag == 1) {
+  if (Page == HeadquartersPage::Statistics) {
     DrawWorldStats();
-  } else if (Tag == 2) {
+  } else if (Page == HeadquartersPage::TradeTenders) {
     DrawDataPicture(Canvas(), 590, 460, "\\SLI\\SCR\\COMram.jpg");
   }
 }

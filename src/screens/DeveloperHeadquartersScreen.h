@@ -1,4 +1,4 @@
-// The developers' headquarters screen: world statistics (Tag 1) and the trade tenders (Tag 2).
+// The developers' headquarters screen: world statistics and the trade tenders.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "screens/Screens.h"
 
 // One statistics box: a grid of cells that holds the owned-unit slots sorted into it.
 struct TStatBox {
@@ -29,6 +30,11 @@ std::vector<std::string> TenderLines();
 class DeveloperHeadquartersScreen : public TForm {
  public:
   DeveloperHeadquartersScreen();
+
+  // Shows the page modally.
+  void Open(HeadquartersPage page);
+  // The page the next showing sets up; none until one is given.
+  HeadquartersPage Page{};
 
   TButton NewTenderButton, ClearTendersButton;
   TListBox TenderList;

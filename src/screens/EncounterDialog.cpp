@@ -126,6 +126,22 @@ std::string EncounterDialog::ActionPictureName(int code) {
   }
 }
 
+EncounterAnswer EncounterDialog::AskEncounter() {
+  ActionCode = 0;
+  ActionCountry = 0;
+  Answer = EncounterAnswer::Fight;
+  ShowModal();
+  return Answer;
+}
+
+bool EncounterDialog::AskBriefing(word code, byte country) {
+  ActionCode = code;
+  ActionCountry = country;
+  BriefingAccepted = false;
+  ShowModal();
+  return BriefingAccepted;
+}
+
 void EncounterDialog::FormActivate() {
   for (int i = 1; i <= 5; ++i) {
     lines_[i].clear();
@@ -135,7 +151,7 @@ void EncounterDialog::FormActivate() {
   NoButton.Hide();
   BriefingYesButton.Hide();
   BriefingNoButton.Hide();
-  briefing_ = Tag / 1000 >= 37;
+  briefing_ = ActionCode >= 37;
   if (!briefing_) {
     Avoided = false;
     Page = 1;
@@ -159,8 +175,8 @@ void EncounterDialog::FormPaint() {
     if (Page == 2) ShowFightPage();
     else if (Page == 3) ShowYieldPage();
   } else {
-    DrawEncounterPicture(ActionPictureName(Tag / 1000));
-    DrawActionBriefing(Tag / 1000);
+    DrawEncounterPicture(ActionPictureName(ActionCode));
+    DrawActionBriefing(ActionCode);
   }
 }
 
@@ -437,23 +453,23 @@ void EncounterDialog::OkButtonClick() {
 void EncounterDialog::CloseEncounterIfDone() {
   if (YesButton.Visible() || NoButton.Visible()) return;
   // A briefing dismissed without "Yes" or "No" counts as "No".
-  if (briefing_) Tag = 1;
-  else if (Avoided) Tag = 100;
+  if (briefing_) BriefingAccepted = false;
+  else if (Avoided) Answer = EncounterAnswer::Avoided;
   Close();
 }
 
 void EncounterDialog::BriefingYesButtonClick() {
-  Tag = 2;
+  BriefingAccepted = true;
   Close();
 }
 
 void EncounterDialog::BriefingNoButtonClick() {
-  Tag = 1;
+  BriefingAccepted = false;
   Close();
 }
 
 void EncounterDialog::DrawActionBriefing(int code) {
-  const std::string country = CountryName(Tag % 1000);
+  const std::string country = CountryName(ActionCountry);
   std::string T[8];
   int gap = 100;
   switch (code) {

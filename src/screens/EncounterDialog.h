@@ -6,14 +6,27 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "screens/Screens.h"
 
-// Encounter (Tag 1, shown by the battle screen): afterwards Tag 100 means the encounter ended
-// without a battle, anything else that the battle goes on.
-// Action briefing (Tag code * 1000 + country, code 37, 47 or 48): afterwards Tag 2 is "Yes",
-// anything else "No".
+// The encounter (shown by the battle screen): it ends avoided, without a battle, or the battle goes on.
+// The briefing of a country action (code 37, 47 or 48 in a country): only "Yes" starts it.
 class EncounterDialog : public TForm {
  public:
   EncounterDialog();
+
+  // Shows the encounter of Played().encounter modally: Avoided when it ended without a battle,
+  // Fight otherwise, whichever way the dialog was closed.
+  EncounterAnswer AskEncounter();
+  // Shows the briefing of action code in country modally: true only for "Yes".
+  bool AskBriefing(word code, byte country);
+
+  // What the next showing is: an encounter while ActionCode is below 37, else the briefing of that
+  // action in ActionCountry.
+  word ActionCode = 0;
+  byte ActionCountry = 0;
+  // The answers of the last showing.
+  EncounterAnswer Answer = EncounterAnswer::Fight;
+  bool BriefingAccepted = false;
 
   TLabel FirstLineLabel, SecondLineLabel, ThirdLineLabel, FourthLineLabel, FifthLineLabel;
   TButton YesButton, NoButton, OkButton;
@@ -50,7 +63,7 @@ class EncounterDialog : public TForm {
 
   // State between its showings.
   byte Page = 1;                // 1 the question, 2 the fight, 3 the encounter avoided
-  bool Avoided = false;         // the avoided page is up: closing it answers Tag 100
+  bool Avoided = false;         // the avoided page is up: closing it answers Avoided
   bool UnitCheckAsked = false;  // the "no units to deploy" question was asked
   bool PaymentDone = false;     // the encounter was yielded (paid, finished); the battle screen clears it
 

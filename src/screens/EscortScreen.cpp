@@ -204,7 +204,7 @@ void EscortScreen::RepairButtonClick() {
   PlayClickSound();
   const byte slot = EscortSelectedSlot;
   RepairQuestion(Played(), slot);
-  if (Navigator().ShowCodedMessage() != 1) return;
+  if (Navigator().ShowCodedMessage() != DialogAnswer::Yes) return;
   const ActionAnswer done = RepairUnit(Played(), slot);
   if (!done.Done()) {
     ShowMessage(done.message);
@@ -222,9 +222,9 @@ void EscortScreen::SellButtonClick() {
   const byte slot = EscortSelectedSlot;
   const SaleAsk ask = UnitSaleQuestion(Played(), slot);
   if (ask.dialog.code == 0) return;
-  const int answer = Navigator().ShowCodedMessage();
+  const DialogAnswer answer = Navigator().ShowCodedMessage();
   // Only "YES" sells: a question closed any other way sells nothing.
-  if (!ask.question || answer != 1) return;
+  if (!ask.question || answer != DialogAnswer::Yes) return;
   const byte sold = EscortSelected;
   EscortSelected = 0;
   EscortSelectedSlot = 0;

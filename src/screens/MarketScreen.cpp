@@ -236,7 +236,12 @@ void MarketScreen::SetUpOfferGrid() {
 
 void MarketScreen::FillOfferRow(int row, const TItem& it) {
   OfferGrid.SetCell(1, row, KindName(Played(), it.Category, it.Kind));
-  OfferGrid.SetCell(2, row, it.Name.Str() + (Settings.ReleaseMode == 0 ? " " + std::to_string(it.Id) : std::string()));
+  std::string name = it.Name.Str();
+  if (Settings.ReleaseMode == 0) {  // developers see the catalogue id
+    name += ' ';
+    name += std::to_string(it.Id);
+  }
+  OfferGrid.SetCell(2, row, name);
   OfferGrid.SetCell(3, row, RankStars(it.Rank));
   OfferGrid.SetCell(4, row, FormatMoney(it.Price));
   OfferGrid.SetCell(5, row,

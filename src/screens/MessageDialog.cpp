@@ -77,10 +77,15 @@ MessageDialog::MessageDialog() {
   AboutMemo.Hide();
 }
 
+DialogAnswer MessageDialog::Ask() {
+  ShowModal();
+  return Answer;
+}
+
 void MessageDialog::FormActivate() {
   const int32_t code = Played().game.DialogCode;
   AboutMemo.SetVisible(code == DialogCode::About);
-  Tag = 0;
+  Answer = DialogAnswer::Ok;
   for (TLabel* l : {&FirstLineLabel, &SecondLineLabel, &ThirdLineLabel, &FourthLineLabel, &FifthLineLabel, &FooterLabel}) l->SetCaption("");
   YesButton.SetCaption("YES");
   YesButton.Show();
@@ -155,13 +160,13 @@ void MessageDialog::FormPaint() {
 
 void MessageDialog::YesButtonClick() {
   PlayClickSound();
-  Tag = 1;
+  Answer = DialogAnswer::Yes;
   Close();
 }
 
 void MessageDialog::NoButtonClick() {
   PlayClickSound();
-  Tag = 2;
+  Answer = DialogAnswer::No;
   Close();
 }
 

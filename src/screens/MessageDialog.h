@@ -4,11 +4,17 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "screens/Screens.h"
 
-// Set Game.DialogCode, DialogArg1, DialogArg2, show modally, read Tag: 1 "YES", 2 "NO", 0 "OK".
+// Set Game.DialogCode, DialogArg1, DialogArg2, then Ask.
 class MessageDialog : public TForm {
  public:
   MessageDialog();
+
+  // Shows the dialog modally and gives its answer; a dialog closed without "YES" or "NO" answers "OK".
+  DialogAnswer Ask();
+  // The answer of the last showing, "OK" from its start until a button is pressed.
+  DialogAnswer Answer = DialogAnswer::Ok;
 
   TLabel FirstLineLabel, SecondLineLabel, ThirdLineLabel, FourthLineLabel, FifthLineLabel, FooterLabel;
   TButton YesButton, NoButton, OkButton;

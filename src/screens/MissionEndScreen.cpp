@@ -78,17 +78,27 @@ MissionEndScreen::MissionEndScreen() {
   QuickHelpButton.OnClick = [this] { QuickHelpButtonClick(); };
 }
 
-void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Played(), Tag)); }
+void MissionEndScreen::Open(MissionEndPage page) {
+  Page = page;
+  ShowModal();
+}
+
+void MissionEndScreen::OpenModeless(MissionEndPage page) {
+  Page = page;
+  Show();
+}
+
+void MissionEndScreen::FormActivate() { TitleLabel.SetCaption(MissionEndTitle(Played(), Statistics())); }
 
 void MissionEndScreen::MinimizeButtonClick() { Application().Minimize(); }
 
 void MissionEndScreen::QuickHelpButtonClick() { Navigator().ShowQuickHelp(HelpPage::MissionEnd); }
 
 void MissionEndScreen::FormClose() {
-  if (Tag != 0) return;  // the statistics: the map is still open beneath
+  if (Page != MissionEndPage::MissionOver) return;  // the statistics: the map is still open beneath
   if (Won()) {
     // Computed again here: the table must never receive a score from an older paint.
-    Played().game.Score = ComputeMissionScore(Played(), 0);
+    Played().game.Score = ComputeMissionScore(Played(), false);
     Navigator().ShowScoreTableModeless(ScoreTableFrom::MissionEnd);
     return;
   }
@@ -101,7 +111,7 @@ void MissionEndScreen::FormClose() {
 
 void MissionEndScreen::FormPaint() {
   // The score first, so that a picture that fails to load cannot leave it stale.
-  Played().game.Score = ComputeMissionScore(Played(), Tag);
+  Played().game.Score = ComputeMissionScore(Played(), Statistics());
   DrawDataPicture(Canvas(), 0, 0, "\\SLI\\SCR\\FULL\\grad3.JPG");
   DrawMissionStatistics();
   DrawImageCredit(5, 587, Canvas(), clBlue, clNavy, 1);
@@ -231,7 +241,7 @@ void MissionEndScreen::DrawMissionStatistics() {
 
   // The score line.
   const std::string line = "SCORE = (5) " + FormatMoney(f.Profit) + "/10.000 + " + "(6) " +
-                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Played(), Tag) + " = " +
+                           FormatMoney(Saturate32(f.Destroyed)) + "/100.000  " + MissionTimeText(Played(), Statistics()) + " = " +
                            std::to_string(Played().game.Score);
   SetPainterFont(c, "ARIAL", 11, clYellow, fsBold);
   Shadowed(c, 400 - c.TextWidth(line) / 2, 580, line, clYellow, 11, fsBold);

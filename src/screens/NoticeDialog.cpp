@@ -30,13 +30,18 @@ NoticeDialog::NoticeDialog() {
   SetDialogKeys({&OkButton}, {&OkButton});
 }
 
+void NoticeDialog::Open(DialogCode notice) {
+  Notice = notice;
+  ShowModal();
+}
+
 void NoticeDialog::FormActivate() {
   FirstLineLabel.SetCaption("");
   SecondLineLabel.SetCaption("");
-  if (Tag == 201) {
+  if (Notice == DialogCode::Defeat) {
     FirstLineLabel.SetCaption("You are dead.");
     SecondLineLabel.SetCaption("End of Mission.");
-  } else if (Tag == 202) {
+  } else if (Notice == DialogCode::StationLost) {
     const int32_t c = Played().game.DialogArg1, t = Played().game.DialogArg2;
     FirstLineLabel.SetCaption("Your " + (c >= 1 && c <= MaxCountries ? Played().countries[c].Name.Str() : std::string()) + " " +
                    (t >= 1 && t <= 5 ? Played().stationTypes[t].Name.Str() : std::string()) + " is destroyed");

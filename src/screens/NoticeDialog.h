@@ -3,12 +3,18 @@
 
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "state/Codes.h"
 
-// Tag chooses the notice: 201 the character died, 202 a station was destroyed (Game.DialogArg1
-// its country, DialogArg2 its type). "OK" closes it.
+// The notice of the character's death (DialogCode::Defeat) or of a destroyed station
+// (DialogCode::StationLost, Game.DialogArg1 its country, DialogArg2 its type). "OK" closes it.
 class NoticeDialog : public TForm {
  public:
   NoticeDialog();
+
+  // Shows the notice modally.
+  void Open(DialogCode notice);
+  // The notice the next showing writes; none until one is given, and any other code writes nothing.
+  DialogCode Notice{};
 
   TLabel FirstLineLabel, SecondLineLabel;
   TButton OkButton;

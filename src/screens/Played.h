@@ -2,7 +2,6 @@
 #pragma once
 
 #include "state/Campaign.h"
-#include "screens/Played.h"
 
 Campaign& Played();
 void SetPlayed(Campaign* campaign);

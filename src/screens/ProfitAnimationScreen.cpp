@@ -83,6 +83,11 @@ ProfitAnimationScreen::ProfitAnimationScreen() {
   CloseTimer.SetEnabled(true);
 }
 
+void ProfitAnimationScreen::ShowGain(int32_t gain) {
+  Gain = gain;
+  if (gain > 0) Show();
+}
+
 void ProfitAnimationScreen::FormPaint() {
   TJPEGImage background;
   if (TryLoadJpeg(background, DataPath("\\SLI\\SCR\\LOV\\bigDOL.JPG"))) Canvas().Draw(0, 0, background);
@@ -98,7 +103,7 @@ void ProfitAnimationScreen::CloseTimerTimer() {
 void ProfitAnimationScreen::DrawProfitNotes() {
   TCanvas& c = Canvas();
   const int w = Width();
-  const TProfitNotes n = ProfitNotesFor(Tag);
+  const TProfitNotes n = ProfitNotesFor(Gain);
   auto row = [&](const std::string& name, int count, int y) {
     if (name.empty() || count <= 0) return;
     TJPEGImage note;
@@ -111,7 +116,7 @@ void ProfitAnimationScreen::DrawProfitNotes() {
   };
   row(n.First, n.FirstCount, 3);
 
-  const std::string text = ProfitText(Tag);
+  const std::string text = ProfitText(Gain);
   SetPainterFont(c, "ARIAL", 12, clBlack, fsBold);
   c.Brush.Style = bsClear;
   const int x = (w - c.TextWidth(text)) / 2;
@@ -120,5 +125,5 @@ void ProfitAnimationScreen::DrawProfitNotes() {
   c.Font.Color = clLime;
   c.TextOut(x, 5, text);
 
-  if (Tag / 10 * 10 > 100) row(n.Second, n.SecondCount, 68);
+  if (Gain / 10 * 10 > 100) row(n.Second, n.SecondCount, 68);
 }

@@ -21,10 +21,15 @@ TProfitNotes ProfitNotesFor(int32_t amount);
 // "Profit: " and the amount, at most 22 characters.
 std::string ProfitText(int32_t amount);
 
-// Shown modelessly with Tag = the rise; it closes at its timer's next tick or on a click.
+// Shown modelessly for a rise; it closes at its timer's next tick or on a click.
 class ProfitAnimationScreen : public TForm {
  public:
   ProfitAnimationScreen();
+
+  // Takes the rise and shows it when there is one; a rise of nothing is kept but not shown.
+  void ShowGain(int32_t gain);
+  // The rise shown, or kept from the last sale.
+  int32_t Gain = 0;
 
   // Runs every 7000 ms from start-up and is never restarted, so a showing lasts 0 to 7 seconds.
   TTimer CloseTimer;

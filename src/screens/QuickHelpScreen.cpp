@@ -1,28 +1,28 @@
-// The quick help: its pages by Tag, the close on a click and the way to the full help page.
+// The quick help: its pages, the close on a click and the way to the full help page.
 #include "screens/QuickHelpScreen.h"
 
 #include "screens/SharedPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
-std::string QuickHelpPicture(int tag) {
-  switch (tag) {
-    case 1: return "\\HELP\\QHELPmap.gif";
-    case 2: return "\\HELP\\QHELPcom.gif";
-    case 3: return "\\HELP\\QHELPbuy.gif";
-    case 4: return "\\HELP\\QHELPstats.gif";
-    case 5: return "\\HELP\\QHELPbase.gif";
+std::string QuickHelpPicture(HelpPage page) {
+  switch (page) {
+    case HelpPage::Map: return "\\HELP\\QHELPmap.gif";
+    case HelpPage::Battle: return "\\HELP\\QHELPcom.gif";
+    case HelpPage::Market: return "\\HELP\\QHELPbuy.gif";
+    case HelpPage::MissionEnd: return "\\HELP\\QHELPstats.gif";
+    case HelpPage::Station: return "\\HELP\\QHELPbase.gif";
     default: return "";
   }
 }
 
-TColor QuickHelpColour(int tag, TColor keep) {
-  switch (tag) {
-    case 1:
-    case 3: return clNavy;
-    case 2:
-    case 4:
-    case 5: return clYellow;
+TColor QuickHelpColour(HelpPage page, TColor keep) {
+  switch (page) {
+    case HelpPage::Map:
+    case HelpPage::Market: return clNavy;
+    case HelpPage::Battle:
+    case HelpPage::MissionEnd:
+    case HelpPage::Station: return clYellow;
     default: return keep;
   }
 }
@@ -42,15 +42,20 @@ QuickHelpScreen::QuickHelpScreen() {
   SetDialogKeys({}, {}, true);
 }
 
+void QuickHelpScreen::Open(HelpPage page) {
+  Page = page;
+  ShowModal();
+}
+
 void QuickHelpScreen::FormActivate() {
   PageImage.SetBounds(3, 3, 700, 525);
-  const std::string page = QuickHelpPicture(Tag);
+  const std::string page = QuickHelpPicture(Page);
   // A page that cannot be read is reported once and leaves the frame empty, not the page before.
   if (!page.empty() && !DrawOrReportPicture([&] { PageImage.LoadFromFile(DataPath(page)); })) PageImage.Clear();
 }
 
 void QuickHelpScreen::FormPaint() {
-  const TColor colour = QuickHelpColour(Tag, Color);
+  const TColor colour = QuickHelpColour(Page, Color);
   if (colour != Color) {
     // The repaint has already erased with the old colour: the frame takes the new one now.
     Color = colour;

@@ -5,20 +5,25 @@
 
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "screens/Screens.h"
 
-// The picture of a quick-help page under the data folder, "" for a Tag that has none.
-std::string QuickHelpPicture(int tag);
-// The form colour of a page; keep for a Tag that has none.
-TColor QuickHelpColour(int tag, TColor keep);
+// The picture of a quick-help page under the data folder, "" for a value that is no page.
+std::string QuickHelpPicture(HelpPage page);
+// The form colour of a page; keep for a value that is no page.
+TColor QuickHelpColour(HelpPage page, TColor keep);
 
 // Opens the full help page with the desktop's browser; a plain message names the page when that fails.
 void OpenHelpPage();
 
-// Shown modally with Tag 1 (map), 2 (combat), 3 (market), 4 (end of mission) or 5 (station); a
-// click closes it.
+// Shown modally with the page of the screen that asked; a click closes it.
 class QuickHelpScreen : public TForm {
  public:
   QuickHelpScreen();
+
+  // Shows the page modally.
+  void Open(HelpPage page);
+  // The page the next showing loads; none until one is given.
+  HelpPage Page{};
 
   TImage PageImage;
   TSpeedButton MoreHelpButton;

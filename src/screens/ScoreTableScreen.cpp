@@ -73,9 +73,19 @@ void ScoreTableScreen::ShowMissionTable(byte m) {
   LoadScoreTable(tableNo_, table_);
 }
 
+void ScoreTableScreen::Open(ScoreTableFrom from) {
+  From = from;
+  ShowModal();
+}
+
+void ScoreTableScreen::OpenModeless(ScoreTableFrom from) {
+  From = from;
+  Show();
+}
+
 void ScoreTableScreen::FormActivate() {
   FillScoreTableList();
-  const bool insert = Tag != 101 && MissionInUse(Played(), Played().game.ScenarioIndex);
+  const bool insert = From != ScoreTableFrom::Menu && MissionInUse(Played(), Played().game.ScenarioIndex);
   if (!insert) {
     // Browsing (or a mission without a table): the first mission's table, nothing entered.
     TableComboBox.SetItemIndex(0);

@@ -7,13 +7,20 @@
 #include "game/GameState.h"
 #include "platform/Components.h"
 #include "platform/Form.h"
+#include "screens/Screens.h"
 #include "shell/ScoreTableFiles.h"
 
-// Tag 101: browse the tables (modal, from the menu); any other Tag: enter Game.Score into the table
-// of mission Game.ScenarioIndex (modeless, after a won mission). Closing returns to the menu.
+// From the menu: browse the tables (modal). After a won mission: enter Game.Score into the table of
+// mission Game.ScenarioIndex (modeless). Closing returns to the menu.
 class ScoreTableScreen : public TForm {
  public:
   ScoreTableScreen();
+
+  // Shows the table modally, or modelessly, as opened from where.
+  void Open(ScoreTableFrom from);
+  void OpenModeless(ScoreTableFrom from);
+  // Where the showing was opened from, kept for the next one unless it is given another.
+  ScoreTableFrom From = ScoreTableFrom::MissionEnd;
 
   TLabel TitleShadowLabel, TitleLabel, MissionNameLabel;
   TComboBox TableComboBox;

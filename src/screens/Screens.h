@@ -23,6 +23,9 @@ enum class ScoreTableFrom : int { MissionEnd = 1, Menu = 101 };
 // How the encounter dialog was left.
 enum class EncounterAnswer : int { Closed = 0, Fight = 1, Refused = 2, Avoided = 100 };
 
+// The coded message dialog's answer: "OK" on a notice (and whatever closed it otherwise), "YES" or "NO".
+enum class DialogAnswer : int { Ok = 0, Yes = 1, No = 2 };
+
 // Every call has a default that shows nothing and answers the first choice, as the play view's do.
 class Screens {
  public:
@@ -83,7 +86,7 @@ class Screens {
   virtual void CloseProfit() {}
 
   // Dialogs shared by every screen.
-  virtual int ShowCodedMessage() { return 0; }  // the coded dialog's answer: 1 "YES", 2 "NO", 0 "OK"
+  virtual DialogAnswer ShowCodedMessage() { return DialogAnswer::Ok; }
   virtual EncounterAnswer ShowEncounter() { return EncounterAnswer::Closed; }
   virtual void ShowQuickHelp(HelpPage /*page*/) {}
   virtual void ShowTutorial(int /*page*/) {}

@@ -167,6 +167,12 @@ void StationPurchaseScreen::FormMouseDown(TMouseButton, TShiftState, int x, int 
   DrawInfoBlock(k);
 }
 
+bool StationPurchaseScreen::Ask() {
+  Bought = false;
+  ShowModal();
+  return Bought;
+}
+
 void StationPurchaseScreen::BuyButtonClick() {
   PlayClickSound();
   const StationResult r = BuyStation(Played(), SelectedStationLevel);
@@ -175,7 +181,7 @@ void StationPurchaseScreen::BuyButtonClick() {
     return;
   }
   Navigator().MapStationButtonOn();
-  Tag = 1;
+  Bought = true;
   Close();
 }
 

@@ -14,10 +14,14 @@
 // The type 1..5 whose picture square holds (x, y), edges included; 0 for none.
 byte StationTypeAt(int x, int y);
 
-// Tag in 0; Tag out 1 when a station was established or improved, 0 otherwise.
 class StationPurchaseScreen : public TForm {
  public:
   StationPurchaseScreen();
+
+  // Shows the purchase modally: true when a station was established or improved.
+  bool Ask();
+  // Whether "BUY" established or improved a station since the showing began.
+  bool Bought = false;
 
   TLabel TitleLabel;
   TButton BuyButton, CancelButton;

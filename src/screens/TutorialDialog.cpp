@@ -337,12 +337,17 @@ TutorialDialog::TutorialDialog() {
   QuitTutorialButton.OnClick = [this] { QuitTutorialButtonClick(); };
 }
 
+void TutorialDialog::Open(int page) {
+  Page = page;
+  ShowModal();
+}
+
 void TutorialDialog::FormActivate() {
   // The quit button belongs to the map's showings only; it keeps this state while the showing lasts.
-  QuitTutorialButton.SetVisible(Tag >= 10 && Tag <= 29);
-  if (Tag == 30) FillBox(Canvas(), Rect(0, 0, Width(), Height()), clGray);
-  TutorialStep = static_cast<byte>(Tag);
-  switch (Tag) {
+  QuitTutorialButton.SetVisible(Page >= 10 && Page <= 29);
+  if (Page == 30) FillBox(Canvas(), Rect(0, 0, Width(), Height()), clGray);
+  TutorialStep = static_cast<byte>(Page);
+  switch (Page) {
     case 5: case 10: case 20: case 30: case 40: case 50: case 60:
       SetPos((TApplication::ScreenWidth - Width()) / 2, (TApplication::ScreenHeight - Height()) / 2);
       break;
@@ -357,7 +362,7 @@ void TutorialDialog::FormPaint() {
   FillBox(c, Rect(0, 0, w, h), clBlack);
   FillBox(c, Rect(0, 0, w - 2, h - 2), clGray);
   DrawTutorialLabel(2, 2, c);
-  Tag = TutorialStep;
+  Page = TutorialStep;
   DrawTutorialStep(TutorialStep);
   if (const word guide = TutorialGuide(TutorialStep)) {
     TJPEGImage portrait;
@@ -419,7 +424,7 @@ void TutorialDialog::MoveOn(int left, int top, byte next) {
 }
 
 void TutorialDialog::FormClick() {
-  switch (Tag) {
+  switch (Page) {
     case 5: MoveOn(Left(), Top(), 10); break;
     case 10: MoveOn(160, 40, 11); break;
     case 11: MoveOn(160, 25, 12); break;
@@ -428,7 +433,7 @@ void TutorialDialog::FormClick() {
       Close();
       Delay(100);
       Navigator().DrawTutorialHints(13);
-      Tag = 20;
+      Page = 20;
       break;
     case 20: MoveOn(Left(), Top(), 21); break;
     case 21:
@@ -458,7 +463,7 @@ void TutorialDialog::FormClick() {
       Close();
       Navigator().DrawTutorialHints(34);
       SwitchMapTimerOn();
-      Tag = 35;
+      Page = 35;
       break;
     case 35:
       Close();
@@ -475,7 +480,7 @@ void TutorialDialog::FormClick() {
       Close();
       Navigator().DrawTutorialHints(43);
       SwitchMapTimerOn();
-      Tag = 50;
+      Page = 50;
       break;
     case 50: MoveOn(456, 10, 51); break;
     case 51: MoveOn(456, 10, 52); break;
@@ -485,7 +490,7 @@ void TutorialDialog::FormClick() {
     case 56:
       SwitchMapTimerOn();
       Close();
-      Tag = 60;
+      Page = 60;
       break;
     case 60:
       Delay(50);

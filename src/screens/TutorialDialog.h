@@ -33,14 +33,19 @@ TRect TutorialPortraitBox(byte step, int popupWidth);
 // The catalogue id of the guide shown on a step (400 Amanda .. 406 Marina); 0 outside the ranges.
 word TutorialGuide(byte step);
 
-// The popup. Its Tag holds the step: openers set it before ShowModal, the painter copies the step
-// shown into it, and the last click of a sequence sets the step the next opener waits for.
+// The popup, at a page of the tutorial's steps.
 class TutorialDialog : public TForm {
  public:
   TutorialDialog();
 
+  // Shows the popup modally at a page.
+  void Open(int page);
+
   TSpeedButton QuitTutorialButton;
-  // The step on the popup: taken from Tag on activation, advanced by clicks.
+  // The tutorial's page: openers set it before showing, the painter copies the step shown into it,
+  // and the last click of a sequence sets the page the next opener waits for.
+  int Page = 0;
+  // The step on the popup: taken from Page on activation, advanced by clicks.
   byte TutorialStep = 0;
 
   void FormActivate() override;

@@ -48,15 +48,15 @@ int32_t MissionTimeTerm(const Campaign& c) {
   return std::max<int32_t>(0, 5 * (24 * static_cast<int32_t>(c.game.DeadlineDay) - h));
 }
 
-int32_t ComputeMissionScore(const Campaign& c, int tag) {
+int32_t ComputeMissionScore(const Campaign& c, bool statistics) {
   const TMissionFigures f = ComputeMissionFigures(c);
   int64_t score = f.Profit / 10000 + f.Destroyed / 100000;
-  if (tag == 0 && Won(c)) score += MissionTimeTerm(c);
+  if (!statistics && Won(c)) score += MissionTimeTerm(c);
   return Saturate32(score);
 }
 
-std::string MissionTimeText(const Campaign& c, int tag) {
-  if (tag != 0 || !Won(c)) return std::string();
+std::string MissionTimeText(const Campaign& c, bool statistics) {
+  if (statistics || !Won(c)) return std::string();
   const int32_t t = MissionTimeTerm(c);
   if (c.game.GoalType == GoalType::Profit) return "- (Time Penalty)" + std::to_string(std::abs(t));
   return "+(Time Bonus:)" + std::to_string(t);
@@ -70,8 +70,8 @@ std::string MissionTimeLine(byte goalType, word deadlineDay) {
   }
 }
 
-std::string MissionEndTitle(const Campaign& c, int tag) {
-  if (tag == 1) return "STATISTICS";
+std::string MissionEndTitle(const Campaign& c, bool statistics) {
+  if (statistics) return "STATISTICS";
   if (c.game.MissionResult == MissionResult::Won)
     return c.game.GoalType == GoalType::Deadline ? "END OF MISSION" : "VICTORY";
   if (c.game.MissionResult == MissionResult::Lost) return "DEFEAT";

@@ -31,11 +31,12 @@ TMissionFigures ComputeMissionFigures(const Campaign& c);
 int32_t HoursPlayed(const Campaign& c);
 // The time term: 3 points off an hour for a quick profit, else 5 points for every hour left (never below 0).
 int32_t MissionTimeTerm(const Campaign& c);
-// The score: (5) div 10000 + (6) div 100000, plus the time term only for the end screen (tag 0) of a won mission.
-int32_t ComputeMissionScore(const Campaign& c, int tag);
+// The score: (5) div 10000 + (6) div 100000, plus the time term only for the end of a won mission, never
+// for the statistics shown during play.
+int32_t ComputeMissionScore(const Campaign& c, bool statistics);
 // "- (Time Penalty)90", "+(Time Bonus:)240", or empty when no time term counts.
-std::string MissionTimeText(const Campaign& c, int tag);
+std::string MissionTimeText(const Campaign& c, bool statistics);
 // The text under "Mission Time:" for a goal type; empty for those that have none.
 std::string MissionTimeLine(byte goalType, word deadlineDay);
-// The title the screen shows for a tag.
-std::string MissionEndTitle(const Campaign& c, int tag);
+// The title the screen shows: for the statistics during play, or for the decided mission's end.
+std::string MissionEndTitle(const Campaign& c, bool statistics);
