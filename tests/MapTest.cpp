@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingScreens.h"
 #include "TestCampaign.h"
 #include "ScreenAutopilot.h"
 #include "TestWorld.h"
@@ -579,36 +580,6 @@ TEST_F(MapWorld, LeaveStateDisablesTheEightButtonsAndShowsTheWarning) {
   EXPECT_FALSE(TheScreens().Map()->LeaveCountryLabel.Visible());
 }
 
-// What the map asks of the navigator, in order; the travel and tutorial answers are scripted.
-struct MapRequests : Screens {
-  std::vector<std::string> calls;
-  bool travel = false, tutorialUp = false;
-  void Log(const std::string& call) { calls.push_back(call); }
-  void ShowBriefing() override { Log("briefing"); }
-  void ShowMissionEnd(MissionEndPage page) override { Log("mission end " + std::to_string(static_cast<int>(page))); }
-  void ShowQuickHelp(HelpPage page) override { Log("help " + std::to_string(static_cast<int>(page))); }
-  void PrepareMarket() override { Log("prepare market"); }
-  void ShowMarket() override { Log("market"); }
-  void PrepareEscort() override { Log("prepare escort"); }
-  void ShowEscort() override { Log("escort"); }
-  void PrepareStation() override { Log("prepare station"); }
-  void ShowStation() override { Log("station"); }
-  bool BuyStationOnScreen() override {
-    Log("buy station");
-    return false;
-  }
-  void ShowStationsOverview() override { Log("overview"); }
-  bool AskTravel(byte country) override {
-    Log("travel " + std::to_string(country));
-    return travel;
-  }
-  bool TutorialShowing() override {
-    Log("tutorial up?");
-    return tutorialUp;
-  }
-  void ShowTutorial(int page) override { Log("tutorial " + std::to_string(page)); }
-};
-
 // The map opens every other screen through the navigator: the page or country it asks for, each
 // screen set up before it shows, and only the screens that apply.
 TEST_F(MapWorld, ButtonsAskTheNavigatorForTheirScreenWithItsPage) {
@@ -618,33 +589,33 @@ TEST_F(MapWorld, ButtonsAskTheNavigatorForTheirScreenWithItsPage) {
   const byte there = here == 5 ? 6 : 5;
   const struct {
     const char* name;
-    std::function<void(MapRequests&)> act;
+    std::function<void(RecordingScreens&)> act;
     std::vector<std::string> calls;
   } cases[] = {
-      {"mission", [&](MapRequests&) { map.MissionButton.Click(); }, {"briefing"}},
-      {"statistics", [&](MapRequests&) { map.StatisticsButton.Click(); }, {"mission end 1"}},
-      {"help", [&](MapRequests&) { map.QuickHelpButton.Click(); }, {"help 1"}},
-      {"market", [&](MapRequests&) { map.MarketButton.Click(); }, {"prepare market", "market"}},
-      {"escort", [&](MapRequests&) { map.EscortButton.Click(); }, {"prepare escort", "escort"}},
-      {"no station here", [&](MapRequests&) { map.StationButton.Click(); }, {"buy station"}},
-      {"no station anywhere", [&](MapRequests&) { map.StationsOverviewButton.Click(); }, {}},
+      {"mission", [&](RecordingScreens&) { map.MissionButton.Click(); }, {"briefing"}},
+      {"statistics", [&](RecordingScreens&) { map.StatisticsButton.Click(); }, {"mission end 1"}},
+      {"help", [&](RecordingScreens&) { map.QuickHelpButton.Click(); }, {"help 1"}},
+      {"market", [&](RecordingScreens&) { map.MarketButton.Click(); }, {"prepare market", "market"}},
+      {"escort", [&](RecordingScreens&) { map.EscortButton.Click(); }, {"prepare escort", "escort"}},
+      {"no station here", [&](RecordingScreens&) { map.StationButton.Click(); }, {"buy station"}},
+      {"no station anywhere", [&](RecordingScreens&) { map.StationsOverviewButton.Click(); }, {}},
       {"station here",
-       [&](MapRequests&) {
+       [&](RecordingScreens&) {
          Stations[1].Type = 1;
          Stations[1].Country = here;
          map.StationButton.Click();
          map.StationsOverviewButton.Click();
        },
        {"prepare station", "station", "overview"}},
-      {"travel refused", [&](MapRequests&) { map.OpenTravelDialog(there); }, {"travel " + std::to_string(there)}},
+      {"travel refused", [&](RecordingScreens&) { map.OpenTravelDialog(there); }, {"travel " + std::to_string(there)}},
       {"tutorial over America",
-       [&](MapRequests&) {
+       [&](RecordingScreens&) {
          Game.TutorialMode = 1;
          map.ContinentLabelClick(2);
        },
        {"tutorial up?", "tutorial 25"}},
       {"tutorial already up",
-       [&](MapRequests& r) {
+       [&](RecordingScreens& r) {
          Game.TutorialMode = 1;
          r.tutorialUp = true;
          map.ContinentLabelClick(2);
@@ -656,11 +627,13 @@ TEST_F(MapWorld, ButtonsAskTheNavigatorForTheirScreenWithItsPage) {
     for (int r = 1; r <= MaxStations; ++r) Stations[r] = TStation{};
     Game.TutorialMode = 0;
     Game.MapView = 10;
-    MapRequests requests;
-    SetNavigator(&requests);
-    c.act(requests);
-    SetNavigator(&TheScreens());
-    EXPECT_EQ(requests.calls, c.calls);
+    std::vector<std::string> calls;
+    {
+      RecordingScreens requests;
+      c.act(requests);
+      calls = requests.calls;
+    }
+    EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(Game.CurrentCountry, here);
   }
 }

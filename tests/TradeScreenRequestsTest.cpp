@@ -12,6 +12,7 @@
 #include "app/ScreenSet.h"
 #include "game/GameState.h"
 #include "screens/MarketScreen.h"
+#include "RecordingScreens.h"
 #include "screens/Screens.h"
 #include "screens/StationScreen.h"
 #include "world/Market.h"
@@ -19,46 +20,9 @@
 
 namespace {
 
-// The requests in order; the tutorial, purchase and station answers are scripted.
-struct TradeRequests : Screens {
-  std::vector<std::string> calls;
-  bool tutorialUp = false, bought = false;
-  void Log(const std::string& call) { calls.push_back(call); }
-  void ShowMap() override { Log("map"); }
-  void HideMap() override { Log("hide map"); }
-  void PrepareEscort() override { Log("prepare escort"); }
-  void ShowEscort() override { Log("escort"); }
-  bool BuyStationOnScreen() override {
-    Log("buy station");
-    return bought;
-  }
-  bool AskUnitPurchase(const TItem& offer) override {
-    Log("buy unit " + std::to_string(offer.Id));
-    return bought;
-  }
-  void ShowPriceReport() override { Log("price report"); }
-  void CloseProfit() override { Log("close profit"); }
-  void ShowQuickHelp(HelpPage page) override { Log("help " + std::to_string(static_cast<int>(page))); }
-  bool TutorialShowing() override {
-    Log("tutorial up?");
-    return tutorialUp;
-  }
-  void ShowTutorial(int page) override { Log("tutorial " + std::to_string(page)); }
-  void ShowHeadquarters(HeadquartersPage page) override {
-    Log("headquarters " + std::to_string(static_cast<int>(page)));
-  }
-  void ShowDeveloperService() override { Log("service"); }
-};
-
-// Puts the recorder in place of the program's set for one request, even when an assertion returns early.
-struct Recording {
-  explicit Recording(TradeRequests& r) { SetNavigator(&r); }
-  ~Recording() { SetNavigator(&TheScreens()); }
-};
-
 struct Case {
   const char* name;
-  std::function<void(TradeRequests&)> act;
+  std::function<void(RecordingScreens&)> act;
   std::vector<std::string> calls;
 };
 
@@ -69,12 +33,13 @@ class TradeScreenRequests : public ScreenTest {
     Game.TutorialMode = 0;
     if (!screen.Visible()) screen.Show();
     Application().ProcessMessages();
-    TradeRequests requests;
+    std::vector<std::string> calls;
     {
-      Recording recording(requests);
+      RecordingScreens requests;
       c.act(requests);
+      calls = requests.calls;
     }
-    EXPECT_EQ(requests.calls, c.calls);
+    EXPECT_EQ(calls, c.calls);
   }
 };
 
@@ -98,35 +63,35 @@ TEST_F(TradeScreenRequests, TheMarketAsksForItsPagesAndTheForcesPurchaseOfTheSel
   const std::string buy = "buy unit " + std::to_string(offer.Id);
 
   const Case cases[] = {
-      {"help", [&](TradeRequests&) { market.QuickHelpButton.Click(); }, {"help 3"}},
+      {"help", [&](RecordingScreens&) { market.QuickHelpButton.Click(); }, {"help 3"}},
       {"tutorial",
-       [&](TradeRequests&) {
+       [&](RecordingScreens&) {
          Game.TutorialMode = 1;
          market.TutorialTimerTimer();
        },
        {"tutorial up?", "tutorial 30"}},
       {"tutorial already up",
-       [&](TradeRequests& r) {
+       [&](RecordingScreens& r) {
          Game.TutorialMode = 1;
          r.tutorialUp = true;
          market.TutorialTimerTimer();
        },
        {"tutorial up?"}},
-      {"no tutorial", [&](TradeRequests&) { market.TutorialTimerTimer(); }, {}},
-      {"a click closes the gain", [&](TradeRequests&) { market.FormClick(); }, {"close profit"}},
-      {"developer escort", [&](TradeRequests&) { market.EscortButton.Click(); }, {"prepare escort", "escort"}},
-      {"developer service", [&](TradeRequests&) { market.ServiceButton.Click(); }, {"service"}},
-      {"developer prices", [&](TradeRequests&) { market.PriceTableButton.Click(); }, {"price report"}},
-      {"developer tenders", [&](TradeRequests&) { market.TenderButton.Click(); }, {"headquarters 2"}},
-      {"forces purchase refused", [&](TradeRequests&) { market.BuyForForcesButton.Click(); }, {buy}},
+      {"no tutorial", [&](RecordingScreens&) { market.TutorialTimerTimer(); }, {}},
+      {"a click closes the gain", [&](RecordingScreens&) { market.FormClick(); }, {"close profit"}},
+      {"developer escort", [&](RecordingScreens&) { market.EscortButton.Click(); }, {"prepare escort", "escort"}},
+      {"developer service", [&](RecordingScreens&) { market.ServiceButton.Click(); }, {"service"}},
+      {"developer prices", [&](RecordingScreens&) { market.PriceTableButton.Click(); }, {"price report"}},
+      {"developer tenders", [&](RecordingScreens&) { market.TenderButton.Click(); }, {"headquarters 2"}},
+      {"forces purchase refused", [&](RecordingScreens&) { market.BuyForForcesButton.Click(); }, {buy}},
       {"opening hides the map",
-       [&](TradeRequests&) {
+       [&](RecordingScreens&) {
          market.Hide();
          market.Show();
          Application().ProcessMessages();
        },
        {"hide map"}},
-      {"closing shows it", [&](TradeRequests&) { market.CloseButton.Click(); }, {"map"}},
+      {"closing shows it", [&](RecordingScreens&) { market.CloseButton.Click(); }, {"map"}},
   };
   for (const Case& c : cases) Run(market, c);
   EXPECT_EQ(market.CategoryOffers[row].Quantity, offer.Quantity);
@@ -134,7 +99,7 @@ TEST_F(TradeScreenRequests, TheMarketAsksForItsPagesAndTheForcesPurchaseOfTheSel
   // Bought: the offer shows one piece fewer.
   market.SelectOffer(row);
   Run(market, {"forces purchase bought",
-               [&](TradeRequests& r) {
+               [&](RecordingScreens& r) {
                  r.bought = true;
                  market.BuyForForcesButton.Click();
                },
@@ -151,22 +116,22 @@ TEST_F(TradeScreenRequests, TheStationAsksForItsPagesAndSetsItselfUpAgainAfterAn
   ASSERT_EQ(station.ScreenStationType, 1);
 
   const Case cases[] = {
-      {"help", [&](TradeRequests&) { station.QuickHelpButton.Click(); }, {"help 5"}},
+      {"help", [&](RecordingScreens&) { station.QuickHelpButton.Click(); }, {"help 5"}},
       {"tutorial",
-       [&](TradeRequests&) {
+       [&](RecordingScreens&) {
          Game.TutorialMode = 1;
          station.TutorialTimerTimer();
        },
        {"tutorial up?", "tutorial 40"}},
       {"tutorial already up",
-       [&](TradeRequests& r) {
+       [&](RecordingScreens& r) {
          Game.TutorialMode = 1;
          r.tutorialUp = true;
          station.TutorialTimerTimer();
        },
        {"tutorial up?"}},
       {"improvement refused",
-       [&](TradeRequests&) {
+       [&](RecordingScreens&) {
          Stations[Countries[1].StationIndex].Type = 2;  // as if bought, to see that nothing reads it again
          station.ImproveStationButton.Click();
        },
@@ -176,7 +141,7 @@ TEST_F(TradeScreenRequests, TheStationAsksForItsPagesAndSetsItselfUpAgainAfterAn
   EXPECT_EQ(station.ScreenStationType, 1);
 
   Run(station, {"improvement bought",
-                [&](TradeRequests& r) {
+                [&](RecordingScreens& r) {
                   r.bought = true;
                   station.ImproveStationButton.Click();
                 },
