@@ -98,8 +98,10 @@ std::filesystem::path DesktopConfig(int width, int height) {
   return path;
 }
 
-// Reads what the child prints until it closes its output, for at most the given time.
-bool ReadAll(int fd, std::string& text, std::chrono::milliseconds limit) {
+// Reads what the child prints until it closes its output, for at most the given time; `firstLine` is when
+// its first whole line arrived (both programs print theirs at their first paint).
+bool ReadAll(int fd, std::string& text, std::chrono::milliseconds limit,
+             std::chrono::steady_clock::time_point& firstLine) {
   const auto end = std::chrono::steady_clock::now() + limit;
   char buf[256];
   for (;;) {
@@ -109,12 +111,15 @@ bool ReadAll(int fd, std::string& text, std::chrono::milliseconds limit) {
     if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n <= 0) return n == 0;
+    const bool before = text.find('\n') == std::string::npos;
     text.append(buf, static_cast<std::size_t>(n));
+    if (before && text.find('\n') != std::string::npos) firstLine = std::chrono::steady_clock::now();
   }
 }
 
 // One program started with the given arguments, environment and working folder, timed from its
-// start until it ends; what it printed on its standard output is kept.
+// start until it says it has painted (its first line; how long it then takes to end is not the
+// start-up's); what it printed on its standard output is kept.
 struct TRun {
   bool Ok = false;
   double Seconds = 0;
@@ -143,11 +148,12 @@ TRun Run(const std::string& program, std::vector<std::string> args, std::vector<
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   ::close(out[1]);
-  const bool finished = spawned == 0 && ReadAll(out[0], run.Said, std::chrono::seconds(20));
+  auto painted = start;
+  const bool finished = spawned == 0 && ReadAll(out[0], run.Said, std::chrono::seconds(20), painted);
   if (spawned == 0 && !finished) ::kill(pid, SIGKILL);
   int status = 0;
   if (spawned == 0) ::waitpid(pid, &status, 0);
-  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.Seconds = std::chrono::duration<double>(painted - start).count();
   ::close(out[0]);
   posix_spawn_file_actions_destroy(&actions);
   run.Ok = finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
