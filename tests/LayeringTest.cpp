@@ -318,12 +318,11 @@ TEST(Layering, NoFileOutsideTheProgramsFrameNamesAGlobalScreen) {
 }
 
 // The game's tables live in the campaign a rule is given; a header outside the platform declares no
-// variable a rule could change behind its caller's back. What stays is the program's own: its settings,
-// its two random generators and the pictures every screen shares, decoded once.
+// variable a rule could change behind its caller's back. What stays is the program's own: its settings
+// and the pictures every screen shares, decoded once.
 TEST(Layering, NoHeaderDeclaresAChangeableGlobalButTheProgramsOwn) {
   const std::map<std::string, std::set<std::string>> programsOwn{
       {"game/GameState.h", {"Settings"}},
-      {"game/Random.h", {"RandomState", "RandSeed"}},
       {"screens/SharedPictures.h",
        {"UnitPictureBuffer", "TileBackgroundBuffer", "EstablishGlyph", "VisitGlyph", "SpyReportBackground",
         "SymbolImages", "ExplosionImages", "RankImages", "FlagImages", "ArrowImages", "StationImages",

@@ -108,7 +108,7 @@ TEST(RandomTest, SeedsGiveFixedSequences) {
     RandomSeed(c.seed);
     for (uint32_t want : c.x0) {
       const double r = RandomNext();
-      EXPECT_EQ(RandomState.X0, want) << "seed " << c.seed;
+      EXPECT_EQ(RandomGeneratorState().X0, want) << "seed " << c.seed;
       EXPECT_EQ(r, want / 4294967296.0);
     }
   }
@@ -120,11 +120,11 @@ TEST(RandomTest, LongSequencesMatchAReferenceGenerator) {
     RefMwc ref(seed);
     for (int i = 0; i < 2000; ++i) {
       RandomNext();
-      ASSERT_EQ(RandomState.X0, ref.Next()) << "seed " << seed << " draw " << i;
+      ASSERT_EQ(RandomGeneratorState().X0, ref.Next()) << "seed " << seed << " draw " << i;
     }
-    EXPECT_EQ(RandomState.X1, ref.X(1));
-    EXPECT_EQ(RandomState.X3, ref.X(3));
-    EXPECT_EQ(RandomState.Carry, ref.carry);
+    EXPECT_EQ(RandomGeneratorState().X1, ref.X(1));
+    EXPECT_EQ(RandomGeneratorState().X3, ref.X(3));
+    EXPECT_EQ(RandomGeneratorState().Carry, ref.carry);
   }
 }
 
@@ -161,29 +161,30 @@ TEST(RandomTest, RangeDrawsAndBounds) {
   EXPECT_EQ(hi100, 100);
   EXPECT_EQ(RandomRange(5, 5), 5);
   // The widest range never reaches its upper end, however large X0 is.
-  RandomState = TRandomState{};
-  RandomState.X0 = 0;
-  RandomState.Carry = 0xFFFFFFFFu;
+  TRandomState widest;
+  widest.X0 = 0;
+  widest.Carry = 0xFFFFFFFFu;
+  SetRandomGeneratorState(widest);
   EXPECT_EQ(RandomRange(INT32_MIN, INT32_MAX), INT32_MAX - 1);
 }
 
 TEST(RandomTest, RuntimeGeneratorSequenceAndRandomize) {
   auto lcg = [](uint32_t seed, int32_t n, int k) {
-    RandSeed = seed;
+    SetRuntimeSeed(seed);
     std::vector<int32_t> out;
     for (int i = 0; i < k; ++i) out.push_back(Random(n));
     return out;
   };
   EXPECT_EQ(lcg(0, 100, 6), (std::vector<int32_t>{0, 3, 86, 20, 27, 67}));
   EXPECT_EQ(lcg(12345, 1000, 6), (std::vector<int32_t>{385, 289, 79, 553, 633, 341}));
-  RandSeed = 5;
+  SetRuntimeSeed(5);
   EXPECT_EQ(Random(0), 0);
-  EXPECT_EQ(RandSeed, 5u * 134775813u + 1u);  // the seed moves on even for n = 0
+  EXPECT_EQ(RuntimeSeed(), 5u * 134775813u + 1u);  // the seed moves on even for n = 0
 
   ClockScope cs;
   cs.clock.Ticks = ((13 * 60 + 45) * 60 + 7) * 1000 + 89;  // 13:45:07.089
   Randomize();
-  EXPECT_EQ(RandSeed, 49507089u);
+  EXPECT_EQ(RuntimeSeed(), 49507089u);
   std::vector<int32_t> got;
   for (int i = 0; i < 5; ++i) got.push_back(Random(6));
   EXPECT_EQ(got, (std::vector<int32_t>{2, 4, 3, 4, 5}));

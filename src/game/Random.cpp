@@ -7,12 +7,16 @@
 
 // ---- random numbers ----
 
+namespace {
 TRandomState RandomState;
 uint32_t RandSeed = 0;
-
-namespace {
 uint32_t SeedTickAhead = 0;
 }  // namespace
+
+TRandomState RandomGeneratorState() { return RandomState; }
+void SetRandomGeneratorState(const TRandomState& state) { RandomState = state; }
+uint32_t RuntimeSeed() { return RandSeed; }
+void SetRuntimeSeed(uint32_t seed) { RandSeed = seed; }
 
 uint32_t SeedTick() { return Clock().TickCount() + SeedTickAhead; }
 
