@@ -362,7 +362,7 @@ TEST_F(BattleScreenTest, ScrollingOnNeedsEntriesBeyondTheFourShown) {
       expected.Canvas().Brush.Color = clGray;
       expected.Canvas().FillRect(Rect(0, 0, TileWidth, TileHeight));
       DrawUnitTile(Live.rosterStrip[6].Item, FieldStrengthOf(Live, Live.rosterStrip[6].Slot), static_cast<byte>(Live.rosterStrip[6].Slot), 0, false);
-      expected.Canvas().Draw(0, 0, UnitPictureBuffer);
+      expected.Canvas().Draw(0, 0, Pictures().UnitPictureBuffer);
       int differing = 0;
       for (int y = 0; y < 96; ++y)
         for (int x = 0; x < TileWidth; ++x)

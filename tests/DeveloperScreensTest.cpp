@@ -131,9 +131,9 @@ TEST_F(DeveloperScreens, HeadquartersScreenListsTendersOrShowsStatistics) {
   OwnedUnits[5].Experience = 100;
   TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 15 + 2, 50 + 2);  // first cell of "Tanks"
   // The clicked unit's tile: the catalogue's strengths and rank, no owned slot, the player's side, no names.
-  const QImage shown = UnitPictureBuffer.Picture().copy();
+  const QImage shown = Pictures().UnitPictureBuffer.Picture().copy();
   DrawUnitTile(unit, 0, 0, 0, true);
-  EXPECT_TRUE(shown == UnitPictureBuffer.Picture());
+  EXPECT_TRUE(shown == Pictures().UnitPictureBuffer.Picture());
   TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 210 + 32 + 1, 50 + 42 + 1);  // second row, second column of the next box
   TheScreens().Headquarters()->FormMouseDown(mbLeft, 0, 5, 5);  // beside every box
   EXPECT_EQ(adapters.dialogs.Texts(), (std::vector<std::string>{"KUTIJA, POZICI : 1, 1", "KUTIJA, POZICI : 2, 8"}));

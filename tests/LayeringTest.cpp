@@ -318,15 +318,10 @@ TEST(Layering, NoFileOutsideTheProgramsFrameNamesAGlobalScreen) {
 }
 
 // The game's tables live in the campaign a rule is given; a header outside the platform declares no
-// variable a rule could change behind its caller's back. What stays is the program's own: its settings
-// and the pictures every screen shares, decoded once.
-TEST(Layering, NoHeaderDeclaresAChangeableGlobalButTheProgramsOwn) {
+// variable a rule could change behind its caller's back. What stays is the program's own settings.
+TEST(Layering, NoHeaderDeclaresAChangeableGlobalButTheProgramsSettings) {
   const std::map<std::string, std::set<std::string>> programsOwn{
-      {"game/GameState.h", {"Settings"}},
-      {"screens/SharedPictures.h",
-       {"UnitPictureBuffer", "TileBackgroundBuffer", "EstablishGlyph", "VisitGlyph", "SpyReportBackground",
-        "SymbolImages", "ExplosionImages", "RankImages", "FlagImages", "ArrowImages", "StationImages",
-        "SmallStationImages"}}};
+      {"game/GameState.h", {"Settings"}}};
   // "extern T name;" or "inline T name = ...;" at file scope, neither const nor a function.
   const std::regex variable("^(?:extern|inline)\\s+(?!const\\b|constexpr\\b|\"C\")[^(;=]*?[\\s&*(]+(\\w+)\\s*(?:\\)\\s*)?(?:\\[[^\\]]*\\]\\s*)*(?:=[^=]|;|\\{)");
   int headers = 0;

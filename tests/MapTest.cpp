@@ -459,7 +459,7 @@ TEST_F(MapWorld, DetailOfAContinentShowsTheWarLineTheRelationBadgeAndTheStationI
   // The station icon of its type, 15 x 15 at (x - 7, y - 18).
   EstablishStation(Live, static_cast<byte>(c), 2, 1);
   compose();
-  const TBitmap& icon = StationImages.Image(1);
+  const TBitmap& icon = Pictures().StationImages.Image(1);
   int shown = 0, opaque = 0;
   for (int py = 0; py < 15; ++py)
     for (int px = 0; px < 15; ++px) {
@@ -740,7 +740,7 @@ TEST_F(MapWorld, StationButtonVisitsAStationOrOpensThePurchase) {
   EXPECT_EQ(pilot.shownGiven.back(), 0);
   // The bought station shows on the world map at once.
   EXPECT_EQ(TheScreens().Map()->Canvas().Pixel(Countries[here].WorldX + 1, Countries[here].WorldY + 1),
-            SmallStationImages.Image(0).Canvas().Pixel(6, 6));
+            Pictures().SmallStationImages.Image(0).Canvas().Pixel(6, 6));
   pilot.onScreen = nullptr;
   TheScreens().Map()->StationButton.Click();
   EXPECT_EQ(pilot.shown.back(), "station");

@@ -138,7 +138,7 @@ TEST_F(Menu, DisplayCheckRunsOnTheFirstActivationOnlyAndLeavesAn800x600ScreenAlo
   EXPECT_TRUE(Runs().empty());
   EXPECT_EQ(EndCalls, 1);
   EXPECT_FALSE(TheScreens().MainMenu()->Visible());
-  EXPECT_TRUE(SpyReportBackground.Empty());
+  EXPECT_TRUE(Pictures().SpyReportBackground.Empty());
 }
 
 TEST_F(Menu, ADesktopOfAtLeast800x600ClosesTheCheckAtOnceAndTheFirstClickWorks) {

@@ -259,7 +259,7 @@ TEST_F(PanelsPaint, WideBadgeNamesTheOpponentOfSanctionsColdWarAndWar) {
 
 TEST_F(PanelsPaint, CountryPanelShowsTheFlagRaisedByTheTitleLine) {
   const byte country = 14;
-  const TBitmap& flag = FlagImages.Image(Countries[country].FlagIndex - 1);
+  const TBitmap& flag = Pictures().FlagImages.Image(Countries[country].FlagIndex - 1);
   DrawCountryPanel(country, 100, 100, C(), 1, 0);
   EXPECT_TRUE(SamePicture(C(), 100, 100, flag));
   EXPECT_EQ(At(99, 99), clYellow);
@@ -434,18 +434,18 @@ TEST_F(PanelsPaint, AgencyPanelShowsFlagAndRankInsignia) {
   Game.CurrentCountry = 14;
   const int x = 10, y = 10, px = x + 13, py = y + 20;
   DrawAgencyPanel(C(), x, y);
-  EXPECT_TRUE(SamePicture(C(), px + 59, py + 150, FlagImages.Image(Countries[14].FlagIndex - 1)));
-  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, RankImages.Image(0)));
+  EXPECT_TRUE(SamePicture(C(), px + 59, py + 150, Pictures().FlagImages.Image(Countries[14].FlagIndex - 1)));
+  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, Pictures().RankImages.Image(0)));
   EXPECT_EQ(At(px + 182, py + 50), clBlack);  // the 49-pixel portrait leaves the box's last column
   EXPECT_NE(At(px + 150, py + 25), clBlack);
 
   OwnedUnits[0].Experience = 60;
   OwnedUnits[0].Rank = 3;
   DrawAgencyPanel(C(), x, y);
-  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, RankImages.Image(3)));
+  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, Pictures().RankImages.Image(3)));
   OwnedUnits[0].Rank = 7;  // beyond the insignia: the highest
   DrawAgencyPanel(C(), x, y);
-  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, RankImages.Image(5)));
+  EXPECT_TRUE(SamePicture(C(), px + 115, py + 1, Pictures().RankImages.Image(5)));
 }
 
 TEST_F(PanelsPaint, LongNamesEndBeforeTheRankBadge) {
@@ -477,7 +477,7 @@ TEST_F(PanelsPaint, AgencyPanelWithoutItsCharactersPortraitReportsItOnceAndDraws
     Clear();
     EXPECT_NO_THROW(DrawAgencyPanel(C(), x, y));
     EXPECT_EQ(At(px + 150, py + 25), clBlack);  // the portrait's box stays empty
-    EXPECT_TRUE(SamePicture(C(), px + 59, py + 150, FlagImages.Image(Countries[14].FlagIndex - 1)));
+    EXPECT_TRUE(SamePicture(C(), px + 59, py + 150, Pictures().FlagImages.Image(Countries[14].FlagIndex - 1)));
   }
   Catalogue[1].Picture = old;
   ASSERT_EQ(adapters.dialogs.Messages.size(), 1u);

@@ -29,13 +29,13 @@ struct SheetCase {
 
 const std::vector<SheetCase>& Sheets() {
   static const std::vector<SheetCase> sheets = {
-      {"symbols", &SymbolImages, "SLI/IL/MR_SYMBOL.BMP", 28, 20, 5, 4, clNone},
-      {"explosions", &ExplosionImages, "SLI/IL/MR_BUM.BMP", 42, 42, 6, 4, clWhite},
-      {"ranks", &RankImages, "SLI/IL/MR_CIN.BMP", 15, 31, 6, 2, clNone},
-      {"flags", &FlagImages, "SLI/IL/MR_ZAS.BMP", 20, 13, 7, 17, clNone},
-      {"arrows", &ArrowImages, "SLI/IL/MR_AROW.BMP", 20, 20, 4, 1, clNone},
-      {"stations", &StationImages, "SLI/IL/MR_BAZE.BMP", 15, 15, 5, 1, clFuchsia},
-      {"small stations", &SmallStationImages, "SLI/IL/MR_BAZEml.BMP", 12, 12, 5, 1, clFuchsia},
+      {"symbols", &Pictures().SymbolImages, "SLI/IL/MR_SYMBOL.BMP", 28, 20, 5, 4, clNone},
+      {"explosions", &Pictures().ExplosionImages, "SLI/IL/MR_BUM.BMP", 42, 42, 6, 4, clWhite},
+      {"ranks", &Pictures().RankImages, "SLI/IL/MR_CIN.BMP", 15, 31, 6, 2, clNone},
+      {"flags", &Pictures().FlagImages, "SLI/IL/MR_ZAS.BMP", 20, 13, 7, 17, clNone},
+      {"arrows", &Pictures().ArrowImages, "SLI/IL/MR_AROW.BMP", 20, 20, 4, 1, clNone},
+      {"stations", &Pictures().StationImages, "SLI/IL/MR_BAZE.BMP", 15, 15, 5, 1, clFuchsia},
+      {"small stations", &Pictures().SmallStationImages, "SLI/IL/MR_BAZEml.BMP", 12, 12, 5, 1, clFuchsia},
   };
   return sheets;
 }
@@ -116,7 +116,7 @@ TEST_F(PicturesLoad, SheetsAreCutCellByCellInReadingOrderAndNeverFromTheGaps) {
       EXPECT_EQ(wrong, 0) << "cell " << i;
     }
   }
-  EXPECT_EQ(FlagImages.Count(), 119);
+  EXPECT_EQ(Pictures().FlagImages.Count(), 119);
 }
 
 TEST_F(PicturesLoad, MaskedListsLetTheirKeyThroughAndOpaqueListsDrawEveryPixel) {
@@ -138,19 +138,19 @@ TEST_F(PicturesLoad, MaskedListsLetTheirKeyThroughAndOpaqueListsDrawEveryPixel) 
 TEST_F(PicturesLoad, TileBuffersAreReadyAndTheKeyShowsWhatLiesBelow) {
   LoadSharedPictures();
   ASSERT_EQ(MissingSharedPicture(), "");
-  EXPECT_EQ(UnitPictureBuffer.Width(), TileWidth);
-  EXPECT_EQ(UnitPictureBuffer.Height(), TileWidth + TileCaptionHeight);
-  EXPECT_EQ(TileBackgroundBuffer.Width(), 74);
-  EXPECT_EQ(TileBackgroundBuffer.Height(), 104);
-  EXPECT_FALSE(TileBackgroundBuffer.Transparent);
+  EXPECT_EQ(Pictures().UnitPictureBuffer.Width(), TileWidth);
+  EXPECT_EQ(Pictures().UnitPictureBuffer.Height(), TileWidth + TileCaptionHeight);
+  EXPECT_EQ(Pictures().TileBackgroundBuffer.Width(), 74);
+  EXPECT_EQ(Pictures().TileBackgroundBuffer.Height(), 104);
+  EXPECT_FALSE(Pictures().TileBackgroundBuffer.Transparent);
 
-  UnitPictureBuffer.Canvas().Brush.Color = RGBColor(128, 0, 128);
-  UnitPictureBuffer.Canvas().FillRect(Rect(0, 0, 74, 104));
-  UnitPictureBuffer.Canvas().SetPixel(10, 20, clYellow);
+  Pictures().UnitPictureBuffer.Canvas().Brush.Color = RGBColor(128, 0, 128);
+  Pictures().UnitPictureBuffer.Canvas().FillRect(Rect(0, 0, 74, 104));
+  Pictures().UnitPictureBuffer.Canvas().SetPixel(10, 20, clYellow);
   TBitmap screen(100, 120);
   screen.Canvas().Brush.Color = Bg;
   screen.Canvas().FillRect(Rect(0, 0, 100, 120));
-  screen.Canvas().Draw(3, 4, UnitPictureBuffer);
+  screen.Canvas().Draw(3, 4, Pictures().UnitPictureBuffer);
   int changed = 0;
   for (int y = 0; y < 120; ++y)
     for (int x = 0; x < 100; ++x)
@@ -158,11 +158,11 @@ TEST_F(PicturesLoad, TileBuffersAreReadyAndTheKeyShowsWhatLiesBelow) {
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(screen.Canvas().Pixel(13, 24), clYellow);
 
-  EXPECT_EQ(EstablishGlyph.Canvas().Pixel(0, 0), RGBColor(0, 128, 0));
-  EXPECT_EQ(VisitGlyph.Canvas().Pixel(0, 0), RGBColor(0, 0, 128));
-  EXPECT_EQ(SpyReportBackground.Width(), 195);
+  EXPECT_EQ(Pictures().EstablishGlyph.Canvas().Pixel(0, 0), RGBColor(0, 128, 0));
+  EXPECT_EQ(Pictures().VisitGlyph.Canvas().Pixel(0, 0), RGBColor(0, 0, 128));
+  EXPECT_EQ(Pictures().SpyReportBackground.Width(), 195);
   ReleaseSpyReportBackground();
-  EXPECT_TRUE(SpyReportBackground.Empty());
+  EXPECT_TRUE(Pictures().SpyReportBackground.Empty());
 }
 
 TEST_F(PicturesLoad, AMissingOrBrokenPictureIsNamedWithItsDataFolder) {
@@ -202,16 +202,16 @@ TEST(PicturesDataFolder, TheGeneratedDataFolderLoadsEveryPictureOnceOver) {
   for (int run = 0; run < 2; ++run) {  // a second start-up does not pile cells onto the lists
     LoadSharedPictures();
     ASSERT_EQ(MissingSharedPicture(), "");
-    EXPECT_EQ(SymbolImages.Count(), 20);
-    EXPECT_EQ(ExplosionImages.Count(), 24);
-    EXPECT_EQ(RankImages.Count(), 12);
-    EXPECT_EQ(FlagImages.Count(), 119);
-    EXPECT_EQ(ArrowImages.Count(), 4);
-    EXPECT_EQ(StationImages.Count(), 5);
-    EXPECT_EQ(SmallStationImages.Count(), 5);
-    EXPECT_FALSE(EstablishGlyph.Empty());
-    EXPECT_FALSE(VisitGlyph.Empty());
-    EXPECT_FALSE(SpyReportBackground.Empty());
+    EXPECT_EQ(Pictures().SymbolImages.Count(), 20);
+    EXPECT_EQ(Pictures().ExplosionImages.Count(), 24);
+    EXPECT_EQ(Pictures().RankImages.Count(), 12);
+    EXPECT_EQ(Pictures().FlagImages.Count(), 119);
+    EXPECT_EQ(Pictures().ArrowImages.Count(), 4);
+    EXPECT_EQ(Pictures().StationImages.Count(), 5);
+    EXPECT_EQ(Pictures().SmallStationImages.Count(), 5);
+    EXPECT_FALSE(Pictures().EstablishGlyph.Empty());
+    EXPECT_FALSE(Pictures().VisitGlyph.Empty());
+    EXPECT_FALSE(Pictures().SpyReportBackground.Empty());
   }
   DataFolder = oldFolder;
 }

@@ -550,13 +550,13 @@ TEST_F(TravelWorld, OnArrivalTheStationButtonShowsVisitOrEstablishForTheNewCount
   ClearCargoAndStations(Live);
   for (int i = 1; i <= Game.CountryCount; ++i) Countries[i].StationIndex = Countries[i].StationType = 0;
   EstablishStation(Live, dest, 1, 1);
-  ASSERT_FALSE(VisitGlyph.Picture() == EstablishGlyph.Picture());
+  ASSERT_FALSE(Pictures().VisitGlyph.Picture() == Pictures().EstablishGlyph.Picture());
   TripAutopilot pilot;
   // Looked at before anything repaints the map: the arrival itself sets the glyph.
   std::vector<std::string> glyphs;
   trip.onArrivalRoll = [&] {
     const QImage& g = TheScreens().Map()->StationButton.Glyph().Picture();
-    glyphs.push_back(g == VisitGlyph.Picture() ? "visit" : g == EstablishGlyph.Picture() ? "establish" : "other");
+    glyphs.push_back(g == Pictures().VisitGlyph.Picture() ? "visit" : g == Pictures().EstablishGlyph.Picture() ? "establish" : "other");
   };
   TravelTo(dest);
   TravelTo(home);

@@ -72,10 +72,10 @@ class UnitTile : public WorldTest {
   TCanvas& Show(word item, byte value, byte slot, byte side, bool noNames) {
     Clear();
     DrawUnitTile(item, value, slot, side, noNames);
-    screen.Canvas().Draw(0, 0, UnitPictureBuffer);
+    screen.Canvas().Draw(0, 0, Pictures().UnitPictureBuffer);
     return screen.Canvas();
   }
-  TColor TileAt(int x, int y) { return UnitPictureBuffer.Canvas().Pixel(x, y); }
+  TColor TileAt(int x, int y) { return Pictures().UnitPictureBuffer.Canvas().Pixel(x, y); }
   // A secretary that can convert: the catalogue holds no Escorts.
   static word Converter() {
     for (int i = HeroCount + 1; i <= MaxCatalogue; ++i)
@@ -137,7 +137,7 @@ TEST_F(UnitTile, NamesTooLongForTheTileEndBeforeItsEdge) {
   for (int id = 1; id <= Catalogue[0].Id; ++id) {
     if (Catalogue[id].Name.Str().empty()) continue;
     DrawUnitTile(static_cast<word>(id), 0, 0, 0, false);
-    TCanvas& tile = UnitPictureBuffer.Canvas();
+    TCanvas& tile = Pictures().UnitPictureBuffer.Canvas();
     SetPainterFont(tile, "arial", 8, clYellow);
     cut += tile.TextWidth(Catalogue[id].Name.Str()) > TileWidth - 2;
     // No letter reaches the last column: a long name or kind is shortened with "...".
@@ -167,7 +167,7 @@ TEST_F(UnitTile, StrengthBoxesOutsideABattleFollowTheKind) {
     EXPECT_EQ(TileAt(16, 71), k.At16);
     EXPECT_EQ(TileAt(30, 71), k.At30);
     // "str" for cargo planes, "strength" for the others.
-    const Ink label = InkOf(UnitPictureBuffer.Canvas(), Rect(0, 50, 29, 61), clYellow);
+    const Ink label = InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(0, 50, 29, 61), clYellow);
     ASSERT_TRUE(label.Any());
     if (k.Category == 3) {
       EXPECT_LT(label.R, 20);
@@ -183,7 +183,7 @@ TEST_F(UnitTile, OneDigitStrengthsStandThreePixelsFurtherRight) {
   auto left = [&](int v) {
     OwnedUnits[slot].Skills[3] = static_cast<sbyte>(v);
     DrawUnitTile(tank, 0, slot, 0, true);
-    return InkOf(UnitPictureBuffer.Canvas(), Rect(1, 62, 15, 73), clYellow).L;  // below the label
+    return InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(1, 62, 15, 73), clYellow).L;  // below the label
   };
   EXPECT_EQ(left(1) - left(12), 3);  // texts that start with the same digit
   EXPECT_EQ(left(10), left(12));
@@ -195,8 +195,8 @@ TEST_F(UnitTile, BattleValueBoxTicksAndPadding) {
   Encounter.CombatType = 3;
   DrawUnitTile(soldier, 3, 0, 0, false);
   EXPECT_EQ(TileAt(44, 70), clGreen);
-  EXPECT_TRUE(InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
-  EXPECT_TRUE(InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clBlack).Any());
+  EXPECT_TRUE(InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
+  EXPECT_TRUE(InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clBlack).Any());
   for (int x : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(TileAt(x, 65), clYellow) << x;
   for (int x : {3, 6, 9, 10}) EXPECT_EQ(TileAt(x, 65), clNavy) << x;
   EXPECT_EQ(TileAt(1, 68), clNavy);  // ticks are 4 high: 64..67
@@ -204,16 +204,16 @@ TEST_F(UnitTile, BattleValueBoxTicksAndPadding) {
   // A Secretary (as an Escort) fights under its Convert colours whatever the combat type.
   DrawUnitTile(escort, 3, 0, 0, false);
   EXPECT_EQ(TileAt(44, 70), clFuchsia);
-  EXPECT_TRUE(InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
+  EXPECT_TRUE(InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
 
   // Value 0: the digit, no ticks.
   DrawUnitTile(soldier, 0, 0, 0, false);
-  EXPECT_TRUE(InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
-  EXPECT_FALSE(InkOf(UnitPictureBuffer.Canvas(), Rect(0, 64, 42, 68), clYellow).Any());
+  EXPECT_TRUE(InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).Any());
+  EXPECT_FALSE(InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(0, 64, 42, 68), clYellow).Any());
 
   auto left = [&](byte v) {
     DrawUnitTile(soldier, v, 0, 0, false);
-    return InkOf(UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).L;
+    return InkOf(Pictures().UnitPictureBuffer.Canvas(), Rect(43, 53, 66, 71), clYellow).L;
   };
   EXPECT_EQ(left(1) - left(10), 5);
   EXPECT_EQ(left(10), left(12));
@@ -240,24 +240,24 @@ TEST_F(UnitTile, RankInsigniaComeFromTheSlotAndTheSide) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.Cell);
     DrawUnitTile(k.Item, 0, k.Slot, k.Side, true);
-    EXPECT_TRUE(SamePicture(UnitPictureBuffer.Canvas(), 51, 21, RankImages.Image(k.Cell)));
+    EXPECT_TRUE(SamePicture(Pictures().UnitPictureBuffer.Canvas(), 51, 21, Pictures().RankImages.Image(k.Cell)));
   }
 }
 
 TEST_F(UnitTile, SymbolAndPortraitAreMirroredForTheOpposingSide) {
   const word tank = FirstOf(2, 6);
   DrawUnitTile(tank, 0, 0, 0, true);
-  EXPECT_TRUE(SamePicture(UnitPictureBuffer.Canvas(), 43, 0, SymbolImages.Image(2)));
-  const TBitmap side0 = UnitPictureBuffer;
+  EXPECT_TRUE(SamePicture(Pictures().UnitPictureBuffer.Canvas(), 43, 0, Pictures().SymbolImages.Image(2)));
+  const TBitmap side0 = Pictures().UnitPictureBuffer;
   DrawUnitTile(tank, 0, 0, 1, true);
-  EXPECT_TRUE(SamePicture(UnitPictureBuffer.Canvas(), 43, 0, MirrorBitmap(false, true, SymbolImages.Image(2))));
+  EXPECT_TRUE(SamePicture(Pictures().UnitPictureBuffer.Canvas(), 43, 0, MirrorBitmap(false, true, Pictures().SymbolImages.Image(2))));
   // The 49-pixel portrait fills columns 1..49 of the well.
   for (int y = 21; y < 50; y += 4)  // below the symbol
     for (int i = 0; i < 49; i += 3)
-      ASSERT_EQ(UnitPictureBuffer.Canvas().Pixel(1 + i, y), side0.Canvas().Pixel(49 - i, y)) << i << "," << y;
+      ASSERT_EQ(Pictures().UnitPictureBuffer.Canvas().Pixel(1 + i, y), side0.Canvas().Pixel(49 - i, y)) << i << "," << y;
 
   DrawUnitTile(FirstOf(4, 3), 0, 0, 0, true);
-  EXPECT_TRUE(SamePicture(UnitPictureBuffer.Canvas(), 43, 0, SymbolImages.Image(16)));
+  EXPECT_TRUE(SamePicture(Pictures().UnitPictureBuffer.Canvas(), 43, 0, Pictures().SymbolImages.Image(16)));
   DrawUnitTile(FirstOf(4, 4), 0, 0, 0, true);  // a politician has no symbol
   EXPECT_EQ(TileAt(50, 1), TileKeyColour);
   EXPECT_EQ(TileAt(50, 10), clBlue);   // the frame
@@ -325,11 +325,11 @@ TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   battle.Brush.Color = Bg;
   battle.FillRect(Rect(0, 0, 800, 600));
   DrawUnitTile(FirstOf(2, 6), 0, 0, 0, true);
-  battle.Draw(100, 100, UnitPictureBuffer);
+  battle.Draw(100, 100, Pictures().UnitPictureBuffer);
   // What the start field shows once the tile has gone.
-  TileBackgroundBuffer.SetSize(TileWidth, TileWidth + TileCaptionHeight);
-  TileBackgroundBuffer.Canvas().Brush.Color = clMaroon;
-  TileBackgroundBuffer.Canvas().FillRect(Rect(0, 0, TileWidth, TileWidth + TileCaptionHeight));
+  Pictures().TileBackgroundBuffer.SetSize(TileWidth, TileWidth + TileCaptionHeight);
+  Pictures().TileBackgroundBuffer.Canvas().Brush.Color = clMaroon;
+  Pictures().TileBackgroundBuffer.Canvas().FillRect(Rect(0, 0, TileWidth, TileWidth + TileCaptionHeight));
   const uint32_t before = clock.Ticks;
 
   TheScreens().Battle()->AnimateUnitMove(100, 100, 300, 160, 25);
@@ -337,6 +337,6 @@ TEST_F(UnitTile, AnimatedMoveLeavesTheStartFieldAndStandsAtTheEnd) {
   EXPECT_EQ(InkOf(battle, Rect(100, 100, 174, 160), clMaroon).Count, 74 * 60);
   EXPECT_EQ(battle.Pixel(300, 170), clBlue);  // the frame at the end
   EXPECT_EQ(battle.Pixel(300, 160), Bg);      // the key shows the screen
-  EXPECT_EQ(TileBackgroundBuffer.Canvas().Pixel(0, 10), Bg);  // what lies under it now
+  EXPECT_EQ(Pictures().TileBackgroundBuffer.Canvas().Pixel(0, 10), Bg);  // what lies under it now
   EXPECT_GE(clock.Ticks - before, 2u * 25u);                 // several paced steps
 }

@@ -411,7 +411,7 @@ void BattleScreen::DrawFieldUnit(TFieldPos p) {
   const TBattleField& f = Field(Played(), p);
   if (f.Item == 0) return;
   DrawUnitTile(f.Item, f.Strength, static_cast<byte>(f.Slot), f.Owner == OwnerComputer ? 1 : 0, false);
-  Canvas().Draw(f.X, f.Y, UnitPictureBuffer);
+  Canvas().Draw(f.X, f.Y, Pictures().UnitPictureBuffer);
 }
 
 void BattleScreen::DrawFieldUnits() {
@@ -505,7 +505,7 @@ void DrawRosterEntry(TCanvas& c, int entry, int x, int y) {
   const TRosterSlot* e = entry >= 1 && entry <= MaxRosterEntries ? &Played().rosterStrip[entry] : nullptr;
   if (e && e->Item != 0) {
     DrawUnitTile(e->Item, FieldStrengthOf(Played(), e->Slot), static_cast<byte>(e->Slot), 0, false);
-    c.Draw(x, y, UnitPictureBuffer);
+    c.Draw(x, y, Pictures().UnitPictureBuffer);
   } else {
     c.Brush.Style = bsSolid;
     c.Brush.Color = clGray;
@@ -578,7 +578,7 @@ void BattleScreen::ShowFieldUnitInfo(TFieldPos p, int x, int y) {
   const bool player = f.Owner == OwnerPlayer;
   const byte slot = static_cast<byte>(player ? f.Slot : f.Rank + 240);
   DrawUnitTile(f.Item, f.Strength, slot, player ? 0 : 1, true);
-  Canvas().Draw(x, y, UnitPictureBuffer);
+  Canvas().Draw(x, y, Pictures().UnitPictureBuffer);
   DrawCombatUnitPanel(p, x + 78, y);
 }
 
@@ -781,8 +781,8 @@ void BattleScreenView::ComposeFieldTile(TFieldPos p) {
 
 void BattleScreenView::LoadEmptyPicture(TFieldPos p) {
   if (const TBitmap* b = screen_.FieldBackground(Field(Played(), p).BackgroundNo)) {
-    TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-    TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
+    Pictures().TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
+    Pictures().TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), b->Canvas(), Rect(0, 0, TileWidth, TileHeight));
   } else {
     screen_.SaveTileBackground(Field(Played(), p).X, Field(Played(), p).Y);
   }
@@ -798,17 +798,17 @@ void BattleScreenView::MoveFieldTile(TFieldPos from, int x, int y, int step) {
 
 void BattleScreenView::MoveToApproach(TFieldPos from, int x, int y) {
   MoveFieldTile(from, x, y, MoveStep);
-  approachBackground_ = TileBackgroundBuffer;
+  approachBackground_ = Pictures().TileBackgroundBuffer;
 }
 
 void BattleScreenView::ReturnFromApproach(TFieldPos from, int x, int y) {
-  TileBackgroundBuffer = approachBackground_;
+  Pictures().TileBackgroundBuffer = approachBackground_;
   screen_.RestoreTileBackground(x, y);
   DrawFieldUnit(from);
 }
 
 void BattleScreenView::MoveFromApproach(TFieldPos from, int x, int y, TFieldPos to) {
-  TileBackgroundBuffer = approachBackground_;
+  Pictures().TileBackgroundBuffer = approachBackground_;
   ComposeFieldTile(from);
   screen_.AnimateUnitMove(x, y, Field(Played(), to).X, Field(Played(), to).Y, MoveStep);
 }
@@ -822,22 +822,22 @@ void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
   LoadEmptyPicture(a);
   ComposeFieldTile(a);
   screen_.AnimateUnitMove(fa.X, fa.Y, waitX, fb.Y, MoveStep);
-  const TBitmap underA = TileBackgroundBuffer;
+  const TBitmap underA = Pictures().TileBackgroundBuffer;
   // B steps down out of its place.
   TBitmap underB;
   if (fb.Item != 0) {
     LoadEmptyPicture(b);
     ComposeFieldTile(b);
     screen_.AnimateUnitMove(fb.X, fb.Y, fb.X, fb.Y + TileWidth, MoveStep);
-    underB = TileBackgroundBuffer;
+    underB = Pictures().TileBackgroundBuffer;
   }
   // A takes B's place.
-  TileBackgroundBuffer = underA;
+  Pictures().TileBackgroundBuffer = underA;
   ComposeFieldTile(a);
   screen_.AnimateUnitMove(waitX, fb.Y, fb.X, fb.Y, MoveStep);
   // B takes A's place.
   if (fb.Item != 0) {
-    TileBackgroundBuffer = underB;
+    Pictures().TileBackgroundBuffer = underB;
     ComposeFieldTile(b);
     screen_.AnimateUnitMove(fb.X, fb.Y + TileWidth, fa.X, fa.Y, MoveStep);
   } else {
@@ -845,7 +845,7 @@ void BattleScreenView::AnimateSwap(TFieldPos a, TFieldPos b) {
   }
   // B's last stage started over A's name lines: draw A on B's place once more.
   ComposeFieldTile(a);
-  screen_.Canvas().Draw(fb.X, fb.Y, UnitPictureBuffer);
+  screen_.Canvas().Draw(fb.X, fb.Y, Pictures().UnitPictureBuffer);
 }
 
 void BattleScreenView::DrawFieldUnit(TFieldPos f) { screen_.DrawFieldUnit(f); }
@@ -866,8 +866,8 @@ void BattleScreenView::ExplodeOverField(TFieldPos p, int set, int frameMs) {
   const TBattleField& f = Field(Played(), p);
   for (int i = 1; i <= 6; ++i) {
     ComposeFieldTile(p);
-    ExplosionImages.Draw(UnitPictureBuffer.Canvas(), 15, 20, Frame(set, i));
-    screen_.Canvas().Draw(f.X, f.Y, UnitPictureBuffer);
+    Pictures().ExplosionImages.Draw(Pictures().UnitPictureBuffer.Canvas(), 15, 20, Frame(set, i));
+    screen_.Canvas().Draw(f.X, f.Y, Pictures().UnitPictureBuffer);
     Delay(frameMs);
   }
 }
@@ -889,7 +889,7 @@ void BattleScreenView::HQHitEffect(byte hitSide, int set, int frameMs, int endMs
   TBitmap area(50, 50);
   area.Canvas().CopyRect(Rect(0, 0, 50, 50), c, Rect(x + 1, 161, x + 51, 211));
   for (int i = 1; i <= 6; ++i) {
-    ExplosionImages.Draw(area.Canvas(), 10, 10, Frame(set, i));
+    Pictures().ExplosionImages.Draw(area.Canvas(), 10, 10, Frame(set, i));
     c.Draw(x + 1, 161, area);
     Delay(frameMs);
   }
@@ -908,20 +908,20 @@ void BattleScreenView::CloseBattle() { screen_.RequestClose(); }
 // ---------------------------------------------------------------- a tile moving over the screen
 
 void BattleScreen::SaveTileBackground(int x, int y) {
-  TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
-  TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), Canvas(),
+  Pictures().TileBackgroundBuffer.SetSize(TileWidth, TileHeight);
+  Pictures().TileBackgroundBuffer.Canvas().CopyRect(Rect(0, 0, TileWidth, TileHeight), Canvas(),
                                          Rect(x, y, x + TileWidth, y + TileHeight));
 }
 
 void BattleScreen::RestoreTileBackground(int x, int y) {
-  Canvas().CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), TileBackgroundBuffer.Canvas(),
+  Canvas().CopyRect(Rect(x, y, x + TileWidth, y + TileHeight), Pictures().TileBackgroundBuffer.Canvas(),
                     Rect(0, 0, TileWidth, TileHeight));
 }
 
 void BattleScreen::MoveTileStep(int oldX, int oldY, int newX, int newY) {
   RestoreTileBackground(oldX, oldY);
   SaveTileBackground(newX, newY);
-  Canvas().Draw(newX, newY, UnitPictureBuffer);
+  Canvas().Draw(newX, newY, Pictures().UnitPictureBuffer);
   Delay(40);
 }
 

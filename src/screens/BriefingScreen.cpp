@@ -228,7 +228,7 @@ void BriefingScreen::DrawStartingForces() {
       x = 0;
     }
     DrawUnitTile(item, 0, 0, 0, true);
-    c.Draw(500 + x, 44 + rowOffset, UnitPictureBuffer);
+    c.Draw(500 + x, 44 + rowOffset, Pictures().UnitPictureBuffer);
     x += 75;
     ++drawn;
   }
@@ -259,7 +259,7 @@ void BriefingScreen::DrawStartingForces() {
       c.Draw(500 + x, ys + rowOffset, picture);
     });
     if (st.Country >= 1 && st.Country <= MaxCountries && Played().countries[st.Country].FlagIndex != 0)
-      FlagImages.Draw(c, 507 + x, ys + rowOffset - 3, Played().countries[st.Country].FlagIndex - 1);
+      Pictures().FlagImages.Draw(c, 507 + x, ys + rowOffset - 3, Played().countries[st.Country].FlagIndex - 1);
     UseFont(c, "ARIAL", 7, fsBold);
     Shadowed(c, 500 + x, ys + rowOffset + 24, st.Type <= 5 ? Played().stationTypes[st.Type].Name.Str().substr(0, 5) : "");
     x += 37;

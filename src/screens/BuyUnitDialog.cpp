@@ -56,7 +56,7 @@ void BuyUnitDialog::FormPaint() {
   const word item = Offer.Id;
   if (item >= 1 && item <= MaxCatalogue) {
     DrawUnitTile(item, 0, 0, 0, true);
-    c.Draw(50, 25, UnitPictureBuffer);
+    c.Draw(50, 25, Pictures().UnitPictureBuffer);
     DrawUnitCard(126, 25, item, 0, c);
   }
   c.Pen.Color = clBlack;

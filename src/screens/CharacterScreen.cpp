@@ -184,7 +184,7 @@ void CharacterScreen::MarkSelectedCharacter(bool mark) {
   }
   const word id = CharacterList[SelectedCharacterIndex];
   DrawUnitTile(id, 0, 0, 0, true);
-  c.Draw(521, 445, UnitPictureBuffer);
+  c.Draw(521, 445, Pictures().UnitPictureBuffer);
   DrawCharacterCard(606, 445, id, c);
 }
 

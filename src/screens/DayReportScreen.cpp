@@ -138,7 +138,7 @@ void DayReportScreen::FormPaint() {
     if (st.Type == 0) continue;
     ++k;
     const int y = 30 + k * r;
-    StationImages.Draw(c, 319, y, st.Type - 1);
+    Pictures().StationImages.Draw(c, 319, y, st.Type - 1);
     SetPainterFont(c, "ARIAL", 8, clBlack, 0);
     c.TextOut(335, y, st.Type <= 5 ? Played().stationTypes[st.Type].Name.Str() : std::string());
     SetPainterFont(c, "ARIAL", 8, clBlack, fsBold);

@@ -177,7 +177,7 @@ void DeveloperHeadquartersScreen::DrawWorldStats() {
   for (int k = 1; k <= Played().game.CountryCount && k <= MaxCountries; ++k) {
     const TCountry& n = Played().countries[k];
     const int x = 250 * ((k - 1) / 39), y = 10 + 14 * ((k - 1) % 39);
-    FlagImages.Draw(c, x, y, n.FlagIndex - 1);
+    Pictures().FlagImages.Draw(c, x, y, n.FlagIndex - 1);
     c.TextOut(x + 24, y, n.Name.Str());
     c.TextOut(x + 110, y, ShortStatus(n.Status));
     c.TextOut(x + 175, y, std::to_string(n.ForceLevels[1]) + " " + std::to_string(n.ForceLevels[2]));
@@ -197,7 +197,7 @@ void DeveloperHeadquartersScreen::FormMouseDown(TMouseButton, TShiftState, int x
       const word slot = box.Slots[static_cast<std::size_t>(cell - 1)];
       // The tile of the unit's kind, as the catalogue has it; the card beside it shows the owned unit.
       DrawUnitTile(Played().ownedUnits[slot].Item, 0, 0, 0, true);
-      Canvas().Draw(610, 480, UnitPictureBuffer);
+      Canvas().Draw(610, 480, Pictures().UnitPictureBuffer);
       DrawUnitCard(680, 480, 0, slot, Canvas());
     }
     return;

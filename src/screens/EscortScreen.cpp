@@ -123,7 +123,7 @@ void EscortScreen::DrawEscortUnits() {
     const TEscortEntry* e = Entry(2 * EscortScrollRow + k);
     if (!e) continue;
     DrawUnitTile(e->Item, 0, e->Slot, 0, false);
-    c.Draw(CellX(k), CellY(k), UnitPictureBuffer);
+    c.Draw(CellX(k), CellY(k), Pictures().UnitPictureBuffer);
   }
 }
 
@@ -131,7 +131,7 @@ void EscortScreen::ShowEscortUnitCard(byte slot) {
   if (slot < 1 || slot > MaxOwnedUnits || Played().ownedUnits[slot].Item == 0) return;
   TCanvas& c = Canvas();
   DrawUnitTile(Played().ownedUnits[slot].Item, 0, 0, 0, true);
-  c.Draw(244, 130, UnitPictureBuffer);
+  c.Draw(244, 130, Pictures().UnitPictureBuffer);
   DrawUnitCard(320, 130, 0, slot, c);
 }
 
@@ -176,7 +176,7 @@ void EscortScreen::ScrollEscortRow(sbyte d) {
     const TEscortEntry* e = Entry(first + i);
     if (!e) continue;
     DrawUnitTile(e->Item, 0, e->Slot, 0, false);
-    bc.Draw(i == 0 ? 10 : 114, y, UnitPictureBuffer);
+    bc.Draw(i == 0 ? 10 : 114, y, Pictures().UnitPictureBuffer);
   }
   for (int i = 3; i >= 1; --i) {
     const int top = d == 1 ? Pitch / i : Pitch - Pitch / i;

@@ -48,6 +48,6 @@ void DrawGoal(byte goalType, word target, word amount, word days, TCanvas& canva
     canvas.TextOut(pictureX, pictureY + 16, "Location:");
     canvas.TextOut(pictureX, pictureY + 26, location);
     DrawUnitTile(target, 0, 0, 1, false);
-    canvas.Draw(pictureX, pictureY + 40, UnitPictureBuffer);
+    canvas.Draw(pictureX, pictureY + 40, Pictures().UnitPictureBuffer);
   }
 }

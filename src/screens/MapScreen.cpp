@@ -248,7 +248,7 @@ void DrawWorldOverlays(TCanvas& canvas) {
     const TCountry& c = Played().countries[i];
     if (c.StationIndex == 0) continue;
     const byte t = StationTypeOf(c);
-    if (t >= 1) SmallStationImages.Draw(canvas, c.WorldX - 5, c.WorldY - 5, t - 1);
+    if (t >= 1) Pictures().SmallStationImages.Draw(canvas, c.WorldX - 5, c.WorldY - 5, t - 1);
   }
 }
 
@@ -361,7 +361,7 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
       canvas.FillRect(Rect(x - 9, y + 15, x + 13, y + 30));
       canvas.Brush.Color = clYellow;
       canvas.FillRect(Rect(x - 11, y + 13, x + 11, y + 28));
-      if (c.FlagIndex >= 1) FlagImages.Draw(canvas, x - 10, y + 14, c.FlagIndex - 1);
+      if (c.FlagIndex >= 1) Pictures().FlagImages.Draw(canvas, x - 10, y + 14, c.FlagIndex - 1);
     }
 
     if (baseMode == 1 || baseMode == 2) {
@@ -392,7 +392,7 @@ void DrawContinentOverlays(TCanvas& canvas, int view, int baseMode) {
     }
 
     const byte t = StationTypeOf(c);
-    if (c.StationIndex > 0 && t >= 1) StationImages.Draw(canvas, x - 7, y - 18, t - 1);
+    if (c.StationIndex > 0 && t >= 1) Pictures().StationImages.Draw(canvas, x - 7, y - 18, t - 1);
 
     if (i == Played().game.CurrentCountry) DrawCrossHair(canvas, pointX, pointY, 40, 30);
   }
@@ -686,7 +686,7 @@ void MapScreen::DrawMap(int) {
 void MapScreen::UpdateStationGlyph() {
   const int here = Played().game.CurrentCountry;
   const bool has = here >= 1 && here <= MaxCountries && Played().countries[here].StationIndex != 0;
-  StationButton.SetGlyph(has ? VisitGlyph : EstablishGlyph);
+  StationButton.SetGlyph(has ? Pictures().VisitGlyph : Pictures().EstablishGlyph);
 }
 
 void MapScreen::FormPaint() {
@@ -706,7 +706,7 @@ void MapScreen::FormPaint() {
   SetFont(c, 7, fsBold, clNavy);
   c.Brush.Style = bsClear;
   c.TextOut(618, 115, "You are in:");
-  StationButton.SetGlyph(StationHere() ? VisitGlyph : EstablishGlyph);
+  StationButton.SetGlyph(StationHere() ? Pictures().VisitGlyph : Pictures().EstablishGlyph);
   LeaveCountryLabel.SetVisible(Played().game.Welcome != 1);
 }
 

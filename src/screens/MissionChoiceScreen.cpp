@@ -209,7 +209,7 @@ void MissionChoiceScreen::DrawMissionPreview(byte m) {
       x = 0;
     }
     DrawUnitTile(item, 0, 0, 0, false);
-    c.Draw(x, y, UnitPictureBuffer);
+    c.Draw(x, y, Pictures().UnitPictureBuffer);
     x += 84;
   }
 

@@ -54,7 +54,7 @@ std::string FirstLetters(byte country) {
 }
 
 void DrawFlag(TCanvas& c, int x, int y, byte country) {
-  if (country >= 1 && country <= MaxCountries) FlagImages.Draw(c, x, y, Played().countries[country].FlagIndex - 1);
+  if (country >= 1 && country <= MaxCountries) Pictures().FlagImages.Draw(c, x, y, Played().countries[country].FlagIndex - 1);
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ void DrawCountryPanel(byte country, int x, int y, TCanvas& canvas, byte withBack
   const int o = 15 * titleLine;
   if (withBackground) PaintBox(canvas, x - 1, y - 1, x + 187, y + 110, clSilver);
   PaintBox(canvas, x - 1, y - 1 - o, x + 21, y + 14 - o, clYellow);
-  FlagImages.Draw(canvas, x, y - o, k.FlagIndex - 1);
+  Pictures().FlagImages.Draw(canvas, x, y - o, k.FlagIndex - 1);
   Arial(canvas, 12, clNavy, fsBold);
   PaintText(canvas, x + 30, y - 2 - o, k.Name.Str());
   Arial(canvas, 8, clBlack);
@@ -421,7 +421,7 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   PaintText(canvas, px + 28, py + 35, FormatMoney(Played().game.Cash));
 
   // Side 0's insignia; ranks past the last picture show the highest.
-  RankImages.Draw(canvas, px + 115, py + 1, std::min<int>(Played().ownedUnits[0].Rank, 5));
+  Pictures().RankImages.Draw(canvas, px + 115, py + 1, std::min<int>(Played().ownedUnits[0].Rank, 5));
 
   PaintBox(canvas, px + 1, py + 106, px + 61, py + 134, clGreen);
   PaintBox(canvas, px + 63, py + 106, px + 123, py + 134, clNavy);
@@ -445,7 +445,7 @@ void DrawAgencyPanel(TCanvas& canvas, int x, int y) {
   PaintText(canvas, px + 2, py + 150, "You are in:");
   if (ValidCountry(Played().game.CurrentCountry)) {
     const TCountry& here = Played().countries[Played().game.CurrentCountry];
-    FlagImages.Draw(canvas, px + 59, py + 150, here.FlagIndex - 1);
+    Pictures().FlagImages.Draw(canvas, px + 59, py + 150, here.FlagIndex - 1);
     PaintText(canvas, px + 85, py + 150, here.Name.Str());
   }
 

@@ -54,7 +54,7 @@ void DrawRegionArrows(int view, TCanvas& canvas) {
   for (int a = 1; a <= 5; ++a) {
     const TRegionArrow& r = RegionArrows[view][a];
     if (r.X == 0) continue;
-    ArrowImages.Draw(canvas, r.X - 10, r.Y - 10, r.Picture - 1);
+    Pictures().ArrowImages.Draw(canvas, r.X - 10, r.Y - 10, r.Picture - 1);
     const std::string name = ContinentName(r.Target);
     const int shift = r.Picture == 3 ? canvas.TextWidth(name) - 20 : 0;
     canvas.TextOut(r.X - 10 - shift, r.Y + 10, name);

@@ -9,18 +9,10 @@
 #include "platform/Paths.h"
 #include "screens/Played.h"
 
-TBitmap UnitPictureBuffer;
-TBitmap TileBackgroundBuffer;
-TBitmap EstablishGlyph;
-TBitmap VisitGlyph;
-TBitmap SpyReportBackground;
-TImageList SymbolImages;
-TImageList ExplosionImages;
-TImageList RankImages;
-TImageList FlagImages;
-TImageList ArrowImages;
-TImageList StationImages;
-TImageList SmallStationImages;
+TSharedPictures& Pictures() {
+  static TSharedPictures pictures;
+  return pictures;
+}
 
 namespace {
 
@@ -69,7 +61,7 @@ void CutSheet(const SheetSpec& s) {
 
 const std::string& MissingSharedPicture() { return MissingPicture; }
 
-void ReleaseSpyReportBackground() { SpyReportBackground = TBitmap(); }
+void ReleaseSpyReportBackground() { Pictures().SpyReportBackground = TBitmap(); }
 
 std::string PortraitFile(word item) {
   if (item > MaxCatalogue) item = 0;
@@ -88,24 +80,24 @@ void LoadSharedPictures() {
   MissingPicture.clear();
   ReportedPictures.clear();
   const SheetSpec sheets[] = {
-      {&SymbolImages, "\\SLI\\il\\MR_SYMBOL.BMP", 28, 20, 5, 4, false, clNone},
-      {&ExplosionImages, "\\SLI\\IL\\MR_BUM.BMP", ExplosionSize, ExplosionSize, 6, 4, true, clWhite},
-      {&RankImages, "\\SLI\\IL\\MR_CIN.BMP", 15, 31, 6, 2, false, clNone},
-      {&FlagImages, "\\SLI\\IL\\MR_ZAS.BMP", 20, 13, 7, 17, false, clNone},
-      {&ArrowImages, "\\SLI\\il\\MR_AROW.BMP", 20, 20, 4, 1, false, clNone},
-      {&StationImages, "\\SLI\\il\\MR_BAZE.BMP", 15, 15, 5, 1, true, clFuchsia},
-      {&SmallStationImages, "\\SLI\\il\\MR_BAZEml.BMP", 12, 12, 5, 1, true, clFuchsia},
+      {&Pictures().SymbolImages, "\\SLI\\il\\MR_SYMBOL.BMP", 28, 20, 5, 4, false, clNone},
+      {&Pictures().ExplosionImages, "\\SLI\\IL\\MR_BUM.BMP", ExplosionSize, ExplosionSize, 6, 4, true, clWhite},
+      {&Pictures().RankImages, "\\SLI\\IL\\MR_CIN.BMP", 15, 31, 6, 2, false, clNone},
+      {&Pictures().FlagImages, "\\SLI\\IL\\MR_ZAS.BMP", 20, 13, 7, 17, false, clNone},
+      {&Pictures().ArrowImages, "\\SLI\\il\\MR_AROW.BMP", 20, 20, 4, 1, false, clNone},
+      {&Pictures().StationImages, "\\SLI\\il\\MR_BAZE.BMP", 15, 15, 5, 1, true, clFuchsia},
+      {&Pictures().SmallStationImages, "\\SLI\\il\\MR_BAZEml.BMP", 12, 12, 5, 1, true, clFuchsia},
   };
   try {
-    LoadRequired(EstablishGlyph, "\\SLI\\SCR\\BT\\NESTABLISH.BMP");
-    LoadRequired(VisitGlyph, "\\SLI\\SCR\\BT\\NVISIT.BMP");
+    LoadRequired(Pictures().EstablishGlyph, "\\SLI\\SCR\\BT\\NESTABLISH.BMP");
+    LoadRequired(Pictures().VisitGlyph, "\\SLI\\SCR\\BT\\NVISIT.BMP");
 
-    UnitPictureBuffer = TBitmap(TileWidth, TileWidth + TileCaptionHeight);
-    UnitPictureBuffer.Transparent = true;
-    UnitPictureBuffer.TransparentColor = TileKeyColour;
-    TileBackgroundBuffer = TBitmap(TileWidth, TileWidth + TileCaptionHeight);
+    Pictures().UnitPictureBuffer = TBitmap(TileWidth, TileWidth + TileCaptionHeight);
+    Pictures().UnitPictureBuffer.Transparent = true;
+    Pictures().UnitPictureBuffer.TransparentColor = TileKeyColour;
+    Pictures().TileBackgroundBuffer = TBitmap(TileWidth, TileWidth + TileCaptionHeight);
 
-    LoadRequired(SpyReportBackground, "\\SLI\\SCR\\BERZA.BMP");
+    LoadRequired(Pictures().SpyReportBackground, "\\SLI\\SCR\\BERZA.BMP");
 
     // Every list starts empty, so a second start-up in the same process cuts the sheets anew.
     for (const SheetSpec& s : sheets) s.List->Setup(s.CellW, s.CellH, s.Masked, s.Key);

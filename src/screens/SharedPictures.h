@@ -13,18 +13,23 @@ void LoadSharedPictures();
 constexpr int ExplosionSize = 42;           // edge of one battle-effect frame
 constexpr TColor TileKeyColour = clPurple;  // the see-through colour of unit tiles
 
-extern TBitmap UnitPictureBuffer;     // 74 x 104, purple see-through: DrawUnitTile composes a tile here
-extern TBitmap TileBackgroundBuffer;  // 74 x 104, opaque: what lies under a tile that moves
-extern TBitmap EstablishGlyph;        // map station button, no station in the country
-extern TBitmap VisitGlyph;            // map station button, the agency has a station there
-extern TBitmap SpyReportBackground;   // background of the spy price report
-extern TImageList SymbolImages;        // 20 unit-kind symbols, 28 x 20
-extern TImageList ExplosionImages;     // 4 sets of 6 frames, 42 x 42, white see-through
-extern TImageList RankImages;          // ranks 0..5 of side 0, then of side 1, 15 x 31
-extern TImageList FlagImages;          // 119 flags, 20 x 13: cell FlagIndex - 1
-extern TImageList ArrowImages;         // 4 continent arrows, 20 x 20
-extern TImageList StationImages;       // station type - 1, 15 x 15, magenta see-through
-extern TImageList SmallStationImages;  // station type - 1, 12 x 12, magenta see-through
+// The shared pictures themselves: filled by LoadSharedPictures; the two tile buffers are scratch space the
+// unit-tile painter draws into.
+struct TSharedPictures {
+  TBitmap UnitPictureBuffer;     // 74 x 104, purple see-through: DrawUnitTile composes a tile here
+  TBitmap TileBackgroundBuffer;  // 74 x 104, opaque: what lies under a tile that moves
+  TBitmap EstablishGlyph;        // map station button, no station in the country
+  TBitmap VisitGlyph;            // map station button, the agency has a station there
+  TBitmap SpyReportBackground;   // background of the spy price report
+  TImageList SymbolImages;        // 20 unit-kind symbols, 28 x 20
+  TImageList ExplosionImages;     // 4 sets of 6 frames, 42 x 42, white see-through
+  TImageList RankImages;          // ranks 0..5 of side 0, then of side 1, 15 x 31
+  TImageList FlagImages;          // 119 flags, 20 x 13: cell FlagIndex - 1
+  TImageList ArrowImages;         // 4 continent arrows, 20 x 20
+  TImageList StationImages;       // station type - 1, 15 x 15, magenta see-through
+  TImageList SmallStationImages;  // station type - 1, 12 x 12, magenta see-through
+};
+TSharedPictures& Pictures();
 
 // Empty once every shared picture has loaded; otherwise which file could not be read and in which
 // data folder, for the start-up to show before it ends.

@@ -26,7 +26,7 @@ bool ComposeSpyPriceReport(word item, byte category, byte kind, TBitmap& b) {
   c.Brush.Style = bsSolid;
   c.Brush.Color = clWhite;
   c.FillRect(Rect(0, 34, 195, 230));
-  if (!SpyReportBackground.Empty()) c.Draw(0, 0, SpyReportBackground);
+  if (!Pictures().SpyReportBackground.Empty()) c.Draw(0, 0, Pictures().SpyReportBackground);
   c.Brush.Style = bsClear;
   SetPainterFont(c, "ARIAL", 8, clWhite, fsBold);
   c.TextOut(3, 18, (Played().catalogue[item].Name.Str() + " can be sold for:").substr(0, 42));

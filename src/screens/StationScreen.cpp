@@ -208,7 +208,7 @@ void StationScreen::DrawTransferSlots() {
   auto tile = [](TImage& im, const TTransferSlot& s) {
     const TAgencyUnit& u = Played().ownedUnits[s.Unit];
     DrawUnitTile(u.Item, static_cast<byte>(std::max<int>(0, u.Skills[1])), static_cast<byte>(s.Unit), 0, true);
-    im.Canvas().Draw(s.X, s.Y, UnitPictureBuffer);
+    im.Canvas().Draw(s.X, s.Y, Pictures().UnitPictureBuffer);
   };
   for (int k = 1; k <= EscortPanelSlots; ++k) {
     const TTransferSlot& s = EscortSlot(k);
@@ -248,7 +248,7 @@ void StationScreen::ShowTransferCard(word unit, bool toStation) {
   ClearTransferCard();
   TCanvas& c = TransferCardImage.Canvas();
   DrawUnitTile(Played().ownedUnits[unit].Item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[unit].Skills[1])), static_cast<byte>(unit), 0, true);
-  c.Draw(15, 4, UnitPictureBuffer);
+  c.Draw(15, 4, Pictures().UnitPictureBuffer);
   DrawUnitCard(2, 88, 0, unit, c);
   MoveButton.SetCaption(toStation ? "Move to station" : "Move to escort");
   for (int i = 0; i < 5; ++i) {
@@ -322,7 +322,7 @@ void StationScreen::MoveUnitToStation() {
   TTransferSlot& to = StationSlot(free);
   to.Unit = u;
   DrawUnitTile(Played().ownedUnits[u].Item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
-  StationImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);
+  StationImage.Canvas().Draw(to.X, to.Y, Pictures().UnitPictureBuffer);
   DrawSelectionFrame(EscortListImage, from, clGray);
   SelectedEscortSlot = 0;
   from.Unit = 0;
@@ -350,7 +350,7 @@ void StationScreen::MoveUnitToEscort() {
   DrawEmptySlot(from.X, from.Y, StationImage, false);
   DrawAgencyPanel(Canvas(), 600, 415);
   DrawUnitTile(item, static_cast<byte>(std::max<int>(0, Played().ownedUnits[u].Skills[1])), static_cast<byte>(u), 0, true);
-  EscortListImage.Canvas().Draw(to.X, to.Y, UnitPictureBuffer);
+  EscortListImage.Canvas().Draw(to.X, to.Y, Pictures().UnitPictureBuffer);
   DrawSelectionFrame(StationImage, from, clGray);
   SelectedStationSlot = 0;
   from.Unit = 0;

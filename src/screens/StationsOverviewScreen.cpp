@@ -80,7 +80,7 @@ void StationsOverviewScreen::DrawStationList() {
     c.TextOut(45, y, s.Type <= 5 ? Played().stationTypes[s.Type].Name.Str() : std::string());
     if (s.Country >= 1 && s.Country <= MaxCountries) {
       const TCountry& k = Played().countries[s.Country];
-      if (k.FlagIndex >= 1) FlagImages.Draw(c, 105, y, k.FlagIndex - 1);
+      if (k.FlagIndex >= 1) Pictures().FlagImages.Draw(c, 105, y, k.FlagIndex - 1);
       c.TextOut(130, y, k.Name.Str());
     }
     c.Font.Name = "COURIER NEW";

@@ -96,7 +96,7 @@ void TravelDialog::FormPaint() {
   const int lw = c.TextWidth(line);
   const int lx = (W - lw) / 2;
   c.TextOut(lx, 150, line);
-  if (station) SmallStationImages.Draw(c, lx + lw + 2, 151, type - 1);
+  if (station) Pictures().SmallStationImages.Draw(c, lx + lw + 2, 151, type - 1);
 
   const int32_t miles = CountryDistance(Played(), Played().game.CurrentCountry, dest);
   const std::string here = Played().game.CurrentCountry >= 1 && Played().game.CurrentCountry <= MaxCountries

@@ -79,7 +79,7 @@ TBitmap MirrorBitmap(bool vertical, bool horizontal, const TBitmap& bitmap) {
 }
 
 void DrawStrengthTicks(int x, int y, int width, int height, int gap, int count, TColor colour) {
-  TCanvas& c = UnitPictureBuffer.Canvas();
+  TCanvas& c = Pictures().UnitPictureBuffer.Canvas();
   for (int i = 0; i < count; ++i) {
     const int left = x + i * (width + gap);
     PaintBox(c, left, y, left + width, y + height, colour);
@@ -136,10 +136,10 @@ const TBitmap& PortraitPicture(const std::string& file, bool mirrored, TBitmap& 
 }
 
 void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
-  UnitPictureBuffer.SetSize(TileWidth, TileHeight);
-  UnitPictureBuffer.Transparent = true;
-  UnitPictureBuffer.TransparentColor = TileKeyColour;
-  TCanvas& c = UnitPictureBuffer.Canvas();
+  Pictures().UnitPictureBuffer.SetSize(TileWidth, TileHeight);
+  Pictures().UnitPictureBuffer.Transparent = true;
+  Pictures().UnitPictureBuffer.TransparentColor = TileKeyColour;
+  TCanvas& c = Pictures().UnitPictureBuffer.Canvas();
   PaintBox(c, 0, 0, TileWidth, TileHeight, TileKeyColour);
   if (item == 0 || item > MaxCatalogue) return;
   const TItem& it = Played().catalogue[item];
@@ -171,8 +171,8 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
   }
 
   const int symbol = SymbolIndex(it.Category, it.Kind);
-  if (symbol >= 0 && symbol < SymbolImages.Count()) {
-    const TBitmap& sym = SymbolImages.Image(symbol);
+  if (symbol >= 0 && symbol < Pictures().SymbolImages.Count()) {
+    const TBitmap& sym = Pictures().SymbolImages.Image(symbol);
     TBitmap made;
     if (opponent)
       c.Draw(43, 0, MirroredSymbol(symbol, sym, made));
@@ -180,7 +180,7 @@ void DrawUnitTile(word item, byte value, byte slot, byte side, bool noNames) {
       c.Draw(43, 0, sym);
   }
 
-  RankImages.Draw(c, 51, 21, (opponent ? 6 : 0) + TileRank(item, slot));
+  Pictures().RankImages.Draw(c, 51, 21, (opponent ? 6 : 0) + TileRank(item, slot));
 
   PaintBox(c, 1, 54, 66, 71, opponent ? clRed : clNavy);
 
