@@ -51,7 +51,6 @@ class TControl : public TKeyTarget {
   TForm* OwnerForm() const { return form_; }
   QWidget* Widget() const { return w_; }
 
-  int Tag = 0;
   std::function<void()> OnClick;
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseDown;
   std::function<void(TMouseButton, TShiftState, int, int)> OnMouseUp;
