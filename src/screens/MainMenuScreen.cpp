@@ -164,7 +164,7 @@ void MainMenuScreen::CheckPortraitFiles() {
   const int last = std::min<int>(Played().catalogue[0].Id, MaxCatalogue);
   for (int id = 1; id <= last; ++id)
     if (Played().catalogue[id].Id != 0 && !FileExists(PortraitFile(static_cast<word>(id))))
-      ShowMessage("nemam sliku za " + Played().catalogue[id].Name.Str() + "  " + Played().catalogue[id].Picture.Str());
+      ShowMessage("no picture for " + Played().catalogue[id].Name.Str() + "  " + Played().catalogue[id].Picture.Str());
 }
 
 void MainMenuScreen::NewGameButtonClick() {
