@@ -31,8 +31,3 @@ inline void BuildBenchWorld() {
   RunStartupChain(Played());
   StartScenario(Played(), 2);
 }
-
-// The switch that makes the benchmark program the game itself, run from its start to its first
-// painted menu; it then prints the desktop's size and its resident memory in kB ("1024x768 41234") and ends.
-inline constexpr const char* FirstMenuPaintSwitch = "--first-menu-paint";
-int RunGameToFirstMenuPaint();

@@ -1,10 +1,8 @@
-// Entry of the benchmark program: runs every benchmark registered in bench/*.cpp, or the game to
-// its first painted menu for the start-up benchmark.
+// Entry of the benchmark program: runs every benchmark registered in bench/*.cpp.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "BenchData.h"
 #include "Ratios.h"
@@ -16,7 +14,6 @@ int main(int argc, char** argv) {
   // The campaign the benchmarks build and draw.
   static Campaign campaign;
   SetPlayed(&campaign);
-  if (argc == 2 && std::strcmp(argv[1], FirstMenuPaintSwitch) == 0) return RunGameToFirstMenuPaint();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

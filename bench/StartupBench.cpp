@@ -20,11 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "ResidentMemory.h"
 #include "screens/BattleScreen.h"
 #include "game/GameState.h"
-#include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "app/Application.h"
 #include "screens/TutorialDialog.h"
@@ -171,6 +168,9 @@ std::vector<std::string> OffscreenEnvironment(const std::filesystem::path& confi
 
 std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
+// A program built beside this one: the game to its first paint, or the bare window.
+std::string Beside(const char* name) { return (std::filesystem::path(Self()).parent_path() / name).string(); }
+
 // From the process's start to the first painted menu, as a player starts the game on a desktop of
 // the given size: the program is started anew each time (loading, the world, the screens, the
 // display check, the menu's paint) and timed until it ends at that paint.
@@ -180,7 +180,7 @@ void BM_ProcessStartToFirstMenuPaint(benchmark::State& state) {
   const std::string expected = std::to_string(width) + "x" + std::to_string(height) + " ";
   std::vector<std::string> env = OffscreenEnvironment(config);
   for (auto _ : state) {
-    const TRun run = Run(Self(), {FirstMenuPaintSwitch}, env, BenchDataDir().string());
+    const TRun run = Run(Beside("kormak_first_paint"), {}, env, BenchDataDir().string());
     if (!run.Ok || run.Said.rfind(expected, 0) != 0) {
       state.SkipWithError(("the game did not reach its menu on the " + expected.substr(0, expected.size() - 1) +
                            " desktop: " + run.Said).c_str());
@@ -203,13 +203,13 @@ BENCHMARK(BM_ProcessStartToFirstMenuPaint)
 // memory each has at that paint.
 void BM_StartupAndMemoryBesideABareWindow(benchmark::State& state) {
   const std::filesystem::path config = DesktopConfig(800, 600);
-  const std::string bare = (std::filesystem::path(Self()).parent_path() / "kormak_bare_window").string();
+  const std::string bare = Beside("kormak_bare_window");
   std::vector<std::string> env = OffscreenEnvironment(config);
   const std::string data = BenchDataDir().string();
   std::vector<double> gameTime, bareTime, gameKb, bareKb;
   for (auto _ : state) {
     for (int round = 0; round < 15; ++round) {
-      const TRun game = Run(Self(), {FirstMenuPaintSwitch}, env, data);
+      const TRun game = Run(Beside("kormak_first_paint"), {}, env, data);
       const TRun yardstick = Run(bare, {}, env, data);
       long kb = 0, bareRss = 0;
       int w = 0, h = 0;
@@ -304,15 +304,3 @@ void BM_MenuPaint(benchmark::State& state) {
 BENCHMARK(BM_MenuPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int RunGameToFirstMenuPaint() {
-  Application().AfterPaint = [](TForm& form) {
-    if (&form != Application().MainForm()) return;
-    FlushScreen();
-    const TScreenMetrics m = ScreenInfo().Metrics();
-    std::printf("%dx%d %ld\n", m.Width, m.Height, ResidentKb());
-    std::fflush(stdout);
-    std::_Exit(0);
-  };
-  return RunGame();
-}
