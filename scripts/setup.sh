@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  libsdl2-mixer-dev libgif-dev libsndfile1-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils)
+  libfontconfig-dev libsdl2-mixer-dev libgif-dev libsndfile1-dev libgtest-dev libbenchmark-dev fonts-liberation xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

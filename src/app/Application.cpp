@@ -7,6 +7,7 @@
 #include "screens/SharedPictures.h"
 #include "game/GameState.h"
 #include "platform/Files.h"
+#include "platform/FontConfiguration.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/QtDialogs.h"
@@ -33,6 +34,8 @@ void CreateAllScreens() {
 
 int RunGame() {
   IgnoreFileSizeSignal();
+  // The fonts are known before the menu measures its first caption.
+  LoadFontConfiguration();
   // The class library starts before the game's own modules; it is given no command line.
   static int argc = 1;
   static char name[] = "kormak";
