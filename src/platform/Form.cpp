@@ -11,7 +11,10 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QWidget>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -393,11 +396,38 @@ void TForm::ResizeCanvas() {
   canvas_.SetTarget(&image_);
 }
 
+namespace {
+
+// The pixels of a canvas of the given size. A whole screen's worth is asked of the system with its
+// pages handed over at once, which is about twice as fast as taking them one by one as the first
+// fill touches them; a small one is an ordinary picture.
+QImage NewCanvasPixels(int width, int height) {
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (bytes < (std::size_t{1} << 20)) return QImage(width, height, QImage::Format_RGB32);
+  void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (pixels == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+  struct TBlock {
+    void* Pixels;
+    std::size_t Bytes;
+  };
+  return QImage(
+      static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(width) * 4, QImage::Format_RGB32,
+      [](void* info) {
+        auto* block = static_cast<TBlock*>(info);
+        ::munmap(block->Pixels, block->Bytes);
+        delete block;
+      },
+      new TBlock{pixels, bytes});
+}
+
+}  // namespace
+
 // Made at the size of then, and filled as the canvases made at each earlier size would have left
-// it: each area in the colour of the earliest size that has covered it ever since.
-void TForm::MakeCanvas() {
+// it: each area in the colour of the earliest size that has covered it ever since; `first`, when
+// given, is filled in `colour` instead, for the paint that asked for the canvas.
+void TForm::MakeCanvas(const TRect* first, TColor colour) {
   if (!image_.isNull()) return;
-  image_ = QImage(std::max(1, canvasSizes_.back().Width), std::max(1, canvasSizes_.back().Height), QImage::Format_RGB32);
+  image_ = NewCanvasPixels(std::max(1, canvasSizes_.back().Width), std::max(1, canvasSizes_.back().Height));
   // The area each size has covered ever since is within the next one's: nested boxes, each pixel
   // filled once, from the innermost (earliest) box out.
   struct TBox {
@@ -411,16 +441,30 @@ void TForm::MakeCanvas() {
     h = std::min(h, std::max(1, canvasSizes_[k].Height));
     boxes[k] = TBox{w, h, ToQRgb(canvasSizes_[k].Color)};
   }
+  TRect paint{0, 0, 0, 0};
+  if (first) paint = IntersectRects(*first, TRect{0, 0, image_.width(), image_.height()});
+  const uint32_t paintColour = ToQRgb(colour);
   uchar* bits = image_.bits();
   const qsizetype stride = image_.bytesPerLine();
   for (int y = 0; y < image_.height(); ++y) {
     auto* row = reinterpret_cast<uint32_t*>(bits + y * stride);
+    const bool painted = y >= paint.Top && y < paint.Bottom && paint.Left < paint.Right;
+    // A stretch of a box's colour, less what the paint's own colour covers on this row.
+    auto put = [&](int from, int to, uint32_t c) {
+      if (!painted) {
+        std::fill(row + from, row + to, c);
+        return;
+      }
+      std::fill(row + from, row + std::max(from, std::min(to, paint.Left)), c);
+      std::fill(row + std::min(to, std::max(from, paint.Right)), row + to, c);
+    };
     int filled = 0;
     for (const TBox& b : boxes)
       if (y < b.Height && b.Width > filled) {
-        std::fill(row + filled, row + b.Width, b.Colour);
+        put(filled, b.Width, b.Colour);
         filled = b.Width;
       }
+    if (painted) std::fill(row + paint.Left, row + paint.Right, paintColour);
   }
   canvasSizes_.clear();
   canvasSizes_.shrink_to_fit();
@@ -667,10 +711,13 @@ void TForm::DoPendingPaint() {
   TRect r = *pending_;
   pending_.reset();
   if (!visible_) return;
-  MakeCanvas();
-  QPainter p(&image_);
-  p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QColor::fromRgb(ToQRgb(Color)));
-  p.end();
+  // Each paint starts from the form's colour; a canvas made for this paint is made so.
+  if (image_.isNull()) {
+    MakeCanvas(&r, Color);
+  } else {
+    QPainter p(&image_);
+    p.fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), QColor::fromRgb(ToQRgb(Color)));
+  }
   canvas_.SetClip(r);
   Application().Guard([this] { FormPaint(); });
   canvas_.SetClip(std::nullopt);

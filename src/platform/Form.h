@@ -274,7 +274,7 @@ class TForm : public TContainer {
   void ResizeCanvas();
   // The canvas is made when it is first needed (shown, drawn on or grabbed): most screens are not
   // shown in a session, and none at the size it is built with.
-  void MakeCanvas();
+  void MakeCanvas(const TRect* first = nullptr, TColor colour = 0);
 
   QPointer<QWidget> widget_;
   QImage image_;
