@@ -199,7 +199,8 @@ BENCHMARK(BM_ProcessStartToFirstMenuPaint)
     ->Iterations(10);
 
 // The game to its first painted menu and the bare window program (beside this program) to its first
-// paint, started in turns on an 800 x 600 desktop: the medians of their times and of the resident
+// paint, started in turns on an 800 x 600 desktop 31 times each (a busy machine scatters single
+// starts by several milliseconds): the medians of their times and of the resident
 // memory each has at that paint.
 void BM_StartupAndMemoryBesideABareWindow(benchmark::State& state) {
   const std::filesystem::path config = DesktopConfig(800, 600);
@@ -208,7 +209,7 @@ void BM_StartupAndMemoryBesideABareWindow(benchmark::State& state) {
   const std::string data = BenchDataDir().string();
   std::vector<double> gameTime, bareTime, gameKb, bareKb;
   for (auto _ : state) {
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < 31; ++round) {
       const TRun game = Run(Beside("kormak_first_paint"), {}, env, data);
       const TRun yardstick = Run(bare, {}, env, data);
       long kb = 0, bareRss = 0;
