@@ -27,6 +27,7 @@ void LoadFontConfiguration() {
   done = true;
   FcConfig* config = ReadSystemFontConfiguration();
   if (!config) return;
-  FcConfigSetCurrent(config);  // takes a reference of its own
-  FcConfigDestroy(config);
+  // In use from now to the end of the program; the reference is kept, whether or not the library
+  // takes one of its own (older versions do not).
+  if (!FcConfigSetCurrent(config)) FcConfigDestroy(config);
 }
