@@ -380,22 +380,6 @@ TForm::~TForm() {
 
 QWidget* TForm::ContainerWidget() const { return widget_; }
 
-void TForm::ResizeCanvas() {
-  if (image_.isNull()) {
-    const TCanvasSize& last = canvasSizes_.back();
-    if (last.Width != width_ || last.Height != height_) canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
-    return;
-  }
-  if (image_.width() == width_ && image_.height() == height_) return;
-  QImage n(std::max(1, width_), std::max(1, height_), QImage::Format_RGB32);
-  n.fill(ToQRgb(Color));
-  QPainter p(&n);
-  p.drawImage(0, 0, image_);
-  p.end();
-  image_ = n;
-  canvas_.SetTarget(&image_);
-}
-
 namespace {
 
 // The pixels of a canvas of the given size. A whole screen's worth is asked of the system with its
@@ -421,6 +405,22 @@ QImage NewCanvasPixels(int width, int height) {
 }
 
 }  // namespace
+
+void TForm::ResizeCanvas() {
+  if (image_.isNull()) {
+    const TCanvasSize& last = canvasSizes_.back();
+    if (last.Width != width_ || last.Height != height_) canvasSizes_.push_back(TCanvasSize{width_, height_, Color});
+    return;
+  }
+  if (image_.width() == width_ && image_.height() == height_) return;
+  QImage n = NewCanvasPixels(std::max(1, width_), std::max(1, height_));
+  n.fill(ToQRgb(Color));
+  QPainter p(&n);
+  p.drawImage(0, 0, image_);
+  p.end();
+  image_ = n;
+  canvas_.SetTarget(&image_);
+}
 
 // Made at the size of then, and filled as the canvases made at each earlier size would have left
 // it: each area in the colour of the earliest size that has covered it ever since; `first`, when
